@@ -1,0 +1,104 @@
+// The engine's full wave beside a textbook breadth-first search over the same field.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <queue>
+#include <vector>
+
+#include "field.h"
+#include "path.h"
+#include "queue.h"
+
+namespace {
+
+class SilentView : public WaveView {
+public:
+    void pushQueueCell(int32_t, int32_t) override {}
+    void popQueueCell() override {}
+    void RepaintField() override {}
+    void WaveCompleted() override {}
+    void ShowModalMessage(const std::string&) override {}
+};
+
+constexpr int32_t kSize = 50;
+
+void PrepareOpenField(int32_t sx, int32_t sy) {
+    ResizeField(kSize, kSize);
+    StartPoint = {sx, sy};
+    EndPoint = {kSize - 1 - sx, kSize - 1 - sy};
+    if (EndPoint == StartPoint) {
+        EndPoint = {0, 0};
+    }
+    WaveDone = WaveStarted = WaveRunning = false;
+    QueueReset();
+}
+
+void RunWave(SilentView& view) {
+    SeedWave(view);
+    while (!WaveDone) {
+        doTheWave(view);
+    }
+}
+
+void BM_EngineWave(benchmark::State& state) {
+    const auto s = static_cast<int32_t>(state.range(0));
+    SilentView view;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PrepareOpenField(s, s);
+        state.ResumeTiming();
+        RunWave(view);
+        benchmark::DoNotOptimize(Field.cells.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSize * kSize);
+}
+BENCHMARK(BM_EngineWave)->ArgName("seed")->Arg(0)->Arg(kSize / 2);
+
+void BM_EngineWaveAndTrace(benchmark::State& state) {
+    SilentView view;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PrepareOpenField(0, 0);
+        state.ResumeTiming();
+        RunWave(view);
+        TracePath(view);
+        benchmark::DoNotOptimize(Path.data());
+    }
+}
+BENCHMARK(BM_EngineWaveAndTrace);
+
+// Reference: a flat array, a plain FIFO, the same eight moves and the same admission rule.
+void BM_ReferenceBfs(benchmark::State& state) {
+    const int s = static_cast<int>(state.range(0));
+    std::vector<int32_t> cells(kSize * kSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::fill(cells.begin(), cells.end(), 0);
+        std::queue<std::pair<int, int>> open;
+        state.ResumeTiming();
+        cells[s * kSize + s] = 1;
+        open.emplace(s, s);
+        while (!open.empty()) {
+            auto [x, y] = open.front();
+            open.pop();
+            const int32_t next = cells[x * kSize + y] + 1;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int nx = x + dx, ny = y + dy;
+                    if ((dx || dy) && nx >= 0 && nx < kSize && ny >= 0 && ny < kSize &&
+                        cells[nx * kSize + ny] == 0) {
+                        cells[nx * kSize + ny] = next;
+                        open.emplace(nx, ny);
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(cells.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSize * kSize);
+}
+BENCHMARK(BM_ReferenceBfs)->ArgName("seed")->Arg(0)->Arg(kSize / 2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

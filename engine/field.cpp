@@ -1,0 +1,64 @@
+#include "field.h"
+
+#include <algorithm>
+
+int32_t FieldWidth = 0;
+int32_t FieldHeight = 0;
+CellGrid Field;
+CellCoord StartPoint{0, 0};
+CellCoord EndPoint{0, 0};
+std::vector<CellCoord> Path;
+int32_t QueueViewCount = 0;
+
+bool EditMode = false;
+bool WallTool = false;
+bool StartTool = false;
+bool EndTool = false;
+bool WaveRunning = false;
+bool WaveStarted = false;
+bool WaveDone = false;
+bool PathShown = false;
+
+void CellGrid::redim(int32_t width, int32_t height) {
+    columns = width;
+    rows = height;
+    cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
+void SetFieldDefaults() {
+    FieldWidth = 10;
+    FieldHeight = 10;
+    StartPoint = CellCoord{-1, -1};
+    EndPoint = CellCoord{-1, -1};
+    Field.redim(10, 10);
+    std::fill(Field.cells.begin(), Field.cells.end(), 0);
+    EditMode = true;
+    WaveStarted = false;
+    WaveRunning = false;
+    PathShown = false;
+}
+
+void ResizeField(int32_t width, int32_t height) {
+    FieldWidth = width;
+    FieldHeight = height;
+    Field.redim(width, height);
+    std::fill(Field.cells.begin(), Field.cells.end(), 0);
+}
+
+void ClearField() {
+    std::fill(Field.cells.begin(), Field.cells.end(), 0);
+    StartPoint = CellCoord{-1, -1};
+    EndPoint = CellCoord{-1, -1};
+}
+
+void ClearWaveNumbers() {
+    for (int32_t& v : Field.cells) {
+        if (v > 0) {
+            v = 0;
+        }
+    }
+}
+
+bool areValidCoords(int32_t x, int32_t y) {
+    return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
+}

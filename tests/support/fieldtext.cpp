@@ -1,0 +1,86 @@
+#include "fieldtext.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "queue.h"
+
+void ResetEngine() {
+    FieldWidth = FieldHeight = 0;
+    Field = CellGrid{};
+    StartPoint = EndPoint = CellCoord{0, 0};
+    Path.clear();
+    QueueViewCount = 0;
+    EditMode = WallTool = StartTool = EndTool = false;
+    WaveRunning = WaveStarted = WaveDone = PathShown = false;
+    QueueReset();
+    SetFieldDefaults();
+}
+
+void LoadField(const std::vector<std::string>& rows) {
+    ResizeField(static_cast<int32_t>(rows.front().size()), static_cast<int32_t>(rows.size()));
+    StartPoint = EndPoint = CellCoord{-1, -1};
+    for (int32_t y = 0; y < FieldHeight; ++y) {
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            switch (rows[y][x]) {
+                case '#':
+                    Field[x][y] = -1;
+                    break;
+                case 'S':
+                    StartPoint = {x, y};
+                    break;
+                case 'E':
+                    EndPoint = {x, y};
+                    break;
+                case 's':
+                    Field[x][y] = -1;
+                    StartPoint = {x, y};
+                    break;
+                case 'e':
+                    Field[x][y] = -1;
+                    EndPoint = {x, y};
+                    break;
+                case 'B':
+                    StartPoint = EndPoint = {x, y};
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+std::vector<std::string> FieldValues() {
+    std::vector<std::string> rows;
+    for (int32_t y = 0; y < FieldHeight; ++y) {
+        std::string row;
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            row += std::to_string(Field[x][y]) + " ";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void SetFieldValues(const std::vector<std::string>& rows) {
+    for (int32_t y = 0; y < static_cast<int32_t>(rows.size()); ++y) {
+        std::istringstream in(rows[y]);
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            in >> Field[x][y];
+        }
+    }
+}
+
+void RecordingView::pushQueueCell(int32_t x, int32_t y) {
+    calls.push_back("push " + std::to_string(x) + " " + std::to_string(y));
+}
+void RecordingView::popQueueCell() { calls.push_back("pop"); }
+void RecordingView::RepaintField() { calls.push_back("repaint"); }
+void RecordingView::WaveCompleted() { calls.push_back("completed"); }
+void RecordingView::ShowModalMessage(const std::string& text) {
+    calls.push_back("message " + text);
+}
+
+int RecordingView::count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
