@@ -12,7 +12,7 @@
 namespace {
 
 class SilentView : public WaveView {
-public:
+  public:
     void pushQueueCell(int32_t, int32_t) override {}
     void popQueueCell() override {}
     void RepaintField() override {}

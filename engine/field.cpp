@@ -58,7 +58,3 @@ void ClearWaveNumbers() {
         }
     }
 }
-
-bool areValidCoords(int32_t x, int32_t y) {
-    return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
-}

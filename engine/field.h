@@ -52,5 +52,7 @@ void ResizeField(int32_t width, int32_t height);
 void ClearField();
 // Every wave number (value above 0) back to 0; walls, other values and the points stay.
 void ClearWaveNumbers();
-// 0 <= x < FieldWidth and 0 <= y < FieldHeight.
-bool areValidCoords(int32_t x, int32_t y);
+// 0 <= x < FieldWidth and 0 <= y < FieldHeight. Inline: the wave asks it eight times a cell.
+inline bool areValidCoords(int32_t x, int32_t y) {
+    return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
+}

@@ -5,8 +5,7 @@
 #include "field.h"
 
 void TracePath(WaveView& view) {
-    const int32_t v =
-        areValidCoords(EndPoint.x, EndPoint.y) ? Field[EndPoint.x][EndPoint.y] : 0;
+    const int32_t v = areValidCoords(EndPoint.x, EndPoint.y) ? Field[EndPoint.x][EndPoint.y] : 0;
     if (v <= 0) {
         view.ShowModalMessage(NoValidPathMessage);
         view.RepaintField();

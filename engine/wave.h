@@ -8,7 +8,7 @@
 // How the engine reaches the user interface. The main window implements it; what the
 // engine leaves in the field, the queue, Path and the flags never depends on it.
 class WaveView {
-public:
+  public:
     virtual ~WaveView() = default;
     // Append (x, y) to the end of the queue view.
     virtual void pushQueueCell(int32_t x, int32_t y) = 0;

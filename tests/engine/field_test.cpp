@@ -6,7 +6,7 @@
 namespace {
 
 class FieldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetEngine(); }
 };
 
@@ -86,8 +86,8 @@ TEST_F(FieldTest, ValidCoordsAreTheFieldsCellsOnly) {
         bool valid;
     };
     const Case cases[] = {
-        {0, 0, true},    {6, 3, true},   {7, 0, false},         {0, 4, false},
-        {0, -1, false},  {-1, -1, false}, {INT32_MIN, 0, false}, {0, INT32_MAX, false},
+        {0, 0, true},   {6, 3, true},    {7, 0, false},         {0, 4, false},
+        {0, -1, false}, {-1, -1, false}, {INT32_MIN, 0, false}, {0, INT32_MAX, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(areValidCoords(c.x, c.y), c.valid) << c.x << "," << c.y;

@@ -9,7 +9,7 @@ namespace {
 using Cells = std::vector<CellCoord>;
 
 class PathTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetEngine(); }
 
     void Wave() {

@@ -5,7 +5,7 @@
 namespace {
 
 class QueueTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { QueueReset(); }
 };
 

@@ -9,7 +9,7 @@
 namespace {
 
 class WaveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetEngine(); }
 
     // Seeds, then steps until the wave completes; returns the number of steps taken.
@@ -61,7 +61,10 @@ TEST_F(WaveTest, NumbersAndCompletionCounts) {
     };
     const Case cases[] = {
         {"row of three", {"S.E"}, 4, {"1 2 3 "}},
-        {"enclosed start", {"###.", "#S#.", "###E"}, 2, {"-1 -1 -1 0 ", "-1 1 -1 0 ", "-1 -1 -1 0 "}},
+        {"enclosed start",
+         {"###.", "#S#.", "###E"},
+         2,
+         {"-1 -1 -1 0 ", "-1 1 -1 0 ", "-1 -1 -1 0 "}},
         {"corner between walls", {"S#", "#E"}, 3, {"1 -1 ", "-1 2 "}},
         {"one cell", {"B"}, 2, {"1 "}},
         {"start on a wall", {"s.E"}, 4, {"1 2 3 "}},
@@ -83,11 +86,11 @@ TEST_F(WaveTest, ValuesFromFilesAreNeverEntered) {
     LoadField({"S....", ".....", "....E"});
     SetFieldValues({"0 -3 0 0 0", "0 -2147483648 7 0 0"});
     RunToCompletion();
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"1 -3 6 6 6 ", "2 -2147483648 7 5 6 ",
-                                                       "3 3 4 5 6 "}));
+    EXPECT_EQ(FieldValues(),
+              (std::vector<std::string>{"1 -3 6 6 6 ", "2 -2147483648 7 5 6 ", "3 3 4 5 6 "}));
     ClearWaveNumbers();
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -3 0 0 0 ", "0 -2147483648 0 0 0 ",
-                                                       "0 0 0 0 0 "}));
+    EXPECT_EQ(FieldValues(),
+              (std::vector<std::string>{"0 -3 0 0 0 ", "0 -2147483648 0 0 0 ", "0 0 0 0 0 "}));
 }
 
 TEST_F(WaveTest, CallsAfterCompletionOnlyCompleteAgain) {

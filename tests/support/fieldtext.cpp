@@ -74,9 +74,15 @@ void SetFieldValues(const std::vector<std::string>& rows) {
 void RecordingView::pushQueueCell(int32_t x, int32_t y) {
     calls.push_back("push " + std::to_string(x) + " " + std::to_string(y));
 }
-void RecordingView::popQueueCell() { calls.push_back("pop"); }
-void RecordingView::RepaintField() { calls.push_back("repaint"); }
-void RecordingView::WaveCompleted() { calls.push_back("completed"); }
+void RecordingView::popQueueCell() {
+    calls.push_back("pop");
+}
+void RecordingView::RepaintField() {
+    calls.push_back("repaint");
+}
+void RecordingView::WaveCompleted() {
+    calls.push_back("completed");
+}
 void RecordingView::ShowModalMessage(const std::string& text) {
     calls.push_back("message " + text);
 }

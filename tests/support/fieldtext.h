@@ -8,14 +8,17 @@
 #include "wave.h"
 
 // Lets test failures show cells as (x, y).
-inline void PrintTo(const CellCoord& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
+inline void PrintTo(const CellCoord& c, std::ostream* os) {
+    *os << "(" << c.x << ", " << c.y << ")";
+}
 
 // Puts the engine's state back to how the process starts, then applies the defaults
 // that creating the main window sets; the queue is reset too.
 void ResetEngine();
 
 // Makes the field from rows of text, one character a cell: '.' free, '#' wall,
-// 'S' start, 'E' end, 's' and 'e' start or end on a wall, 'B' start and end on one cell. Points not given stay unset.
+// 'S' start, 'E' end, 's' and 'e' start or end on a wall, 'B' start and end on one cell. Points not
+// given stay unset.
 void LoadField(const std::vector<std::string>& rows);
 
 // The field's values, one row a line, each value followed by one blank ("1 2 -1 ").
@@ -27,7 +30,7 @@ void SetFieldValues(const std::vector<std::string>& rows);
 // A WaveView that records every call as a short text: "push 1 2", "pop", "repaint",
 // "completed", "message <text>".
 class RecordingView : public WaveView {
-public:
+  public:
     std::vector<std::string> calls;
 
     void pushQueueCell(int32_t x, int32_t y) override;
