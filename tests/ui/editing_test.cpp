@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "fieldview.h"
+#include "formfixture.h"
+#include "queuemodel.h"
+
+namespace {
+
+class Editing : public FormTest {
+  protected:
+    // Counts the field view's paint events; the window must be shown for there to be any.
+    class PaintCounter : public QObject {
+      public:
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    };
+
+    void CountPaints() {
+        Show();
+        form->daFieldBox->installEventFilter(&counter);
+        counter.paints = 0;
+    }
+
+    PaintCounter counter;
+};
+
+TEST_F(Editing, ToolButtonsToggleTheirOwnToolAndClearTheOthers) {
+    struct Case {
+        std::vector<std::string> clicks;
+        bool wall, start, end;
+        const char* status;
+    };
+    const Case cases[] = {
+        {{"walls"}, true, false, false, "Edit mode: Wall"},
+        {{"walls", "walls"}, false, false, false, "Edit mode"},
+        {{"walls", "start"}, false, true, false, "Edit mode: Start point"},
+        {{"start", "start"}, false, false, false, "Edit mode"},
+        {{"start", "end"}, false, false, true, "Edit mode: End point"},
+        {{"end", "walls"}, true, false, false, "Edit mode: Wall"},
+        {{"end", "end"}, false, false, false, "Edit mode"},
+    };
+    for (const Case& c : cases) {
+        WallTool = StartTool = EndTool = false;
+        std::string trace;
+        for (const std::string& click : c.clicks) {
+            trace += click + " ";
+            (click == "walls"   ? form->btnEditWalls
+             : click == "start" ? form->btnSetStart
+                                : form->btnSetEnd)
+                ->click();
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(WallTool, c.wall);
+        EXPECT_EQ(StartTool, c.start);
+        EXPECT_EQ(EndTool, c.end);
+        EXPECT_EQ(form->statusText(), c.status);
+    }
+}
+
+TEST_F(Editing, WallToolTogglesThePressedCell) {
+    form->btnEditWalls->click();
+    PressAt(318, 224);
+    EXPECT_EQ(Field[5][5], -1);
+    EXPECT_EQ(form->statusText(), "Edit mode: Wall - (5, 5)");
+    PressAt(317, 223);
+    EXPECT_EQ(Field[4][4], -1);
+    EXPECT_EQ(form->statusText(), "Edit mode: Wall - (4, 4)");
+    PressAt(320, 230);
+    EXPECT_EQ(Field[5][5], 0);
+
+    Field[2][3] = 6;  // a wave number becomes a wall, then free
+    PressCell(2, 3);
+    EXPECT_EQ(Field[2][3], -1);
+    PressCell(2, 3);
+    EXPECT_EQ(Field[2][3], 0);
+}
+
+TEST_F(Editing, EveryButtonAndModifierPressesAlike) {
+    form->btnEditWalls->click();
+    const std::pair<Qt::MouseButton, Qt::KeyboardModifiers> presses[] = {
+        {Qt::LeftButton, Qt::NoModifier},
+        {Qt::RightButton, Qt::NoModifier},
+        {Qt::MiddleButton, Qt::NoModifier},
+        {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier},
+        {Qt::RightButton, Qt::AltModifier},
+    };
+    int expected = 0;
+    for (const auto& [button, modifiers] : presses) {
+        PressAt(100, 100, button, modifiers);
+        expected = expected == -1 ? 0 : -1;
+        EXPECT_EQ(Field[1][2], expected) << button << " " << modifiers;
+    }
+}
+
+TEST_F(Editing, DoubleClickIsTwoPresses) {
+    Show();
+    form->btnEditWalls->click();
+    // Through the window system, so that the second press arrives as a double click.
+    const QPoint at = form->daFieldBox->mapTo(form.get(), QPoint(100, 100));
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(Field[1][2], 0);
+    EXPECT_EQ(form->statusText(), "Edit mode: Wall - (1, 2)");
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(Field[1][2], -1);
+}
+
+TEST_F(Editing, PointsOutsideTheViewActOnTheFirstCell) {
+    form->btnEditWalls->click();
+    for (const QPoint at : {QPoint(-3, 100), QPoint(100, -3), QPoint(637, 100), QPoint(100, 448)}) {
+        PressAt(at.x(), at.y());
+        EXPECT_EQ(form->statusText(), "Edit mode: Wall - (0, 0)");
+        PressAt(at.x(), at.y());
+    }
+    EXPECT_EQ(Field[0][0], 0);
+    PressAt(-3, -3);
+    EXPECT_EQ(Field[0][0], -1);
+}
+
+TEST_F(Editing, ViewModeIgnoresPressesWithoutARepaint) {
+    form->btnEditWalls->click();
+    form->btnToggleEditMode->click();
+    CountPaints();
+    PressCell(3, 3);
+    EXPECT_EQ(Field[3][3], 0);
+    EXPECT_EQ(form->statusText(), "View mode");
+    EXPECT_EQ(counter.paints, 0);
+}
+
+TEST_F(Editing, NoToolChangesNothingButRepaints) {
+    LoadField({"S.#", "..E"});
+    const std::vector<std::string> before = FieldValues();
+    CountPaints();
+    PressCell(2, 0);
+    EXPECT_EQ(FieldValues(), before);
+    EXPECT_EQ(form->statusText(), "");
+    EXPECT_EQ(counter.paints, 1);
+}
+
+TEST_F(Editing, StartAndEndTools) {
+    LoadField({"s.#", "..E"});  // the start cell holds a wall
+    form->btnSetStart->click();
+
+    PressCell(2, 0);  // onto a wall: the wall goes, and so does the old start's
+    EXPECT_EQ(form->statusText(), "Edit mode: Start point - (2, 0)");
+    EXPECT_EQ(StartPoint, (CellCoord{2, 0}));
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 0 ", "0 0 0 "}));
+
+    PressCell(2, 1);  // onto the end cell
+    EXPECT_EQ(StartPoint, EndPoint);
+
+    form->btnSetEnd->click();
+    Field[0][1] = -1;
+    PressCell(0, 0);
+    EXPECT_EQ(form->statusText(), "Edit mode: End point - (0, 0)");
+    EXPECT_EQ(EndPoint, (CellCoord{0, 0}));
+    EXPECT_EQ(StartPoint, (CellCoord{2, 1}));
+    EXPECT_EQ(Field[0][1], -1);
+}
+
+TEST_F(Editing, FirstPointClearsNoOldCell) {
+    LoadField({"##", "##"});
+    form->btnSetEnd->click();
+    PressCell(1, 1);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"-1 -1 ", "-1 0 "}));
+}
+
+TEST_F(Editing, AWallOnTheStartCellGoesWhenTheStartMoves) {
+    LoadField({"S.", ".."});
+    form->btnEditWalls->click();
+    PressCell(0, 0);
+    EXPECT_EQ(Field[0][0], -1);
+    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+    form->btnSetStart->click();
+    PressCell(1, 1);
+    EXPECT_EQ(Field[0][0], 0);
+}
+
+TEST_F(Editing, OldPointOutsideAShrunkFieldClearsNothing) {
+    LoadField({"..........", "..........", "..........", "..........", "..........", "..........",
+               "..........", "..B.......", "..........", ".........."});
+    form->spinHeight->setValue(5);
+    ASSERT_EQ(StartPoint, (CellCoord{2, 7}));
+    // Stored column by column, (2, 7) of the old field would be (3, 2) of the new one.
+    std::fill(Field.cells.begin(), Field.cells.end(), -1);
+    form->btnSetStart->click();
+    PressCell(0, 0);
+    form->btnSetEnd->click();
+    PressCell(9, 4);
+    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+    EXPECT_EQ(EndPoint, (CellCoord{9, 4}));
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{
+                                 "0 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
+                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
+                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
+                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
+                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 0 ",
+                             }));
+}
+
+TEST_F(Editing, ResizingEmptiesTheFieldKeepsThePointsAndSetsTheQueueColumns) {
+    LoadField({"S.#.", "...E"});
+    form->spinWidth->setValue(10);  // the spinner showed 10 already: no change, no event
+    EXPECT_EQ(FieldWidth, 4);
+    EXPECT_EQ(Field[2][0], -1);
+
+    form->spinWidth->stepUp();
+    EXPECT_EQ(FieldWidth, 11);
+    EXPECT_EQ(FieldHeight, 2);  // the field's own height, not the other spinner's 10
+    EXPECT_EQ(FieldValues(), std::vector<std::string>(2, "0 0 0 0 0 0 0 0 0 0 0 "));
+    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+    EXPECT_EQ(EndPoint, (CellCoord{3, 1}));
+    EXPECT_EQ(form->queueModel->columnCount(), 26);
+
+    form->spinHeight->stepUp();
+    EXPECT_EQ(FieldWidth, 11);
+    EXPECT_EQ(FieldHeight, 11);
+    EXPECT_EQ(form->queueModel->columnCount(), 44);
+}
+
+TEST_F(Editing, ShrunkAwayStartIsNotDrawn) {
+    LoadField({"..........", "..........", "..........", "..........", "..........", "..........",
+               "..........", "..........", "..........", ".........S"});
+    form->spinWidth->setValue(5);
+    EXPECT_EQ(StartPoint, (CellCoord{9, 9}));
+    const QImage image = RenderField();
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            green += image.pixel(x, y) == qRgb(0, 128, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(green, 0);
+}
+
+TEST_F(Editing, SizeSpinnersStopAtTheirBoundsAndTakeNoTyping) {
+    Show();
+    form->spinWidth->setValue(50);
+    Field[3][3] = -1;
+    form->spinWidth->setFocus();
+    QTest::keyClick(form->spinWidth, Qt::Key_Up);
+    EXPECT_EQ(form->spinWidth->value(), 50);
+    EXPECT_EQ(Field[3][3], -1);  // no event, so no resize
+
+    form->spinHeight->setValue(1);
+    Field[3][0] = -1;
+    form->spinHeight->stepDown();
+    EXPECT_EQ(FieldHeight, 1);
+    EXPECT_EQ(Field[3][0], -1);
+
+    form->spinHeight->setFocus();
+    QTest::keyClicks(form->spinHeight, "7");
+    EXPECT_EQ(form->spinHeight->value(), 1);
+    EXPECT_EQ(form->spinHeight->text(), "1");
+    QTest::keyClick(form->spinHeight, Qt::Key_Up);  // the arrow keys still step
+    EXPECT_EQ(form->spinHeight->value(), 2);
+    EXPECT_EQ(FieldHeight, 2);
+}
+
+TEST_F(Editing, ClearFieldKeepsToolAndStatus) {
+    LoadField({"S#", "#E"});
+    form->btnSetStart->click();
+    form->btnEditClear->click();
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 ", "0 0 "}));
+    EXPECT_EQ(StartPoint, (CellCoord{-1, -1}));
+    EXPECT_EQ(EndPoint, (CellCoord{-1, -1}));
+    EXPECT_TRUE(StartTool);
+    EXPECT_EQ(form->statusText(), "Edit mode: Start point");
+}
+
+}  // namespace

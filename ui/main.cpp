@@ -1,0 +1,402 @@
+#include "main.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+
+#include "dialogs.h"
+#include "field.h"
+#include "fieldview.h"
+#include "queue.h"
+#include "queuemodel.h"
+
+namespace {
+
+constexpr int ClientWidth = 863;
+constexpr int ClientHeight = 628;
+constexpr int IntervalMin = 1;  // milliseconds; a zero interval would tick without pause
+constexpr int IntervalMax = 10000;
+constexpr int DefaultInterval = 100;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setAutoDefault(false);
+    return Place(button, name, left, top, width, height);
+}
+
+// A label is sized to its text. The designed sizes fit Tahoma; a substitute face may need a
+// few pixels more, and a label never cuts its caption short.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                  int width, int height) {
+    auto* label =
+        Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    const QSize text = label->sizeHint();
+    label->resize(std::max(width, text.width()), std::max(height, text.height()));
+    return label;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   int minimum, int maximum, int value) {
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    return Place(spin, name, left, top, width, height);
+}
+
+}  // namespace
+
+TmainForm::TmainForm(QWidget* parent)
+    : QMainWindow(parent), dialogs_(std::make_unique<TQtDialogs>()) {
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(QStringLiteral("Ripplewalk algorithm"));
+    // A single border: no maximise button and no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    // Where Tahoma is missing, its condensed look-alike keeps the captions within their
+    // controls; failing that, the system's substitute for a sans-serif face.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont face(QStringLiteral("Tahoma"));
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(11);
+    setFont(face);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+
+    createControls();
+
+    connect(btnToggleEditMode, &QPushButton::clicked, this, [this] { btnToggleEditModeClick(); });
+    connect(btnEditWalls, &QPushButton::clicked, this, [this] { btnEditWallsClick(); });
+    connect(btnSetStart, &QPushButton::clicked, this, [this] { btnSetStartClick(); });
+    connect(btnSetEnd, &QPushButton::clicked, this, [this] { btnSetEndClick(); });
+    connect(btnEditClear, &QPushButton::clicked, this, [this] { btnEditClearClick(); });
+    connect(spinWidth, &QSpinBox::valueChanged, this, [this] { spinWidthChange(); });
+    connect(spinHeight, &QSpinBox::valueChanged, this, [this] { spinHeightChange(); });
+    connect(spinInterval, &QSpinBox::valueChanged, this, [this] { spinIntervalChange(); });
+    connect(daFieldBox, &TFieldView::mouseDown, this, &TmainForm::daFieldBoxMouseDown);
+
+    FormCreate();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(242, 189);
+}
+
+TmainForm::~TmainForm() = default;
+
+void TmainForm::createControls() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Open1 = File1->addAction(QStringLiteral("Open"));
+    Open1->setObjectName(QStringLiteral("Open1"));
+    Save1 = File1->addAction(QStringLiteral("Save"));
+    Save1->setObjectName(QStringLiteral("Save1"));
+    Quit1 = File1->addAction(QStringLiteral("Quit"));
+    Quit1->setObjectName(QStringLiteral("Quit1"));
+    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    About1 = Help1->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(clientArea);
+
+    GroupBox1 =
+        Place(new QGroupBox(QStringLiteral("Field"), clientArea), "GroupBox1", 4, 4, 641, 465);
+    daFieldBox = Place(new TFieldView(GroupBox1), "daFieldBox", 2, 15, 637, 448);
+
+    GroupBox2 =
+        Place(new QGroupBox(QStringLiteral("Controls"), clientArea), "GroupBox2", 648, 4, 209, 465);
+    Label4 = MakeLabel(GroupBox2, "Label4", "Pathfinding Controls", 8, 16, 97, 13);
+    btnProcessWave = MakeButton(GroupBox2, "btnProcessWave", "Process Wave", 8, 32, 75, 25);
+    Label5 = MakeLabel(GroupBox2, "Label5", "Interval:", 96, 32, 42, 13);
+    spinInterval = MakeSpin(GroupBox2, "spinInterval", 96, 48, 85, 22, IntervalMin, IntervalMax, 0);
+    btnNextStep = MakeButton(GroupBox2, "btnNextStep", "Next Step", 8, 64, 75, 25);
+    btnHilightPath = MakeButton(GroupBox2, "btnHilightPath", "Hilight Path", 8, 100, 75, 25);
+    btnPartialReset = MakeButton(GroupBox2, "btnPartialReset", "Reset", 8, 132, 75, 25);
+    btnReset = MakeButton(GroupBox2, "btnReset", "Clear", 8, 164, 75, 25);
+    Label3 = MakeLabel(GroupBox2, "Label3", "Edit Contorls:", 8, 268, 65, 13);
+    btnToggleEditMode =
+        MakeButton(GroupBox2, "btnToggleEditMode", "Toggle Edit Mode", 4, 288, 89, 25);
+    btnEditWalls = MakeButton(GroupBox2, "btnEditWalls", "Edit Walls", 4, 320, 89, 25);
+    btnEditClear = MakeButton(GroupBox2, "btnEditClear", "Clear Field", 100, 320, 75, 25);
+    spinWidth = MakeSpin(GroupBox2, "spinWidth", 4, 352, 89, 22, 1, 50, 10);
+    Label1 = MakeLabel(GroupBox2, "Label1", "Width", 96, 356, 28, 13);
+    spinHeight = MakeSpin(GroupBox2, "spinHeight", 4, 376, 89, 22, 1, 50, 10);
+    Label2 = MakeLabel(GroupBox2, "Label2", "Height", 96, 380, 31, 13);
+    btnSetStart = MakeButton(GroupBox2, "btnSetStart", "Set Start", 4, 404, 89, 25);
+    btnSetEnd = MakeButton(GroupBox2, "btnSetEnd", "Set End", 4, 432, 89, 25);
+
+    // The size spinners take their arrows and arrow keys only.
+    for (QSpinBox* spin : {spinWidth, spinHeight}) {
+        spin->findChild<QLineEdit*>()->setReadOnly(true);
+    }
+
+    for (QWidget* control :
+         {static_cast<QWidget*>(btnProcessWave), static_cast<QWidget*>(spinInterval),
+          static_cast<QWidget*>(btnNextStep), static_cast<QWidget*>(btnHilightPath),
+          static_cast<QWidget*>(btnPartialReset), static_cast<QWidget*>(btnReset)}) {
+        control->setEnabled(false);
+    }
+
+    Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
+    queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
+    queueModel = new TQueueModel(queueVis);
+    queueVis->setModel(queueModel);
+    queueVis->horizontalHeader()->hide();
+    queueVis->verticalHeader()->hide();
+    queueVis->horizontalHeader()->setDefaultSectionSize(64);
+    queueVis->verticalHeader()->setDefaultSectionSize(24);
+    queueVis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    queueVis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    queueVis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    queueVis->setSelectionMode(QAbstractItemView::NoSelection);
+
+    StatusBar1 = Place(new QStatusBar(clientArea), "StatusBar1", 0, 609, ClientWidth, 19);
+    StatusBar1->setSizeGripEnabled(false);
+    // A permanent widget: a status tip (menu hovering) shows beside it instead of wiping it.
+    statusPanel = new QLabel(StatusBar1);
+    statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    StatusBar1->addPermanentWidget(statusPanel, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(DefaultInterval);
+
+    // Tab order inside each parent; the group boxes themselves take no focus.
+    QWidget* const tabOrder[] = {spinHeight,   spinWidth,         btnEditWalls,   btnSetStart,
+                                 btnSetEnd,    btnToggleEditMode, btnProcessWave, spinInterval,
+                                 btnNextStep,  btnHilightPath,    btnReset,       btnPartialReset,
+                                 btnEditClear, queueVis};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+}
+
+void TmainForm::setDialogs(std::unique_ptr<TModalDialogs> dialogs) {
+    dialogs_ = std::move(dialogs);
+}
+
+QString TmainForm::statusText() const {
+    return statusPanel->text();
+}
+
+void TmainForm::setStatusText(const QString& text) {
+    statusPanel->setText(text);
+}
+
+void TmainForm::FormCreate() {
+    SetFieldDefaults();
+    SetQueueColumnCount();
+    QueueViewCount = 0;
+    Timer1->setInterval(DefaultInterval);
+}
+
+void TmainForm::resetInterval() {
+    spinInterval->setValue(DefaultInterval);
+    // Writing the text "100" raises the change notification even when the value was 100.
+    spinIntervalChange();
+}
+
+void TmainForm::EnterEditMode() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(spinHeight), static_cast<QWidget*>(spinWidth),
+          static_cast<QWidget*>(btnEditWalls), static_cast<QWidget*>(btnSetStart),
+          static_cast<QWidget*>(btnSetEnd), static_cast<QWidget*>(btnEditClear)}) {
+        control->setEnabled(true);
+    }
+    setStatusText(QStringLiteral("Edit mode"));
+    EditMode = true;
+    spinInterval->setEnabled(false);
+    resetInterval();
+    for (QPushButton* button :
+         {btnProcessWave, btnReset, btnHilightPath, btnNextStep, btnPartialReset}) {
+        button->setEnabled(false);
+    }
+    WaveStarted = false;
+    WaveRunning = false;
+    WaveDone = false;
+    PathShown = false;
+}
+
+void TmainForm::EnterViewMode() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(spinHeight), static_cast<QWidget*>(spinWidth),
+          static_cast<QWidget*>(btnEditWalls), static_cast<QWidget*>(btnSetStart),
+          static_cast<QWidget*>(btnSetEnd), static_cast<QWidget*>(btnEditClear)}) {
+        control->setEnabled(false);
+    }
+    setStatusText(QStringLiteral("View mode"));
+    EditMode = false;
+    spinInterval->setEnabled(true);
+    resetInterval();
+    // Hilight Path waits for a wave to trace.
+    for (QPushButton* button : {btnProcessWave, btnReset, btnPartialReset, btnNextStep}) {
+        button->setEnabled(true);
+    }
+    WaveStarted = false;
+    WaveRunning = false;
+    PathShown = false;
+}
+
+void TmainForm::btnToggleEditModeClick() {
+    if (EditMode) {
+        EnterViewMode();
+        return;
+    }
+    while (QueueViewCount > 0) {
+        popQueueCell();
+    }
+    ClearWaveNumbers();
+    QueueReset();
+    EnterEditMode();
+    RepaintField();
+}
+
+void TmainForm::btnEditWallsClick() {
+    WallTool = !WallTool;
+    if (WallTool) {
+        StartTool = false;
+        EndTool = false;
+        setStatusText(QStringLiteral("Edit mode: Wall"));
+    } else {
+        setStatusText(QStringLiteral("Edit mode"));
+    }
+}
+
+void TmainForm::btnSetStartClick() {
+    StartTool = !StartTool;
+    if (StartTool) {
+        setStatusText(QStringLiteral("Edit mode: Start point"));
+        WallTool = false;
+        EndTool = false;
+    } else {
+        setStatusText(QStringLiteral("Edit mode"));
+    }
+}
+
+void TmainForm::btnSetEndClick() {
+    EndTool = !EndTool;
+    if (EndTool) {
+        setStatusText(QStringLiteral("Edit mode: End point"));
+        StartTool = false;
+        WallTool = false;
+    } else {
+        setStatusText(QStringLiteral("Edit mode"));
+    }
+}
+
+void TmainForm::daFieldBoxMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    if (!EditMode) {
+        return;
+    }
+    const CellCoord cell = daFieldBox->CellAt(X, Y);
+    // A field without cells has no (0, 0) either; then no tool has a cell to act on.
+    if (areValidCoords(cell.x, cell.y)) {
+        const QString at = QStringLiteral(" - (%1, %2)").arg(cell.x).arg(cell.y);
+        if (WallTool) {
+            setStatusText(QStringLiteral("Edit mode: Wall") + at);
+            int32_t& value = Field[cell.x][cell.y];
+            value = value == -1 ? 0 : -1;
+        } else if (StartTool) {
+            setStatusText(QStringLiteral("Edit mode: Start point") + at);
+            // An old point outside the (since shrunk) field has no cell to clear.
+            if (areValidCoords(StartPoint.x, StartPoint.y)) {
+                Field[StartPoint.x][StartPoint.y] = 0;
+            }
+            StartPoint = cell;
+            Field[cell.x][cell.y] = 0;
+        } else if (EndTool) {
+            setStatusText(QStringLiteral("Edit mode: End point") + at);
+            if (areValidCoords(EndPoint.x, EndPoint.y)) {
+                Field[EndPoint.x][EndPoint.y] = 0;
+            }
+            EndPoint = cell;
+            Field[cell.x][cell.y] = 0;
+        }
+    }
+    RepaintField();
+}
+
+void TmainForm::spinWidthChange() {
+    ResizeField(spinWidth->value(), FieldHeight);
+    RepaintField();
+    SetQueueColumnCount();
+}
+
+void TmainForm::spinHeightChange() {
+    ResizeField(FieldWidth, spinHeight->value());
+    RepaintField();
+    SetQueueColumnCount();
+}
+
+void TmainForm::btnEditClearClick() {
+    ClearField();
+    RepaintField();
+}
+
+void TmainForm::spinIntervalChange() {
+    Timer1->setInterval(spinInterval->value());
+}
+
+void TmainForm::SetQueueColumnCount() {
+    queueModel->setColumnCount(2 * (FieldWidth + FieldHeight));
+}
+
+void TmainForm::pushQueueCell(int32_t x, int32_t y) {
+    queueModel->append(CellCoord{x, y});
+    QueueViewCount = queueModel->entryCount();
+}
+
+void TmainForm::popQueueCell() {
+    queueModel->removeFirst();
+    QueueViewCount = queueModel->entryCount();
+}
+
+void TmainForm::ClearQueueView() {
+    queueModel->clear();
+    QueueViewCount = 0;
+}
+
+void TmainForm::RepaintField() {
+    daFieldBox->repaint();
+}
+
+void TmainForm::WaveCompleted() {
+    btnProcessWave->setEnabled(false);
+    btnProcessWave->setText(QStringLiteral("Process Wave"));
+    btnHilightPath->setEnabled(true);
+    btnNextStep->setEnabled(false);
+    btnReset->setEnabled(true);
+    btnPartialReset->setEnabled(true);
+    Timer1->stop();
+    btnToggleEditMode->setEnabled(true);
+}
+
+void TmainForm::ShowModalMessage(const std::string& text) {
+    dialogs_->showMessage(this, ApplicationTitle(), QString::fromStdString(text));
+}

@@ -1,0 +1,78 @@
+#include "queuemodel.h"
+
+#include <algorithm>
+
+TQueueModel::TQueueModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int TQueueModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : RowCount;
+}
+
+int TQueueModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant TQueueModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return QVariant();
+    }
+    return text(index.column(), index.row());
+}
+
+QString TQueueModel::text(int column, int row) const {
+    if (column < 0 || column >= entryCount()) {
+        return QString();
+    }
+    switch (row) {
+        case 0:
+            return QString::number(column);
+        case 1:
+            return QString::number(entries_[static_cast<std::size_t>(column)].x);
+        case 2:
+            return QString::number(entries_[static_cast<std::size_t>(column)].y);
+        default:
+            return QString();
+    }
+}
+
+void TQueueModel::setColumnCount(int columns) {
+    columns = std::max(columns, 0);
+    if (columns > columns_) {
+        beginInsertColumns(QModelIndex(), columns_, columns - 1);
+        columns_ = columns;
+        endInsertColumns();
+    } else if (columns < columns_) {
+        beginRemoveColumns(QModelIndex(), columns, columns_ - 1);
+        columns_ = columns;
+        endRemoveColumns();
+    }
+}
+
+void TQueueModel::append(CellCoord cell) {
+    entries_.push_back(cell);
+    const int column = entryCount() - 1;
+    columnsChanged(column, column + 1);
+}
+
+void TQueueModel::removeFirst() {
+    if (entries_.empty()) {
+        return;
+    }
+    const int before = entryCount();
+    entries_.pop_front();
+    // Every shown column up to the old last entry now reads differently.
+    columnsChanged(0, before);
+}
+
+void TQueueModel::clear() {
+    const int before = entryCount();
+    entries_.clear();
+    columnsChanged(0, before);
+}
+
+void TQueueModel::columnsChanged(int first, int last) {
+    last = std::min(last, columns_);
+    if (first < last) {
+        emit dataChanged(index(0, first), index(RowCount - 1, last - 1), {Qt::DisplayRole});
+    }
+}
