@@ -1,0 +1,195 @@
+#include "fieldformat.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "fieldfile.h"
+
+namespace {
+
+constexpr int EndOfFileChar = 26;
+constexpr std::size_t MaxTokenLength = 32;
+constexpr std::size_t SourceChunk = 8 * 1024;
+constexpr int32_t MinFieldSize = 1;
+constexpr int32_t MaxFieldSize = 50;
+
+void AppendNumber(std::string& out, int32_t value) {
+    char digits[12];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+// "a b" and a line end: the sizes line and the two point lines.
+void AppendPairLine(std::string& out, int32_t a, int32_t b) {
+    AppendNumber(out, a);
+    out += ' ';
+    AppendNumber(out, b);
+    out += "\r\n";
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The value of one token, or nothing when it is not a number.
+std::optional<int32_t> ConvertNumber(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    std::size_t prefix = 0;
+    if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X')) {
+        prefix = 1;
+    } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        prefix = 2;
+    }
+    if (prefix != 0) {
+        text.remove_prefix(prefix);
+        if (text.empty()) {
+            return std::nullopt;
+        }
+        uint32_t pattern = 0;
+        int significant = 0;
+        for (char c : text) {
+            const int digit = HexDigitValue(c);
+            if (digit < 0) {
+                return std::nullopt;
+            }
+            if (significant > 0 || digit != 0) {
+                if (++significant > 8) {
+                    return std::nullopt;
+                }
+            }
+            pattern = (pattern << 4) | static_cast<uint32_t>(digit);
+        }
+        // Negated as a pattern, so "-$80000000" wraps to itself instead of overflowing.
+        return static_cast<int32_t>(negative ? 0u - pattern : pattern);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+    int64_t magnitude = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+std::string FormatFieldFile() {
+    std::string out;
+    out.reserve(32 + static_cast<std::size_t>(FieldHeight) * (3 * FieldWidth + 2));
+    AppendPairLine(out, FieldWidth, FieldHeight);
+    for (int32_t y = 0; y < FieldHeight; ++y) {
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            // Wave numbers and any other value are not kept: only walls are.
+            out += Field[x][y] == -1 ? "-1 " : "0 ";
+        }
+        out += "\r\n";
+    }
+    AppendPairLine(out, StartPoint.x, StartPoint.y);
+    AppendPairLine(out, EndPoint.x, EndPoint.y);
+    return out;
+}
+
+FieldTextReader::FieldTextReader(std::string_view text) : data_(text) {}
+
+FieldTextReader::FieldTextReader(Source source)
+    : source_(std::move(source)), buffer_(SourceChunk) {}
+
+int FieldTextReader::Peek() {
+    if (ended_) {
+        return -1;
+    }
+    if (data_.empty()) {
+        const std::size_t n = source_ ? source_(buffer_.data(), buffer_.size()) : 0;
+        if (n == 0) {
+            ended_ = true;
+            return -1;
+        }
+        data_ = std::string_view(buffer_.data(), n);
+    }
+    const int c = static_cast<unsigned char>(data_.front());
+    if (c == EndOfFileChar) {
+        ended_ = true;
+        return -1;
+    }
+    return c;
+}
+
+int32_t FieldTextReader::ReadNumber() {
+    int c;
+    while ((c = Peek()) >= 0 && c <= ' ') {
+        data_.remove_prefix(1);
+    }
+    if (c < 0) {
+        return 0;
+    }
+    // A longer run is cut here; its rest is the next number.
+    char token[MaxTokenLength];
+    std::size_t length = 0;
+    while (length < MaxTokenLength && (c = Peek()) > ' ') {
+        token[length++] = static_cast<char>(c);
+        data_.remove_prefix(1);
+    }
+    const std::optional<int32_t> value = ConvertNumber(std::string_view(token, length));
+    if (!value) {
+        throw FieldFileError(IoInvalidNumericInput);
+    }
+    return *value;
+}
+
+void FieldTextReader::SkipLine() {
+    // A CR ends a line only together with the LF after it, or at the end of the file,
+    // so consuming through the next LF covers every kind of line end.
+    int c;
+    while ((c = Peek()) >= 0) {
+        data_.remove_prefix(1);
+        if (c == '\n') {
+            return;
+        }
+    }
+}
+
+FieldFileContent ParseFieldFile(FieldTextReader& in) {
+    FieldFileContent f;
+    f.width = in.ReadNumber();
+    f.height = in.ReadNumber();
+    if (f.width < MinFieldSize || f.width > MaxFieldSize || f.height < MinFieldSize ||
+        f.height > MaxFieldSize) {
+        throw FieldFileError(IoInvalidNumericInput);
+    }
+    in.SkipLine();
+    f.cells.redim(f.width, f.height);
+    for (int32_t y = 0; y < f.height; ++y) {
+        for (int32_t x = 0; x < f.width; ++x) {
+            f.cells[x][y] = in.ReadNumber();
+        }
+        in.SkipLine();
+    }
+    for (CellCoord* p : {&f.start, &f.end}) {
+        p->x = in.ReadNumber();
+        p->y = in.ReadNumber();
+        in.SkipLine();
+    }
+    return f;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cellcoord.h"
+#include "field.h"
+
+// The field-file text without any file access: the writer's bytes, and the reader of
+// numbers and line ends that the file reader runs over the bytes of a file.
+
+// The bytes WriteFieldFile writes for the current field: "W H", one line per row with
+// "-1 " for a wall and "0 " for every other value, then the start and the end point;
+// every line ends in CR LF. Field must hold FieldWidth x FieldHeight cells.
+std::string FormatFieldFile();
+
+// Reads numbers and skips lines of field-file text. A byte of code 26 is the end of the
+// file: nothing after it is read, and every later read meets the end again.
+class FieldTextReader {
+  public:
+    // Puts the next bytes of the input into `buffer` (at most `size`) and returns how
+    // many; 0 at the end of the input. It may throw, and the reader passes that on.
+    using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+    // The whole input at once.
+    explicit FieldTextReader(std::string_view text);
+    // The input in pieces, so a file is never held whole: only what the reader reaches
+    // is read at all.
+    explicit FieldTextReader(Source source);
+
+    // Skips bytes of code 0 to 32 across lines and converts the run of at most 32 bytes
+    // that follows: an optional sign, then decimal digits within the 32-bit range, or a
+    // prefix ($, x, X, 0x, 0X) and at most eight significant hexadecimal digits taken as
+    // a 32-bit pattern. The end of the file gives 0; other text throws
+    // FieldFileError(IoInvalidNumericInput).
+    int32_t ReadNumber();
+
+    // Consumes bytes up to and including the next LF, or to the end of the file.
+    void SkipLine();
+
+  private:
+    // The next byte (0 to 255) without consuming it, or -1 at the end of the file.
+    int Peek();
+
+    Source source_;
+    std::string_view data_;  // the bytes not yet consumed of what is buffered
+    bool ended_ = false;
+    std::vector<char> buffer_;  // only with a Source
+};
+
+// A field as a field file gives it, before it replaces the current one.
+struct FieldFileContent {
+    int32_t width = 0;
+    int32_t height = 0;
+    CellGrid cells;
+    CellCoord start{0, 0};
+    CellCoord end{0, 0};
+};
+
+// Reads a whole field. Every cell value and both points are taken as they stand; a width
+// or height outside 1 to 50 throws FieldFileError(IoInvalidNumericInput) before anything
+// is allocated. Stops reading after the end point's line.
+FieldFileContent ParseFieldFile(FieldTextReader& in);

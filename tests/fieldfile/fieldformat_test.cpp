@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "fieldfile.h"
+#include "fieldformat.h"
+#include "fieldtext.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class FieldFormatTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetEngine(); }
+};
+
+// Every line ends in CR LF; row lines end in a blank before it.
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST_F(FieldFormatTest, DefaultFieldIs241Bytes) {
+    std::vector<std::string> lines{"10 10"};
+    for (int y = 0; y < 10; ++y) {
+        lines.push_back("0 0 0 0 0 0 0 0 0 0 ");
+    }
+    lines.push_back("-1 -1");
+    lines.push_back("-1 -1");
+    const std::string text = FormatFieldFile();
+    EXPECT_EQ(text, Lines(lines));
+    EXPECT_EQ(text.size(), 241u);
+}
+
+TEST_F(FieldFormatTest, WritesRowsInOrderWithWallsOnly) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> field;
+        std::vector<std::string> values;  // set over the field when not empty
+        CellCoord start, end;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the three by two example",
+         {"S#.", "..E"},
+         {},
+         {0, 0},
+         {2, 1},
+         Lines({"3 2", "0 -1 0 ", "0 0 0 ", "0 0", "2 1"})},
+        {"wave numbers and other values are written as 0",
+         {"...", "...", "..."},
+         {"1 -1 3", "2 -5 7", "-2147483648 2147483647 -1"},
+         {0, 0},
+         {2, 0},
+         Lines({"3 3", "0 -1 0 ", "0 0 0 ", "0 0 -1 ", "0 0", "2 0"})},
+        {"points outside the field are written unchanged",
+         {"#"},
+         {},
+         {7, -3},
+         {INT32_MIN, INT32_MAX},
+         Lines({"1 1", "-1 ", "7 -3", "-2147483648 2147483647"})},
+        {"points not set",
+         {"..", ".."},
+         {},
+         {-1, -1},
+         {-1, -1},
+         Lines({"2 2", "0 0 ", "0 0 ", "-1 -1", "-1 -1"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadField(c.field);
+        if (!c.values.empty()) {
+            SetFieldValues(c.values);
+        }
+        StartPoint = c.start;
+        EndPoint = c.end;
+        EXPECT_EQ(FormatFieldFile(), c.text);
+    }
+}
+
+// The numbers that reading `input` gives one after another; when `fails`, the read after
+// them raises "Invalid numeric input".
+struct NumberCase {
+    const char* name;
+    std::string input;
+    std::vector<int32_t> numbers;
+    bool fails = false;
+};
+
+const std::string ThirtyTwoZeros(32, '0');
+
+const NumberCase NumberCases[] = {
+    {"decimal", "42", {42, 0}},
+    {"plus sign", "+5", {5}},
+    {"minus sign", "-7", {-7}},
+    {"minus zero", "-0", {0}},
+    {"leading zeros", "007", {7}},
+    {"dollar prefix", "$1F", {31}},
+    {"0x prefix", "0x1f", {31}},
+    {"0X prefix", "0X1F", {31}},
+    {"x prefix", "x1f", {31}},
+    {"X prefix", "X1F", {31}},
+    {"eight F digits are -1", "$FFFFFFFF 0xffffffff", {-1, -1}},
+    {"hex negated after the pattern", "-$1F -$FFFFFFFF +$10", {-31, 1, 16}},
+    {"hex top bit", "$80000000 -$80000000", {INT32_MIN, INT32_MIN}},
+    {"leading hex zeros are not significant", "$000000000000FFFFFFFF", {-1}},
+    {"largest and smallest decimal", "2147483647 -2147483648", {INT32_MAX, INT32_MIN}},
+    {"32 zeros then 5 are two numbers", ThirtyTwoZeros + "5", {0, 5}},
+    {"a run is cut after 32 characters", std::string(30, '0') + "12345", {12, 345}},
+    {"codes 0 to 32 are skipped across lines", "\t\r\n\x01\x1f \0\x0b"s + "9 \r\n\n-3", {9, -3}},
+    {"the end of the file reads as 0", "", {0, 0, 0}},
+    {"only blanks and line ends", " \r\n\t\r\n", {0, 0}},
+    {"code 26 is the end of the file", "1 \x1a 2 3", {1, 0, 0, 0}},
+    {"code 26 ends a number", "12\x1a"s + "3", {12, 0}},
+    {"code 127 is part of a token", "1\x7f", {}, true},
+    {"a byte order mark belongs to the first token", "\xef\xbb\xbf"s + "10 10", {}, true},
+    {"sign alone", "-", {}, true},
+    {"plus alone", "+ 5", {}, true},
+    {"two signs", "+-5", {}, true},
+    {"two minus signs", "--5", {}, true},
+    {"letter after digits", "12a", {}, true},
+    {"hex digit in a decimal", "1F", {}, true},
+    {"not a hex digit", "$1G", {}, true},
+    {"one above the largest decimal", "2147483648", {}, true},
+    {"one below the smallest decimal", "-2147483649", {}, true},
+    {"nine significant hex digits", "$100000000", {}, true},
+    {"prefix without digits", "$", {}, true},
+    {"0x without digits", "0x", {}, true},
+    {"signed prefix without digits", "-x", {}, true},
+    {"prefix after a leading zero", "00x1", {}, true},
+    {"sign after the prefix", "$-1", {}, true},
+    {"decimal point", "1.5", {}, true},
+    {"a good number before a bad one", "3 4 x", {3, 4}, true},
+    {"the rest of a cut run is read on its own", ThirtyTwoZeros + "x", {0}, true},
+};
+
+// A source that gives `text` one byte a call.
+FieldTextReader::Source OneByteAtATime(const std::string& text) {
+    return [&text, offset = std::size_t{0}](char* buffer, std::size_t) mutable {
+        if (offset == text.size()) {
+            return std::size_t{0};
+        }
+        buffer[0] = text[offset++];
+        return std::size_t{1};
+    };
+}
+
+// Reads the case with the whole input at once and with a source that gives one byte a
+// call, which puts every token across the edges of what is buffered.
+TEST(FieldTextReaderTest, ReadsNumbers) {
+    for (const NumberCase& c : NumberCases) {
+        for (const bool piecewise : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (piecewise ? ", a byte at a time" : ""));
+            FieldTextReader in =
+                piecewise ? FieldTextReader(OneByteAtATime(c.input)) : FieldTextReader(c.input);
+            for (const int32_t expected : c.numbers) {
+                EXPECT_EQ(in.ReadNumber(), expected);
+            }
+            if (c.fails) {
+                try {
+                    in.ReadNumber();
+                    ADD_FAILURE() << "no error";
+                } catch (const FieldFileError& e) {
+                    EXPECT_EQ(e.code(), IoInvalidNumericInput);
+                    EXPECT_STREQ(e.what(), "Invalid numeric input");
+                }
+            }
+        }
+    }
+}
+
+TEST(FieldTextReaderTest, SkipsToTheNextLine) {
+    struct Case {
+        const char* name;
+        std::string input;
+        int32_t next;  // the number read after one skip
+    };
+    const Case cases[] = {
+        {"CR LF", "1 2 junk\r\n5", 5},
+        {"bare LF", "junk\n5", 5},
+        {"a CR without LF does not end the line", "junk\r6\n5", 5},
+        {"CR at the end of the file", "junk\r", 0},
+        {"an empty line is one line", "\n\n5", 5},
+        {"no line end before the end of the file", "junk 6", 0},
+        {"code 26 before the line end", "junk\x1a\n5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldTextReader in(c.input);
+        in.SkipLine();
+        EXPECT_EQ(in.ReadNumber(), c.next);
+        in.SkipLine();  // at the end of the file: no error
+    }
+}
+
+TEST(FieldTextReaderTest, ReadsNothingAfterCode26) {
+    int calls = 0;
+    FieldTextReader in([&](char* buffer, std::size_t) {
+        ++calls;
+        buffer[0] = calls == 1 ? '7' : '\x1a';
+        return std::size_t{1};
+    });
+    EXPECT_EQ(in.ReadNumber(), 7);
+    EXPECT_EQ(in.ReadNumber(), 0);
+    in.SkipLine();
+    EXPECT_EQ(in.ReadNumber(), 0);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(FieldTextReaderTest, StopsAfterTheEndPointsLine) {
+    const std::string text = Lines({"2 1", "0 -1 ", "0 0", "1 0"});
+    int calls = 0;
+    FieldTextReader in([&](char* buffer, std::size_t size) {
+        if (++calls > 1) {
+            ADD_FAILURE() << "read past the end point's line";
+            return std::size_t{0};
+        }
+        EXPECT_GE(size, text.size());
+        text.copy(buffer, text.size());
+        return text.size();
+    });
+    const FieldFileContent f = ParseFieldFile(in);
+    EXPECT_EQ(f.width, 2);
+    EXPECT_EQ(f.height, 1);
+    EXPECT_EQ(f.cells.cells, (std::vector<int32_t>{0, -1}));
+    EXPECT_EQ(f.end, (CellCoord{1, 0}));
+}
+
+}  // namespace
