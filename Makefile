@@ -3,17 +3,20 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
+# How long `make fuzz` runs the field-file fuzzer; CI runs it for 60.
+FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks and the fuzzer need.
 PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
+            qt6-base-dev libgl-dev xvfb xauth \
             clang libclang-rt-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-asan run bench format clean
+.PHONY: all deps configure build test test-asan run bench fuzz format clean
 
 all: build
 
@@ -51,8 +54,28 @@ run: build
 bench: build
 	$(BUILD)/bin/engine_bench
 
+# The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
+# built by clang apart from the main build. New inputs go to fuzz/corpus-work, findings to
+# $(FUZZ_BUILD); any finding makes the run fail.
+FUZZER       := $(FUZZ_BUILD)/fieldfile_fuzz
+# Every input goes through files, which is several times faster in memory.
+FUZZ_TMPDIR  ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || \
+                        echo $${TMPDIR:-/tmp})
+FUZZ_SOURCES := fuzz/fieldfile_fuzz.cpp $(wildcard fieldfile/*.cpp engine/*.cpp)
+
+$(FUZZER): $(FUZZ_SOURCES) $(wildcard fieldfile/*.h engine/*.h) | deps
+	mkdir -p $(FUZZ_BUILD)
+	clang++ -std=c++20 -g -O1 -Wall -Wextra -fno-omit-frame-pointer \
+	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	    -Iengine -Ifieldfile $(FUZZ_SOURCES) -o $@
+
+fuzz: $(FUZZER)
+	mkdir -p fuzz/corpus-work
+	TMPDIR=$(FUZZ_TMPDIR) $(FUZZER) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    -dict=fuzz/fieldfile.dict -artifact_prefix=$(FUZZ_BUILD)/ fuzz/corpus-work fuzz/corpus
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
