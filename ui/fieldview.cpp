@@ -100,17 +100,37 @@ void TFieldView::paintCellNumber(QPainter& canvas, const FieldLayout& layout, in
                     QString::number(Field[x][y]));
 }
 
-void TFieldView::paintField(QPainter& canvas) const {
+void TFieldView::paintCell(QPainter& canvas, const FieldLayout& layout, int32_t x,
+                           int32_t y) const {
+    const int32_t v = Field[x][y];
+    if (v == -1) {
+        paintCellRect(canvas, layout, x, y, WallColour);
+    } else if (v > 0) {
+        paintCellRect(canvas, layout, x, y, NumberedColour);
+    }
+    const CellCoord cell{x, y};
+    if (cell == StartPoint) {
+        paintCellRect(canvas, layout, x, y, StartColour);
+    }
+    if (cell == EndPoint) {
+        paintCellRect(canvas, layout, x, y, EndColour);
+    }
+    paintCellNumber(canvas, layout, x, y);
+}
+
+void TFieldView::paintField(QPainter& canvas, const QRect& area) const {
     const FieldLayout l = layout();
     const int32_t w = width();
     const int32_t h = height();
+    canvas.save();
+    canvas.setClipRect(area);
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setFont(font());
     canvas.setPen(palette().color(QPalette::WindowText));
     canvas.setBackgroundMode(Qt::TransparentMode);
 
     // The face colour of the frame the view sits in shows under cells without a fill.
-    canvas.fillRect(rect(), palette().color(QPalette::Window));
+    canvas.fillRect(area, palette().color(QPalette::Window));
 
     // No line at the last edge: it would lie just outside the view.
     for (int32_t i = 0; i < FieldWidth; ++i) {
@@ -120,23 +140,11 @@ void TFieldView::paintField(QPainter& canvas) const {
         canvas.fillRect(QRect(0, l.rows[j], w, 1), LineColour);
     }
 
-    // Column by column, top to bottom: a later cell covers what an earlier number spilled.
+    // Column by column, top to bottom: numbers spill right and down, and the cells drawn
+    // later cover what spilled onto them.
     for (int32_t x = 0; x < FieldWidth; ++x) {
         for (int32_t y = 0; y < FieldHeight; ++y) {
-            const int32_t v = Field[x][y];
-            if (v == -1) {
-                paintCellRect(canvas, l, x, y, WallColour);
-            } else if (v > 0) {
-                paintCellRect(canvas, l, x, y, NumberedColour);
-            }
-            const CellCoord cell{x, y};
-            if (cell == StartPoint) {
-                paintCellRect(canvas, l, x, y, StartColour);
-            }
-            if (cell == EndPoint) {
-                paintCellRect(canvas, l, x, y, EndColour);
-            }
-            paintCellNumber(canvas, l, x, y);
+            paintCell(canvas, l, x, y);
         }
     }
 
@@ -151,11 +159,12 @@ void TFieldView::paintField(QPainter& canvas) const {
             paintCellNumber(canvas, l, p.x, p.y);
         }
     }
+    canvas.restore();
 }
 
-void TFieldView::paintEvent(QPaintEvent*) {
+void TFieldView::paintEvent(QPaintEvent* event) {
     QPainter canvas(this);
-    paintField(canvas);
+    paintField(canvas, event->rect());
 }
 
 void TFieldView::mousePressEvent(QMouseEvent* event) {

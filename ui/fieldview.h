@@ -37,8 +37,9 @@ class TFieldView : public QWidget {
     // The cell that contains view pixel (X, Y), or (0, 0) when no cell does.
     CellCoord CellAt(int32_t X, int32_t Y) const;
 
-    // Paints the whole field onto `canvas`, whose origin is the view's top-left corner.
-    void paintField(QPainter& canvas) const;
+    // Paints what a paint of the whole field leaves inside `area` onto `canvas`, whose origin
+    // is the view's top-left corner. Pixels outside `area` are not touched.
+    void paintField(QPainter& canvas, const QRect& area) const;
 
   signals:
     // Any mouse button pressed on the view, the point in whole view pixels.
@@ -49,6 +50,8 @@ class TFieldView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // One cell's own drawing: its fill, the start and end fills over it, then its number.
+    void paintCell(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
     void paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
                        const QColor& fill) const;
     void paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;

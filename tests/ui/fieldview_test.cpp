@@ -208,6 +208,30 @@ TEST_F(FieldPicture, NumbersSpillIntoLaterCellsThatHaveNoFill) {
     EXPECT_LT(Count(wide, nextFree, Face()), nextFree.width() * nextFree.height());
 }
 
+TEST_F(FieldPicture, PaintingPartOfTheViewGivesThatPartOfTheWholePicture) {
+    LoadField({"S.#.....", "...#....", "......E."});
+    SetFieldValues({"1 2 -1 7 8 9 10 11", "2 2 3 -1 8 9 10 11", "3 3 3 4 5 6 7 8"});
+    Path = {{6, 2}, {5, 2}, {4, 2}, {3, 2}, {2, 1}, {1, 0}, {0, 0}};
+    PathShown = true;
+    const QImage whole = RenderField();
+
+    const QRect area(70, 100, 150, 90);  // cuts through cells, lines and numbers
+    QImage part(whole.size(), QImage::Format_RGB32);
+    part.fill(Qt::magenta);
+    {
+        QPainter canvas(&part);
+        form->daFieldBox->paintField(canvas, area);
+    }
+    int wrong = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb expected = area.contains(x, y) ? whole.pixel(x, y) : qRgb(255, 0, 255);
+            wrong += part.pixel(x, y) == expected ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(FieldPicture, BackgroundIsTheWindowFace) {
     const QImage image = RenderField();
     EXPECT_EQ(Face(), form->palette().color(QPalette::Button).rgb());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QTimer>
 
@@ -145,6 +147,17 @@ TEST_F(Window, StartsInEditModeWithEmptyStatusQueueAndTimerOff) {
     EXPECT_EQ(form->queueVis->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_NE(form->queueVis->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(form->queueVis->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(Window, StatusTextOutlastsMenuHovering) {
+    form->btnEditWalls->click();
+    // What hovering a menu item sends to its window.
+    QStatusTipEvent tip(QString{});
+    QCoreApplication::sendEvent(form.get(), &tip);
+    QStatusTipEvent other(QStringLiteral("Open a field"));
+    QCoreApplication::sendEvent(form.get(), &other);
+    EXPECT_EQ(form->statusText(), "Edit mode: Wall");
+    EXPECT_TRUE(form->statusPanel->isVisibleTo(form.get()));
 }
 
 TEST_F(Window, TabOrderWithinControlsThenQueue) {
