@@ -54,6 +54,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int le
     return label;
 }
 
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
+    for (QWidget* control : controls) {
+        control->setEnabled(enabled);
+    }
+}
+
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
                    int minimum, int maximum, int value) {
     auto* spin = new QSpinBox(parent);
@@ -134,6 +140,8 @@ void TmainForm::createControls() {
     Label4 = MakeLabel(GroupBox2, "Label4", "Pathfinding Controls", 8, 16, 97, 13);
     btnProcessWave = MakeButton(GroupBox2, "btnProcessWave", "Process Wave", 8, 32, 75, 25);
     Label5 = MakeLabel(GroupBox2, "Label5", "Interval:", 96, 32, 42, 13);
+    // The designed value 0 lies below the lower bound, so the spinner shows 1 until the first
+    // switch to view mode sets 100.
     spinInterval = MakeSpin(GroupBox2, "spinInterval", 96, 48, 85, 22, IntervalMin, IntervalMax, 0);
     btnNextStep = MakeButton(GroupBox2, "btnNextStep", "Next Step", 8, 64, 75, 25);
     btnHilightPath = MakeButton(GroupBox2, "btnHilightPath", "Hilight Path", 8, 100, 75, 25);
@@ -156,12 +164,9 @@ void TmainForm::createControls() {
         spin->findChild<QLineEdit*>()->setReadOnly(true);
     }
 
-    for (QWidget* control :
-         {static_cast<QWidget*>(btnProcessWave), static_cast<QWidget*>(spinInterval),
-          static_cast<QWidget*>(btnNextStep), static_cast<QWidget*>(btnHilightPath),
-          static_cast<QWidget*>(btnPartialReset), static_cast<QWidget*>(btnReset)}) {
-        control->setEnabled(false);
-    }
+    SetEnabled(
+        {btnProcessWave, spinInterval, btnNextStep, btnHilightPath, btnPartialReset, btnReset},
+        false);
 
     Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
@@ -223,20 +228,12 @@ void TmainForm::resetInterval() {
 }
 
 void TmainForm::EnterEditMode() {
-    for (QWidget* control :
-         {static_cast<QWidget*>(spinHeight), static_cast<QWidget*>(spinWidth),
-          static_cast<QWidget*>(btnEditWalls), static_cast<QWidget*>(btnSetStart),
-          static_cast<QWidget*>(btnSetEnd), static_cast<QWidget*>(btnEditClear)}) {
-        control->setEnabled(true);
-    }
+    SetEnabled({spinHeight, spinWidth, btnEditWalls, btnSetStart, btnSetEnd, btnEditClear}, true);
     setStatusText(QStringLiteral("Edit mode"));
     EditMode = true;
     spinInterval->setEnabled(false);
     resetInterval();
-    for (QPushButton* button :
-         {btnProcessWave, btnReset, btnHilightPath, btnNextStep, btnPartialReset}) {
-        button->setEnabled(false);
-    }
+    SetEnabled({btnProcessWave, btnReset, btnHilightPath, btnNextStep, btnPartialReset}, false);
     WaveStarted = false;
     WaveRunning = false;
     WaveDone = false;
@@ -244,20 +241,13 @@ void TmainForm::EnterEditMode() {
 }
 
 void TmainForm::EnterViewMode() {
-    for (QWidget* control :
-         {static_cast<QWidget*>(spinHeight), static_cast<QWidget*>(spinWidth),
-          static_cast<QWidget*>(btnEditWalls), static_cast<QWidget*>(btnSetStart),
-          static_cast<QWidget*>(btnSetEnd), static_cast<QWidget*>(btnEditClear)}) {
-        control->setEnabled(false);
-    }
+    SetEnabled({spinHeight, spinWidth, btnEditWalls, btnSetStart, btnSetEnd, btnEditClear}, false);
     setStatusText(QStringLiteral("View mode"));
     EditMode = false;
     spinInterval->setEnabled(true);
     resetInterval();
     // Hilight Path waits for a wave to trace.
-    for (QPushButton* button : {btnProcessWave, btnReset, btnPartialReset, btnNextStep}) {
-        button->setEnabled(true);
-    }
+    SetEnabled({btnProcessWave, btnReset, btnPartialReset, btnNextStep}, true);
     WaveStarted = false;
     WaveRunning = false;
     PathShown = false;
