@@ -8,15 +8,16 @@ JOBS       ?= $(shell nproc)
 # How long `make fuzz` runs the field-file fuzzer; CI runs it for 60.
 FUZZ_SECONDS ?= 600
 
-# Debian packages the build, the tests, the benchmarks and the fuzzer need.
+# Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
 PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
-            clang libclang-rt-dev
+            clang libclang-rt-dev \
+            dpkg-dev file desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-asan run bench fuzz format clean
+.PHONY: all deps configure build test test-asan run bench fuzz package format clean
 
 all: build
 
@@ -73,6 +74,11 @@ fuzz: $(FUZZER)
 	mkdir -p fuzz/corpus-work
 	TMPDIR=$(FUZZ_TMPDIR) $(FUZZER) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -dict=fuzz/fieldfile.dict -artifact_prefix=$(FUZZ_BUILD)/ fuzz/corpus-work fuzz/corpus
+
+# The Debian package in $(BUILD), after validating the desktop entry and the metadata and
+# checking the package's files.
+package: build
+	packaging/check.sh $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
