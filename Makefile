@@ -13,11 +13,12 @@ PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev \
-            dpkg-dev file desktop-file-utils appstream
+            dpkg-dev file desktop-file-utils appstream \
+            x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test test-asan run bench fuzz package format clean
+.PHONY: all deps configure build test asan-build test-asan test-x11 run bench fuzz package smoke format clean
 
 all: build
 
@@ -41,13 +42,23 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRIPPLEWALK_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-asan: asan-build
 	cd $(ASAN_BUILD) && \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
+
+# The user-interface tests again, from the sanitizer build, on a real X server (Xvfb with
+# the xcb platform). Leaks that X's own libraries report are suppressed by name.
+test-x11: asan-build
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/ui/x11-leaks.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(ASAN_BUILD)/bin/ui_tests
 
 run: build
 	$(BUILD)/bin/ripplewalk
@@ -79,6 +90,11 @@ fuzz: $(FUZZER)
 # checking the package's files.
 package: build
 	packaging/check.sh $(BUILD)
+
+# Installs the package on this machine and starts the installed program on Xvfb.
+smoke: package
+	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --reinstall "$$(realpath $(BUILD))"/ripplewalk_*.deb
+	packaging/smoke.sh /usr/bin/ripplewalk
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
