@@ -17,6 +17,15 @@ QString ApplicationTitle() {
     return TitleFromProgramPath(QCoreApplication::applicationFilePath());
 }
 
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/org.ripplewalk.Ripplewalk.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}
+
 void TQtDialogs::showMessage(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     box.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,14 @@ class QWidget;
 QString TitleFromProgramPath(const QString& path);
 // The title of the running program; message boxes carry it as their caption.
 QString ApplicationTitle();
+// The program's icon in every size the package installs, from the program's resources.
+QIcon ApplicationIcon();
+
+// What a file dialog keeps between two runs: the last name chosen in it, which it offers
+// as the initial name the next time. Empty until a name has been chosen.
+struct TFileDialog {
+    QString FileName;
+};
 
 // Everything modal the main window asks of the user goes through here, so that tests can
 // answer without blocking. The program uses TQtDialogs.

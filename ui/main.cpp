@@ -1,6 +1,8 @@
 #include "main.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,9 +17,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "about.h"
 #include "dialogs.h"
 #include "field.h"
+#include "fieldfile.h"
 #include "fieldview.h"
+#include "path.h"
 #include "queue.h"
 #include "queuemodel.h"
 
@@ -70,6 +75,19 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int wid
 
 }  // namespace
 
+void ApplyFormLook(QWidget* form) {
+    // Where Tahoma is missing, its condensed look-alike keeps the captions within their
+    // controls; failing that, the system's substitute for a sans-serif face.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont face(QStringLiteral("Tahoma"));
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(11);
+    form->setFont(face);
+    QPalette colours = form->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    form->setPalette(colours);
+}
+
 TmainForm::TmainForm(QWidget* parent)
     : QMainWindow(parent), dialogs_(std::make_unique<TQtDialogs>()) {
     setObjectName(QStringLiteral("mainForm"));
@@ -79,28 +97,33 @@ TmainForm::TmainForm(QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    // Where Tahoma is missing, its condensed look-alike keeps the captions within their
-    // controls; failing that, the system's substitute for a sans-serif face.
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont face(QStringLiteral("Tahoma"));
-    face.setStyleHint(QFont::SansSerif);
-    face.setPixelSize(11);
-    setFont(face);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
+    ApplyFormLook(this);
 
     createControls();
 
-    connect(btnToggleEditMode, &QPushButton::clicked, this, [this] { btnToggleEditModeClick(); });
-    connect(btnEditWalls, &QPushButton::clicked, this, [this] { btnEditWallsClick(); });
-    connect(btnSetStart, &QPushButton::clicked, this, [this] { btnSetStartClick(); });
-    connect(btnSetEnd, &QPushButton::clicked, this, [this] { btnSetEndClick(); });
-    connect(btnEditClear, &QPushButton::clicked, this, [this] { btnEditClearClick(); });
-    connect(spinWidth, &QSpinBox::valueChanged, this, [this] { spinWidthChange(); });
-    connect(spinHeight, &QSpinBox::valueChanged, this, [this] { spinHeightChange(); });
-    connect(spinInterval, &QSpinBox::valueChanged, this, [this] { spinIntervalChange(); });
-    connect(daFieldBox, &TFieldView::mouseDown, this, &TmainForm::daFieldBoxMouseDown);
+    // Every event reaches its handler through runHandler.
+    wire(btnToggleEditMode, &QPushButton::clicked, &TmainForm::btnToggleEditModeClick);
+    wire(btnEditWalls, &QPushButton::clicked, &TmainForm::btnEditWallsClick);
+    wire(btnSetStart, &QPushButton::clicked, &TmainForm::btnSetStartClick);
+    wire(btnSetEnd, &QPushButton::clicked, &TmainForm::btnSetEndClick);
+    wire(btnEditClear, &QPushButton::clicked, &TmainForm::btnEditClearClick);
+    wire(spinWidth, &QSpinBox::valueChanged, &TmainForm::spinWidthChange);
+    wire(spinHeight, &QSpinBox::valueChanged, &TmainForm::spinHeightChange);
+    connect(daFieldBox, &TFieldView::mouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
+                runHandler([&] { daFieldBoxMouseDown(button, shift, X, Y); });
+            });
+    wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
+    wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
+    wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
+    wire(spinInterval, &QSpinBox::valueChanged, &TmainForm::spinIntervalChange);
+    wire(btnHilightPath, &QPushButton::clicked, &TmainForm::btnHilightPathClick);
+    wire(btnReset, &QPushButton::clicked, &TmainForm::btnResetClick);
+    wire(btnPartialReset, &QPushButton::clicked, &TmainForm::btnPartialResetClick);
+    wire(Open1, &QAction::triggered, &TmainForm::Open1Click);
+    wire(Save1, &QAction::triggered, &TmainForm::Save1Click);
+    wire(Quit1, &QAction::triggered, &TmainForm::Quit1Click);
+    wire(About1, &QAction::triggered, &TmainForm::About1Click);
 
     FormCreate();
 
@@ -349,8 +372,143 @@ void TmainForm::btnEditClearClick() {
     RepaintField();
 }
 
+void TmainForm::setRunLocked(bool locked) {
+    SetEnabled({btnReset, btnHilightPath, btnNextStep, btnToggleEditMode, btnPartialReset},
+               !locked);
+}
+
+void TmainForm::btnProcessWaveClick() {
+    if (WaveRunning) {  // pause
+        WaveRunning = false;
+        Timer1->stop();
+        btnProcessWave->setText(QStringLiteral("Process Wave"));
+        setRunLocked(false);
+    } else if (WaveStarted) {  // resume where the timer or Next Step left off
+        WaveRunning = true;
+        Timer1->start();
+        btnProcessWave->setText(QStringLiteral("Pause Wave"));
+        setRunLocked(true);
+    } else if (!areValidCoords(StartPoint.x, StartPoint.y) ||
+               !areValidCoords(EndPoint.x, EndPoint.y)) {
+        ShowModalMessage(PointsNotSetMessage);
+    } else {  // start; the first tick's wave step draws the seeded cell
+        WaveRunning = true;
+        Timer1->start();
+        btnProcessWave->setText(QStringLiteral("Pause Wave"));
+        SeedWave(*this);
+        setRunLocked(true);
+    }
+}
+
+void TmainForm::Timer1Timer() {
+    // A tick that was already queued when the run paused or ended does nothing.
+    if (WaveRunning) {
+        doTheWave(*this);
+    }
+}
+
+void TmainForm::btnNextStepClick() {
+    if (WaveStarted) {
+        doTheWave(*this);
+    } else if (areValidCoords(StartPoint.x, StartPoint.y) &&
+               areValidCoords(EndPoint.x, EndPoint.y)) {
+        // The first press only seeds; the next one takes the start cell.
+        SeedWave(*this);
+    } else {
+        ShowModalMessage(PointsNotSetMessage);
+    }
+}
+
 void TmainForm::spinIntervalChange() {
+    // A running QTimer restarts with the new interval, so the next tick already follows it.
     Timer1->setInterval(spinInterval->value());
+}
+
+void TmainForm::btnHilightPathClick() {
+    TracePath(*this);
+}
+
+void TmainForm::btnResetClick() {
+    ClearField();
+    WaveStarted = false;
+    WaveRunning = false;
+    WaveDone = false;
+    PathShown = false;
+    btnProcessWave->setEnabled(true);
+    btnNextStep->setEnabled(true);
+    btnHilightPath->setEnabled(false);
+    ClearQueueView();
+    QueueReset();
+    RepaintField();
+}
+
+void TmainForm::btnPartialResetClick() {
+    while (QueueViewCount > 0) {
+        popQueueCell();
+    }
+    ClearWaveNumbers();
+    QueueReset();
+    WaveStarted = false;
+    WaveRunning = false;
+    WaveDone = false;
+    PathShown = false;
+    RepaintField();
+}
+
+void TmainForm::Open1Click() {
+    if (const std::optional<QString> name = dialogs_->askOpenFileName(this, OpenDialog1.FileName)) {
+        OpenDialog1.FileName = *name;
+        // An I/O error ends the command here, with every state and control as it was.
+        ReadFieldFile(QFile::encodeName(*name).toStdString());
+        EnterEditMode();
+        // A timed run ends with the open, as it does everywhere else: without this the timer
+        // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
+        Timer1->stop();
+        btnProcessWave->setText(QStringLiteral("Process Wave"));
+        btnToggleEditMode->setEnabled(true);
+        QueueReset();
+        SetQueueColumnCount();
+        ClearQueueView();
+    }
+    RepaintField();
+}
+
+void TmainForm::Save1Click() {
+    if (const std::optional<QString> name = dialogs_->askSaveFileName(this, SaveDialog1.FileName)) {
+        SaveDialog1.FileName = *name;
+        WriteFieldFile(QFile::encodeName(*name).toStdString());
+    }
+}
+
+void TmainForm::Quit1Click() {
+    // Leaves every event loop at once; main returns the code, and the windows and the
+    // field state are released on the way out.
+    QCoreApplication::exit(0);
+}
+
+void TmainForm::About1Click() {
+    // Already visible: it is not even brought to the front.
+    if (Form1 != nullptr && !Form1->isVisible()) {
+        Form1->show();
+    }
+}
+
+void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
+    QString error;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(ErrorBoxText(e.what()));
+    } catch (...) {
+        error = QStringLiteral("Unexpected error.");
+    }
+    // Shown after the handler has unwound, so the command is over before the box opens.
+    try {
+        dialogs_->showError(this, ApplicationTitle(), error);
+    } catch (...) {
+        // Nothing is left to tell the user with; the program still goes on.
+    }
 }
 
 void TmainForm::SetQueueColumnCount() {

@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "dialogs.h"
 #include "wave.h"
 
 class QAction;
@@ -18,8 +20,13 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class TFieldView;
-class TModalDialogs;
 class TQueueModel;
+
+inline constexpr const char* PointsNotSetMessage = "Start and/or End points not set";
+
+// The look both windows share: Tahoma at 11 pixels (or its condensed stand-in) and the
+// button-face colour as the background.
+void ApplyFormLook(QWidget* form);
 
 // The main window: the field view, the controls of the two modes, the queue view and the
 // status line. It is the engine's WaveView. The controls are public so that tests can reach
@@ -59,7 +66,22 @@ class TmainForm : public QMainWindow, public WaveView {
     void spinWidthChange();
     void spinHeightChange();
     void btnEditClearClick();
+    void btnProcessWaveClick();
+    void Timer1Timer();
+    void btnNextStepClick();
     void spinIntervalChange();
+    void btnHilightPathClick();
+    void btnResetClick();
+    void btnPartialResetClick();
+    void Open1Click();
+    void Save1Click();
+    void Quit1Click();
+    void About1Click();
+
+    // The one place where an event reaches its handler. An error that ends the command
+    // (an I/O error of the field files, say) is caught here and shown in a modal error box,
+    // and the program goes on with the next event: no exception unwinds into Qt.
+    void runHandler(const std::function<void()>& handler) noexcept;
 
     // The window's client area below the menu bar; every control's position is relative to it.
     QWidget* clientArea;
@@ -99,12 +121,22 @@ class TmainForm : public QMainWindow, public WaveView {
     QAction* Quit1;
     QMenu* Help1;
     QAction* About1;
+    // The last name chosen in each file dialog, offered the next time it opens.
+    TFileDialog OpenDialog1;
+    TFileDialog SaveDialog1;
 
   private:
     void createControls();
     void setStatusText(const QString& text);
     // Sets the interval spinner to 100 the way a mode switch does.
     void resetInterval();
+    // Connects a signal to a handler of this window through runHandler.
+    template <typename Sender, typename Signal>
+    void wire(Sender* sender, Signal signal, void (TmainForm::*handler)()) {
+        connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
+    }
+    // Disables or enables the five buttons that a timed run locks.
+    void setRunLocked(bool locked);
 
     std::unique_ptr<TModalDialogs> dialogs_;
 };

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,26 +14,43 @@
 #include "fieldtext.h"
 #include "main.h"
 
-// Answers every modal question at once and remembers what was shown.
+// Answers every modal question at once and remembers what was shown and asked.
 class FakeDialogs : public TModalDialogs {
   public:
     struct Shown {
         QString caption;
         QString text;
+        bool error = false;
     };
     std::vector<Shown> messages;
+    // What the file dialogs answer (nothing: the user cancels), and the initial names that
+    // they were offered.
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    std::vector<QString> openOffered;
+    std::vector<QString> saveOffered;
+    // Runs while a file dialog is "open", as the events underneath a real one would.
+    std::function<void()> whileDialogOpen;
 
     void showMessage(QWidget*, const QString& caption, const QString& text) override {
-        messages.push_back({caption, text});
+        messages.push_back({caption, text, false});
     }
     void showError(QWidget*, const QString& caption, const QString& text) override {
-        messages.push_back({caption, text});
+        messages.push_back({caption, text, true});
     }
-    std::optional<QString> askOpenFileName(QWidget*, const QString&) override {
-        return std::nullopt;
+    std::optional<QString> askOpenFileName(QWidget*, const QString& initial) override {
+        openOffered.push_back(initial);
+        if (whileDialogOpen) {
+            whileDialogOpen();
+        }
+        return openAnswer;
     }
-    std::optional<QString> askSaveFileName(QWidget*, const QString&) override {
-        return std::nullopt;
+    std::optional<QString> askSaveFileName(QWidget*, const QString& initial) override {
+        saveOffered.push_back(initial);
+        if (whileDialogOpen) {
+            whileDialogOpen();
+        }
+        return saveAnswer;
     }
 };
 

@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <ostream>
+#include <string>
+
+#include "formfixture.h"
+#include "path.h"
+#include "queue.h"
+#include "queuemodel.h"
+
+namespace {
+
+// The flags, the run controls and the timer: everything a run state fixes.
+struct RunState {
+    bool started, running, done;
+    bool process;
+    std::string caption;
+    bool next, hilight, clear, reset, toggle, timer;
+
+    bool operator==(const RunState&) const = default;
+};
+
+void PrintTo(const RunState& s, std::ostream* os) {
+    *os << "flags started/running/done " << s.started << s.running << s.done << ", Process Wave "
+        << s.process << " \"" << s.caption << "\", Next Step " << s.next << ", Hilight Path "
+        << s.hilight << ", Clear " << s.clear << ", Reset " << s.reset << ", Toggle Edit Mode "
+        << s.toggle << ", timer " << s.timer;
+}
+
+// clang-format off
+//                          started running done  process caption        next   path   clear  reset  toggle timer
+const RunState Idle     = {false, false, false, true,  "Process Wave", true,  false, true,  true,  true,  false};
+const RunState Stepping = {true,  false, false, true,  "Process Wave", true,  false, true,  true,  true,  false};
+const RunState Running  = {true,  true,  false, true,  "Pause Wave",   false, false, false, false, false, true};
+const RunState Paused   = {true,  false, false, true,  "Process Wave", true,  true,  true,  true,  true,  false};
+const RunState Done     = {false, false, true,  false, "Process Wave", false, true,  true,  true,  true,  false};
+// Reset keeps every control as it was and only clears the flags.
+const RunState ResetFromPaused = {false, false, false, true,  "Process Wave", true,  true, true, true, true, false};
+const RunState ResetFromDone   = {false, false, false, false, "Process Wave", false, true, true, true, true, false};
+// clang-format on
+
+class RunControl : public FormTest {
+  protected:
+    RunState State() const {
+        const TmainForm& f = *form;
+        return {WaveStarted,
+                WaveRunning,
+                WaveDone,
+                f.btnProcessWave->isEnabled(),
+                f.btnProcessWave->text().toStdString(),
+                f.btnNextStep->isEnabled(),
+                f.btnHilightPath->isEnabled(),
+                f.btnReset->isEnabled(),
+                f.btnPartialReset->isEnabled(),
+                f.btnToggleEditMode->isEnabled(),
+                f.Timer1->isActive()};
+    }
+
+    // Presses a button as a user can: only while it is enabled.
+    void Press(QPushButton* button) {
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        button->click();
+    }
+
+    // One letter per action: E Toggle Edit Mode, P Process Wave, N Next Step, T a tick,
+    // H Hilight Path, C Clear, R Reset.
+    void Perform(const std::string& actions) {
+        for (char action : actions) {
+            switch (action) {
+                case 'E':
+                    Press(form->btnToggleEditMode);
+                    break;
+                case 'P':
+                    Press(form->btnProcessWave);
+                    break;
+                case 'N':
+                    Press(form->btnNextStep);
+                    break;
+                case 'T':
+                    Tick();
+                    break;
+                case 'H':
+                    Press(form->btnHilightPath);
+                    break;
+                case 'C':
+                    Press(form->btnReset);
+                    break;
+                case 'R':
+                    Press(form->btnPartialReset);
+                    break;
+                default:
+                    FAIL() << "unknown action " << action;
+            }
+        }
+    }
+
+    // A tick as the timer delivers it, through the window's event boundary.
+    void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer1, "timeout")); }
+};
+
+// The five run states and the ways into them, on a field of two cells: the seed queues the
+// start, the first step takes it and queues the end, the second takes the end, and the
+// third finds the queue empty and completes the wave.
+TEST_F(RunControl, EveryWayIntoEveryRunState) {
+    struct Case {
+        const char* name;
+        const char* actions;
+        RunState expected;
+    };
+    const Case cases[] = {
+        {"view mode", "E", Idle},
+        {"Next Step seeds", "EN", Stepping},
+        {"Next Step steps", "ENN", Stepping},
+        {"Process Wave starts", "EP", Running},
+        {"a tick steps", "EPT", Running},
+        {"Process Wave pauses", "EPP", Paused},
+        {"a tick while paused does nothing", "EPPT", Paused},
+        {"Next Step while paused", "EPTPN", Paused},
+        {"Hilight Path while paused", "EPTPH", Paused},
+        {"resume from paused", "EPPP", Running},
+        {"resume from stepping", "ENNP", Running},
+        {"done from running", "EPTTT", Done},
+        {"a tick after done does nothing", "EPTTTT", Done},
+        {"done from stepping", "ENNNN", Done},
+        {"done from paused", "EPPNNN", Done},
+        {"done from resumed stepping", "ENNPTT", Done},
+        {"Hilight Path when done", "EPTTTH", Done},
+        {"Clear from idle", "EC", Idle},
+        {"Clear from stepping", "ENC", Idle},
+        {"Clear from paused", "EPTPC", Idle},
+        {"Clear from done", "EPTTTC", Idle},
+        {"Reset from idle", "ER", Idle},
+        {"Reset from stepping", "ENNR", Idle},
+        {"Reset from paused", "EPTPR", ResetFromPaused},
+        {"Reset from done", "EPTTTR", ResetFromDone},
+        {"a new wave after Reset from paused", "EPTPRP", Running},
+        {"a new wave after Reset from stepping", "ENNRN", Stepping},
+        {"back to edit mode and view mode after done", "EPTTTEE", Idle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LoadField({"SE"});
+
+        Perform(c.actions);
+        EXPECT_EQ(State(), c.expected);
+        EXPECT_TRUE(form->spinInterval->isEnabled());
+        EXPECT_TRUE(dialogs->messages.empty());
+        // The cell queue and the queue view always list the same waiting cells.
+        EXPECT_EQ(QueueViewCount, CellQueue.tail - CellQueue.head);
+    }
+}
+
+TEST_F(RunControl, UnusableStartOrEndIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> field;
+        int shrinkTo;  // the width the field is shrunk to in edit mode; 0 for none
+    };
+    const Case cases[] = {
+        {"neither set", {"....", "...."}, 0},
+        {"no end", {"S...", "...."}, 0},
+        {"no start", {"....", "..E."}, 0},
+        {"end outside after shrinking", {"S...", "...E"}, 3},
+        {"start outside after shrinking", {"...S", "E..."}, 2},
+    };
+    for (const Case& c : cases) {
+        for (const bool processWave : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (processWave ? ", Process Wave" : ", Next Step"));
+            SetUp();
+            LoadField(c.field);
+            if (c.shrinkTo > 0) {
+                // The spinner resizes the field and keeps the points, now outside it.
+                const CellCoord start = StartPoint, end = EndPoint;
+                form->spinHeight->setValue(FieldHeight);
+                form->spinWidth->setValue(c.shrinkTo);
+                ASSERT_EQ(FieldWidth, c.shrinkTo);
+                ASSERT_EQ(StartPoint, start);
+                ASSERT_EQ(EndPoint, end);
+            }
+            Perform("E");
+            const auto before = FieldValues();
+            Perform(processWave ? "P" : "N");
+
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].text, "Start and/or End points not set");
+            EXPECT_EQ(dialogs->messages[0].caption, ApplicationTitle());
+            EXPECT_FALSE(dialogs->messages[0].error);
+            EXPECT_EQ(State(), Idle);
+            EXPECT_EQ(FieldValues(), before);
+            EXPECT_TRUE(QueueIsEmpty());
+            EXPECT_EQ(QueueViewCount, 0);
+        }
+    }
+}
+
+TEST_F(RunControl, FirstNextStepOnlySeeds) {
+    LoadField({"...", ".S.", "..E"});
+    Perform("EN");
+    EXPECT_EQ(State(), Stepping);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 0 ", "0 1 0 ", "0 0 0 "}));
+    // Only the start cell waits, shown as entry 0 at (1, 1); nothing has been taken.
+    EXPECT_EQ(CellQueue.head, 0);
+    EXPECT_EQ(CellQueue.tail, 1);
+    EXPECT_EQ(QueueViewCount, 1);
+    EXPECT_EQ(form->queueModel->text(0, 0), "0");
+    EXPECT_EQ(form->queueModel->text(0, 1), "1");
+    EXPECT_EQ(form->queueModel->text(0, 2), "1");
+    EXPECT_EQ(form->queueModel->text(1, 0), "");
+
+    Perform("N");  // the second press takes the start cell and numbers its neighbours
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"2 2 2 ", "2 1 2 ", "2 2 2 "}));
+    EXPECT_EQ(QueueViewCount, 8);
+}
+
+TEST_F(RunControl, ProcessWaveResumesWhereTheStepsStopped) {
+    const std::vector<std::string> field = {"S...", ".##.", "...E"};
+    // What the seed and three steps leave, and a fourth step after them.
+    RecordingView reference;
+    LoadField(field);
+    SeedWave(reference);
+    for (int i = 0; i < 3; ++i) {
+        doTheWave(reference);
+    }
+    const auto afterThree = FieldValues();
+    doTheWave(reference);
+    const auto afterFour = FieldValues();
+    ResetEngine();
+
+    LoadField(field);
+    Perform("ENNNN");
+    ASSERT_EQ(FieldValues(), afterThree);
+    const int32_t queued = CellQueue.tail;
+
+    Perform("P");
+    EXPECT_EQ(State(), Running);
+    EXPECT_EQ(FieldValues(), afterThree);  // not seeded again
+    EXPECT_EQ(CellQueue.tail, queued);
+    Perform("T");
+    EXPECT_EQ(FieldValues(), afterFour);
+}
+
+TEST_F(RunControl, OneCellField) {
+    LoadField({"B"});
+    Perform("EP");
+    EXPECT_EQ(State(), Running);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"1 "}));
+    EXPECT_EQ(QueueViewCount, 1);
+    Perform("T");  // takes the only cell
+    EXPECT_EQ(State(), Running);
+    EXPECT_EQ(QueueViewCount, 0);
+    Perform("T");  // finds the queue empty
+    EXPECT_EQ(State(), Done);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"1 "}));
+    Perform("H");
+    EXPECT_TRUE(PathShown);
+    EXPECT_EQ(Path, (std::vector<CellCoord>{{0, 0}}));
+}
+
+TEST_F(RunControl, PathTracedWhilePausedStaysDrawnWhenResumed) {
+    LoadField({"S..", "...", "..E"});
+    Perform("EPTTTTP");  // the fourth step takes (1, 1) and numbers the end cell
+    ASSERT_EQ(State(), Paused);
+    Perform("H");
+    EXPECT_TRUE(PathShown);
+    EXPECT_EQ(Path, (std::vector<CellCoord>{{2, 2}, {1, 1}, {0, 0}}));
+    Perform("P");
+    EXPECT_EQ(State(), Running);
+    EXPECT_TRUE(PathShown);
+}
+
+TEST_F(RunControl, ResetWhenDoneLeavesNothingToTrace) {
+    LoadField({"S#.", ".#.", "..E"});
+    Perform("EP");
+    while (!WaveDone) {
+        Perform("T");
+    }
+    Perform("H");
+    ASSERT_TRUE(PathShown);
+    Perform("R");
+    EXPECT_EQ(State(), ResetFromDone);
+    EXPECT_FALSE(PathShown);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -1 0 ", "0 -1 0 ", "0 0 0 "}));
+    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+    EXPECT_EQ(EndPoint, (CellCoord{2, 2}));
+
+    Perform("H");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "No valid path exists!");
+    EXPECT_EQ(dialogs->messages[0].caption, ApplicationTitle());
+    EXPECT_EQ(State(), ResetFromDone);
+}
+
+TEST_F(RunControl, ResetAndClearTakeThePathOffTheFieldView) {
+    const QRgb red = qRgb(255, 0, 0);
+    auto redPixels = [this, red] {
+        const QImage image = RenderField();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixel(x, y) == red ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    for (const char* reset : {"R", "C"}) {
+        SCOPED_TRACE(reset);
+        SetUp();
+        LoadField({"S..", "...", "..E"});
+        Perform("EPTTTTTTTTTTH");
+        ASSERT_EQ(State(), Done);
+        ASSERT_GT(redPixels(), 0);
+        Perform(reset);
+        EXPECT_FALSE(PathShown);
+        EXPECT_EQ(redPixels(), 0);
+    }
+}
+
+TEST_F(RunControl, ClearWhilePausedEmptiesTheFieldAndUnsetsThePoints) {
+    LoadField({"S#..", ".#..", "...E"});
+    Perform("EPTTP");
+    ASSERT_EQ(State(), Paused);
+    ASSERT_GT(QueueViewCount, 0);
+
+    Perform("C");
+    EXPECT_EQ(State(), Idle);
+    EXPECT_FALSE(PathShown);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 0 0 ", "0 0 0 0 ", "0 0 0 0 "}));
+    EXPECT_EQ(StartPoint, (CellCoord{-1, -1}));
+    EXPECT_EQ(EndPoint, (CellCoord{-1, -1}));
+    EXPECT_TRUE(QueueIsEmpty());
+    EXPECT_EQ(CellQueue.tail, 0);
+    EXPECT_EQ(QueueViewCount, 0);
+    EXPECT_EQ(form->queueModel->text(0, 0), "");
+
+    Perform("P");
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "Start and/or End points not set");
+    EXPECT_EQ(State(), Idle);
+}
+
+TEST_F(RunControl, IntervalChangesApplyDuringARun) {
+    LoadField({"S.........", ".........E"});
+    Perform("EP");
+    ASSERT_EQ(form->Timer1->interval(), 100);
+    form->spinInterval->setValue(250);
+    EXPECT_EQ(form->Timer1->interval(), 250);
+    EXPECT_TRUE(form->Timer1->isActive());
+
+    Perform("P");
+    form->spinInterval->setValue(40);
+    EXPECT_EQ(form->Timer1->interval(), 40);
+    EXPECT_FALSE(form->Timer1->isActive());
+    Perform("P");
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Timer1->interval(), 40);
+}
+
+// With the real message box and file dialog: their own event loops keep delivering the
+// timer's ticks, so the run goes on underneath them.
+TEST_F(RunControl, TicksGoOnUnderRealModalWindows) {
+    form->setDialogs(std::make_unique<TQtDialogs>());
+    LoadField({"S.........", "..........", "..........", ".........E"});
+    Show();
+    Perform("EP");
+    form->spinInterval->setValue(1);
+    int ticks = 0;
+    QObject::connect(form->Timer1, &QTimer::timeout, form.get(), [&ticks] { ++ticks; });
+
+    for (const bool fileDialog : {false, true}) {
+        SCOPED_TRACE(fileDialog ? "file dialog" : "message box");
+        const int before = ticks;
+        bool sawModal = false;
+        // Closes the modal window once it is up and a few ticks have come under it; a
+        // deadline only keeps a broken build from hanging.
+        const QDeadlineTimer deadline(20000);
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool right = fileDialog ? qobject_cast<QFileDialog*>(modal) != nullptr
+                                          : qobject_cast<QMessageBox*>(modal) != nullptr;
+            if (!right) {
+                return;
+            }
+            sawModal = true;
+            if (ticks - before >= 3 || deadline.hasExpired()) {
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        watcher.start();
+        if (fileDialog) {
+            form->Save1->trigger();  // cancelled: nothing is written
+        } else {
+            form->ShowModalMessage("Still running");
+        }
+        watcher.stop();
+        EXPECT_TRUE(sawModal);
+        EXPECT_GE(ticks - before, 3);
+        if (WaveDone) {
+            break;
+        }
+        EXPECT_EQ(State(), Running);
+    }
+}
+
+}  // namespace
