@@ -1,8 +1,10 @@
 #include "fieldview.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "field.h"
@@ -19,6 +21,31 @@ const QColor NumberedColour(0, 0, 255);
 const QColor StartColour(0, 128, 0);
 const QColor EndColour(255, 255, 0);
 const QColor PathColour(255, 0, 0);
+
+// Antialiased edges and rounding may put ink this far beyond what the font's metrics say.
+constexpr int InkMargin = 2;
+
+// Above this many changed cells one full paint costs less than working out the parts.
+constexpr std::size_t MostChangedCells = 400;
+
+// A field has at most 2,500 different numbers; only field files bring others, so the cache
+// is simply emptied when it grows beyond that.
+constexpr std::size_t MostCachedNumbers = 4096;
+
+// Characters of the decimal text of `value`, a minus sign included.
+int32_t TextLength(int32_t value) {
+    int64_t rest = value;
+    int32_t length = 1;
+    if (rest < 0) {
+        rest = -rest;
+        ++length;
+    }
+    while (rest >= 10) {
+        rest /= 10;
+        ++length;
+    }
+    return length;
+}
 
 }  // namespace
 
@@ -78,6 +105,154 @@ CellCoord TFieldView::CellAt(int32_t X, int32_t Y) const {
     return hit;
 }
 
+void TFieldView::followFont() const {
+    if (textMeasured_ && textFont_ == font()) {
+        return;
+    }
+    textFont_ = font();
+    textMeasured_ = true;
+    numbers_.clear();
+
+    // Numbers are made of these; their advances may be fractional, so a number's width is
+    // bounded by its length times the widest advance, rounded up.
+    const QFontMetricsF metrics(textFont_);
+    const qreal ascent = metrics.ascent();
+    TextReach r;
+    qreal left = 0;
+    qreal right = 0;
+    qreal top = 0;
+    qreal bottom = metrics.height();
+    for (const QChar c : QStringLiteral("-0123456789")) {
+        const qreal advance = metrics.horizontalAdvance(c);
+        const QRectF ink = metrics.boundingRect(c);  // around the baseline's origin
+        r.advance = std::max(r.advance, advance);
+        left = std::min(left, ink.left());
+        right = std::max(right, ink.right() - advance);
+        top = std::min(top, ascent + ink.top());
+        bottom = std::max(bottom, ascent + ink.bottom());
+    }
+    r.left = static_cast<int>(std::ceil(-left)) + InkMargin;
+    r.right = static_cast<int>(std::ceil(right)) + InkMargin;
+    r.top = static_cast<int>(std::floor(top)) - InkMargin;
+    r.bottom = static_cast<int>(std::ceil(bottom)) + InkMargin;
+    reach_ = r;
+}
+
+const QStaticText& TFieldView::number(int32_t value) const {
+    followFont();
+    auto found = numbers_.find(value);
+    if (found == numbers_.end()) {
+        if (numbers_.size() >= MostCachedNumbers) {
+            numbers_.clear();
+        }
+        QStaticText text(QString::number(value));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), textFont_);
+        found = numbers_.emplace(value, std::move(text)).first;
+    }
+    return found->second;
+}
+
+QRect TFieldView::cellReach(const FieldLayout& l, int32_t x, int32_t y, int32_t value) const {
+    const QPoint corner = l.textCorner(x, y);
+    const int width = static_cast<int>(std::ceil(TextLength(value) * reach_.advance));
+    const QRect text(QPoint(corner.x() - reach_.left, corner.y() + reach_.top),
+                     QPoint(corner.x() + width + reach_.right, corner.y() + reach_.bottom));
+    return text.united(l.cellRect(x, y));
+}
+
+TFieldView::Picture TFieldView::currentPicture() const {
+    Picture p;
+    p.view = size();
+    p.width = FieldWidth;
+    p.height = FieldHeight;
+    p.cells = Field.cells;
+    p.start = StartPoint;
+    p.end = EndPoint;
+    if (PathShown) {
+        for (std::size_t k = 1; k < Path.size(); ++k) {
+            if (areValidCoords(Path[k].x, Path[k].y)) {
+                p.overlay.push_back(Path[k]);
+            }
+        }
+    }
+    p.font = font();
+    p.face = palette().color(QPalette::Window).rgba();
+    p.ink = palette().color(QPalette::WindowText).rgba();
+    return p;
+}
+
+bool TFieldView::sameFrame(const Picture& a, const Picture& b) {
+    return a.view == b.view && a.width == b.width && a.height == b.height && a.font == b.font &&
+           a.face == b.face && a.ink == b.ink;
+}
+
+QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
+                                const FieldLayout& l) const {
+    followFont();
+    // A cell's drawing depends on its value and on whether it is the start or the end; the
+    // overlay's on its cells and their order. Any pixel that no changed drawing touches keeps
+    // its colour, since everything drawn over it is drawn the same way in the same order.
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < after.cells.size(); ++i) {
+        if (before.cells[i] != after.cells[i]) {
+            changed.push_back(i);
+        }
+    }
+    const auto mark = [&](CellCoord c) {
+        if (c.x >= 0 && c.x < after.width && c.y >= 0 && c.y < after.height) {
+            changed.push_back(static_cast<std::size_t>(c.x) * after.height + c.y);
+        }
+    };
+    if (before.start != after.start) {
+        mark(before.start);
+        mark(after.start);
+    }
+    if (before.end != after.end) {
+        mark(before.end);
+        mark(after.end);
+    }
+    if (before.overlay != after.overlay) {
+        for (const CellCoord c : before.overlay) {
+            mark(c);
+        }
+        for (const CellCoord c : after.overlay) {
+            mark(c);
+        }
+    }
+    if (changed.size() > MostChangedCells) {
+        return QRegion(rect());
+    }
+
+    QRegion area;
+    for (const std::size_t i : changed) {
+        const auto x = static_cast<int32_t>(i / after.height);
+        const auto y = static_cast<int32_t>(i % after.height);
+        area += cellReach(l, x, y, before.cells[i]);
+        if (after.cells[i] != before.cells[i]) {
+            area += cellReach(l, x, y, after.cells[i]);
+        }
+    }
+    return area & rect();
+}
+
+void TFieldView::repaintChanges() {
+    Picture now = currentPicture();
+    const QRegion area = shownValid_ && sameFrame(shown_, now) ? changedArea(shown_, now, layout())
+                                                               : QRegion(rect());
+    if (area.isEmpty()) {
+        return;  // the picture would come out the same
+    }
+    pendingArea_ = &area;
+    pendingPainted_ = false;
+    repaint(area);
+    pendingArea_ = nullptr;
+    if (pendingPainted_) {
+        shown_ = std::move(now);
+        shownValid_ = true;
+    }
+}
+
 void TFieldView::paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
                                const QColor& fill) const {
     // A one-pixel black ring with the fill inside it, both within the cell's rectangle.
@@ -94,10 +269,8 @@ void TFieldView::paintCellRect(QPainter& canvas, const FieldLayout& layout, int3
 
 void TFieldView::paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x,
                                  int32_t y) const {
-    // Qt places text by its baseline; the number's corner is its top-left.
-    const QPoint corner = layout.textCorner(x, y);
-    canvas.drawText(QPoint(corner.x(), corner.y() + canvas.fontMetrics().ascent()),
-                    QString::number(Field[x][y]));
+    // Laid out once per value; drawn at its top-left corner, like text drawn from the top.
+    canvas.drawStaticText(layout.textCorner(x, y), number(Field[x][y]));
 }
 
 void TFieldView::paintCell(QPainter& canvas, const FieldLayout& layout, int32_t x,
@@ -119,32 +292,58 @@ void TFieldView::paintCell(QPainter& canvas, const FieldLayout& layout, int32_t 
 }
 
 void TFieldView::paintField(QPainter& canvas, const QRect& area) const {
+    paintField(canvas, QRegion(area));
+}
+
+void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
+    if (area.isEmpty()) {
+        return;
+    }
+    followFont();
     const FieldLayout l = layout();
     const int32_t w = width();
     const int32_t h = height();
+    const QRect bounds = area.boundingRect();
+    // Only drawings that reach the area are made; clipped, they leave what a full paint would.
+    const bool oneRect = area.rectCount() == 1;
+    const auto reaches = [&](const QRect& r) {
+        return r.intersects(bounds) && (oneRect || area.intersects(r));
+    };
+
     canvas.save();
-    canvas.setClipRect(area);
+    canvas.setClipRegion(area);
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setFont(font());
+    canvas.setFont(textFont_);
     canvas.setPen(palette().color(QPalette::WindowText));
     canvas.setBackgroundMode(Qt::TransparentMode);
 
     // The face colour of the frame the view sits in shows under cells without a fill.
-    canvas.fillRect(area, palette().color(QPalette::Window));
+    const QColor face = palette().color(QPalette::Window);
+    for (const QRect& r : area) {
+        canvas.fillRect(r, face);
+    }
 
     // No line at the last edge: it would lie just outside the view.
     for (int32_t i = 0; i < FieldWidth; ++i) {
-        canvas.fillRect(QRect(l.columns[i], 0, 1, h), LineColour);
+        const QRect line(l.columns[i], 0, 1, h);
+        if (reaches(line)) {
+            canvas.fillRect(line, LineColour);
+        }
     }
     for (int32_t j = 0; j < FieldHeight; ++j) {
-        canvas.fillRect(QRect(0, l.rows[j], w, 1), LineColour);
+        const QRect line(0, l.rows[j], w, 1);
+        if (reaches(line)) {
+            canvas.fillRect(line, LineColour);
+        }
     }
 
     // Column by column, top to bottom: numbers spill right and down, and the cells drawn
     // later cover what spilled onto them.
     for (int32_t x = 0; x < FieldWidth; ++x) {
         for (int32_t y = 0; y < FieldHeight; ++y) {
-            paintCell(canvas, l, x, y);
+            if (reaches(cellReach(l, x, y, Field[x][y]))) {
+                paintCell(canvas, l, x, y);
+            }
         }
     }
 
@@ -155,16 +354,28 @@ void TFieldView::paintField(QPainter& canvas, const QRect& area) const {
             if (!areValidCoords(p.x, p.y)) {
                 continue;  // left from a larger field; there is no cell to draw
             }
-            paintCellRect(canvas, l, p.x, p.y, PathColour);
-            paintCellNumber(canvas, l, p.x, p.y);
+            if (reaches(cellReach(l, p.x, p.y, Field[p.x][p.y]))) {
+                paintCellRect(canvas, l, p.x, p.y, PathColour);
+                paintCellNumber(canvas, l, p.x, p.y);
+            }
         }
     }
     canvas.restore();
 }
 
 void TFieldView::paintEvent(QPaintEvent* event) {
-    QPainter canvas(this);
-    paintField(canvas, event->rect());
+    {
+        QPainter canvas(this);
+        paintField(canvas, event->region());
+    }
+    // Only a repaint of our own is known to reach the screen (a paint event may also come
+    // from rendering into an image). Any other paint from a state the view has not shown may
+    // leave a picture that mixes two states, which only a full repaint puts right.
+    if (pendingArea_ != nullptr && pendingArea_->subtracted(event->region()).isEmpty()) {
+        pendingPainted_ = true;
+    } else if (shownValid_ && !(currentPicture() == shown_)) {
+        shownValid_ = false;
+    }
 }
 
 void TFieldView::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QFont>
+#include <QRegion>
+#include <QSize>
+#include <QStaticText>
 #include <QWidget>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "cellcoord.h"
@@ -21,8 +26,9 @@ struct FieldLayout {
     QPoint textCorner(int32_t x, int32_t y) const;
 };
 
-// The field view: draws the field state and reports mouse presses. It keeps no state of its
-// own; everything it draws is read from the engine's field at paint time.
+// The field view: draws the field state and reports mouse presses. What it draws is read from
+// the engine's field at paint time; what it remembers of its last picture serves only to find
+// the part of the view that a change touched.
 class TFieldView : public QWidget {
     Q_OBJECT
   public:
@@ -37,9 +43,15 @@ class TFieldView : public QWidget {
     // The cell that contains view pixel (X, Y), or (0, 0) when no cell does.
     CellCoord CellAt(int32_t X, int32_t Y) const;
 
+    // Brings the view up to the current field state before it returns: repaints the pixels
+    // that the changes since the last picture can have altered, or the whole view when the
+    // field or the view changed size. The result is the picture a full paint gives.
+    void repaintChanges();
+
     // Paints what a paint of the whole field leaves inside `area` onto `canvas`, whose origin
     // is the view's top-left corner. Pixels outside `area` are not touched.
     void paintField(QPainter& canvas, const QRect& area) const;
+    void paintField(QPainter& canvas, const QRegion& area) const;
 
   signals:
     // Any mouse button pressed on the view, the point in whole view pixels.
@@ -50,9 +62,61 @@ class TFieldView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // Everything a picture of the field depends on besides the font and the colours.
+    struct Picture {
+        QSize view;
+        int32_t width = 0;
+        int32_t height = 0;
+        std::vector<int32_t> cells;  // as Field.cells, column by column
+        CellCoord start{-1, -1};
+        CellCoord end{-1, -1};
+        std::vector<CellCoord> overlay;  // the cells the path overlay draws, in its order
+        QFont font;
+        QRgb face = 0;
+        QRgb ink = 0;
+
+        bool operator==(const Picture&) const = default;
+    };
+
+    // How far the ink of any number reaches from its top-left corner, for the current font.
+    struct TextReach {
+        qreal advance = 0;  // the widest character's
+        int left = 0;       // pixels left of the corner
+        int right = 0;      // pixels right of the last advance
+        int top = 0;        // from the corner down to the highest ink; may be negative
+        int bottom = 0;     // from the corner down to just below the lowest ink
+    };
+
+    Picture currentPicture() const;
+    // True when `a` and `b` are drawn at the same sizes in the same font and colours, so that
+    // only cells can tell their pictures apart.
+    static bool sameFrame(const Picture& a, const Picture& b);
+    // The pixels whose colour can differ between full paints of `before` and `after`, which
+    // share a frame.
+    QRegion changedArea(const Picture& before, const Picture& after, const FieldLayout& l) const;
+    // Every pixel that a cell's own drawing, its fill and its number, can touch.
+    QRect cellReach(const FieldLayout& l, int32_t x, int32_t y, int32_t value) const;
+    // The number laid out in the view's font, from the cache.
+    const QStaticText& number(int32_t value) const;
+    // Empties the number cache and measures the digits again when the font has changed.
+    void followFont() const;
+
     // One cell's own drawing: its fill, the start and end fills over it, then its number.
     void paintCell(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
     void paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
                        const QColor& fill) const;
     void paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
+
+    // While shownValid_, the view shows the picture of shown_.
+    Picture shown_;
+    bool shownValid_ = false;
+    // The area that repaintChanges is repainting, while it does, and whether it got painted.
+    const QRegion* pendingArea_ = nullptr;
+    bool pendingPainted_ = false;
+
+    // Laid-out numbers by value, and what the digits measure, for textFont_.
+    mutable QFont textFont_;
+    mutable bool textMeasured_ = false;
+    mutable TextReach reach_;
+    mutable std::unordered_map<int32_t, QStaticText> numbers_;
 };

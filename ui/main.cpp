@@ -531,7 +531,7 @@ void TmainForm::ClearQueueView() {
 }
 
 void TmainForm::RepaintField() {
-    daFieldBox->repaint();
+    daFieldBox->repaintChanges();
 }
 
 void TmainForm::WaveCompleted() {

@@ -59,7 +59,12 @@ void TQueueModel::removeFirst() {
         return;
     }
     const int before = entryCount();
+    // Every entry moves one column to the left, which a view takes as a new arrangement of
+    // the grid: it lays it out and repaints it once, on its next pass through the event loop,
+    // and not within the field view's synchronous repaint that ends each wave step.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::HorizontalSortHint);
     entries_.pop_front();
+    emit layoutChanged({}, QAbstractItemModel::HorizontalSortHint);
     // Every shown column up to the old last entry now reads differently.
     columnsChanged(0, before);
 }
