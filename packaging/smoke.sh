@@ -15,31 +15,20 @@ work=$(mktemp -d)
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-title="Ripplewalk algorithm"
-id=""
-for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-done
-[ -n "$id" ] || { echo "no window titled '$title' appeared" >&2; cat "$work/log" >&2; exit 1; }
-sleep 0.5  # let the first paint land
-
-geometry=$(xwininfo -id "$id")
-get() { sed -n "s/^ *$1: *//p" <<<"$geometry"; }
-wx=$(get "Absolute upper-left X"); wy=$(get "Absolute upper-left Y")
-ww=$(get "Width"); wh=$(get "Height")
+. "$(dirname "$0")/xwindow.sh"
+id=$(wait_for_main_window) || { cat "$work/log" >&2; exit 1; }
+read_window_geometry "$id"
 echo "window $id: ${ww}x${wh} at $wx,$wy"
 # The window holds the menu bar above the 863 x 628 client area.
 [ "$ww" -eq 863 ] || { echo "client area is $ww wide, not 863" >&2; exit 1; }
-menu=$((wh - 628))
+menu=$((cy - wy))
 [ "$menu" -gt 0 ] && [ "$menu" -lt 60 ] || { echo "window height $wh leaves no room for the menu bar above 628" >&2; exit 1; }
 
 /usr/bin/import -window root "$work/shot.png"
 pixel() { /usr/bin/convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:-; }
 
 # The field view's top-left corner: the "Field" group box at 4,4, the view at 2,15 in it.
-gx=$((wx + 4 + 2)); gy=$((wy + menu + 4 + 15))
+gx=$((wx + 4 + 2)); gy=$((cy + 4 + 15))
 # The default 10 x 10 field on a 637 x 448 view: black grid lines at these edges.
 for edge in 0 64 127 191 255 318 382 446 510 573; do
     [ "$(pixel $((gx + edge)) $((gy + 30)))" = "0,0,0" ] || { echo "no vertical grid line at x=$edge" >&2; exit 1; }
