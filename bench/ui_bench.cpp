@@ -1,0 +1,630 @@
+// The main window on the largest field, measured beside plain references in the same run:
+// a timed wave against an empty timer, one wave step, a full paint of the field against one
+// that lays out every number with drawText, the queue view's removal at three lengths, and
+// the start-up of a fresh process to its first paint with its peak memory.
+//
+// Runs under the offscreen platform unless QT_QPA_PLATFORM says otherwise. Each figure is
+// printed beside its target; a missed target is reported, not treated as a failure.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "about.h"
+#include "field.h"
+#include "fieldview.h"
+#include "main.h"
+#include "queuemodel.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The q-quantile of the samples, by the nearest rank.
+double Quantile(std::vector<double> samples, double q) {
+    if (samples.empty()) {
+        return 0;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(rank, samples.size() - 1)];
+}
+
+double Median(const std::vector<double>& samples) {
+    return Quantile(samples, 0.5);
+}
+
+// Counts paint events on one widget.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// Runs the event loop until `watch` has seen one more paint, as a user's event loop would.
+void ProcessUntilPainted(PaintWatch& watch) {
+    const int before = watch.paints;
+    for (int pass = 0; pass < 1000 && watch.paints == before; ++pass) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// Lets every posted event and due timer run, so that nothing queued by set-up is left to
+// land inside a measurement.
+void Settle() {
+    for (int pass = 0; pass < 20; ++pass) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up through the window's own handlers, as a user would.
+
+constexpr int Size = 50;
+constexpr CellCoord Centre{Size / 2, Size / 2};
+
+void PressCell(TmainForm& form, CellCoord cell) {
+    const TFieldView* view = form.daFieldBox;
+    form.daFieldBoxMouseDown(Qt::LeftButton, Qt::NoModifier,
+                             (view->ColumnEdge(cell.x) + view->ColumnEdge(cell.x + 1)) / 2,
+                             (view->RowEdge(cell.y) + view->RowEdge(cell.y + 1)) / 2);
+}
+
+// An open 50 x 50 field with the start at the centre and the end in a corner, in view mode
+// with the interval at 1 ms and no wave yet.
+void PrepareOpenField(TmainForm& form) {
+    if (!EditMode) {
+        form.btnToggleEditModeClick();  // wave numbers and queue go
+    }
+    form.spinWidth->setValue(Size);
+    form.spinHeight->setValue(Size);
+    form.btnEditClearClick();
+    form.btnSetStartClick();
+    PressCell(form, Centre);
+    form.btnSetEndClick();
+    PressCell(form, CellCoord{0, 0});
+    form.btnSetEndClick();
+    form.btnToggleEditModeClick();
+    form.spinInterval->setValue(1);
+    Settle();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measurements. Each returns its figures; the report prints them beside the targets.
+
+struct TimedRun {
+    int ticks = 0;
+    double runPerSecond = 0;
+    double emptyPerSecond = 0;
+    double ratio = 0;          // median of the ratios of the interleaved pairs
+    std::vector<double> step;  // ms, each tick's handler in the middle half of each run
+};
+
+// Notes when a timer event reaches a QTimer, just before it emits timeout and so before the
+// handlers connected to it run.
+class TickWatch : public QObject {
+  public:
+    explicit TickWatch(QObject* timer) { timer->installEventFilter(this); }
+    Clock::time_point delivered;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Timer) {
+            delivered = Clock::now();
+        }
+        return false;
+    }
+};
+
+// Runs `loop` until it is quit, or gives up after a minute so that a fault cannot hang the
+// benchmark; false when it gave up.
+bool RunLoop(QEventLoop& loop) {
+    bool late = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        late = true;
+        loop.quit();
+    });
+    watchdog.start(60000);
+    loop.exec();
+    return !late;
+}
+
+// From Process Wave to the tick that completes the wave, at 1 ms; then an empty QTimer of
+// the same kind at the same interval, started and stopped the same way, for as many ticks.
+// Each tick of the run is timed from the timer event to the end of the window's handler: the
+// wave step, the queue view's update and the field view's repaint.
+TimedRun MeasureTimedRun(TmainForm& form, int pairs) {
+    TimedRun result;
+    std::vector<double> run, empty, ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        PrepareOpenField(form);
+        TickWatch tick(form.Timer1);
+        std::vector<double> steps;
+        int ticks = 0;
+        QEventLoop loop;
+        const auto counter = QObject::connect(form.Timer1, &QTimer::timeout, [&] {
+            // After the window's own handler, which was connected first.
+            steps.push_back(Milliseconds(Clock::now() - tick.delivered));
+            ++ticks;
+            if (WaveDone) {
+                loop.quit();
+            }
+        });
+        const Clock::time_point start = Clock::now();
+        form.btnProcessWave->click();
+        const bool finished = RunLoop(loop);
+        const double runMs = Milliseconds(Clock::now() - start);
+        QObject::disconnect(counter);
+        Settle();
+        if (!finished) {
+            std::fprintf(stderr, "the timed run did not complete\n");
+            std::exit(1);
+        }
+        const auto middle = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 4);
+        result.step.insert(result.step.end(), middle,
+                           middle + static_cast<std::ptrdiff_t>(steps.size() / 2));
+
+        QTimer timer;
+        timer.setInterval(form.Timer1->interval());
+        timer.setTimerType(form.Timer1->timerType());
+        int emptyTicks = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (++emptyTicks == ticks) {
+                timer.stop();
+                loop.quit();
+            }
+        });
+        const Clock::time_point emptyStart = Clock::now();
+        timer.start();
+        RunLoop(loop);
+        const double emptyMs = Milliseconds(Clock::now() - emptyStart);
+
+        result.ticks = ticks;
+        run.push_back(ticks * 1000.0 / runMs);
+        empty.push_back(ticks * 1000.0 / emptyMs);
+        ratios.push_back(emptyMs / runMs);
+    }
+    result.runPerSecond = Median(run);
+    result.emptyPerSecond = Median(empty);
+    result.ratio = Median(ratios);
+    return result;
+}
+
+struct StepTimes {
+    std::vector<double> step;       // the handler: wave step, queue view update, field repaint
+    std::vector<double> strip;      // the queue strip's own layout and painting afterwards
+    std::vector<double> fieldArea;  // share of the view's pixels that the step repainted
+};
+
+// Records what a paint event covers.
+class AreaWatch : public QObject {
+  public:
+    explicit AreaWatch(QWidget* widget) { widget->installEventFilter(this); }
+    qint64 pixels = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                pixels += static_cast<qint64>(r.width()) * r.height();
+            }
+        }
+        return false;
+    }
+};
+
+// Next Step, one press at a time, through whole waves; the steps of the middle half of each
+// wave are kept.
+StepTimes MeasureSteps(TmainForm& form, int waves) {
+    StepTimes times;
+    PaintWatch strip(form.queueVis->viewport());
+    AreaWatch area(form.daFieldBox);
+    const double viewPixels = static_cast<double>(form.daFieldBox->width()) *
+                              static_cast<double>(form.daFieldBox->height());
+    for (int wave = 0; wave < waves; ++wave) {
+        PrepareOpenField(form);
+        form.btnNextStepClick();  // seeds
+        Settle();
+        const int steps = Size * Size;
+        for (int step = 0; !WaveDone; ++step) {
+            area.pixels = 0;
+            const Clock::time_point start = Clock::now();
+            form.btnNextStepClick();
+            const Clock::time_point stepped = Clock::now();
+            ProcessUntilPainted(strip);
+            const Clock::time_point painted = Clock::now();
+            if (step >= steps / 4 && step < steps * 3 / 4) {
+                times.step.push_back(Milliseconds(stepped - start));
+                times.strip.push_back(Milliseconds(painted - stepped));
+                times.fieldArea.push_back(static_cast<double>(area.pixels) / viewPixels);
+            }
+        }
+    }
+    return times;
+}
+
+// A full paint of the field as the plain way makes it: the same picture, but every number
+// laid out by drawText as it is drawn.
+void ReferencePaint(const TFieldView& view, QPainter& canvas) {
+    const FieldLayout l = view.layout();
+    const int w = view.width();
+    const int h = view.height();
+    canvas.setFont(view.font());
+    canvas.setPen(view.palette().color(QPalette::WindowText));
+    canvas.fillRect(QRect(0, 0, w, h), view.palette().color(QPalette::Window));
+    for (int i = 0; i < FieldWidth; ++i) {
+        canvas.fillRect(QRect(l.columns[i], 0, 1, h), Qt::black);
+    }
+    for (int j = 0; j < FieldHeight; ++j) {
+        canvas.fillRect(QRect(0, l.rows[j], w, 1), Qt::black);
+    }
+    const int ascent = canvas.fontMetrics().ascent();
+    const auto fill = [&](int x, int y, const QColor& colour) {
+        const QRect r = l.cellRect(x, y);
+        canvas.fillRect(r, Qt::black);
+        canvas.fillRect(r.adjusted(1, 1, -1, -1), colour);
+    };
+    for (int x = 0; x < FieldWidth; ++x) {
+        for (int y = 0; y < FieldHeight; ++y) {
+            const int v = Field[x][y];
+            if (v == -1) {
+                fill(x, y, Qt::black);
+            } else if (v > 0) {
+                fill(x, y, QColor(0, 0, 255));
+            }
+            if (CellCoord{x, y} == StartPoint) {
+                fill(x, y, QColor(0, 128, 0));
+            }
+            if (CellCoord{x, y} == EndPoint) {
+                fill(x, y, QColor(255, 255, 0));
+            }
+            const QPoint corner = l.textCorner(x, y);
+            canvas.drawText(QPoint(corner.x(), corner.y() + ascent), QString::number(v));
+        }
+    }
+}
+
+struct FullPaint {
+    double view = 0;       // ms, the view's own full paint, numbers already laid out
+    double reference = 0;  // ms, drawText for every number
+    double ratio = 0;
+    double coldView = 0;  // ms, the view's first paint, with no number laid out yet
+    bool identical = false;
+};
+
+// Every cell numbered, all numbers different (1 to 2,500, the most digits a wave on this
+// field can write), into a QImage; the view and the reference take turns.
+FullPaint MeasureFullPaint(TmainForm& form, int rounds) {
+    PrepareOpenField(form);
+    for (int x = 0; x < Size; ++x) {
+        for (int y = 0; y < Size; ++y) {
+            Field[x][y] = x * Size + y + 1;
+        }
+    }
+    const TFieldView& view = *form.daFieldBox;
+    QImage picture(view.size(), QImage::Format_RGB32);
+    QImage reference(view.size(), QImage::Format_RGB32);
+    FullPaint result;
+    {
+        // A view of its own, so that no number has been laid out for it yet.
+        TFieldView fresh;
+        fresh.setFont(view.font());
+        fresh.setPalette(view.palette());
+        fresh.resize(view.size());
+        QPainter canvas(&picture);
+        const Clock::time_point start = Clock::now();
+        fresh.paintField(canvas, picture.rect());
+        result.coldView = Milliseconds(Clock::now() - start);
+    }
+    std::vector<double> own, plain;
+    for (int round = 0; round < rounds; ++round) {
+        {
+            QPainter canvas(&picture);
+            const Clock::time_point start = Clock::now();
+            view.paintField(canvas, picture.rect());
+            own.push_back(Milliseconds(Clock::now() - start));
+        }
+        {
+            QPainter canvas(&reference);
+            const Clock::time_point start = Clock::now();
+            ReferencePaint(view, canvas);
+            plain.push_back(Milliseconds(Clock::now() - start));
+        }
+    }
+    result.view = Median(own);
+    result.reference = Median(plain);
+    result.ratio = result.view / result.reference;
+    result.identical = picture == reference;
+    form.btnToggleEditModeClick();  // edit mode: the numbers go
+    return result;
+}
+
+// Removing the first entry with `waiting` entries in the view, the strip's repaint included;
+// the entry is put back afterwards, outside the measurement.
+std::vector<double> MeasurePops(TmainForm& form, int waiting, int samples) {
+    PaintWatch strip(form.queueVis->viewport());
+    form.ClearQueueView();
+    for (int i = 0; i < waiting; ++i) {
+        form.pushQueueCell(i % Size, i / Size);
+    }
+    Settle();
+    std::vector<double> times;
+    for (int i = 0; i < samples; ++i) {
+        const Clock::time_point start = Clock::now();
+        form.popQueueCell();
+        ProcessUntilPainted(strip);
+        times.push_back(Milliseconds(Clock::now() - start));
+        form.pushQueueCell(i % Size, i / Size);
+        Settle();
+    }
+    form.ClearQueueView();
+    Settle();
+    return times;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and peak memory, in a process of their own.
+
+long PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// The child: starts as the program does and reports the steady clock at the end of the main
+// window's first paint; then runs the largest field's wave at 1 ms to the end, traces the
+// path and reports its peak resident memory.
+int Session(int argc, char** argv) {
+    QApplication application(argc, argv);
+    TmainForm mainForm;
+    TForm1 aboutForm;
+    Form1 = &aboutForm;
+    PaintWatch firstPaint(mainForm.daFieldBox);
+    mainForm.show();
+    ProcessUntilPainted(firstPaint);
+    const auto painted = Clock::now().time_since_epoch();
+    std::printf("first-paint-ns %lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(painted).count()));
+
+    PrepareOpenField(mainForm);
+    QEventLoop loop;
+    QObject::connect(mainForm.Timer1, &QTimer::timeout, [&] {
+        if (WaveDone) {
+            loop.quit();
+        }
+    });
+    mainForm.btnProcessWave->click();
+    if (!RunLoop(loop)) {
+        return 1;
+    }
+    mainForm.btnHilightPathClick();
+    Settle();
+    std::printf("path-cells %zu\n", Path.size());
+    std::printf("peak-kib %ld\n", PeakResidentKiB());
+    Form1 = nullptr;
+    return 0;
+}
+
+struct StartUp {
+    std::vector<double> firstPaint;  // ms from spawning the process
+    long peakKiB = 0;                // the largest of the sessions
+    bool ok = true;
+};
+
+StartUp MeasureStartUp(const char* self, int sessions) {
+    StartUp result;
+    for (int i = 0; i < sessions; ++i) {
+        int out[2];
+        if (pipe(out) != 0) {
+            result.ok = false;
+            break;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        char session[] = "--session";
+        char* args[] = {const_cast<char*>(self), session, nullptr};
+        pid_t child = 0;
+        const Clock::time_point spawned = Clock::now();
+        const int spawnError = posix_spawn(&child, self, &actions, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        std::string text;
+        char buffer[256];
+        ssize_t n = 0;
+        while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(out[0]);
+        int status = 0;
+        if (spawnError != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            result.ok = false;
+            break;
+        }
+        std::istringstream lines(text);
+        std::string key;
+        long long value = 0;
+        while (lines >> key >> value) {
+            if (key == "first-paint-ns") {
+                const auto at = Clock::time_point(std::chrono::nanoseconds(value));
+                result.firstPaint.push_back(Milliseconds(at - spawned));
+            } else if (key == "peak-kib") {
+                result.peakKiB = std::max(result.peakKiB, static_cast<long>(value));
+            }
+        }
+    }
+    result.ok = result.ok && result.firstPaint.size() == static_cast<std::size_t>(sessions);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The report.
+
+std::string ReadFirstLine(const char* path, const std::string& prefix) {
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind(prefix, 0) == 0) {
+            const auto colon = line.find(':');
+            return colon == std::string::npos ? line : line.substr(colon + 2);
+        }
+    }
+    return "unknown";
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+int met = 0;
+int targets = 0;
+
+void Row(const char* what, const std::string& figure, const char* target = "", int verdict = -1) {
+    const char* word = verdict < 0 ? "" : verdict ? "met" : "MISSED";
+    std::printf("  %-58s %18s  %-12s %s\n", what, figure.c_str(), target, word);
+    if (verdict >= 0) {
+        ++targets;
+        met += verdict;
+    }
+}
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Pinned by the caller or taken as offscreen; a child session inherits the choice.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc > 1 && std::string(argv[1]) == "--session") {
+        return Session(argc, argv);
+    }
+
+    std::printf("Ripplewalk user-interface benchmark\n");
+    std::printf("  platform %s, Qt %s, %u processors, %s\n", std::getenv("QT_QPA_PLATFORM"),
+                qVersion(), std::thread::hardware_concurrency(),
+                ReadFirstLine("/proc/cpuinfo", "model name").c_str());
+    std::printf("  load average at start %s\n\n", LoadAverage().c_str());
+    std::fflush(stdout);
+
+    // First, while this process has not warmed any cache the children could share.
+    const StartUp startUp = MeasureStartUp("/proc/self/exe", 7);
+
+    QApplication application(argc, argv);
+    TmainForm form;
+    TForm1 aboutForm;
+    Form1 = &aboutForm;
+    PaintWatch shown(form.daFieldBox);
+    form.show();
+    ProcessUntilPainted(shown);
+
+    const TimedRun run = MeasureTimedRun(form, 3);
+    const StepTimes steps = MeasureSteps(form, 3);
+    const FullPaint paint = MeasureFullPaint(form, 40);
+    const int lengths[] = {10, 200, 2500};
+    std::vector<double> pops[3];
+    for (int round = 0; round < 4; ++round) {  // interleaved, so that noise falls on all three
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<double> more = MeasurePops(form, lengths[i], 100);
+            pops[i].insert(pops[i].end(), more.begin(), more.end());
+        }
+    }
+    Form1 = nullptr;
+
+    std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
+    std::printf("Timed run, open 50 x 50 field seeded at the centre, interval 1 ms (%d ticks)\n",
+                run.ticks);
+    Row("main window: ticks per second", Format("%.0f /s", run.runPerSecond));
+    Row("empty QTimer, same interval and tick count", Format("%.0f /s", run.emptyPerSecond));
+    Row("ratio (median of 3 interleaved pairs)", Format("%.3f", run.ratio), ">= 0.80",
+        run.ratio >= 0.8);
+
+    std::printf("One wave step in the middle of that run (%zu ticks)\n", run.step.size());
+    Row("step + queue view update + field repaint: median", Format("%.4f ms", Median(run.step)),
+        "<= 0.25 ms", Median(run.step) <= 0.25);
+    Row("  90th percentile", Format("%.4f ms", Quantile(run.step, 0.9)));
+    std::printf("The same steps by Next Step, the event loop run in between (%zu steps)\n",
+                steps.step.size());
+    Row("step + queue view update + field repaint: median", Format("%.4f ms", Median(steps.step)));
+    Row("  90th percentile", Format("%.4f ms", Quantile(steps.step, 0.9)));
+    Row("  share of the field view repainted: median / 90th percentile",
+        Format("%.2f %%", 100 * Median(steps.fieldArea)) + " / " +
+            Format("%.2f %%", 100 * Quantile(steps.fieldArea, 0.9)));
+    Row("queue strip's own layout and painting: median", Format("%.4f ms", Median(steps.strip)));
+    Row("  90th percentile", Format("%.4f ms", Quantile(steps.strip, 0.9)));
+
+    std::printf("Full paint, 50 x 50, every cell numbered 1 to 2500, into a QImage\n");
+    Row("field view, numbers laid out already: median", Format("%.3f ms", paint.view));
+    Row("reference, drawText for every number: median", Format("%.3f ms", paint.reference));
+    Row("ratio", Format("%.3f", paint.ratio), "<= 0.60", paint.ratio <= 0.6);
+    Row("pictures identical", paint.identical ? "yes" : "NO");
+    Row("field view's first paint, no number laid out yet", Format("%.3f ms", paint.coldView));
+
+    std::printf("Queue view: remove the first entry, the strip's repaint included\n");
+    const double atTen = Median(pops[0]);
+    for (int i = 0; i < 3; ++i) {
+        Row(Format("%.0f entries waiting: median", lengths[i]).c_str(),
+            Format("%.4f ms", Median(pops[i])));
+    }
+    const double popRatio = Median(pops[2]) / atTen;
+    Row("2,500 against 10", Format("%.2f x", popRatio), "<= 1.5 x", popRatio <= 1.5);
+
+    std::printf("Start-up of a new process to the main window's first paint (7 sessions)\n");
+    if (startUp.ok) {
+        const double firstPaint = Median(startUp.firstPaint);
+        Row("median", Format("%.1f ms", firstPaint), "<= 150 ms", firstPaint <= 150);
+        Row("slowest", Format("%.1f ms", Quantile(startUp.firstPaint, 1.0)));
+        const double megabytes = startUp.peakKiB * 1024.0 / 1e6;
+        Row("peak resident memory after a 50 x 50 run and trace", Format("%.1f MB", megabytes),
+            "<= 45 MB", megabytes <= 45);
+    } else {
+        Row("a session failed to start or report", "n/a", "<= 150 ms", 0);
+    }
+
+    std::printf("\n  load average at end %s\n", LoadAverage().c_str());
+    std::printf("  targets met: %d of %d\n", met, targets);
+    return 0;
+}
