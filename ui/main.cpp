@@ -215,6 +215,21 @@ void TmainForm::createControls() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(DefaultInterval);
 
+    // What a screen reader says for each control: the spinners are named by their labels,
+    // the buttons by their captions.
+    for (auto [label, spin] : {std::pair{Label1, spinWidth}, std::pair{Label2, spinHeight},
+                               std::pair{Label5, spinInterval}}) {
+        label->setBuddy(spin);
+        spin->setAccessibleName(label->text().remove(QLatin1Char(':')));
+    }
+    GroupBox1->setAccessibleName(GroupBox1->title());
+    GroupBox2->setAccessibleName(GroupBox2->title());
+    Queue->setAccessibleName(Queue->title());
+    queueVis->setAccessibleName(QStringLiteral("Queue"));
+    queueVis->setAccessibleDescription(
+        QStringLiteral("The cells waiting in the wave's queue, oldest first: in each column "
+                       "the position, the x and the y of one cell."));
+
     // Tab order inside each parent; the group boxes themselves take no focus.
     QWidget* const tabOrder[] = {spinHeight,   spinWidth,         btnEditWalls,   btnSetStart,
                                  btnSetEnd,    btnToggleEditMode, btnProcessWave, spinInterval,

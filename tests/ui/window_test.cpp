@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -176,6 +177,35 @@ TEST_F(Window, TabOrderWithinControlsThenQueue) {
         w = w->nextInFocusChain();
     }
     EXPECT_EQ(seen, expected);
+}
+
+// What a screen reader reads, through Qt's accessibility interface: the spinners carry their
+// labels' words, every other control a name of its own.
+TEST_F(Window, EveryControlHasAnAccessibleName) {
+    const std::pair<QWidget*, QString> named[] = {
+        {form->spinWidth, "Width"},
+        {form->spinHeight, "Height"},
+        {form->spinInterval, "Interval"},
+        {form->btnProcessWave, "Process Wave"},
+        {form->btnHilightPath, "Hilight Path"},
+        {form->btnToggleEditMode, "Toggle Edit Mode"},
+        {form->queueVis, "Queue"},
+    };
+    for (const auto& [widget, name] : named) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(face, nullptr) << widget->objectName().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), name) << widget->objectName().toStdString();
+    }
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        // Qt's own parts (a spinner's line edit) speak through the control they belong to.
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(form.get()) &&
+            !widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty())
+                << widget->objectName().toStdString();
+        }
+    }
 }
 
 TEST(ApplicationTitle, ProgramFileNameCapitalised) {
