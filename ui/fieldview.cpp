@@ -1,6 +1,8 @@
 #include "fieldview.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +23,9 @@ const QColor NumberedColour(0, 0, 255);
 const QColor StartColour(0, 128, 0);
 const QColor EndColour(255, 255, 0);
 const QColor PathColour(255, 0, 0);
+// The keyboard cursor: a white ring around an orange one, seen on every fill.
+const QColor CursorHalo(255, 255, 255);
+const QColor CursorColour(255, 128, 0);
 
 // Antialiased edges and rounding may put ink this far beyond what the font's metrics say.
 constexpr int InkMargin = 2;
@@ -60,6 +65,46 @@ QPoint FieldLayout::textCorner(int32_t x, int32_t y) const {
 TFieldView::TFieldView(QWidget* parent) : QWidget(parent) {
     // The view fills its own background, so nothing beneath it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab only: a mouse press must not give focus, or the mouse user's picture would show
+    // the keyboard cursor.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Field"));
+}
+
+CellCoord TFieldView::cursorCell() const {
+    return CellCoord{std::clamp(cursor_.x, 0, std::max(FieldWidth - 1, 0)),
+                     std::clamp(cursor_.y, 0, std::max(FieldHeight - 1, 0))};
+}
+
+CellCoord TFieldView::drawnCursor() const {
+    return hasFocus() && FieldWidth > 0 && FieldHeight > 0 ? cursorCell() : CellCoord{-1, -1};
+}
+
+QString TFieldView::describe() const {
+    const auto point = [](CellCoord c) {
+        return areValidCoords(c.x, c.y) ? QStringLiteral("(%1, %2)").arg(c.x).arg(c.y)
+                                        : QStringLiteral("not set");
+    };
+    QString text = QStringLiteral("A field of %1 by %2 cells. Start %3, end %4.")
+                       .arg(FieldWidth)
+                       .arg(FieldHeight)
+                       .arg(point(StartPoint), point(EndPoint));
+    if (FieldWidth > 0 && FieldHeight > 0) {
+        const CellCoord c = cursorCell();
+        const int32_t v = Field[c.x][c.y];
+        QString what = v == -1  ? QStringLiteral("a wall")
+                       : v > 0  ? QStringLiteral("wave number %1").arg(v)
+                       : v == 0 ? QStringLiteral("free")
+                                : QStringLiteral("value %1").arg(v);
+        if (c == StartPoint) {
+            what += QStringLiteral(", the start");
+        }
+        if (c == EndPoint) {
+            what += QStringLiteral(", the end");
+        }
+        text += QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what);
+    }
+    return text;
 }
 
 int32_t TFieldView::ColumnEdge(int32_t i) const {
@@ -176,6 +221,7 @@ TFieldView::Picture TFieldView::currentPicture() const {
             }
         }
     }
+    p.focus = drawnCursor();
     p.font = font();
     p.face = palette().color(QPalette::Window).rgba();
     p.ink = palette().color(QPalette::WindowText).rgba();
@@ -225,6 +271,15 @@ QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
     }
 
     QRegion area;
+    if (before.focus != after.focus) {
+        // The cursor's frame lies inside its cell's rectangle and covers no number's spill
+        // beyond it, so repainting the two rectangles redraws both frames.
+        for (const CellCoord c : {before.focus, after.focus}) {
+            if (c.x >= 0 && c.x < after.width && c.y >= 0 && c.y < after.height) {
+                area += l.cellRect(c.x, c.y);
+            }
+        }
+    }
     for (const std::size_t i : changed) {
         const auto x = static_cast<int32_t>(i / after.height);
         const auto y = static_cast<int32_t>(i % after.height);
@@ -243,6 +298,7 @@ void TFieldView::repaintChanges() {
     if (area.isEmpty()) {
         return;  // the picture would come out the same
     }
+    setAccessibleDescription(describe());
     pendingArea_ = &area;
     pendingPainted_ = false;
     repaint(area);
@@ -360,7 +416,30 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
             }
         }
     }
+
+    const CellCoord cursor = drawnCursor();
+    if (cursor.x >= 0 && reaches(l.cellRect(cursor.x, cursor.y))) {
+        paintCursor(canvas, l, cursor);
+    }
     canvas.restore();
+}
+
+void TFieldView::paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const {
+    const QRect r = layout.cellRect(cell.x, cell.y);
+    const auto ring = [&](const QRect& outer, const QColor& colour, int thickness) {
+        for (int i = 0; i < thickness; ++i) {
+            const QRect q = outer.adjusted(i, i, -i, -i);
+            if (q.isEmpty()) {
+                return;
+            }
+            canvas.fillRect(QRect(q.left(), q.top(), q.width(), 1), colour);
+            canvas.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), colour);
+            canvas.fillRect(QRect(q.left(), q.top(), 1, q.height()), colour);
+            canvas.fillRect(QRect(q.right(), q.top(), 1, q.height()), colour);
+        }
+    };
+    ring(r, CursorHalo, 1);
+    ring(r.adjusted(1, 1, -1, -1), CursorColour, 2);
 }
 
 void TFieldView::paintEvent(QPaintEvent* event) {
@@ -375,6 +454,57 @@ void TFieldView::paintEvent(QPaintEvent* event) {
         pendingPainted_ = true;
     } else if (shownValid_ && !(currentPicture() == shown_)) {
         shownValid_ = false;
+    }
+}
+
+void TFieldView::keyPressEvent(QKeyEvent* event) {
+    const CellCoord c = cursorCell();
+    switch (event->key()) {
+        case Qt::Key_Left:
+            cursor_ = {std::max(c.x - 1, 0), c.y};
+            break;
+        case Qt::Key_Right:
+            cursor_ = {std::min(c.x + 1, std::max(FieldWidth - 1, 0)), c.y};
+            break;
+        case Qt::Key_Up:
+            cursor_ = {c.x, std::max(c.y - 1, 0)};
+            break;
+        case Qt::Key_Down:
+            cursor_ = {c.x, std::min(c.y + 1, std::max(FieldHeight - 1, 0))};
+            break;
+        case Qt::Key_Space:
+            // The cell's top-left pixel lies in the cell, so the press lands where the mouse
+            // would have pressed it.
+            emit mouseDown(Qt::LeftButton, event->modifiers(), ColumnEdge(c.x), RowEdge(c.y));
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    cursorMoved();
+}
+
+void TFieldView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    cursorMoved();
+}
+
+void TFieldView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    cursorMoved();
+}
+
+void TFieldView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setAccessibleDescription(describe());
+}
+
+void TFieldView::cursorMoved() {
+    repaintChanges();
+    setAccessibleDescription(describe());
+    if (hasFocus()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -54,12 +54,27 @@ class TFieldView : public QWidget {
     void paintField(QPainter& canvas, const QRegion& area) const;
 
   signals:
-    // Any mouse button pressed on the view, the point in whole view pixels.
+    // Any mouse button pressed on the view, the point in whole view pixels. Space on the
+    // keyboard cursor's cell reports a left-button press on that cell.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
+
+  public:
+    // The cell under the keyboard cursor, kept inside the field. The cursor is drawn, as a
+    // frame over its cell, only while the view has keyboard focus; only Tab gives it focus,
+    // so the picture of a mouse user never shows it.
+    CellCoord cursorCell() const;
+
+    // Says what the view shows, for screen readers: the field's size, the start and the end,
+    // and what lies under the keyboard cursor.
+    QString describe() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Everything a picture of the field depends on besides the font and the colours.
@@ -71,6 +86,7 @@ class TFieldView : public QWidget {
         CellCoord start{-1, -1};
         CellCoord end{-1, -1};
         std::vector<CellCoord> overlay;  // the cells the path overlay draws, in its order
+        CellCoord focus{-1, -1};         // the cursor's cell while the view has focus
         QFont font;
         QRgb face = 0;
         QRgb ink = 0;
@@ -106,6 +122,15 @@ class TFieldView : public QWidget {
     void paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
                        const QColor& fill) const;
     void paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
+    // The keyboard cursor's frame, drawn last, inside the cell's rectangle.
+    void paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const;
+    // The cursor's cell while the view has focus, otherwise (-1, -1).
+    CellCoord drawnCursor() const;
+    // Repaints what changed and tells screen readers what the view now shows.
+    void cursorMoved();
+
+    // Where the keyboard cursor is; it may lie outside a field made smaller since.
+    CellCoord cursor_{0, 0};
 
     // While shownValid_, the view shows the picture of shown_.
     Picture shown_;

@@ -203,6 +203,8 @@ void TmainForm::createControls() {
     queueVis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     queueVis->setEditTriggers(QAbstractItemView::NoEditTriggers);
     queueVis->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the strip rather than walking its cells, so the keyboard goes round the window.
+    queueVis->setTabKeyNavigation(false);
 
     StatusBar1 = Place(new QStatusBar(clientArea), "StatusBar1", 0, 609, ClientWidth, 19);
     StatusBar1->setSizeGripEnabled(false);
@@ -230,14 +232,18 @@ void TmainForm::createControls() {
         QStringLiteral("The cells waiting in the wave's queue, oldest first: in each column "
                        "the position, the x and the y of one cell."));
 
-    // Tab order inside each parent; the group boxes themselves take no focus.
-    QWidget* const tabOrder[] = {spinHeight,   spinWidth,         btnEditWalls,   btnSetStart,
-                                 btnSetEnd,    btnToggleEditMode, btnProcessWave, spinInterval,
-                                 btnNextStep,  btnHilightPath,    btnReset,       btnPartialReset,
-                                 btnEditClear, queueVis};
+    // Tab order inside each parent; the group boxes themselves take no focus. The field view
+    // comes first, as its group box does.
+    QWidget* const tabOrder[] = {daFieldBox,      spinHeight,   spinWidth,         btnEditWalls,
+                                 btnSetStart,     btnSetEnd,    btnToggleEditMode, btnProcessWave,
+                                 spinInterval,    btnNextStep,  btnHilightPath,    btnReset,
+                                 btnPartialReset, btnEditClear, queueVis};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    // The window opens with the focus where it was before the field view took part in the
+    // chain: the field shows its keyboard cursor only once Tab brings the focus there.
+    spinHeight->setFocus();
 }
 
 void TmainForm::setDialogs(std::unique_ptr<TModalDialogs> dialogs) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTableView>
+#include <QTest>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -26,49 +28,6 @@ class FieldRepaint : public FormTest {
         FormTest::SetUp();
         Show();
         form->daFieldBox->installEventFilter(&painted);
-    }
-
-    // What the view shows: its pixels in the window, as the offscreen platform holds them.
-    QImage Shown() const {
-        const TFieldView* view = form->daFieldBox;
-        const QPoint at = view->mapTo(form.get(), QPoint(0, 0));
-        return form->screen()
-            ->grabWindow(form->winId(), at.x(), at.y(), view->width(), view->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    // A full paint of the current state, straight from the view's painting code.
-    QImage FullPaint() const {
-        QImage image(form->daFieldBox->size(), QImage::Format_RGB32);
-        image.fill(Qt::magenta);
-        QPainter canvas(&image);
-        form->daFieldBox->paintField(canvas, image.rect());
-        return image;
-    }
-
-    // Where the two pictures differ, as "n pixels, first at (x, y)", or "" when they agree.
-    static std::string Difference(const QImage& shown, const QImage& full) {
-        if (shown == full) {
-            return "";
-        }
-        if (shown.size() != full.size()) {
-            return "sizes differ";
-        }
-        int wrong = 0;
-        QPoint first;
-        for (int y = 0; y < full.height(); ++y) {
-            for (int x = 0; x < full.width(); ++x) {
-                if (shown.pixel(x, y) != full.pixel(x, y) && wrong++ == 0) {
-                    first = QPoint(x, y);
-                }
-            }
-        }
-        std::ostringstream text;
-        if (wrong > 0) {
-            text << wrong << " pixels, first at (" << first.x() << ", " << first.y() << ")";
-        }
-        return text.str();
     }
 
     // The region the view's paint events covered since the last reset.
@@ -257,6 +216,20 @@ TEST_P(FieldRepaintSequence, ShowsAFullPaintAfterAnySequenceOfChanges) {
              form->daFieldBox->resize(pick(0, 2) == 0 ? QSize(637, 448)
                                                       : QSize(pick(60, 637), pick(40, 448)));
              form->RepaintField();
+             return true;
+         }},
+        {"move the keyboard cursor, with focus or without",
+         [&] {
+             if (pick(0, 2) == 0) {
+                 form->activateWindow();
+                 form->daFieldBox->setFocus(Qt::TabFocusReason);
+             } else if (pick(0, 3) == 0) {
+                 form->queueVis->setFocus(Qt::TabFocusReason);
+             }
+             const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+             for (int n = pick(1, 6); n > 0; --n) {
+                 QTest::keyClick(form->daFieldBox, keys[pick(0, 3)]);
+             }
              return true;
          }},
         {"change the font",

@@ -1,6 +1,9 @@
 #include "formfixture.h"
 
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <sstream>
 
 #include "fieldview.h"
 #include "queue.h"
@@ -42,4 +45,44 @@ void FormTest::RunWaveToCompletion() {
     while (!WaveDone) {
         doTheWave(*form);
     }
+}
+
+QImage FormTest::Shown() const {
+    const TFieldView* view = form->daFieldBox;
+    const QPoint at = view->mapTo(form.get(), QPoint(0, 0));
+    return form->screen()
+        ->grabWindow(form->winId(), at.x(), at.y(), view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage FormTest::FullPaint() const {
+    QImage image(form->daFieldBox->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter canvas(&image);
+    form->daFieldBox->paintField(canvas, image.rect());
+    return image;
+}
+
+std::string FormTest::Difference(const QImage& shown, const QImage& full) {
+    if (shown == full) {
+        return "";
+    }
+    if (shown.size() != full.size()) {
+        return "sizes differ";
+    }
+    int wrong = 0;
+    QPoint first;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            if (shown.pixel(x, y) != full.pixel(x, y) && wrong++ == 0) {
+                first = QPoint(x, y);
+            }
+        }
+    }
+    std::ostringstream text;
+    if (wrong > 0) {
+        text << wrong << " pixels, first at (" << first.x() << ", " << first.y() << ")";
+    }
+    return text.str();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,13 @@ class FormTest : public ::testing::Test {
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Presses on the middle of a cell.
     void PressCell(int x, int y);
+    // What the view shows: its pixels in the window, as the platform holds them. Needs Show().
+    QImage Shown() const;
+    // A full paint of the current state, straight from the view's painting code.
+    QImage FullPaint() const;
+    // Where two pictures differ, as "n pixels, first at (x, y)", or "" when they agree.
+    static std::string Difference(const QImage& shown, const QImage& full);
+
     // Seeds a wave at StartPoint and steps it until it completes, the window as its view.
     void RunWaveToCompletion();
 

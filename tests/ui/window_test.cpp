@@ -161,14 +161,14 @@ TEST_F(Window, StatusTextOutlastsMenuHovering) {
     EXPECT_TRUE(form->statusPanel->isVisibleTo(form.get()));
 }
 
-TEST_F(Window, TabOrderWithinControlsThenQueue) {
+TEST_F(Window, TabOrderFieldThenControlsThenQueue) {
     const std::vector<QWidget*> expected = {
-        form->spinHeight,   form->spinWidth,         form->btnEditWalls,   form->btnSetStart,
-        form->btnSetEnd,    form->btnToggleEditMode, form->btnProcessWave, form->spinInterval,
-        form->btnNextStep,  form->btnHilightPath,    form->btnReset,       form->btnPartialReset,
-        form->btnEditClear, form->queueVis};
+        form->daFieldBox,      form->spinHeight,   form->spinWidth,         form->btnEditWalls,
+        form->btnSetStart,     form->btnSetEnd,    form->btnToggleEditMode, form->btnProcessWave,
+        form->spinInterval,    form->btnNextStep,  form->btnHilightPath,    form->btnReset,
+        form->btnPartialReset, form->btnEditClear, form->queueVis};
     std::vector<QWidget*> seen;
-    QWidget* w = form->spinHeight;
+    QWidget* w = form->daFieldBox;
     for (int steps = 0; steps < 1000 && seen.size() < expected.size(); ++steps) {
         if (std::find(expected.begin(), expected.end(), w) != expected.end() &&
             std::find(seen.begin(), seen.end(), w) == seen.end()) {

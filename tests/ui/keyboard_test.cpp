@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include "fieldview.h"
+#include "formfixture.h"
+
+namespace {
+
+// The field can be edited without a mouse: Tab gives the view focus, the arrow keys move a
+// cursor drawn as a frame, Space presses the cell under it.
+class KeyboardField : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        Show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Tab from the last control of the window wraps round to the field view.
+    void TabIntoTheField() {
+        form->queueVis->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->queueVis, Qt::Key_Tab);
+        ASSERT_TRUE(form->daFieldBox->hasFocus());
+    }
+
+    void Keys(std::initializer_list<Qt::Key> keys) {
+        for (Qt::Key key : keys) {
+            QTest::keyClick(form->daFieldBox, key);
+        }
+    }
+};
+
+TEST_F(KeyboardField, OnlyTabGivesFocusAndOnlyFocusShowsTheCursor) {
+    EXPECT_FALSE(form->daFieldBox->hasFocus());  // not when the window opens
+    const QImage before = Shown();
+    PressCell(0, 0);  // no tool: nothing changes, and the mouse takes no focus
+    EXPECT_FALSE(form->daFieldBox->hasFocus());
+    EXPECT_EQ(Difference(Shown(), before), "");
+
+    TabIntoTheField();
+    const QImage focused = Shown();
+    EXPECT_EQ(Difference(focused, FullPaint()), "");
+    // A white ring around an orange one inside the cursor cell; nothing else changes.
+    const QRect cell = form->daFieldBox->layout().cellRect(0, 0);
+    EXPECT_EQ(focused.pixel(cell.topLeft()), qRgb(255, 255, 255));
+    EXPECT_EQ(focused.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 128, 0));
+    EXPECT_EQ(focused.pixel(cell.bottomRight() - QPoint(2, 2)), qRgb(255, 128, 0));
+    QImage outside = focused;
+    QImage outsideBefore = before;
+    for (QImage* image : {&outside, &outsideBefore}) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                image->setPixel(x, y, 0);
+            }
+        }
+    }
+    EXPECT_EQ(Difference(outside, outsideBefore), "");
+
+    form->queueVis->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Difference(Shown(), before), "");
+}
+
+TEST_F(KeyboardField, ArrowsStayInTheFieldAndSpacePressesTheCell) {
+    form->spinWidth->setValue(3);
+    form->spinHeight->setValue(2);
+    TabIntoTheField();
+    form->btnEditWallsClick();
+
+    Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down});
+    EXPECT_EQ(form->daFieldBox->cursorCell(), (CellCoord{2, 1}));
+    Keys({Qt::Key_Space});
+    EXPECT_EQ(Field[2][1], -1);
+    EXPECT_EQ(form->statusText(), "Edit mode: Wall - (2, 1)");
+
+    form->btnSetStartClick();
+    Keys({Qt::Key_Left, Qt::Key_Space});
+    EXPECT_EQ(StartPoint, (CellCoord{1, 1}));
+
+    Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left});
+    EXPECT_EQ(form->daFieldBox->cursorCell(), (CellCoord{0, 0}));
+    EXPECT_EQ(Difference(Shown(), FullPaint()), "");
+
+    // In view mode Space, like the mouse, changes nothing.
+    form->btnToggleEditModeClick();
+    const auto cells = FieldValues();
+    Keys({Qt::Key_Space});
+    EXPECT_EQ(FieldValues(), cells);
+    EXPECT_EQ(form->statusText(), "View mode");
+}
+
+TEST_F(KeyboardField, CursorFollowsAFieldMadeSmaller) {
+    TabIntoTheField();
+    Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down});
+    EXPECT_EQ(form->daFieldBox->cursorCell(), (CellCoord{3, 2}));
+    form->queueVis->setFocus(Qt::TabFocusReason);
+    form->spinWidth->setValue(2);
+    TabIntoTheField();
+    EXPECT_EQ(form->daFieldBox->cursorCell(), (CellCoord{1, 2}));
+    EXPECT_EQ(Difference(Shown(), FullPaint()), "");
+}
+
+TEST_F(KeyboardField, ScreenReadersHearWhatTheFieldShows) {
+    StartPoint = {1, 1};
+    Field[2][0] = -1;
+    form->RepaintField();
+    TabIntoTheField();
+    Keys({Qt::Key_Right, Qt::Key_Right});
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form->daFieldBox);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), "Field");
+    EXPECT_EQ(face->text(QAccessible::Description),
+              "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (2, 0): a wall.");
+    Keys({Qt::Key_Down, Qt::Key_Left});
+    EXPECT_EQ(face->text(QAccessible::Description),
+              "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (1, 1): free, "
+              "the start.");
+}
+
+}  // namespace
