@@ -129,20 +129,28 @@ struct TimedRun {
     double emptyPerSecond = 0;
     double ratio = 0;          // median of the ratios of the interleaved pairs
     std::vector<double> step;  // ms, each tick's handler in the middle half of each run
+    int stripInStep = 0;       // of those ticks, the ones that painted the queue strip too
 };
 
 // Notes when a timer event reaches a QTimer, just before it emits timeout and so before the
 // handlers connected to it run.
 class TickWatch : public QObject {
   public:
-    explicit TickWatch(QObject* timer) { timer->installEventFilter(this); }
+    TickWatch(QObject* timer, const PaintWatch& strip) : strip_(strip) {
+        timer->installEventFilter(this);
+    }
     Clock::time_point delivered;
+    int stripPaints = 0;  // the strip's paints so far, when the tick arrived
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Timer) {
+            stripPaints = strip_.paints;
             delivered = Clock::now();
         }
         return false;
     }
+
+  private:
+    const PaintWatch& strip_;
 };
 
 // Runs `loop` until it is quit, or gives up after a minute so that a fault cannot hang the
@@ -169,13 +177,16 @@ TimedRun MeasureTimedRun(TmainForm& form, int pairs) {
     std::vector<double> run, empty, ratios;
     for (int pair = 0; pair < pairs; ++pair) {
         PrepareOpenField(form);
-        TickWatch tick(form.Timer1);
+        PaintWatch strip(form.queueVis->viewport());
+        TickWatch tick(form.Timer1, strip);
         std::vector<double> steps;
+        std::vector<bool> stripPainted;
         int ticks = 0;
         QEventLoop loop;
         const auto counter = QObject::connect(form.Timer1, &QTimer::timeout, [&] {
             // After the window's own handler, which was connected first.
             steps.push_back(Milliseconds(Clock::now() - tick.delivered));
+            stripPainted.push_back(strip.paints != tick.stripPaints);
             ++ticks;
             if (WaveDone) {
                 loop.quit();
@@ -191,9 +202,10 @@ TimedRun MeasureTimedRun(TmainForm& form, int pairs) {
             std::fprintf(stderr, "the timed run did not complete\n");
             std::exit(1);
         }
-        const auto middle = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 4);
-        result.step.insert(result.step.end(), middle,
-                           middle + static_cast<std::ptrdiff_t>(steps.size() / 2));
+        for (std::size_t i = steps.size() / 4; i < steps.size() / 4 + steps.size() / 2; ++i) {
+            result.step.push_back(steps[i]);
+            result.stripInStep += stripPainted[i] ? 1 : 0;
+        }
 
         QTimer timer;
         timer.setInterval(form.Timer1->interval());
@@ -586,6 +598,8 @@ int main(int argc, char** argv) {
     Row("step + queue view update + field repaint: median", Format("%.4f ms", Median(run.step)),
         "<= 0.25 ms", Median(run.step) <= 0.25);
     Row("  90th percentile", Format("%.4f ms", Quantile(run.step, 0.9)));
+    Row("  ticks whose repaint painted the queue strip too",
+        Format("%.1f %%", 100.0 * run.stripInStep / static_cast<double>(run.step.size())));
     std::printf("The same steps by Next Step, the event loop run in between (%zu steps)\n",
                 steps.step.size());
     Row("step + queue view update + field repaint: median", Format("%.4f ms", Median(steps.step)));
