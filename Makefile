@@ -53,12 +53,19 @@ test-asan: asan-build
 	    ctest --output-on-failure -j $(JOBS)
 
 # The user-interface tests again, from the sanitizer build, on a real X server (Xvfb with
-# the xcb platform). Leaks that X's own libraries report are suppressed by name.
+# the xcb platform), then the high-resolution ones at a scale of 2. Leaks that X's own
+# libraries report are suppressed by name.
 test-x11: asan-build
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/ui/x11-leaks.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(ASAN_BUILD)/bin/ui_tests
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/ui/x11-leaks.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    QT_SCALE_FACTOR=2 RIPPLEWALK_PIXEL_RATIO=2 \
+	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x2048x24" $(ASAN_BUILD)/bin/ui_tests \
+	    --gtest_filter='HiDpi.*:Window.EveryControlAsDesigned'
 
 run: build
 	$(BUILD)/bin/ripplewalk

@@ -48,11 +48,15 @@ void FormTest::RunWaveToCompletion() {
 }
 
 QImage FormTest::Shown() const {
+    // The whole window, cut down here: a grab of a part mixes logical and device pixels when
+    // the screen is scaled.
     const TFieldView* view = form->daFieldBox;
-    const QPoint at = view->mapTo(form.get(), QPoint(0, 0));
+    const qreal ratio = form->devicePixelRatioF();
+    const QRect part(view->mapTo(form.get(), QPoint(0, 0)) * ratio, view->size() * ratio);
     return form->screen()
-        ->grabWindow(form->winId(), at.x(), at.y(), view->width(), view->height())
+        ->grabWindow(form->winId())
         .toImage()
+        .copy(part)
         .convertToFormat(QImage::Format_RGB32);
 }
 
