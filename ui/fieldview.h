@@ -45,7 +45,8 @@ class TFieldView : public QWidget {
 
     // Brings the view up to the current field state before it returns: repaints the pixels
     // that the changes since the last picture can have altered, or the whole view when the
-    // field or the view changed size. The result is the picture a full paint gives.
+    // field, the view, the font or the colours changed. The result is the picture a full
+    // paint gives.
     void repaintChanges();
 
     // Paints what a paint of the whole field leaves inside `area` onto `canvas`, whose origin
@@ -77,7 +78,7 @@ class TFieldView : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // Everything a picture of the field depends on besides the font and the colours.
+    // Everything a picture of the field depends on.
     struct Picture {
         QSize view;
         int32_t width = 0;
