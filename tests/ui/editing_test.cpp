@@ -13,23 +13,13 @@ namespace {
 
 class Editing : public FormTest {
   protected:
-    // Counts the field view's paint events; the window must be shown for there to be any.
-    class PaintCounter : public QObject {
-      public:
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-    };
-
-    void CountPaints() {
+    // Shows the window and then changes a cell behind the view's back, so that only a repaint
+    // request brings the picture on screen up to date.
+    void ShowAndChangeUnseen() {
         Show();
-        form->daFieldBox->installEventFilter(&counter);
-        counter.paints = 0;
+        form->RepaintField();
+        Field[1][1] = 7;
     }
-
-    PaintCounter counter;
 };
 
 TEST_F(Editing, ToolButtonsToggleTheirOwnToolAndClearTheOthers) {
@@ -127,21 +117,21 @@ TEST_F(Editing, PointsOutsideTheViewActOnTheFirstCell) {
 TEST_F(Editing, ViewModeIgnoresPressesWithoutARepaint) {
     form->btnEditWalls->click();
     form->btnToggleEditMode->click();
-    CountPaints();
+    ShowAndChangeUnseen();
     PressCell(3, 3);
     EXPECT_EQ(Field[3][3], 0);
     EXPECT_EQ(form->statusText(), "View mode");
-    EXPECT_EQ(counter.paints, 0);
+    EXPECT_NE(Difference(Shown(), FullPaint()), "");
 }
 
 TEST_F(Editing, NoToolChangesNothingButRepaints) {
     LoadField({"S.#", "..E"});
+    ShowAndChangeUnseen();
     const std::vector<std::string> before = FieldValues();
-    CountPaints();
     PressCell(2, 0);
     EXPECT_EQ(FieldValues(), before);
     EXPECT_EQ(form->statusText(), "");
-    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(Difference(Shown(), FullPaint()), "");
 }
 
 TEST_F(Editing, StartAndEndTools) {
