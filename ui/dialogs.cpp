@@ -36,10 +36,10 @@ void TQtDialogs::showError(QWidget* parent, const QString& caption, const QStrin
     box.exec();
 }
 
-std::optional<QString> TQtDialogs::askOpenFileName(QWidget* parent, const QString& initial) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+// Offers `initial`, runs the dialog and gives the chosen name, or nothing when cancelled.
+std::optional<QString> ChooseFile(QFileDialog& dialog, const QString& initial) {
     if (!initial.isEmpty()) {
         dialog.selectFile(initial);
     }
@@ -49,17 +49,20 @@ std::optional<QString> TQtDialogs::askOpenFileName(QWidget* parent, const QStrin
     return dialog.selectedFiles().front();
 }
 
+}  // namespace
+
+std::optional<QString> TQtDialogs::askOpenFileName(QWidget* parent, const QString& initial) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return ChooseFile(dialog, initial);
+}
+
 std::optional<QString> TQtDialogs::askSaveFileName(QWidget* parent, const QString& initial) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // An existing file is replaced without a question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!initial.isEmpty()) {
-        dialog.selectFile(initial);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().front();
+    return ChooseFile(dialog, initial);
 }
