@@ -3,46 +3,14 @@
 #include <utility>
 
 #include "field.h"
-#include "fieldformat.h"
 #include "posixfile.h"
 
-std::string FieldFileErrorMessage(int32_t code) {
-    switch (code) {
-        case IoFileNotFound:
-            return "File not found";
-        case IoInvalidFilename:
-            return "Invalid filename";
-        case IoTooManyOpenFiles:
-            return "Too many open files";
-        case IoFileAccessDenied:
-            return "File access denied";
-        case IoReadBeyondEndOfFile:
-            return "Read beyond end of file";
-        case IoDiskFull:
-            return "Disk full";
-        case IoInvalidNumericInput:
-            return "Invalid numeric input";
-        default:
-            return "I/O error " + std::to_string(code);
-    }
+FieldFileContent CurrentField() {
+    return {FieldWidth, FieldHeight, Field, StartPoint, EndPoint};
 }
-
-std::string ErrorBoxText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
-        text += '.';
-    }
-    return text;
-}
-
-FieldFileError::FieldFileError(int32_t code)
-    : std::runtime_error(FieldFileErrorMessage(code)), code_(code) {}
-
-FieldFileError::FieldFileError(int32_t code, const std::string& message)
-    : std::runtime_error(message), code_(code) {}
 
 void WriteFieldFile(const std::string& name) {
-    ReplaceFileContent(name, FormatFieldFile());
+    ReplaceFileContent(name, FormatFieldFile(CurrentField()));
 }
 
 void ReadFieldFile(const std::string& name) {

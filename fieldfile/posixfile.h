@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "fieldfile.h"
+#include "fielderror.h"
 
 // The operating-system layer beneath the field files: POSIX calls whose failures become
 // FieldFileErrors.
 
 // The error for an errno: a missing file 2; a missing or invalid path 3; too many open
 // files 4; refused access, a read-only file system or a folder 5; a full disk, quota or
-// file-size limit 101; anything else its own number with the message "I/O error N".
+// file-size limit 101; anything else IoSystemError with the message "I/O error N". The
+// errno itself is kept beside the number.
 FieldFileError ErrorFromErrno(int errnum);
 
 // An open file descriptor, closed when the handle goes.

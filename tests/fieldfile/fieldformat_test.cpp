@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fieldfile.h"
@@ -33,7 +34,7 @@ TEST_F(FieldFormatTest, DefaultFieldIs241Bytes) {
     }
     lines.push_back("-1 -1");
     lines.push_back("-1 -1");
-    const std::string text = FormatFieldFile();
+    const std::string text = FormatFieldFile(CurrentField());
     EXPECT_EQ(text, Lines(lines));
     EXPECT_EQ(text.size(), 241u);
 }
@@ -80,7 +81,7 @@ TEST_F(FieldFormatTest, WritesRowsInOrderWithWallsOnly) {
         }
         StartPoint = c.start;
         EndPoint = c.end;
-        EXPECT_EQ(FormatFieldFile(), c.text);
+        EXPECT_EQ(FormatFieldFile(CurrentField()), c.text);
     }
 }
 
@@ -150,6 +151,11 @@ FieldTextReader::Source OneByteAtATime(const std::string& text) {
         return std::size_t{1};
     };
 }
+
+// The reader keeps a view into its own buffer; a copy would read the original's freed
+// buffer once the original is gone.
+static_assert(!std::is_copy_constructible_v<FieldTextReader>);
+static_assert(!std::is_copy_assignable_v<FieldTextReader>);
 
 // Reads the case with the whole input at once and with a source that gives one byte a
 // call, which puts every token across the edges of what is buffered.
