@@ -3,9 +3,11 @@
 #include "about.h"
 #include "appinfo.h"
 #include "dialogs.h"
+#include "fieldfile.h"
 #include "main.h"
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.

@@ -1,5 +1,7 @@
 #include "fieldfile.h"
 
+#include <signal.h>
+
 #include <utility>
 
 #include "field.h"
@@ -24,4 +26,11 @@ void ReadFieldFile(const std::string& name) {
     Field = std::move(content.cells);
     StartPoint = content.start;
     EndPoint = content.end;
+}
+
+void IgnoreFileSizeLimitSignal() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }

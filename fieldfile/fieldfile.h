@@ -16,6 +16,12 @@ FieldFileContent CurrentField();
 // points to is replaced.
 void WriteFieldFile(const std::string& name);
 
+// Makes a write past the file-size limit (ulimit -f) fail with EFBIG, which a save
+// reports as a full disk and survives, instead of raising SIGXFSZ, which by default ends
+// the program with the field unsaved and the save's temporary file left behind. The
+// program calls it first thing.
+void IgnoreFileSizeLimitSignal();
+
 // Opens the field in the file `name`: sets FieldWidth, FieldHeight, Field, StartPoint
 // and EndPoint from it, and nothing else. All or nothing: on any error the state is left
 // exactly as it was. Widths and heights outside 1 to 50 are refused as invalid input.
