@@ -1,14 +1,17 @@
 #include <QApplication>
 
 #include "about.h"
+#include "appinfo.h"
 #include "dialogs.h"
+#include "fieldfile.h"
 #include "main.h"
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.ripplewalk.Ripplewalk"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     QApplication::setWindowIcon(ApplicationIcon());
     // Creating the window sets the field's defaults; being the first window, closing it
     // ends the program.

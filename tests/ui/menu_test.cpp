@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -291,7 +292,12 @@ TEST_F(Menu, ErrorBoxTextsEndInAFullStop) {
         {"missing folder", false, File("no/such/folder.txt"), "Invalid filename."},
         {"save into a missing folder", true, File("no/such/folder.txt"), "Invalid filename."},
         {"save onto a folder", true, folder.path(), "File access denied."},
+        {"a file above the size limit", false, File("large.fld"),
+         "File too large to be a field file."},
     };
+    QFile large(File("large.fld"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(MaxFieldFileSize + 1));
+    large.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
