@@ -478,19 +478,25 @@ void TmainForm::btnPartialResetClick() {
 
 void TmainForm::Open1Click() {
     if (const std::optional<QString> name = dialogs_->askOpenFileName(this, OpenDialog1.FileName)) {
-        OpenDialog1.FileName = *name;
-        // An I/O error ends the command here, with every state and control as it was.
-        ReadFieldFile(QFile::encodeName(*name).toStdString());
-        EnterEditMode();
-        // A timed run ends with the open, as it does everywhere else: without this the timer
-        // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
-        Timer1->stop();
-        btnProcessWave->setText(QStringLiteral("Process Wave"));
-        btnToggleEditMode->setEnabled(true);
-        QueueReset();
-        SetQueueColumnCount();
-        ClearQueueView();
+        OpenFieldFile(*name);
+    } else {
+        RepaintField();
     }
+}
+
+void TmainForm::OpenFieldFile(const QString& name) {
+    OpenDialog1.FileName = name;
+    // An I/O error ends the command here, with every state and control as it was.
+    ReadFieldFile(QFile::encodeName(name).toStdString());
+    EnterEditMode();
+    // A timed run ends with the open, as it does everywhere else: without this the timer
+    // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
+    Timer1->stop();
+    btnProcessWave->setText(QStringLiteral("Process Wave"));
+    btnToggleEditMode->setEnabled(true);
+    QueueReset();
+    SetQueueColumnCount();
+    ClearQueueView();
     RepaintField();
 }
 
