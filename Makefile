@@ -70,9 +70,11 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, then the main window's, measured under the offscreen platform.
+# The engine's benchmarks, reading field files at the size limit, then the main window's,
+# measured under the offscreen platform.
 bench: build
 	$(BUILD)/bin/engine_bench
+	$(BUILD)/bin/fieldfile_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
 
 # The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,

@@ -16,7 +16,7 @@ void WriteFieldFile(const std::string& name) {
 }
 
 void ReadFieldFile(const std::string& name) {
-    FileHandle file = OpenRegularFileForReading(name);
+    FileHandle file = OpenRegularFileForReading(name, MaxFieldFileSize);
     FieldTextReader in(
         [&file](char* buffer, std::size_t size) { return ReadFromFile(file.fd(), buffer, size); });
     FieldFileContent content = ParseFieldFile(in);

@@ -126,6 +126,12 @@ int FieldTextReader::Peek() {
             ended_ = true;
             return -1;
         }
+        // A whole piece is asked for even near the limit: some files (/proc's) refuse a
+        // read of an odd size.
+        if (n > allowed_) {
+            throw FieldFileError(IoFileTooLarge);
+        }
+        allowed_ -= n;
         data_ = std::string_view(buffer_.data(), n);
     }
     const int c = static_cast<unsigned char>(data_.front());

@@ -13,6 +13,10 @@
 // The field-file text without any file access: the writer's bytes, and the reader of
 // numbers and line ends that the file reader runs over the bytes of a file.
 
+// The largest field file that is read: the largest the program writes is under 8 KiB and
+// no hand-made one comes near a megabyte, while reading gigabytes would freeze the window.
+inline constexpr std::size_t MaxFieldFileSize = 16 * 1024 * 1024;
+
 // A field as a field file holds it: what the reader gives, before it replaces the current
 // field, and what the writer takes.
 struct FieldFileContent {
@@ -39,7 +43,9 @@ class FieldTextReader {
     // The whole input at once.
     explicit FieldTextReader(std::string_view text);
     // The input in pieces, so a file is never held whole: only what the reader reaches
-    // is read at all.
+    // is read at all. A source that gives more than MaxFieldFileSize bytes throws
+    // FieldFileError(IoFileTooLarge) once it passes that size, at most one piece later;
+    // so a file that grows, or one that streams without end, is not read on for ever.
     explicit FieldTextReader(Source source);
     // The reader keeps a view into its own buffer, which a copy would not own.
     FieldTextReader(const FieldTextReader&) = delete;
@@ -62,7 +68,8 @@ class FieldTextReader {
     Source source_;
     std::string_view data_;  // the bytes not yet consumed of what is buffered
     bool ended_ = false;
-    std::vector<char> buffer_;  // only with a Source
+    std::vector<char> buffer_;                // only with a Source
+    std::size_t allowed_ = MaxFieldFileSize;  // what the source may still give
 };
 
 // Reads a whole field. Every cell value and both points are taken as they stand; a width

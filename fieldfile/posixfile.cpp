@@ -180,7 +180,7 @@ void FileHandle::Close() {
     }
 }
 
-FileHandle OpenRegularFileForReading(const std::string& name) {
+FileHandle OpenRegularFileForReading(const std::string& name, std::uint64_t maxSize) {
     CheckName(name);
     struct stat st;
     // Looked at before opening: opening a device can by itself do something, and opening
@@ -201,6 +201,9 @@ FileHandle OpenRegularFileForReading(const std::string& name) {
     }
     if (!S_ISREG(st.st_mode)) {
         throw FieldFileError(IoFileAccessDenied);
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxSize) {
+        throw FieldFileError(IoFileTooLarge);
     }
     // Blocking again, now that it is a regular file: some file systems (FUSE, network
     // ones, a mandatory lock) would otherwise answer a read with EAGAIN.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,11 @@ class FileHandle {
     int fd_;
 };
 
-// Opens an existing regular file for reading. Anything else (a folder, a pipe, a device,
-// a socket) is refused as IoFileAccessDenied without blocking, most of it before it is
-// opened at all. A missing file is IoFileNotFound, a missing folder IoInvalidFilename.
-FileHandle OpenRegularFileForReading(const std::string& name);
+// Opens an existing regular file of at most `maxSize` bytes for reading. Anything else (a
+// folder, a pipe, a device, a socket) is refused as IoFileAccessDenied without blocking,
+// most of it before it is opened at all; a larger file as IoFileTooLarge. A missing file
+// is IoFileNotFound, a missing folder IoInvalidFilename.
+FileHandle OpenRegularFileForReading(const std::string& name, std::uint64_t maxSize);
 
 // At most `size` bytes from the file; 0 at its end.
 std::size_t ReadFromFile(int fd, char* buffer, std::size_t size);

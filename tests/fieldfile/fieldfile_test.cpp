@@ -338,6 +338,7 @@ TEST(FieldFileErrorTest, MessagesByNumber) {
         {100, "Read beyond end of file"},
         {101, "Disk full"},
         {106, "Invalid numeric input"},
+        {200, "File too large to be a field file"},
         {0, "I/O error 0"},
         {1, "I/O error 1"},
         {6, "I/O error 6"},
@@ -594,11 +595,75 @@ TEST_F(FieldFileTest, LongestNameStillSaves) {
     EXPECT_EQ(Entries().size(), 1u);
 }
 
+// A file above the size limit is refused from its size, before any of it is read; one of
+// exactly the limit is read to its end. The files are sparse: their holes read as zero
+// bytes, which are blanks.
+TEST_F(FieldFileTest, FilesAboveTheSizeLimitAreRefused) {
+    struct Case {
+        const char* name;
+        off_t size;
+        std::string head, tail;  // written at the start and at the very end
+        int32_t error;
+    };
+    const off_t limit = static_cast<off_t>(MaxFieldFileSize);
+    const Case cases[] = {
+        // A reader that went by the content alone would stop after the end point and take it.
+        {"a whole field, then zero bytes to one above the limit", limit + 1,
+         Lines({"1 1", "-1 ", "0 0", "0 0"}), "", IoFileTooLarge},
+        {"a field, then 2 GiB of zero bytes", off_t{1} << 31, "50 50\r\n", "", IoFileTooLarge},
+        {"exactly the limit, the sizes at its end", limit, "", "1 1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = FilePath("large.fld");
+        {
+            const FileHandle file(
+                open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+            ASSERT_GE(file.fd(), 0);
+            ASSERT_EQ(ftruncate(file.fd(), c.size), 0);
+            ASSERT_EQ(pwrite(file.fd(), c.head.data(), c.head.size(), 0), ssize_t(c.head.size()));
+            ASSERT_EQ(
+                pwrite(file.fd(), c.tail.data(), c.tail.size(), c.size - off_t(c.tail.size())),
+                ssize_t(c.tail.size()));
+        }
+        LoadPreviousField();
+        const FieldSnapshot previous = TakeFieldSnapshot();
+        const auto [code, message] = ErrorOf([&] { ReadFieldFile(path); });
+        EXPECT_EQ(code, c.error);
+        if (c.error != 0) {
+            EXPECT_EQ(message, "File too large to be a field file");
+            EXPECT_EQ(TakeFieldSnapshot(), previous);
+        } else {
+            // Everything after the sizes is missing and reads as 0.
+            EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 "}));
+            EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+            EXPECT_EQ(EndPoint, (CellCoord{0, 0}));
+        }
+    }
+}
+
+// A regular file whose size says 0 but that gives bytes without end is read only up to
+// the size limit: /proc/self/pagemap gives eight zero bytes (blanks) for every page of the
+// address space, and the first gigabytes of a program's address space are not mapped.
+TEST_F(FieldFileTest, AStreamingFileIsStoppedAtTheSizeLimit) {
+    const char* path = "/proc/self/pagemap";
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0 ||
+        access(path, R_OK) != 0) {
+        GTEST_SKIP() << "no readable " << path << " here";
+    }
+    LoadPreviousField();
+    const FieldSnapshot previous = TakeFieldSnapshot();
+    EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }).first, IoFileTooLarge);
+    EXPECT_EQ(TakeFieldSnapshot(), previous);
+}
+
 // Opened without blocking in case a pipe took the name's place, then set back to blocking
 // once it is known to be a regular file, which some file systems would otherwise answer
 // with EAGAIN.
 TEST_F(FieldFileTest, AnOpenedFileReadsBlocking) {
-    const FileHandle file = OpenRegularFileForReading(Fixture("f.fld", "1 1\r\n"));
+    const FileHandle file =
+        OpenRegularFileForReading(Fixture("f.fld", "1 1\r\n"), MaxFieldFileSize);
     const int flags = fcntl(file.fd(), F_GETFL);
     ASSERT_GE(flags, 0);
     EXPECT_EQ(flags & O_NONBLOCK, 0);

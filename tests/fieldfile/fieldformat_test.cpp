@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -217,6 +219,41 @@ TEST(FieldTextReaderTest, ReadsNothingAfterCode26) {
     in.SkipLine();
     EXPECT_EQ(in.ReadNumber(), 0);
     EXPECT_EQ(calls, 2);
+}
+
+// A source is read up to the size limit and at most one piece past it: an end within the
+// limit is the end of the file as ever, more is a file too large to be a field file.
+TEST(FieldTextReaderTest, StopsAtTheSizeLimit) {
+    struct Case {
+        const char* name;
+        std::size_t blanks;  // what the source gives before its end
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"exactly the limit", MaxFieldFileSize, false},
+        {"one byte more", MaxFieldFileSize + 1, true},
+        {"no end", SIZE_MAX, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t given = 0;
+        std::size_t largestRequest = 0;
+        FieldTextReader in([&](char* buffer, std::size_t size) {
+            largestRequest = std::max(largestRequest, size);
+            const std::size_t n = std::min(size, c.blanks - given);
+            std::fill_n(buffer, n, ' ');
+            given += n;
+            return n;
+        });
+        try {
+            EXPECT_EQ(in.ReadNumber(), 0);
+            EXPECT_FALSE(c.tooLarge) << "no error";
+        } catch (const FieldFileError& e) {
+            EXPECT_TRUE(c.tooLarge) << e.what();
+            EXPECT_EQ(e.code(), IoFileTooLarge);
+        }
+        EXPECT_LE(given, MaxFieldFileSize + largestRequest);
+    }
 }
 
 TEST(FieldTextReaderTest, StopsAfterTheEndPointsLine) {
