@@ -13,7 +13,7 @@ PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev \
-            dpkg-dev file desktop-file-utils appstream \
+            dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
             x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -98,8 +98,8 @@ fuzz: $(FUZZER)
 	TMPDIR=$(FUZZ_TMPDIR) $(FUZZER) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    -dict=fuzz/fieldfile.dict -artifact_prefix=$(FUZZ_BUILD)/ fuzz/corpus-work fuzz/corpus
 
-# The Debian package in $(BUILD), after validating the desktop entry and the metadata and
-# checking the package's files.
+# The Debian package in $(BUILD), with its files, desktop entry, metadata and manual page
+# checked, and lintian passing it without an error or a warning.
 package: build
 	packaging/check.sh $(BUILD)
 

@@ -721,23 +721,29 @@ void TmainForm::btnPartialResetClick() {
 
 void TmainForm::Open1Click() {
     if (const std::optional<QString> name = dialogs_->askOpenFileName(this, OpenDialog1.FileName)) {
-        OpenDialog1.FileName = *name;
-        finishStroke();
-        // What view mode shows of a wave is not part of the field that an undo brings back.
-        const std::shared_ptr<const FieldState> before = FieldState::Capture(!EditMode);
-        // An I/O error ends the command here, with every state and control as it was.
-        ReadFieldFile(QFile::encodeName(*name).toStdString());
-        EnterEditMode();
-        // A timed run ends with the open, as it does everywhere else: without this the timer
-        // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
-        Timer1->stop();
-        applySettings(RunEndedByOpenSettings);
-        QueueReset();
-        SetQueueColumnCount();
-        ClearQueueView();
-        history_->record(before);
+        OpenFieldFile(*name);
+    } else {
+        RepaintField();
     }
+}
+
+void TmainForm::OpenFieldFile(const QString& name) {
+    OpenDialog1.FileName = name;
+    finishStroke();
+    // What view mode shows of a wave is not part of the field that an undo brings back.
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(!EditMode);
+    // An I/O error ends the command here, with every state and control as it was.
+    ReadFieldFile(QFile::encodeName(name).toStdString());
+    EnterEditMode();
+    // A timed run ends with the open, as it does everywhere else: without this the timer
+    // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
+    Timer1->stop();
+    applySettings(RunEndedByOpenSettings);
+    QueueReset();
+    SetQueueColumnCount();
+    ClearQueueView();
     RepaintField();
+    history_->record(before);
 }
 
 void TmainForm::Save1Click() {

@@ -83,6 +83,11 @@ class TmainForm : public QMainWindow, public WaveView {
     void btnResetClick();
     void btnPartialResetClick();
     void Open1Click();
+    // Open's work after its dialog: reads the field file `name` (a relative name from the
+    // current folder), which the open dialog offers next time, and shows the field in edit
+    // mode. A file that cannot be read raises its I/O error, and the field, the mode and the
+    // controls stay as they were.
+    void OpenFieldFile(const QString& name);
     void Save1Click();
     void Quit1Click();
     void About1Click();
