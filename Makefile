@@ -13,7 +13,7 @@ PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev \
-            dpkg-dev file desktop-file-utils appstream \
+            dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
             x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -105,8 +105,8 @@ fuzz: $(FUZZERS)
 	        fuzz/corpus-work/$$target fuzz/corpus || exit 1; \
 	done
 
-# The Debian package in $(BUILD), after validating the desktop entry and the metadata and
-# checking the package's files.
+# The Debian package in $(BUILD), with its files, desktop entry, metadata and manual page
+# checked, and lintian passing it without an error or a warning.
 package: build
 	packaging/check.sh $(BUILD)
 

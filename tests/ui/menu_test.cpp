@@ -62,14 +62,6 @@ class Menu : public FormTest {
 
     QString File(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
-    // A click on a button, only while it is enabled.
-    void Press(QPushButton* button) {
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        button->click();
-    }
-    // A timer tick as it arrives: through the window's event boundary.
-    void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer1, "timeout")); }
-
     // The enabled state of every widget in the window, by name.
     std::map<QString, bool> Enabled() const {
         std::map<QString, bool> states;
