@@ -5,7 +5,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
-# How long `make fuzz` runs the field-file fuzzer; CI runs it for 60.
+# How long `make fuzz` runs the two field-file fuzzers together, half each; CI gives 60.
 FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
@@ -77,26 +77,33 @@ bench: build
 	$(BUILD)/bin/fieldfile_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
 
-# The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
-# built by clang apart from the main build. New inputs go to fuzz/corpus-work, findings to
-# $(FUZZ_BUILD); any finding makes the run fail.
-FUZZER       := $(FUZZ_BUILD)/fieldfile_fuzz
-# Every input goes through files, which is several times faster in memory.
+# The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
+# built by clang apart from the main build: fieldtext_fuzz reads and writes the text in
+# memory, fieldfile_fuzz goes through real files. Each runs for half of FUZZ_SECONDS. New
+# inputs go to fuzz/corpus-work/<target>, findings to fuzz/findings, whose committed files
+# ctest replays with the seed corpus; any finding makes the run fail.
+FUZZ_TARGETS := fieldtext fieldfile
+FUZZERS      := $(FUZZ_TARGETS:%=$(FUZZ_BUILD)/%_fuzz)
+FUZZ_SHARE    = $(shell echo $$(( $(FUZZ_SECONDS) / 2 )))
+# The file target's inputs go through files, which is several times faster in memory.
 FUZZ_TMPDIR  ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || \
                         echo $${TMPDIR:-/tmp})
-FUZZ_SOURCES := fuzz/fieldfile_fuzz.cpp $(wildcard fieldfile/*.cpp engine/*.cpp) \
-                tests/support/fieldsnapshot.cpp
+FUZZ_SOURCES := $(wildcard fieldfile/*.cpp engine/*.cpp) tests/support/fieldsnapshot.cpp
+FUZZ_HEADERS := $(wildcard fieldfile/*.h engine/*.h tests/support/*.h fuzz/*.h)
 
-$(FUZZER): $(FUZZ_SOURCES) $(wildcard fieldfile/*.h engine/*.h tests/support/*.h) | deps
+$(FUZZ_BUILD)/%_fuzz: fuzz/%_fuzz.cpp $(FUZZ_SOURCES) $(FUZZ_HEADERS) | deps
 	mkdir -p $(FUZZ_BUILD)
-	clang++ -std=c++20 -g -O1 -Wall -Wextra -fno-omit-frame-pointer \
+	clang++ -std=c++20 -g -O2 -Wall -Wextra -fno-omit-frame-pointer \
 	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	    -Iengine -Ifieldfile -Itests/support $(FUZZ_SOURCES) -o $@
+	    -Iengine -Ifieldfile -Itests/support $< $(FUZZ_SOURCES) -o $@
 
-fuzz: $(FUZZER)
-	mkdir -p fuzz/corpus-work
-	TMPDIR=$(FUZZ_TMPDIR) $(FUZZER) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	    -dict=fuzz/fieldfile.dict -artifact_prefix=$(FUZZ_BUILD)/ fuzz/corpus-work fuzz/corpus
+fuzz: $(FUZZERS)
+	mkdir -p fuzz/findings $(FUZZ_TARGETS:%=fuzz/corpus-work/%)
+	for target in $(FUZZ_TARGETS); do \
+	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) \
+	        -timeout=10 -dict=fuzz/fieldfile.dict -artifact_prefix=fuzz/findings/$$target- \
+	        fuzz/corpus-work/$$target fuzz/corpus || exit 1; \
+	done
 
 # The Debian package in $(BUILD), with its files, desktop entry, metadata and manual page
 # checked, and lintian passing it without an error or a warning.
