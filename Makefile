@@ -12,7 +12,7 @@ WERROR      ?= OFF
 # More options for every CMake configure, e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache.
 CMAKE_FLAGS ?=
 CLANG_TIDY  ?= clang-tidy
-# How long `make fuzz` runs the field-file fuzzer; CI runs it for 60.
+# How long `make fuzz` runs the two field-file fuzzers together, half each; CI gives 60.
 FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
@@ -20,7 +20,7 @@ PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev clang-tidy \
-            dpkg-dev file desktop-file-utils appstream \
+            dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
             x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -91,9 +91,9 @@ test-clang: clang-build
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # clang-tidy with the root .clang-tidy over our own sources, using the clang build's compile
-# commands; any finding fails. Only moc's output has to exist first, not a whole build. The
-# fuzzer is not in the CMake build, so it gets its flags here. Each file's report is printed
-# whole, without clang-tidy's count of the warnings it hid in system headers.
+# commands; any finding fails. Only moc's output has to exist first, not a whole build. Each
+# file's report is printed whole, without clang-tidy's count of the warnings it hid in
+# system headers.
 LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp ui/*.cpp tests/*/*.cpp \
                                           bench/*.cpp fuzz/*.cpp)
 TIDY_ONE     := out=$$($(CLANG_TIDY) --quiet "$$@" 2>&1); rc=$$?; [ -z "$$out" ] || \
@@ -102,10 +102,7 @@ TIDY_ONE     := out=$$($(CLANG_TIDY) --quiet "$$@" 2>&1); rc=$$?; [ -z "$$out" ]
 lint: clang-configure
 	cmake --build $(CLANG_BUILD) -j $(JOBS) --target ui_autogen
 	@echo "clang-tidy on $(words $(LINT_SOURCES)) files"
-	@printf '%s\n' $(filter-out fuzz/%,$(LINT_SOURCES)) | \
-	    xargs -P $(JOBS) -I{} sh -c '$(TIDY_ONE)' tidy {} -p $(CLANG_BUILD)
-	@printf '%s\n' $(filter fuzz/%,$(LINT_SOURCES)) | \
-	    xargs -I{} sh -c '$(TIDY_ONE)' tidy {} -- -std=c++20 -Iengine -Ifieldfile
+	@printf '%s\n' $(LINT_SOURCES) | xargs -P $(JOBS) -I{} sh -c '$(TIDY_ONE)' tidy {} -p $(CLANG_BUILD)
 
 # The user-interface tests again, from the sanitizer build, on a real X server (Xvfb with
 # the xcb platform), then the high-resolution ones at a scale of 2. Leaks that X's own
@@ -125,33 +122,43 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, then the main window's, measured under the offscreen platform.
+# The engine's benchmarks, reading field files at the size limit, then the main window's,
+# measured under the offscreen platform.
 bench: build
 	$(BUILD)/bin/engine_bench
+	$(BUILD)/bin/fieldfile_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
 
-# The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
-# built by clang apart from the main build. New inputs go to fuzz/corpus-work, findings to
-# $(FUZZ_BUILD); any finding makes the run fail.
-FUZZER       := $(FUZZ_BUILD)/fieldfile_fuzz
-# Every input goes through files, which is several times faster in memory.
+# The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
+# built by clang apart from the main build: fieldtext_fuzz reads and writes the text in
+# memory, fieldfile_fuzz goes through real files. Each runs for half of FUZZ_SECONDS. New
+# inputs go to fuzz/corpus-work/<target>, findings to fuzz/findings, whose committed files
+# ctest replays with the seed corpus; any finding makes the run fail.
+FUZZ_TARGETS := fieldtext fieldfile
+FUZZERS      := $(FUZZ_TARGETS:%=$(FUZZ_BUILD)/%_fuzz)
+FUZZ_SHARE    = $(shell echo $$(( $(FUZZ_SECONDS) / 2 )))
+# The file target's inputs go through files, which is several times faster in memory.
 FUZZ_TMPDIR  ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || \
                         echo $${TMPDIR:-/tmp})
-FUZZ_SOURCES := fuzz/fieldfile_fuzz.cpp $(wildcard fieldfile/*.cpp engine/*.cpp)
+FUZZ_SOURCES := $(wildcard fieldfile/*.cpp engine/*.cpp) tests/support/fieldsnapshot.cpp
+FUZZ_HEADERS := $(wildcard fieldfile/*.h engine/*.h tests/support/*.h fuzz/*.h)
 
-$(FUZZER): $(FUZZ_SOURCES) $(wildcard fieldfile/*.h engine/*.h) | deps
+$(FUZZ_BUILD)/%_fuzz: fuzz/%_fuzz.cpp $(FUZZ_SOURCES) $(FUZZ_HEADERS) | deps
 	mkdir -p $(FUZZ_BUILD)
-	clang++ -std=c++20 -g -O1 -Wall -Wextra $(if $(filter ON,$(WERROR)),-Werror) -fno-omit-frame-pointer \
+	clang++ -std=c++20 -g -O2 -Wall -Wextra $(if $(filter ON,$(WERROR)),-Werror) -fno-omit-frame-pointer \
 	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	    -Iengine -Ifieldfile $(FUZZ_SOURCES) -o $@
+	    -Iengine -Ifieldfile -Itests/support $< $(FUZZ_SOURCES) -o $@
 
-fuzz: $(FUZZER)
-	mkdir -p fuzz/corpus-work
-	TMPDIR=$(FUZZ_TMPDIR) $(FUZZER) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	    -dict=fuzz/fieldfile.dict -artifact_prefix=$(FUZZ_BUILD)/ fuzz/corpus-work fuzz/corpus
+fuzz: $(FUZZERS)
+	mkdir -p fuzz/findings $(FUZZ_TARGETS:%=fuzz/corpus-work/%)
+	for target in $(FUZZ_TARGETS); do \
+	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) \
+	        -timeout=10 -dict=fuzz/fieldfile.dict -artifact_prefix=fuzz/findings/$$target- \
+	        fuzz/corpus-work/$$target fuzz/corpus || exit 1; \
+	done
 
-# The Debian package in $(BUILD), after validating the desktop entry and the metadata and
-# checking the package's files.
+# The Debian package in $(BUILD), with its files, desktop entry, metadata and manual page
+# checked, and lintian passing it without an error or a warning.
 package: build
 	packaging/check.sh $(BUILD)
 
