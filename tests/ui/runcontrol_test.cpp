@@ -260,7 +260,7 @@ TEST_F(RunControl, ResetWhenDoneLeavesNothingToTrace) {
 
 TEST_F(RunControl, ResetAndClearTakeThePathOffTheFieldView) {
     const QRgb red = FieldColours.path;
-    auto redPixels = [this, red] {
+    auto redPixels = [this] {
         const QImage image = RenderField();
         int n = 0;
         for (int y = 0; y < image.height(); ++y) {
