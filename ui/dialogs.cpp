@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 QString TitleFromProgramPath(const QString& path) {
-    const QString name = QFileInfo(path).completeBaseName();
+    QString name = QFileInfo(path).completeBaseName();
     if (name.isEmpty()) {
         return name;
     }

@@ -126,7 +126,7 @@ class FieldFileTest : public ::testing::Test {
     std::string FilePath(const std::string& name) const { return dir_ + "/" + name; }
 
     std::string Fixture(const std::string& name, const std::string& bytes) const {
-        const std::string path = FilePath(name);
+        std::string path = FilePath(name);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         return path;
     }

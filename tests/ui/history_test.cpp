@@ -43,7 +43,7 @@ class History : public FormTest {
 
     // A field file in the test's folder.
     QString FieldFile(const char* text) {
-        const QString name = folder.filePath(QStringLiteral("field.txt"));
+        QString name = folder.filePath(QStringLiteral("field.txt"));
         QFile file(name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
