@@ -25,7 +25,8 @@ Wide RoundAtBit(Wide v, int k) {
 
 int BitLength(Wide v) {
     const auto high = static_cast<uint64_t>(v >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<uint64_t>(v));
+    return static_cast<int>(high != 0 ? 64 + std::bit_width(high)
+                                      : std::bit_width(static_cast<uint64_t>(v)));
 }
 
 }  // namespace
