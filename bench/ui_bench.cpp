@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -55,7 +56,8 @@ double Quantile(std::vector<double> samples, double q) {
         return 0;
     }
     std::sort(samples.begin(), samples.end());
-    const auto rank = static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
+    const auto rank =
+        static_cast<std::size_t>(std::lround(q * static_cast<double>(samples.size() - 1)));
     return samples[std::min(rank, samples.size() - 1)];
 }
 
@@ -341,8 +343,9 @@ std::vector<double> MeasureStrokeMoves(TmainForm& form, int samples) {
     }
     const TFieldView* view = form.daFieldBox;
     const auto centre = [view](int x, int y) {
-        return QPointF((view->ColumnEdge(x) + view->ColumnEdge(x + 1)) / 2,
-                       (view->RowEdge(y) + view->RowEdge(y + 1)) / 2);
+        // A whole pixel, the one at or just before the cell's middle.
+        return QPointF(QPoint((view->ColumnEdge(x) + view->ColumnEdge(x + 1)) / 2,
+                              (view->RowEdge(y) + view->RowEdge(y + 1)) / 2));
     };
     std::vector<double> times;
     for (int i = 0; i < samples; ++i) {
@@ -680,7 +683,7 @@ int main(int argc, char** argv) {
         const double firstPaint = Median(startUp.firstPaint);
         Row("median", Format("%.1f ms", firstPaint), "<= 150 ms", firstPaint <= 150);
         Row("slowest", Format("%.1f ms", Quantile(startUp.firstPaint, 1.0)));
-        const double megabytes = startUp.peakKiB * 1024.0 / 1e6;
+        const double megabytes = static_cast<double>(startUp.peakKiB) * 1024.0 / 1e6;
         Row("peak resident memory after a 50 x 50 run and trace", Format("%.1f MB", megabytes),
             "<= 45 MB", megabytes <= 45);
     } else {
