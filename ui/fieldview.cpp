@@ -19,11 +19,23 @@ namespace {
 // A number's top-left corner sits this far from its cell's top-left grid corner.
 constexpr int32_t TextOffset = 11;
 
-// How the field is edited beyond a press, for the tooltip and screen readers.
-const char* const EditingHelp =
-    "In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them); "
-    "with Set Start or Set End, release over a cell to place the point there. "
-    "Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.";
+// How the field is edited beyond a press, for the tooltip (a line each) and screen readers.
+const char* const EditingHelp[] = {
+    "In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);",
+    "with Set Start or Set End, release over a cell to place the point there.",
+    "Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.",
+};
+
+QString EditingHelpText(QChar between) {
+    QString text;
+    for (const char* line : EditingHelp) {
+        if (!text.isEmpty()) {
+            text += between;
+        }
+        text += QString::fromLatin1(line);
+    }
+    return text;
+}
 
 // Antialiased edges and rounding may put ink this far beyond what the font's metrics say.
 constexpr int InkMargin = 2;
@@ -91,7 +103,7 @@ TFieldView::TFieldView(QWidget* parent) : QWidget(parent) {
     // the keyboard cursor.
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Field"));
-    setToolTip(QString::fromLatin1(EditingHelp));
+    setToolTip(EditingHelpText(QLatin1Char('\n')));
 }
 
 CellCoord TFieldView::cursorCell() const {
@@ -127,7 +139,7 @@ QString TFieldView::describe() const {
         }
         text += QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what);
     }
-    return text + QLatin1Char(' ') + QString::fromLatin1(EditingHelp);
+    return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
 }
 
 FieldLayout FieldLayout::Build(int32_t width, int32_t height, QSize size) {
