@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
 PACKAGES := cmake g++ make pkg-config \
-            libgtest-dev libgmock-dev libbenchmark-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev \
             dpkg-dev file desktop-file-utils appstream \
@@ -70,10 +70,11 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, then the main window's, measured under the offscreen platform.
+# The engine's benchmarks, then the main window's, measured under the offscreen platform;
+# the program's start-up is measured on the X server started for it.
 bench: build
 	$(BUILD)/bin/engine_bench
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
+	QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ui_bench
 
 # The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by clang apart from the main build. New inputs go to fuzz/corpus-work, findings to
