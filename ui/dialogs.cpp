@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPixmap>
+
+#include "iconpixels.h"
 
 QString TitleFromProgramPath(const QString& path) {
     const QString name = QFileInfo(path).completeBaseName();
@@ -19,9 +22,11 @@ QString ApplicationTitle() {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/org.ripplewalk.Ripplewalk.png").arg(size),
-                     QSize(size, size));
+    for (const IconPixels& size : ApplicationIconPixels) {
+        // The pixmaps share the built-in pixels; nothing is decoded or copied.
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.argb),
+                                                 size.width, size.height, size.width * 4,
+                                                 QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
 }
