@@ -23,10 +23,12 @@ QString ApplicationTitle() {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const IconPixels& size : ApplicationIconPixels) {
-        // The pixmaps share the built-in pixels; nothing is decoded or copied.
-        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.argb),
-                                                 size.width, size.height, size.width * 4,
-                                                 QImage::Format_ARGB32_Premultiplied)));
+        // Kept in the window system's own format, the pixmaps share the built-in pixels:
+        // nothing is decoded, converted or copied before they are sent.
+        icon.addPixmap(
+            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.argb), size.width,
+                                      size.height, size.width * 4, QImage::Format_ARGB32),
+                               Qt::NoFormatConversion));
     }
     return icon;
 }

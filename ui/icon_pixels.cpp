@@ -19,9 +19,11 @@ int main(int argc, char* argv[]) {
     std::fprintf(out, "#include \"iconpixels.h\"\n\nnamespace {\n");
     std::string sizes;
     for (int i = 2; i < argc; ++i) {
-        // The conversion a QPixmap makes of a picture with transparency.
+        // What the window system has always been given: the picture as a pixmap holds it
+        // (premultiplied), converted back to straight ARGB.
         const QImage picture = QImage(QString::fromLocal8Bit(argv[i]))
-                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                   .convertToFormat(QImage::Format_ARGB32);
         if (picture.isNull()) {
             std::fprintf(stderr, "icon_pixels: cannot read %s\n", argv[i]);
             std::fclose(out);
