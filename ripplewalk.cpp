@@ -2,10 +2,13 @@
 
 #include "about.h"
 #include "dialogs.h"
+#include "fontwarmup.h"
 #include "main.h"
 
 int main(int argc, char* argv[]) {
+    TFontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ripplewalk.Ripplewalk"));
