@@ -70,10 +70,12 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, then the main window's, measured under the offscreen platform;
-# the program's start-up is measured on the X server started for it.
+# The engine's benchmarks, reading field files at the size limit, then the main window's,
+# measured under the offscreen platform; the program's start-up is measured on the X server
+# started for it.
 bench: build
 	$(BUILD)/bin/engine_bench
+	$(BUILD)/bin/fieldfile_bench
 	QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ui_bench
 
 # The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
@@ -83,13 +85,14 @@ FUZZER       := $(FUZZ_BUILD)/fieldfile_fuzz
 # Every input goes through files, which is several times faster in memory.
 FUZZ_TMPDIR  ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || \
                         echo $${TMPDIR:-/tmp})
-FUZZ_SOURCES := fuzz/fieldfile_fuzz.cpp $(wildcard fieldfile/*.cpp engine/*.cpp)
+FUZZ_SOURCES := fuzz/fieldfile_fuzz.cpp $(wildcard fieldfile/*.cpp engine/*.cpp) \
+                tests/support/fieldsnapshot.cpp
 
-$(FUZZER): $(FUZZ_SOURCES) $(wildcard fieldfile/*.h engine/*.h) | deps
+$(FUZZER): $(FUZZ_SOURCES) $(wildcard fieldfile/*.h engine/*.h tests/support/*.h) | deps
 	mkdir -p $(FUZZ_BUILD)
 	clang++ -std=c++20 -g -O1 -Wall -Wextra -fno-omit-frame-pointer \
 	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	    -Iengine -Ifieldfile $(FUZZ_SOURCES) -o $@
+	    -Iengine -Ifieldfile -Itests/support $(FUZZ_SOURCES) -o $@
 
 fuzz: $(FUZZER)
 	mkdir -p fuzz/corpus-work

@@ -34,6 +34,7 @@
 
 #include "about.h"
 #include "field.h"
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "main.h"
 #include "queuemodel.h"
@@ -289,37 +290,37 @@ StepTimes MeasureSteps(TmainForm& form, int waves) {
 // A full paint of the field as the plain way makes it: the same picture, but every number
 // laid out by drawText as it is drawn.
 void ReferencePaint(const TFieldView& view, QPainter& canvas) {
-    const FieldLayout l = view.layout();
+    const FieldLayout& l = view.cellLayout();
     const int w = view.width();
     const int h = view.height();
     canvas.setFont(view.font());
     canvas.setPen(view.palette().color(QPalette::WindowText));
     canvas.fillRect(QRect(0, 0, w, h), view.palette().color(QPalette::Window));
     for (int i = 0; i < FieldWidth; ++i) {
-        canvas.fillRect(QRect(l.columns[i], 0, 1, h), Qt::black);
+        canvas.fillRect(QRect(l.columns[i], 0, 1, h), QColor(FieldColours.line));
     }
     for (int j = 0; j < FieldHeight; ++j) {
-        canvas.fillRect(QRect(0, l.rows[j], w, 1), Qt::black);
+        canvas.fillRect(QRect(0, l.rows[j], w, 1), QColor(FieldColours.line));
     }
     const int ascent = canvas.fontMetrics().ascent();
-    const auto fill = [&](int x, int y, const QColor& colour) {
+    const auto fill = [&](int x, int y, QRgb colour) {
         const QRect r = l.cellRect(x, y);
-        canvas.fillRect(r, Qt::black);
-        canvas.fillRect(r.adjusted(1, 1, -1, -1), colour);
+        canvas.fillRect(r, QColor(FieldColours.line));
+        canvas.fillRect(r.adjusted(1, 1, -1, -1), QColor(colour));
     };
     for (int x = 0; x < FieldWidth; ++x) {
         for (int y = 0; y < FieldHeight; ++y) {
             const int v = Field[x][y];
             if (v == -1) {
-                fill(x, y, Qt::black);
+                fill(x, y, FieldColours.wall);
             } else if (v > 0) {
-                fill(x, y, QColor(0, 0, 255));
+                fill(x, y, FieldColours.numbered);
             }
             if (CellCoord{x, y} == StartPoint) {
-                fill(x, y, QColor(0, 128, 0));
+                fill(x, y, FieldColours.start);
             }
             if (CellCoord{x, y} == EndPoint) {
-                fill(x, y, QColor(255, 255, 0));
+                fill(x, y, FieldColours.end);
             }
             const QPoint corner = l.textCorner(x, y);
             canvas.drawText(QPoint(corner.x(), corner.y() + ascent), QString::number(v));

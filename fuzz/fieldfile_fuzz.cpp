@@ -20,24 +20,13 @@
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldformat.h"
+#include "fieldsnapshot.h"
 
 namespace {
 
 std::string Folder;
 std::string InputPath;
 std::string SavedPath;
-
-struct Snapshot {
-    int32_t width, height, columns, rows;
-    std::vector<int32_t> cells;
-    CellCoord start, end;
-
-    friend bool operator==(const Snapshot&, const Snapshot&) = default;
-};
-
-Snapshot Take() {
-    return {FieldWidth, FieldHeight, Field.columns, Field.rows, Field.cells, StartPoint, EndPoint};
-}
 
 void Check(bool ok, const char* what) {
     if (!ok) {
@@ -71,7 +60,7 @@ void WriteInput(const uint8_t* data, size_t size) {
 // The field as a snapshot, or the error number.
 struct Outcome {
     int32_t error = 0;
-    std::optional<Snapshot> field;
+    std::optional<FieldSnapshot> field;
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
@@ -87,8 +76,7 @@ Outcome ParseFromMemory(std::string_view bytes, size_t piece) {
         });
     try {
         FieldFileContent f = ParseFieldFile(in);
-        return {0, Snapshot{f.width, f.height, f.cells.columns, f.cells.rows, f.cells.cells,
-                            f.start, f.end}};
+        return {0, TakeFieldSnapshot(f)};
     } catch (const FieldFileError& e) {
         return {e.code(), std::nullopt};
     }
@@ -130,16 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     WriteInput(data, size);
     SetPreviousField();
-    const Snapshot previous = Take();
+    const FieldSnapshot previous = TakeFieldSnapshot();
 
     Outcome fromFile;
     try {
         ReadFieldFile(InputPath);
-        fromFile.field = Take();
+        fromFile.field = TakeFieldSnapshot();
     } catch (const FieldFileError& e) {
         // A readable regular file can only fail on its content.
         Check(e.code() == IoInvalidNumericInput, "an error other than invalid numeric input");
-        Check(Take() == previous, "a failed read changed the field");
+        Check(TakeFieldSnapshot() == previous, "a failed read changed the field");
         fromFile.error = e.code();
     }
     Check(ParseFromMemory(bytes, 0) == fromFile, "reading from memory differs from the file");
@@ -154,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               Field.cells.size() == static_cast<size_t>(FieldWidth) * FieldHeight,
           "the cells do not match the sizes");
 
-    Snapshot expected = Take();
+    FieldSnapshot expected = TakeFieldSnapshot();
     for (int32_t& v : expected.cells) {
         v = v == -1 ? -1 : 0;  // only walls are saved
     }
@@ -163,13 +151,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FieldFileError&) {
         Check(false, "saving a field that was read failed");
     }
-    Check(ReadWhole(SavedPath) == FormatFieldFile(), "the saved file is not the writer's text");
+    Check(ReadWhole(SavedPath) == FormatFieldFile(CurrentField()),
+          "the saved file is not the writer's text");
     SetPreviousField();
     try {
         ReadFieldFile(SavedPath);
     } catch (const FieldFileError&) {
         Check(false, "reading back a saved field failed");
     }
-    Check(Take() == expected, "a save and re-read changed sizes, walls or points");
+    Check(TakeFieldSnapshot() == expected, "a save and re-read changed sizes, walls or points");
     return 0;
 }

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <span>
+#include <variant>
 
 #include "about.h"
 #include "dialogs.h"
@@ -25,6 +27,19 @@
 #include "path.h"
 #include "queue.h"
 #include "queuemodel.h"
+
+// What a mode switch or a run-state change does to the controls, in the order it does it.
+// A setting names only the controls that its change touches; every other control keeps
+// its state, so no control's state is derived from the flags.
+struct ControlSetting {
+    enum class Enabled : uint8_t { Keep, On, Off };
+    // A control of the main window, by its member: a button or a spinner.
+    using ControlRef = std::variant<QPushButton * TmainForm::*, QSpinBox * TmainForm::*>;
+
+    ControlRef control;
+    Enabled enabled;
+    const char* caption = nullptr;  // Process Wave's caption, where the change sets it
+};
 
 namespace {
 
@@ -59,11 +74,64 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int le
     return label;
 }
 
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
-    for (QWidget* control : controls) {
-        control->setEnabled(enabled);
-    }
-}
+constexpr const char* ProcessCaption = "Process Wave";
+constexpr const char* PauseCaption = "Pause Wave";
+
+using C = TmainForm;
+using Enabled = ControlSetting::Enabled;
+constexpr Enabled On = Enabled::On;
+constexpr Enabled Off = Enabled::Off;
+
+// The six edit controls on, the interval spinner and the five run buttons off.
+constexpr ControlSetting EditModeSettings[] = {
+    {&C::spinHeight, On},      {&C::spinWidth, On},       {&C::btnEditWalls, On},
+    {&C::btnSetStart, On},     {&C::btnSetEnd, On},       {&C::btnEditClear, On},
+    {&C::spinInterval, Off},   {&C::btnProcessWave, Off}, {&C::btnReset, Off},
+    {&C::btnHilightPath, Off}, {&C::btnNextStep, Off},    {&C::btnPartialReset, Off},
+};
+// The reverse, except that Hilight Path waits for a wave to trace.
+constexpr ControlSetting ViewModeSettings[] = {
+    {&C::spinHeight, Off},     {&C::spinWidth, Off},     {&C::btnEditWalls, Off},
+    {&C::btnSetStart, Off},    {&C::btnSetEnd, Off},     {&C::btnEditClear, Off},
+    {&C::spinInterval, On},    {&C::btnProcessWave, On}, {&C::btnReset, On},
+    {&C::btnPartialReset, On}, {&C::btnNextStep, On},
+};
+// A timed run locks everything but Process Wave, which pauses it.
+constexpr ControlSetting RunningSettings[] = {
+    {&C::btnProcessWave, Enabled::Keep, PauseCaption},
+    {&C::btnReset, Off},
+    {&C::btnHilightPath, Off},
+    {&C::btnNextStep, Off},
+    {&C::btnToggleEditMode, Off},
+    {&C::btnPartialReset, Off},
+};
+constexpr ControlSetting PausedSettings[] = {
+    {&C::btnProcessWave, Enabled::Keep, ProcessCaption},
+    {&C::btnReset, On},
+    {&C::btnHilightPath, On},
+    {&C::btnNextStep, On},
+    {&C::btnToggleEditMode, On},
+    {&C::btnPartialReset, On},
+};
+constexpr ControlSetting DoneSettings[] = {
+    {&C::btnProcessWave, Off, ProcessCaption},
+    {&C::btnHilightPath, On},
+    {&C::btnNextStep, Off},
+    {&C::btnReset, On},
+    {&C::btnPartialReset, On},
+    {&C::btnToggleEditMode, On},
+};
+// Clear leaves an empty field ready for a new run.
+constexpr ControlSetting ClearedSettings[] = {
+    {&C::btnProcessWave, On},
+    {&C::btnNextStep, On},
+    {&C::btnHilightPath, Off},
+};
+// What Open adds to edit mode when it ends a timed run: what a run's end sets elsewhere.
+constexpr ControlSetting RunEndedByOpenSettings[] = {
+    {&C::btnProcessWave, Enabled::Keep, ProcessCaption},
+    {&C::btnToggleEditMode, On},
+};
 
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
                    int minimum, int maximum, int value) {
@@ -187,9 +255,13 @@ void TmainForm::createControls() {
         spin->findChild<QLineEdit*>()->setReadOnly(true);
     }
 
-    SetEnabled(
-        {btnProcessWave, spinInterval, btnNextStep, btnHilightPath, btnPartialReset, btnReset},
-        false);
+    // The run controls start disabled, as edit mode has them.
+    for (QWidget* control :
+         {static_cast<QWidget*>(btnProcessWave), static_cast<QWidget*>(spinInterval),
+          static_cast<QWidget*>(btnNextStep), static_cast<QWidget*>(btnHilightPath),
+          static_cast<QWidget*>(btnPartialReset), static_cast<QWidget*>(btnReset)}) {
+        control->setEnabled(false);
+    }
 
     Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
@@ -273,13 +345,24 @@ void TmainForm::resetInterval() {
     spinIntervalChange();
 }
 
+void TmainForm::applySettings(std::span<const ControlSetting> settings) {
+    for (const ControlSetting& setting : settings) {
+        QWidget* const control =
+            std::visit([this](auto member) -> QWidget* { return this->*member; }, setting.control);
+        if (setting.enabled != Enabled::Keep) {
+            control->setEnabled(setting.enabled == Enabled::On);
+        }
+        if (setting.caption != nullptr) {
+            static_cast<QPushButton*>(control)->setText(QString::fromLatin1(setting.caption));
+        }
+    }
+}
+
 void TmainForm::EnterEditMode() {
-    SetEnabled({spinHeight, spinWidth, btnEditWalls, btnSetStart, btnSetEnd, btnEditClear}, true);
+    applySettings(EditModeSettings);
     setStatusText(QStringLiteral("Edit mode"));
     EditMode = true;
-    spinInterval->setEnabled(false);
     resetInterval();
-    SetEnabled({btnProcessWave, btnReset, btnHilightPath, btnNextStep, btnPartialReset}, false);
     WaveStarted = false;
     WaveRunning = false;
     WaveDone = false;
@@ -287,15 +370,26 @@ void TmainForm::EnterEditMode() {
 }
 
 void TmainForm::EnterViewMode() {
-    SetEnabled({spinHeight, spinWidth, btnEditWalls, btnSetStart, btnSetEnd, btnEditClear}, false);
+    applySettings(ViewModeSettings);
     setStatusText(QStringLiteral("View mode"));
     EditMode = false;
-    spinInterval->setEnabled(true);
     resetInterval();
-    // Hilight Path waits for a wave to trace.
-    SetEnabled({btnProcessWave, btnReset, btnPartialReset, btnNextStep}, true);
+    // WaveDone stays: only a run, Clear, Reset or edit mode changes it.
     WaveStarted = false;
     WaveRunning = false;
+    PathShown = false;
+}
+
+void TmainForm::discardWave() {
+    // The queue view empties entry by entry, as the wave would take them.
+    while (QueueViewCount > 0) {
+        popQueueCell();
+    }
+    ClearWaveNumbers();
+    QueueReset();
+    WaveStarted = false;
+    WaveRunning = false;
+    WaveDone = false;
     PathShown = false;
 }
 
@@ -304,46 +398,36 @@ void TmainForm::btnToggleEditModeClick() {
         EnterViewMode();
         return;
     }
-    while (QueueViewCount > 0) {
-        popQueueCell();
-    }
-    ClearWaveNumbers();
-    QueueReset();
+    discardWave();
     EnterEditMode();
     RepaintField();
 }
 
-void TmainForm::btnEditWallsClick() {
-    WallTool = !WallTool;
-    if (WallTool) {
-        StartTool = false;
-        EndTool = false;
-        setStatusText(QStringLiteral("Edit mode: Wall"));
+void TmainForm::toggleTool(bool& tool, const char* status) {
+    tool = !tool;
+    if (tool) {
+        // At most one tool is active.
+        for (bool* other : {&WallTool, &StartTool, &EndTool}) {
+            if (other != &tool) {
+                *other = false;
+            }
+        }
+        setStatusText(QString::fromLatin1(status));
     } else {
         setStatusText(QStringLiteral("Edit mode"));
     }
+}
+
+void TmainForm::btnEditWallsClick() {
+    toggleTool(WallTool, "Edit mode: Wall");
 }
 
 void TmainForm::btnSetStartClick() {
-    StartTool = !StartTool;
-    if (StartTool) {
-        setStatusText(QStringLiteral("Edit mode: Start point"));
-        WallTool = false;
-        EndTool = false;
-    } else {
-        setStatusText(QStringLiteral("Edit mode"));
-    }
+    toggleTool(StartTool, "Edit mode: Start point");
 }
 
 void TmainForm::btnSetEndClick() {
-    EndTool = !EndTool;
-    if (EndTool) {
-        setStatusText(QStringLiteral("Edit mode: End point"));
-        StartTool = false;
-        WallTool = false;
-    } else {
-        setStatusText(QStringLiteral("Edit mode"));
-    }
+    toggleTool(EndTool, "Edit mode: End point");
 }
 
 void TmainForm::daFieldBoxMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -395,31 +479,23 @@ void TmainForm::btnEditClearClick() {
     RepaintField();
 }
 
-void TmainForm::setRunLocked(bool locked) {
-    SetEnabled({btnReset, btnHilightPath, btnNextStep, btnToggleEditMode, btnPartialReset},
-               !locked);
-}
-
 void TmainForm::btnProcessWaveClick() {
     if (WaveRunning) {  // pause
         WaveRunning = false;
         Timer1->stop();
-        btnProcessWave->setText(QStringLiteral("Process Wave"));
-        setRunLocked(false);
+        applySettings(PausedSettings);
     } else if (WaveStarted) {  // resume where the timer or Next Step left off
         WaveRunning = true;
         Timer1->start();
-        btnProcessWave->setText(QStringLiteral("Pause Wave"));
-        setRunLocked(true);
+        applySettings(RunningSettings);
     } else if (!areValidCoords(StartPoint.x, StartPoint.y) ||
                !areValidCoords(EndPoint.x, EndPoint.y)) {
         ShowModalMessage(PointsNotSetMessage);
     } else {  // start; the first tick's wave step draws the seeded cell
         WaveRunning = true;
         Timer1->start();
-        btnProcessWave->setText(QStringLiteral("Pause Wave"));
         SeedWave(*this);
-        setRunLocked(true);
+        applySettings(RunningSettings);
     }
 }
 
@@ -457,42 +533,38 @@ void TmainForm::btnResetClick() {
     WaveRunning = false;
     WaveDone = false;
     PathShown = false;
-    btnProcessWave->setEnabled(true);
-    btnNextStep->setEnabled(true);
-    btnHilightPath->setEnabled(false);
+    applySettings(ClearedSettings);
     ClearQueueView();
     QueueReset();
     RepaintField();
 }
 
 void TmainForm::btnPartialResetClick() {
-    while (QueueViewCount > 0) {
-        popQueueCell();
-    }
-    ClearWaveNumbers();
-    QueueReset();
-    WaveStarted = false;
-    WaveRunning = false;
-    WaveDone = false;
-    PathShown = false;
+    // Every control stays as it was.
+    discardWave();
     RepaintField();
 }
 
 void TmainForm::Open1Click() {
     if (const std::optional<QString> name = dialogs_->askOpenFileName(this, OpenDialog1.FileName)) {
-        OpenDialog1.FileName = *name;
-        // An I/O error ends the command here, with every state and control as it was.
-        ReadFieldFile(QFile::encodeName(*name).toStdString());
-        EnterEditMode();
-        // A timed run ends with the open, as it does everywhere else: without this the timer
-        // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
-        Timer1->stop();
-        btnProcessWave->setText(QStringLiteral("Process Wave"));
-        btnToggleEditMode->setEnabled(true);
-        QueueReset();
-        SetQueueColumnCount();
-        ClearQueueView();
+        OpenFieldFile(*name);
+    } else {
+        RepaintField();
     }
+}
+
+void TmainForm::OpenFieldFile(const QString& name) {
+    OpenDialog1.FileName = name;
+    // An I/O error ends the command here, with every state and control as it was.
+    ReadFieldFile(QFile::encodeName(name).toStdString());
+    EnterEditMode();
+    // A timed run ends with the open, as it does everywhere else: without this the timer
+    // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
+    Timer1->stop();
+    applySettings(RunEndedByOpenSettings);
+    QueueReset();
+    SetQueueColumnCount();
+    ClearQueueView();
     RepaintField();
 }
 
@@ -558,14 +630,8 @@ void TmainForm::RepaintField() {
 }
 
 void TmainForm::WaveCompleted() {
-    btnProcessWave->setEnabled(false);
-    btnProcessWave->setText(QStringLiteral("Process Wave"));
-    btnHilightPath->setEnabled(true);
-    btnNextStep->setEnabled(false);
-    btnReset->setEnabled(true);
-    btnPartialReset->setEnabled(true);
     Timer1->stop();
-    btnToggleEditMode->setEnabled(true);
+    applySettings(DoneSettings);
 }
 
 void TmainForm::ShowModalMessage(const std::string& text) {

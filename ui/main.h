@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "dialogs.h"
@@ -21,6 +22,7 @@ class QTableView;
 class QTimer;
 class TFieldView;
 class TQueueModel;
+struct ControlSetting;
 
 inline constexpr const char* PointsNotSetMessage = "Start and/or End points not set";
 
@@ -74,6 +76,11 @@ class TmainForm : public QMainWindow, public WaveView {
     void btnResetClick();
     void btnPartialResetClick();
     void Open1Click();
+    // Open's work after its dialog: reads the field file `name` (a relative name from the
+    // current folder), which the open dialog offers next time, and shows the field in edit
+    // mode. A file that cannot be read raises its I/O error, and the field, the mode and the
+    // controls stay as they were.
+    void OpenFieldFile(const QString& name);
     void Save1Click();
     void Quit1Click();
     void About1Click();
@@ -135,8 +142,14 @@ class TmainForm : public QMainWindow, public WaveView {
     void wire(Sender* sender, Signal signal, void (TmainForm::*handler)()) {
         connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
     }
-    // Disables or enables the five buttons that a timed run locks.
-    void setRunLocked(bool locked);
+    // Sets the controls that a mode switch or a run-state change names, in its order.
+    void applySettings(std::span<const ControlSetting> settings);
+    // Turns `tool` on (and the other two off) or off, with the status text `status` or
+    // "Edit mode".
+    void toggleTool(bool& tool, const char* status);
+    // Empties the queue view, the cell queue and the wave numbers, and clears the run flags;
+    // walls, start and end stay.
+    void discardWave();
 
     std::unique_ptr<TModalDialogs> dialogs_;
 };

@@ -119,10 +119,9 @@ TEST(ApplicationIcon, PixelsAreThoseOfTheInstalledPictures) {
                                 QSize(256, 256)};
     ASSERT_EQ(icon.availableSizes(), sizes);
     for (const QSize& size : sizes) {
-        const QString file =
-            QStringLiteral(RIPPLEWALK_ICON_DIR "/%1x%2/org.ripplewalk.Ripplewalk.png")
-                .arg(size.width())
-                .arg(size.height());
+        const QString file = QStringLiteral(RIPPLEWALK_ICON_DIR "/%1x%2/ripplewalk.png")
+                                 .arg(size.width())
+                                 .arg(size.height());
         const QImage installed =
             QPixmap::fromImage(QImage(file)).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(installed.size(), size) << file.toStdString();

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 
@@ -46,10 +47,10 @@ TEST_F(KeyboardField, OnlyTabGivesFocusAndOnlyFocusShowsTheCursor) {
     const QImage focused = Shown();
     EXPECT_EQ(Difference(focused, FullPaint()), "");
     // A white ring around an orange one inside the cursor cell; nothing else changes.
-    const QRect cell = form->daFieldBox->layout().cellRect(0, 0);
-    EXPECT_EQ(focused.pixel(cell.topLeft()), qRgb(255, 255, 255));
-    EXPECT_EQ(focused.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 128, 0));
-    EXPECT_EQ(focused.pixel(cell.bottomRight() - QPoint(2, 2)), qRgb(255, 128, 0));
+    const QRect cell = form->daFieldBox->cellLayout().cellRect(0, 0);
+    EXPECT_EQ(focused.pixel(cell.topLeft()), FieldColours.cursorHalo);
+    EXPECT_EQ(focused.pixel(cell.topLeft() + QPoint(1, 1)), FieldColours.cursor);
+    EXPECT_EQ(focused.pixel(cell.bottomRight() - QPoint(2, 2)), FieldColours.cursor);
     QImage outside = focused;
     QImage outsideBefore = before;
     for (QImage* image : {&outside, &outsideBefore}) {
