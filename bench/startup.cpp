@@ -12,7 +12,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 extern char** environ;
 
@@ -29,6 +32,39 @@ long PeakResidentKiB(pid_t pid) {
         }
     }
     return -1;
+}
+
+// Processor time of all the threads of `pid` so far, in ms.
+double CpuMs(pid_t pid) {
+    double ms = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long ns = 0;
+        schedstat >> ns;
+        ms += static_cast<double>(ns) / 1e6;
+    }
+    return ms;
+}
+
+// Minor and major page faults of the process so far.
+long PageFaults(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)),
+                           std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses and may hold blanks; the
+    // third and fifth of them (fields 10 and 12) count the minor and major faults.
+    const std::size_t close = text.rfind(')');
+    std::istringstream fields(close == std::string::npos ? std::string() : text.substr(close + 1));
+    std::string field;
+    long faults = 0;
+    for (int i = 3; i <= 12 && fields >> field; ++i) {
+        if (i == 10 || i == 12) {
+            faults += std::strtol(field.c_str(), nullptr, 10);
+        }
+    }
+    return faults;
 }
 
 // The environment of this process with the platform set to xcb.
@@ -174,7 +210,11 @@ std::optional<FirstPaint> StartUpWatch::run(const std::vector<std::string>& comm
             if (x.owner(damage->drawable) == child) {
                 result =
                     FirstPaint{std::chrono::duration<double, std::milli>(seen - spawned).count(),
-                               PeakResidentKiB(child), damage->area.width, damage->area.height};
+                               PeakResidentKiB(child),
+                               CpuMs(child),
+                               PageFaults(child),
+                               damage->area.width,
+                               damage->area.height};
             }
         }
         std::free(event);

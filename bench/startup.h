@@ -9,9 +9,11 @@
 // is an X client of its own that has the server report the first drawing into any window the
 // new process creates. Nothing in the measured program knows it is being measured.
 struct FirstPaint {
-    double ms = 0;     // from the spawn to the server's report of the first drawing
-    long peakKiB = 0;  // the process's peak resident set (VmHWM) at that moment
-    int width = 0;     // the area of that first drawing
+    double ms = 0;        // from the spawn to the server's report of the first drawing
+    long peakKiB = 0;     // the process's peak resident set (VmHWM) at that moment
+    double cpuMs = 0;     // processor time of all its threads by then
+    long pageFaults = 0;  // and the page faults it took
+    int width = 0;        // the area of that first drawing
     int height = 0;
 };
 

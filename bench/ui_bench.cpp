@@ -493,8 +493,10 @@ struct StartUp {
     std::string program;
     std::vector<double> firstPaint;  // ms from the spawn
     std::vector<double> ratios;      // against the bare window started next to it
-    long peakKiB = 0;                // the largest at the first paint
-    int width = 0;                   // of the first paint
+    std::vector<double> cpuMs;       // processor time by the first paint
+    std::vector<double> pageFaults;
+    long peakKiB = 0;  // the largest at the first paint
+    int width = 0;     // of the first paint
     int height = 0;
 };
 
@@ -526,6 +528,8 @@ StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions)
         }
         into.firstPaint.push_back(paint->ms);
         into.peakKiB = std::max(into.peakKiB, paint->peakKiB);
+        into.cpuMs.push_back(paint->cpuMs);
+        into.pageFaults.push_back(static_cast<double>(paint->pageFaults));
         into.width = paint->width;
         into.height = paint->height;
         return true;
@@ -601,6 +605,8 @@ void ReportStartUps(const StartUps& startUps, int sessions) {
         Row("  median", Format("%.1f ms", Median(s.firstPaint)));
         Row("  fastest / slowest", Format("%.1f", Quantile(s.firstPaint, 0)) + " / " +
                                        Format("%.1f ms", Quantile(s.firstPaint, 1)));
+        Row("  processor time by then, all threads: median", Format("%.1f ms", Median(s.cpuMs)));
+        Row("  page faults by then: median", Format("%.0f", Median(s.pageFaults)));
         Row("  peak resident memory at the first paint",
             Format("%.1f MB", static_cast<double>(s.peakKiB) * 1024.0 / 1e6));
     };
