@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -326,6 +327,46 @@ void ReferencePaint(const TFieldView& view, QPainter& canvas) {
             canvas.drawText(QPoint(corner.x(), corner.y() + ascent), QString::number(v));
         }
     }
+}
+
+// One pointer move with Edit Walls held down that crosses a whole row of a 50 x 50 field in
+// edit mode: the stroke's cells, the status text and the repaint of what changed. Each sample
+// paints a row still free, so every move changes 49 cells.
+std::vector<double> MeasureStrokeMoves(TmainForm& form, int samples) {
+    if (!EditMode) {
+        form.btnToggleEditModeClick();
+    }
+    form.spinWidth->setValue(Size);
+    form.spinHeight->setValue(Size);
+    if (!WallTool) {
+        form.btnEditWallsClick();
+    }
+    const TFieldView* view = form.daFieldBox;
+    const auto centre = [view](int x, int y) {
+        return QPointF((view->ColumnEdge(x) + view->ColumnEdge(x + 1)) / 2,
+                       (view->RowEdge(y) + view->RowEdge(y + 1)) / 2);
+    };
+    std::vector<double> times;
+    for (int i = 0; i < samples; ++i) {
+        const int row = i % Size;
+        if (row == 0) {
+            form.btnEditClearClick();
+            Settle();
+        }
+        const QPointF from = centre(0, row);
+        const QPointF to = centre(Size - 1, row);
+        form.daFieldBoxMouseDown(Qt::LeftButton, Qt::NoModifier, static_cast<int>(from.x()),
+                                 static_cast<int>(from.y()));
+        QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        const Clock::time_point start = Clock::now();
+        QApplication::sendEvent(form.daFieldBox, &move);
+        times.push_back(Milliseconds(Clock::now() - start));
+        form.daFieldBoxMouseUp(Qt::LeftButton, static_cast<int>(to.x()), static_cast<int>(to.y()));
+    }
+    form.btnEditWallsClick();
+    form.btnEditClearClick();
+    return times;
 }
 
 struct FullPaint {
@@ -680,6 +721,7 @@ int main(int argc, char** argv) {
             pops[i].insert(pops[i].end(), more.begin(), more.end());
         }
     }
+    const std::vector<double> strokes = MeasureStrokeMoves(form, 200);
     Form1 = nullptr;
 
     std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
@@ -721,6 +763,12 @@ int main(int argc, char** argv) {
     }
     const double popRatio = Median(pops[2]) / atTen;
     Row("2,500 against 10", Format("%.2f x", popRatio), "<= 1.5 x", popRatio <= 1.5);
+
+    std::printf("Drawing walls: one pointer move across a row of 50 cells (%zu moves)\n",
+                strokes.size());
+    Row("cells set, status text and repaint: median", Format("%.3f ms", Median(strokes)), "<= 1 ms",
+        Median(strokes) <= 1.0);
+    Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
     ReportStartUps(startUps, StartUpSessions);
     std::printf("Memory, in a process of its own\n");

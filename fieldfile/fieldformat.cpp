@@ -114,14 +114,14 @@ std::string FormatFieldFile(const FieldFileContent& field) {
 FieldTextReader::FieldTextReader(std::string_view text) : data_(text) {}
 
 FieldTextReader::FieldTextReader(Source source)
-    : source_(std::move(source)), buffer_(SourceChunk) {}
+    : source_(std::move(source)), buffer_(new char[SourceChunk]) {}
 
 int FieldTextReader::Peek() {
     if (ended_) {
         return -1;
     }
     if (data_.empty()) {
-        const std::size_t n = source_ ? source_(buffer_.data(), buffer_.size()) : 0;
+        const std::size_t n = source_ ? source_(buffer_.get(), SourceChunk) : 0;
         if (n == 0) {
             ended_ = true;
             return -1;
@@ -132,7 +132,7 @@ int FieldTextReader::Peek() {
             throw FieldFileError(IoFileTooLarge);
         }
         allowed_ -= n;
-        data_ = std::string_view(buffer_.data(), n);
+        data_ = std::string_view(buffer_.get(), n);
     }
     const int c = static_cast<unsigned char>(data_.front());
     if (c == EndOfFileChar) {

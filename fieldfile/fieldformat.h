@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,7 @@ class FieldTextReader {
     Source source_;
     std::string_view data_;  // the bytes not yet consumed of what is buffered
     bool ended_ = false;
-    std::vector<char> buffer_;                // only with a Source
+    std::unique_ptr<char[]> buffer_;          // only with a Source; not cleared first
     std::size_t allowed_ = MaxFieldFileSize;  // what the source may still give
 };
 

@@ -1,4 +1,4 @@
-// libFuzzer target for the field-file reader. Each input is written to a file and read
+// libFuzzer target for the field files on disk. Each input is written to a file and read
 // with ReadFieldFile. A failed read must leave the previous field exactly as it was; a
 // successful one must leave a field of 1 to 50 by 1 to 50 cells that saves and reads back
 // with the same sizes, walls and points. Reading the same bytes from memory, whole and in
@@ -21,19 +21,13 @@
 #include "fieldfile.h"
 #include "fieldformat.h"
 #include "fieldsnapshot.h"
+#include "fuzzcheck.h"
 
 namespace {
 
 std::string Folder;
 std::string InputPath;
 std::string SavedPath;
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fieldfile_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // The same field before every input, so that a finding does not depend on earlier ones.
 void SetPreviousField() {
@@ -55,31 +49,6 @@ void WriteInput(const uint8_t* data, size_t size) {
         size -= static_cast<size_t>(n);
     }
     Check(close(fd) == 0, "cannot close the input file");
-}
-
-// The field as a snapshot, or the error number.
-struct Outcome {
-    int32_t error = 0;
-    std::optional<FieldSnapshot> field;
-
-    friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-Outcome ParseFromMemory(std::string_view bytes, size_t piece) {
-    size_t offset = 0;
-    FieldTextReader in =
-        piece == 0 ? FieldTextReader(bytes) : FieldTextReader([&](char* buffer, size_t size) {
-            const size_t n = std::min({piece, size, bytes.size() - offset});
-            bytes.copy(buffer, n, offset);
-            offset += n;
-            return n;
-        });
-    try {
-        FieldFileContent f = ParseFieldFile(in);
-        return {0, TakeFieldSnapshot(f)};
-    } catch (const FieldFileError& e) {
-        return {e.code(), std::nullopt};
-    }
 }
 
 std::string ReadWhole(const std::string& path) {

@@ -19,6 +19,24 @@ namespace {
 // A number's top-left corner sits this far from its cell's top-left grid corner.
 constexpr int32_t TextOffset = 11;
 
+// How the field is edited beyond a press, for the tooltip (a line each) and screen readers.
+const char* const EditingHelp[] = {
+    "In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);",
+    "with Set Start or Set End, release over a cell to place the point there.",
+    "Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.",
+};
+
+QString EditingHelpText(QChar between) {
+    QString text;
+    for (const char* line : EditingHelp) {
+        if (!text.isEmpty()) {
+            text += between;
+        }
+        text += QString::fromLatin1(line);
+    }
+    return text;
+}
+
 // Antialiased edges and rounding may put ink this far beyond what the font's metrics say.
 constexpr int InkMargin = 2;
 
@@ -85,6 +103,7 @@ TFieldView::TFieldView(QWidget* parent) : QWidget(parent) {
     // the keyboard cursor.
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Field"));
+    setToolTip(EditingHelpText(QLatin1Char('\n')));
 }
 
 CellCoord TFieldView::cursorCell() const {
@@ -120,7 +139,7 @@ QString TFieldView::describe() const {
         }
         text += QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what);
     }
-    return text;
+    return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
 }
 
 FieldLayout FieldLayout::Build(int32_t width, int32_t height, QSize size) {
@@ -168,7 +187,7 @@ int32_t BandAt(const std::vector<int32_t>& edges, int32_t p) {
 
 }  // namespace
 
-CellCoord TFieldView::CellAt(int32_t X, int32_t Y) const {
+CellCoord TFieldView::CellContaining(int32_t X, int32_t Y) const {
     // Columns and rows do not overlap, so a point lies in at most one column and one row;
     // it lies in a cell exactly when it lies in both.
     const FieldLayout& l = cellLayout();
@@ -177,7 +196,12 @@ CellCoord TFieldView::CellAt(int32_t X, int32_t Y) const {
     if (column >= 0 && row >= 0) {
         return CellCoord{column, row};
     }
-    return CellCoord{0, 0};
+    return CellCoord{-1, -1};
+}
+
+CellCoord TFieldView::CellAt(int32_t X, int32_t Y) const {
+    const CellCoord cell = CellContaining(X, Y);
+    return cell.x >= 0 ? cell : CellCoord{0, 0};
 }
 
 void TFieldView::followFont() const {
@@ -515,6 +539,7 @@ void TFieldView::keyPressEvent(QKeyEvent* event) {
             // The cell's top-left pixel lies in the cell, so the press lands where the mouse
             // would have pressed it.
             emit mouseDown(Qt::LeftButton, event->modifiers(), ColumnEdge(c.x), RowEdge(c.y));
+            emit mouseUp(Qt::LeftButton, ColumnEdge(c.x), RowEdge(c.y));
             return;
         default:
             QWidget::keyPressEvent(event);
@@ -547,8 +572,27 @@ void TFieldView::cursorMoved() {
     }
 }
 
-void TFieldView::mousePressEvent(QMouseEvent* event) {
+namespace {
+
+QPoint ViewPixel(const QMouseEvent* event) {
     const QPointF at = event->position();
-    emit mouseDown(event->button(), event->modifiers(), static_cast<int>(std::floor(at.x())),
-                   static_cast<int>(std::floor(at.y())));
+    return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+}  // namespace
+
+void TFieldView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = ViewPixel(event);
+    emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TFieldView::mouseMoveEvent(QMouseEvent* event) {
+    // Without mouse tracking, moves come only while a button pressed on the view is held.
+    const QPoint at = ViewPixel(event);
+    emit mouseMove(event->buttons(), at.x(), at.y());
+}
+
+void TFieldView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = ViewPixel(event);
+    emit mouseUp(event->button(), at.x(), at.y());
 }

@@ -47,6 +47,8 @@ class TFieldView : public QWidget {
 
     // The cell that contains view pixel (X, Y), or (0, 0) when no cell does.
     CellCoord CellAt(int32_t X, int32_t Y) const;
+    // The cell that contains view pixel (X, Y), or (-1, -1) when no cell does.
+    CellCoord CellContaining(int32_t X, int32_t Y) const;
 
     // Brings the view up to the current field state before it returns: repaints the pixels
     // that the changes since the last picture can have altered, or the whole view when the
@@ -63,6 +65,11 @@ class TFieldView : public QWidget {
     // Any mouse button pressed on the view, the point in whole view pixels. Space on the
     // keyboard cursor's cell reports a left-button press on that cell.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
+    // The pointer moved while `buttons` were held, after a press on the view; the point may
+    // lie outside the view.
+    void mouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // A button released after a press on the view; Space's press is followed by one too.
+    void mouseUp(Qt::MouseButton button, int X, int Y);
 
   public:
     // The cell under the keyboard cursor, kept inside the field. The cursor is drawn, as a
@@ -77,6 +84,8 @@ class TFieldView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

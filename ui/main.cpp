@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
@@ -141,6 +142,33 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int wid
     return Place(spin, name, left, top, width, height);
 }
 
+// Visits every pixel of the straight segment from `a` to `b`, both ends included, each one
+// 8-connected to the one before.
+template <typename Visit>
+void WalkSegment(QPoint a, QPoint b, Visit visit) {
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint p = a;
+    for (;;) {
+        visit(p);
+        if (p == b) {
+            return;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.rx() += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.ry() += sy;
+        }
+    }
+}
+
 }  // namespace
 
 void ApplyFormLook(QWidget* form) {
@@ -181,6 +209,15 @@ TmainForm::TmainForm(QWidget* parent)
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
                 runHandler([&] { daFieldBoxMouseDown(button, shift, X, Y); });
             });
+    connect(daFieldBox, &TFieldView::mouseMove, this,
+            [this](Qt::MouseButtons buttons, int X, int Y) {
+                runHandler([&] { daFieldBoxMouseMove(buttons, X, Y); });
+            });
+    connect(daFieldBox, &TFieldView::mouseUp, this, [this](Qt::MouseButton button, int X, int Y) {
+        runHandler([&] { daFieldBoxMouseUp(button, X, Y); });
+    });
+    wire(undoAction, &QAction::triggered, &TmainForm::Undo);
+    wire(redoAction, &QAction::triggered, &TmainForm::Redo);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -286,6 +323,22 @@ void TmainForm::createControls() {
     statusPanel = new QLabel(StatusBar1);
     statusPanel->setObjectName(QStringLiteral("statusPanel"));
     StatusBar1->addPermanentWidget(statusPanel, 1);
+
+    history_ = std::make_unique<TEditHistory>([this] { fieldRestored(); });
+    // Window-wide keys that no menu shows, so the menus keep their items as they are.
+    undoAction = new QAction(this);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction = new QAction(this);
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {undoAction, redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    // The size spinners' text is read-only, so their text fields leave these keys to the
+    // window; the interval spinner, which takes typing, is disabled whenever the keys act.
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -394,6 +447,7 @@ void TmainForm::discardWave() {
 }
 
 void TmainForm::btnToggleEditModeClick() {
+    finishStroke();
     if (EditMode) {
         EnterViewMode();
         return;
@@ -430,52 +484,170 @@ void TmainForm::btnSetEndClick() {
     toggleTool(EndTool, "Edit mode: End point");
 }
 
-void TmainForm::daFieldBoxMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+TmainForm::Tool TmainForm::activeTool() {
+    // Tested in this order; only the first one set acts.
+    return WallTool ? Tool::Wall : StartTool ? Tool::Start : EndTool ? Tool::End : Tool::None;
+}
+
+void TmainForm::applyTool(Tool tool, CellCoord cell, std::optional<int32_t> wall) {
+    const QString at = QStringLiteral(" - (%1, %2)").arg(cell.x).arg(cell.y);
+    switch (tool) {
+        case Tool::Wall: {
+            setStatusText(QStringLiteral("Edit mode: Wall") + at);
+            int32_t& value = Field[cell.x][cell.y];
+            value = wall ? *wall : value == -1 ? 0 : -1;
+            break;
+        }
+        case Tool::Start:
+        case Tool::End: {
+            const bool start = tool == Tool::Start;
+            setStatusText(start ? QStringLiteral("Edit mode: Start point") + at
+                                : QStringLiteral("Edit mode: End point") + at);
+            CellCoord& point = start ? StartPoint : EndPoint;
+            // An old point outside the (since shrunk) field has no cell to clear.
+            if (areValidCoords(point.x, point.y)) {
+                Field[point.x][point.y] = 0;
+            }
+            point = cell;
+            Field[cell.x][cell.y] = 0;
+            break;
+        }
+        case Tool::None:
+            break;
+    }
+}
+
+void TmainForm::daFieldBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
     if (!EditMode) {
         return;
     }
+    // A press while another stroke is going (a second button) ends that one first.
+    finishStroke();
+    stroke_.before = FieldState::Capture(false);
     const CellCoord cell = daFieldBox->CellAt(X, Y);
+    const Tool tool = activeTool();
     // A field without cells has no (0, 0) either; then no tool has a cell to act on.
     if (areValidCoords(cell.x, cell.y)) {
-        const QString at = QStringLiteral(" - (%1, %2)").arg(cell.x).arg(cell.y);
-        if (WallTool) {
-            setStatusText(QStringLiteral("Edit mode: Wall") + at);
-            int32_t& value = Field[cell.x][cell.y];
-            value = value == -1 ? 0 : -1;
-        } else if (StartTool) {
-            setStatusText(QStringLiteral("Edit mode: Start point") + at);
-            // An old point outside the (since shrunk) field has no cell to clear.
-            if (areValidCoords(StartPoint.x, StartPoint.y)) {
-                Field[StartPoint.x][StartPoint.y] = 0;
-            }
-            StartPoint = cell;
-            Field[cell.x][cell.y] = 0;
-        } else if (EndTool) {
-            setStatusText(QStringLiteral("Edit mode: End point") + at);
-            if (areValidCoords(EndPoint.x, EndPoint.y)) {
-                Field[EndPoint.x][EndPoint.y] = 0;
-            }
-            EndPoint = cell;
-            Field[cell.x][cell.y] = 0;
-        }
+        applyTool(tool, cell, std::nullopt);
     }
     RepaintField();
+    stroke_.active = true;
+    stroke_.button = button;
+    stroke_.tool = tool;
+    stroke_.pressed = cell;
+    stroke_.current = cell;
+    stroke_.last = QPoint(X, Y);
+    // A stroke paints what its press made of the first cell.
+    stroke_.wall = areValidCoords(cell.x, cell.y) ? Field[cell.x][cell.y] : 0;
+}
+
+void TmainForm::daFieldBoxMouseMove(Qt::MouseButtons buttons, int X, int Y) {
+    if (!stroke_.active || !EditMode || !(buttons & stroke_.button)) {
+        return;
+    }
+    const QPoint from = stroke_.last;
+    stroke_.last = QPoint(X, Y);
+    if (stroke_.tool != Tool::Wall) {
+        return;  // the start and the end go where the button is released
+    }
+    // Every pixel of the straight segment, so that a fast move leaves no gap; the cells it
+    // crosses form one 8-connected line. Pixels outside the view act on nothing.
+    bool changed = false;
+    const QRect view = daFieldBox->rect();
+    WalkSegment(from, QPoint(X, Y), [&](QPoint p) {
+        if (!view.contains(p)) {
+            stroke_.current = CellCoord{-1, -1};
+            return;
+        }
+        const CellCoord cell = daFieldBox->CellContaining(p.x(), p.y());
+        if (cell.x < 0 || cell == stroke_.current) {
+            return;
+        }
+        stroke_.current = cell;
+        if (areValidCoords(cell.x, cell.y)) {
+            const int32_t old = Field[cell.x][cell.y];
+            applyTool(Tool::Wall, cell, stroke_.wall);
+            changed = changed || old != Field[cell.x][cell.y];
+        }
+    });
+    if (changed) {
+        RepaintField();
+    }
+}
+
+void TmainForm::daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y) {
+    if (!stroke_.active || button != stroke_.button) {
+        return;
+    }
+    if (EditMode) {
+        if (stroke_.tool == Tool::Wall) {
+            daFieldBoxMouseMove(button, X, Y);
+        } else if (stroke_.tool != Tool::None && daFieldBox->rect().contains(X, Y)) {
+            const CellCoord cell = daFieldBox->CellContaining(X, Y);
+            if (areValidCoords(cell.x, cell.y) && !(cell == stroke_.pressed)) {
+                applyTool(stroke_.tool, cell, std::nullopt);
+                RepaintField();
+            }
+        }
+    }
+    finishStroke();
+}
+
+void TmainForm::finishStroke() {
+    if (!stroke_.active) {
+        return;
+    }
+    stroke_.active = false;
+    history_->record(std::move(stroke_.before));
 }
 
 void TmainForm::spinWidthChange() {
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
     ResizeField(spinWidth->value(), FieldHeight);
     RepaintField();
     SetQueueColumnCount();
+    history_->record(before);
 }
 
 void TmainForm::spinHeightChange() {
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
     ResizeField(FieldWidth, spinHeight->value());
     RepaintField();
     SetQueueColumnCount();
+    history_->record(before);
 }
 
 void TmainForm::btnEditClearClick() {
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
     ClearField();
+    RepaintField();
+    history_->record(before);
+}
+
+void TmainForm::Undo() {
+    if (!EditMode) {
+        return;
+    }
+    finishStroke();
+    history_->undo();
+}
+
+void TmainForm::Redo() {
+    if (!EditMode) {
+        return;
+    }
+    finishStroke();
+    history_->redo();
+}
+
+void TmainForm::fieldRestored() {
+    // The spinners show the restored size without resizing anything again.
+    for (auto [spin, size] :
+         {std::pair{spinWidth, FieldWidth}, std::pair{spinHeight, FieldHeight}}) {
+        const QSignalBlocker quiet(spin);
+        spin->setValue(size);
+    }
+    SetQueueColumnCount();
     RepaintField();
 }
 
@@ -528,6 +700,9 @@ void TmainForm::btnHilightPathClick() {
 }
 
 void TmainForm::btnResetClick() {
+    // Emptying the field is an edit too, undone once edit mode returns; the wave's numbers
+    // are not part of what comes back.
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(true);
     ClearField();
     WaveStarted = false;
     WaveRunning = false;
@@ -537,6 +712,7 @@ void TmainForm::btnResetClick() {
     ClearQueueView();
     QueueReset();
     RepaintField();
+    history_->record(before, true);
 }
 
 void TmainForm::btnPartialResetClick() {
@@ -555,6 +731,9 @@ void TmainForm::Open1Click() {
 
 void TmainForm::OpenFieldFile(const QString& name) {
     OpenDialog1.FileName = name;
+    finishStroke();
+    // What view mode shows of a wave is not part of the field that an undo brings back.
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(!EditMode);
     // An I/O error ends the command here, with every state and control as it was.
     ReadFieldFile(QFile::encodeName(name).toStdString());
     EnterEditMode();
@@ -566,6 +745,7 @@ void TmainForm::OpenFieldFile(const QString& name) {
     SetQueueColumnCount();
     ClearQueueView();
     RepaintField();
+    history_->record(before);
 }
 
 void TmainForm::Save1Click() {

@@ -37,14 +37,6 @@ void LoadPreviousField() {
     Field[3][0] = -4;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 // The error that `action` raises: {code, message}, or {0, ""} when it raises none.
 std::pair<int32_t, std::string> ErrorOf(const std::function<void()>& action) {
     try {
@@ -473,6 +465,28 @@ TEST_F(FieldFileTest, RefusedAccess) {
     EXPECT_EQ(ErrorAsOrdinaryUser([&] { ReadFieldFile(readOnly); }), 0);
     EXPECT_EQ(Contents(readOnly), old);
     EXPECT_EQ(Entries(), (std::set<std::string>{"locked.fld", "readonly.fld"}));
+}
+
+// The save makes a new file and renames it: that needs the folder's permission, and a
+// name that is one of several hard links to a file gets a file of its own.
+TEST_F(FieldFileTest, SaveNeedsTheFolderAndGivesTheNameANewFile) {
+    const std::string old = Lines({"1 1", "-1 ", "0 0", "0 0"});
+    const std::string path = Fixture("f.fld", old);
+    ASSERT_EQ(link(path.c_str(), FilePath("other.fld").c_str()), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+    EXPECT_EQ(ErrorAsOrdinaryUser([&] { WriteFieldFile(path); }), IoFileAccessDenied);
+    EXPECT_EQ(Contents(path), old);
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+
+    WriteFieldFile(path);
+    EXPECT_EQ(Contents(path), FormatFieldFile(CurrentField()));
+    EXPECT_EQ(Contents(FilePath("other.fld")), old);
+    struct stat saved, other;
+    ASSERT_EQ(stat(path.c_str(), &saved), 0);
+    ASSERT_EQ(stat(FilePath("other.fld").c_str(), &other), 0);
+    EXPECT_NE(saved.st_ino, other.st_ino);
+    EXPECT_EQ(other.st_nlink, 1u);
 }
 
 TEST_F(FieldFileTest, TooManyOpenFiles) {

@@ -114,12 +114,19 @@ TEST_F(KeyboardField, ScreenReadersHearWhatTheFieldShows) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form->daFieldBox);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text(QAccessible::Name), "Field");
-    EXPECT_EQ(face->text(QAccessible::Description),
-              "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (2, 0): a wall.");
+    // What the field shows, then how to edit it beyond a press, as the tooltip says too.
+    const QString help = form->daFieldBox->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const char* words : {"drag", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(words))) << words;
+    }
+    EXPECT_EQ(
+        face->text(QAccessible::Description),
+        "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (2, 0): a wall. " + help);
     Keys({Qt::Key_Down, Qt::Key_Left});
     EXPECT_EQ(face->text(QAccessible::Description),
               "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (1, 1): free, "
-              "the start.");
+              "the start. " +
+                  help);
 }
 
 }  // namespace
