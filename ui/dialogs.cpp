@@ -24,7 +24,7 @@ QIcon ApplicationIcon() {
     QIcon icon;
     for (const IconPixels& size : ApplicationIconPixels) {
         // Kept in the window system's own format, the pixmaps share the built-in pixels:
-        // nothing is decoded, converted or copied before they are sent.
+        // nothing is decoded or converted at start.
         icon.addPixmap(
             QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.argb), size.width,
                                       size.height, size.width * 4, QImage::Format_ARGB32),

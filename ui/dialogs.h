@@ -11,7 +11,7 @@ class QWidget;
 QString TitleFromProgramPath(const QString& path);
 // The title of the running program; message boxes carry it as their caption.
 QString ApplicationTitle();
-// The program's icon in every size the package installs, from the program's resources.
+// The program's icon in every size the package installs, decoded when the program was built.
 QIcon ApplicationIcon();
 
 // What a file dialog keeps between two runs: the last name chosen in it, which it offers

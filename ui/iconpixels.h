@@ -5,8 +5,7 @@
 
 // One size of the program's icon, decoded when the program was built: straight ARGB, one 32-bit
 // value a pixel, row after row, exactly what the window system is given for the window's
-// icon. Decoding the package's 16-bit PNG files at every start took longer than building the
-// rest of the window, and converting the pixels for the window system cost as much again.
+// icon. Decoding the package's 16-bit PNG files at every start cost a fifth of the start-up.
 struct IconPixels {
     int width;
     int height;
