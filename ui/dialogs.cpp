@@ -25,10 +25,10 @@ QIcon ApplicationIcon() {
     for (const IconPixels& size : ApplicationIconPixels) {
         // Kept in the window system's own format, the pixmaps share the built-in pixels:
         // nothing is decoded or converted at start.
-        icon.addPixmap(
-            QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(size.argb), size.width,
-                                      size.height, size.width * 4, QImage::Format_ARGB32),
-                               Qt::NoFormatConversion));
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(size.argb), size.width, size.height,
+                   qsizetype{size.width} * 4, QImage::Format_ARGB32),
+            Qt::NoFormatConversion));
     }
     return icon;
 }
