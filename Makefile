@@ -70,10 +70,12 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, then the main window's, measured under the offscreen platform.
+# The engine's benchmarks, then the main window's and its file dialogs' memory, measured
+# under the offscreen platform.
 bench: build
 	$(BUILD)/bin/engine_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
 
 # The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by clang apart from the main build. New inputs go to fuzz/corpus-work, findings to
