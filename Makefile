@@ -1,39 +1,67 @@
 # Set-up and everyday commands. `make run` and `make test` work on a fresh Debian 12 or
-# Ubuntu machine with git, g++, make and cmake: missing packages are installed first.
+# Ubuntu 24.04 (or later) machine with git, g++, make and cmake: missing packages are
+# installed first. Elsewhere `make deps` names the packages to install by hand.
 
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
-JOBS       ?= $(shell nproc)
-# How long `make fuzz` runs the field-file fuzzer; CI runs it for 60.
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+CLANG_BUILD ?= build-clang
+FUZZ_BUILD  ?= build-fuzz
+JOBS        ?= $(shell nproc)
+# ON makes every compiler warning an error; CI sets it, local builds stay lenient.
+WERROR      ?= OFF
+# More options for every CMake configure, e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache.
+CMAKE_FLAGS ?=
+CLANG_TIDY  ?= clang-tidy
+# How long `make fuzz` runs the two field-file fuzzers together, half each; CI gives 60.
 FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
 PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
-            clang libclang-rt-dev \
-            dpkg-dev file desktop-file-utils appstream \
+            clang libclang-rt-dev clang-tidy \
+            dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
             x11-utils xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test asan-build test-asan test-x11 run bench fuzz package smoke format clean
+CONFIGURE := cmake -DRIPPLEWALK_WERROR=$(WERROR) $(CMAKE_FLAGS)
+
+.PHONY: all deps configure build test asan-build test-asan clang-configure clang-build test-clang \
+        lint test-x11 run bench fuzz package smoke format clean
 
 all: build
 
+# Installs the missing packages with apt-get. Without dpkg-query and apt-get it cannot, so it
+# names them and stops; SKIP_DEPS=1 goes on once they (or their equivalents) are installed.
 deps:
-	@missing=""; for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null | grep -qx installed || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing:$$missing"; \
-	    $(SUDO) apt-get update -qq && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	@[ -z "$(SKIP_DEPS)" ] || exit 0; \
+	if command -v dpkg-query >/dev/null 2>&1; then \
+	    missing=""; for p in $(PACKAGES); do \
+	        dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null | grep -qx installed || missing="$$missing $$p"; \
+	    done; \
+	else \
+	    missing=" $(PACKAGES)"; \
+	fi; \
+	[ -n "$$missing" ] || exit 0; \
+	if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then \
+	    echo "Ripplewalk needs these Debian packages, and without apt-get they cannot be installed here:"; \
+	    echo $$missing | fold -s -w 84 | sed 's/^/    /'; \
+	    echo "Install them or your system's equivalents (CMake 3.25 and Qt 6.4 or later are needed),"; \
+	    echo "then run make again with SKIP_DEPS=1."; \
+	    exit 1; \
+	fi; \
+	if [ -n "$(SUDO)" ] && ! command -v sudo >/dev/null 2>&1; then \
+	    echo "Missing packages:$$missing"; \
+	    echo "Installing them needs root, and sudo is not installed: run make as root, or install them first."; \
+	    exit 1; \
+	fi; \
+	echo "Installing:$$missing"; \
+	$(SUDO) apt-get update -qq && \
+	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,7 +71,7 @@ test: build
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-build: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRIPPLEWALK_SANITIZE=ON
+	$(CONFIGURE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRIPPLEWALK_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-asan: asan-build
@@ -51,6 +79,30 @@ test-asan: asan-build
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
+
+# The whole project and suite again built by clang++, whose warnings differ from g++'s.
+clang-configure: deps
+	$(CONFIGURE) -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+
+clang-build: clang-configure
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+test-clang: clang-build
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy with the root .clang-tidy over our own sources, using the clang build's compile
+# commands; any finding fails. Only moc's output has to exist first, not a whole build. Each
+# file's report is printed whole, without clang-tidy's count of the warnings it hid in
+# system headers.
+LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp ui/*.cpp tests/*/*.cpp \
+                                          bench/*.cpp fuzz/*.cpp)
+TIDY_ONE     := out=$$($(CLANG_TIDY) --quiet "$$@" 2>&1); rc=$$?; [ -z "$$out" ] || \
+                printf "%s\n" "$$out" | grep -v "^[0-9]* warnings\? generated\.$$"; exit $$rc
+
+lint: clang-configure
+	cmake --build $(CLANG_BUILD) -j $(JOBS) --target ui_autogen
+	@echo "clang-tidy on $(words $(LINT_SOURCES)) files"
+	@printf '%s\n' $(LINT_SOURCES) | xargs -P $(JOBS) -I{} sh -c '$(TIDY_ONE)' tidy {} -p $(CLANG_BUILD)
 
 # The user-interface tests again, from the sanitizer build, on a real X server (Xvfb with
 # the xcb platform), then the high-resolution ones at a scale of 2. Leaks that X's own
@@ -70,35 +122,44 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, then the main window's and its file dialogs' memory, measured
-# under the offscreen platform.
+# The engine's benchmarks, reading field files at the size limit, then the main window's and
+# its file dialogs' memory, measured under the offscreen platform.
 bench: build
 	$(BUILD)/bin/engine_bench
+	$(BUILD)/bin/fieldfile_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
 
-# The field-file reader under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
-# built by clang apart from the main build. New inputs go to fuzz/corpus-work, findings to
-# $(FUZZ_BUILD); any finding makes the run fail.
-FUZZER       := $(FUZZ_BUILD)/fieldfile_fuzz
-# Every input goes through files, which is several times faster in memory.
+# The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
+# built by clang apart from the main build: fieldtext_fuzz reads and writes the text in
+# memory, fieldfile_fuzz goes through real files. Each runs for half of FUZZ_SECONDS. New
+# inputs go to fuzz/corpus-work/<target>, findings to fuzz/findings, whose committed files
+# ctest replays with the seed corpus; any finding makes the run fail.
+FUZZ_TARGETS := fieldtext fieldfile
+FUZZERS      := $(FUZZ_TARGETS:%=$(FUZZ_BUILD)/%_fuzz)
+FUZZ_SHARE    = $(shell echo $$(( $(FUZZ_SECONDS) / 2 )))
+# The file target's inputs go through files, which is several times faster in memory.
 FUZZ_TMPDIR  ?= $(shell [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || \
                         echo $${TMPDIR:-/tmp})
-FUZZ_SOURCES := fuzz/fieldfile_fuzz.cpp $(wildcard fieldfile/*.cpp engine/*.cpp)
+FUZZ_SOURCES := $(wildcard fieldfile/*.cpp engine/*.cpp) tests/support/fieldsnapshot.cpp
+FUZZ_HEADERS := $(wildcard fieldfile/*.h engine/*.h tests/support/*.h fuzz/*.h)
 
-$(FUZZER): $(FUZZ_SOURCES) $(wildcard fieldfile/*.h engine/*.h) | deps
+$(FUZZ_BUILD)/%_fuzz: fuzz/%_fuzz.cpp $(FUZZ_SOURCES) $(FUZZ_HEADERS) | deps
 	mkdir -p $(FUZZ_BUILD)
-	clang++ -std=c++20 -g -O1 -Wall -Wextra -fno-omit-frame-pointer \
+	clang++ -std=c++20 -g -O2 -Wall -Wextra $(if $(filter ON,$(WERROR)),-Werror) -fno-omit-frame-pointer \
 	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	    -Iengine -Ifieldfile $(FUZZ_SOURCES) -o $@
+	    -Iengine -Ifieldfile -Itests/support $< $(FUZZ_SOURCES) -o $@
 
-fuzz: $(FUZZER)
-	mkdir -p fuzz/corpus-work
-	TMPDIR=$(FUZZ_TMPDIR) $(FUZZER) -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	    -dict=fuzz/fieldfile.dict -artifact_prefix=$(FUZZ_BUILD)/ fuzz/corpus-work fuzz/corpus
+fuzz: $(FUZZERS)
+	mkdir -p fuzz/findings $(FUZZ_TARGETS:%=fuzz/corpus-work/%)
+	for target in $(FUZZ_TARGETS); do \
+	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) \
+	        -timeout=10 -dict=fuzz/fieldfile.dict -artifact_prefix=fuzz/findings/$$target- \
+	        fuzz/corpus-work/$$target fuzz/corpus || exit 1; \
+	done
 
-# The Debian package in $(BUILD), after validating the desktop entry and the metadata and
-# checking the package's files.
+# The Debian package in $(BUILD), with its files, desktop entry, metadata and manual page
+# checked, and lintian passing it without an error or a warning.
 package: build
 	packaging/check.sh $(BUILD)
 
@@ -111,4 +172,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

@@ -1,14 +1,25 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "about.h"
+#include "appinfo.h"
+#include "commandline.h"
 #include "dialogs.h"
+#include "fieldfile.h"
 #include "main.h"
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeLimitSignal();
+    // Before the application object, which needs a display: help, the version and a refused
+    // command line end the program here, without a window.
+    const CommandLineRequest request = ParseCommandLine(argc, argv);
+    if (request.exitCode) {
+        return *request.exitCode;
+    }
     QApplication application(argc, argv);
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.ripplewalk.Ripplewalk"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     QApplication::setWindowIcon(ApplicationIcon());
     // Creating the window sets the field's defaults; being the first window, closing it
     // ends the program.
@@ -17,6 +28,13 @@ int main(int argc, char* argv[]) {
     TForm1 aboutForm;
     Form1 = &aboutForm;
     mainForm.show();
+    if (request.file) {
+        // Read as Open reads a chosen file, once the loop runs: an error box then has the
+        // shown window under it.
+        QTimer::singleShot(0, &mainForm, [&mainForm, &request] {
+            mainForm.runHandler([&] { mainForm.OpenFieldFile(*request.file); });
+        });
+    }
     // Quit leaves the loop with 0, and so does closing the main window.
     const int code = QApplication::exec();
     Form1 = nullptr;

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <queue>
 #include <vector>
 
@@ -70,7 +71,7 @@ BENCHMARK(BM_EngineWaveAndTrace);
 // Reference: a flat array, a plain FIFO, the same eight moves and the same admission rule.
 void BM_ReferenceBfs(benchmark::State& state) {
     const int s = static_cast<int>(state.range(0));
-    std::vector<int32_t> cells(kSize * kSize);
+    std::vector<int32_t> cells(static_cast<std::size_t>(kSize) * kSize);
     for (auto _ : state) {
         state.PauseTiming();
         std::fill(cells.begin(), cells.end(), 0);

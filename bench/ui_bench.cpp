@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 
 #include "about.h"
 #include "field.h"
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "main.h"
 #include "queuemodel.h"
@@ -287,42 +289,82 @@ StepTimes MeasureSteps(TmainForm& form, int waves) {
 // A full paint of the field as the plain way makes it: the same picture, but every number
 // laid out by drawText as it is drawn.
 void ReferencePaint(const TFieldView& view, QPainter& canvas) {
-    const FieldLayout l = view.layout();
+    const FieldLayout& l = view.cellLayout();
     const int w = view.width();
     const int h = view.height();
     canvas.setFont(view.font());
     canvas.setPen(view.palette().color(QPalette::WindowText));
     canvas.fillRect(QRect(0, 0, w, h), view.palette().color(QPalette::Window));
     for (int i = 0; i < FieldWidth; ++i) {
-        canvas.fillRect(QRect(l.columns[i], 0, 1, h), Qt::black);
+        canvas.fillRect(QRect(l.columns[i], 0, 1, h), QColor(FieldColours.line));
     }
     for (int j = 0; j < FieldHeight; ++j) {
-        canvas.fillRect(QRect(0, l.rows[j], w, 1), Qt::black);
+        canvas.fillRect(QRect(0, l.rows[j], w, 1), QColor(FieldColours.line));
     }
     const int ascent = canvas.fontMetrics().ascent();
-    const auto fill = [&](int x, int y, const QColor& colour) {
+    const auto fill = [&](int x, int y, QRgb colour) {
         const QRect r = l.cellRect(x, y);
-        canvas.fillRect(r, Qt::black);
-        canvas.fillRect(r.adjusted(1, 1, -1, -1), colour);
+        canvas.fillRect(r, QColor(FieldColours.line));
+        canvas.fillRect(r.adjusted(1, 1, -1, -1), QColor(colour));
     };
     for (int x = 0; x < FieldWidth; ++x) {
         for (int y = 0; y < FieldHeight; ++y) {
             const int v = Field[x][y];
             if (v == -1) {
-                fill(x, y, Qt::black);
+                fill(x, y, FieldColours.wall);
             } else if (v > 0) {
-                fill(x, y, QColor(0, 0, 255));
+                fill(x, y, FieldColours.numbered);
             }
             if (CellCoord{x, y} == StartPoint) {
-                fill(x, y, QColor(0, 128, 0));
+                fill(x, y, FieldColours.start);
             }
             if (CellCoord{x, y} == EndPoint) {
-                fill(x, y, QColor(255, 255, 0));
+                fill(x, y, FieldColours.end);
             }
             const QPoint corner = l.textCorner(x, y);
             canvas.drawText(QPoint(corner.x(), corner.y() + ascent), QString::number(v));
         }
     }
+}
+
+// One pointer move with Edit Walls held down that crosses a whole row of a 50 x 50 field in
+// edit mode: the stroke's cells, the status text and the repaint of what changed. Each sample
+// paints a row still free, so every move changes 49 cells.
+std::vector<double> MeasureStrokeMoves(TmainForm& form, int samples) {
+    if (!EditMode) {
+        form.btnToggleEditModeClick();
+    }
+    form.spinWidth->setValue(Size);
+    form.spinHeight->setValue(Size);
+    if (!WallTool) {
+        form.btnEditWallsClick();
+    }
+    const TFieldView* view = form.daFieldBox;
+    const auto centre = [view](int x, int y) {
+        return QPointF((view->ColumnEdge(x) + view->ColumnEdge(x + 1)) / 2,
+                       (view->RowEdge(y) + view->RowEdge(y + 1)) / 2);
+    };
+    std::vector<double> times;
+    for (int i = 0; i < samples; ++i) {
+        const int row = i % Size;
+        if (row == 0) {
+            form.btnEditClearClick();
+            Settle();
+        }
+        const QPointF from = centre(0, row);
+        const QPointF to = centre(Size - 1, row);
+        form.daFieldBoxMouseDown(Qt::LeftButton, Qt::NoModifier, static_cast<int>(from.x()),
+                                 static_cast<int>(from.y()));
+        QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        const Clock::time_point start = Clock::now();
+        QApplication::sendEvent(form.daFieldBox, &move);
+        times.push_back(Milliseconds(Clock::now() - start));
+        form.daFieldBoxMouseUp(Qt::LeftButton, static_cast<int>(to.x()), static_cast<int>(to.y()));
+    }
+    form.btnEditWallsClick();
+    form.btnEditClearClick();
+    return times;
 }
 
 struct FullPaint {
@@ -584,6 +626,7 @@ int main(int argc, char** argv) {
             pops[i].insert(pops[i].end(), more.begin(), more.end());
         }
     }
+    const std::vector<double> strokes = MeasureStrokeMoves(form, 200);
     Form1 = nullptr;
 
     std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
@@ -625,6 +668,12 @@ int main(int argc, char** argv) {
     }
     const double popRatio = Median(pops[2]) / atTen;
     Row("2,500 against 10", Format("%.2f x", popRatio), "<= 1.5 x", popRatio <= 1.5);
+
+    std::printf("Drawing walls: one pointer move across a row of 50 cells (%zu moves)\n",
+                strokes.size());
+    Row("cells set, status text and repaint: median", Format("%.3f ms", Median(strokes)), "<= 1 ms",
+        Median(strokes) <= 1.0);
+    Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
     std::printf("Start-up of a new process to the main window's first paint (7 sessions)\n");
     if (startUp.ok) {

@@ -1,6 +1,7 @@
 #include "field.h"
 
 #include <algorithm>
+#include <cassert>
 
 int32_t FieldWidth = 0;
 int32_t FieldHeight = 0;
@@ -22,7 +23,7 @@ bool PathShown = false;
 void CellGrid::redim(int32_t width, int32_t height) {
     columns = width;
     rows = height;
-    cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
 void SetFieldDefaults() {
@@ -31,7 +32,6 @@ void SetFieldDefaults() {
     StartPoint = CellCoord{-1, -1};
     EndPoint = CellCoord{-1, -1};
     Field.redim(10, 10);
-    std::fill(Field.cells.begin(), Field.cells.end(), 0);
     EditMode = true;
     WaveStarted = false;
     WaveRunning = false;
@@ -42,10 +42,10 @@ void ResizeField(int32_t width, int32_t height) {
     FieldWidth = width;
     FieldHeight = height;
     Field.redim(width, height);
-    std::fill(Field.cells.begin(), Field.cells.end(), 0);
 }
 
 void ClearField() {
+    assert(FieldSizesAgree());
     std::fill(Field.cells.begin(), Field.cells.end(), 0);
     StartPoint = CellCoord{-1, -1};
     EndPoint = CellCoord{-1, -1};

@@ -17,8 +17,7 @@ struct CellGrid {
     const int32_t* operator[](int32_t x) const {
         return cells.data() + static_cast<std::size_t>(x) * rows;
     }
-    // Re-dimensions to width x height; the cells' contents are unspecified afterwards
-    // unless the caller sets them.
+    // Re-dimensions to width x height with every cell 0.
     void redim(int32_t width, int32_t height);
 };
 
@@ -52,6 +51,11 @@ void ResizeField(int32_t width, int32_t height);
 void ClearField();
 // Every wave number (value above 0) back to 0; walls, other values and the points stay.
 void ClearWaveNumbers();
+// Field holds exactly FieldWidth x FieldHeight cells; checked in debug builds wherever the
+// field is walked as a whole.
+inline bool FieldSizesAgree() {
+    return Field.columns == FieldWidth && Field.rows == FieldHeight;
+}
 // 0 <= x < FieldWidth and 0 <= y < FieldHeight. Inline: the wave asks it eight times a cell.
 inline bool areValidCoords(int32_t x, int32_t y) {
     return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;

@@ -1,10 +1,12 @@
 #include "path.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "field.h"
 
 void TracePath(WaveView& view) {
+    assert(FieldSizesAgree());
     const int32_t v = areValidCoords(EndPoint.x, EndPoint.y) ? Field[EndPoint.x][EndPoint.y] : 0;
     if (v <= 0) {
         view.ShowModalMessage(NoValidPathMessage);

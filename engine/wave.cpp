@@ -1,5 +1,7 @@
 #include "wave.h"
 
+#include <cassert>
+
 #include "field.h"
 #include "queue.h"
 
@@ -11,6 +13,7 @@ void SeedWave(WaveView& view) {
 }
 
 void doTheWave(WaveView& view) {
+    assert(FieldSizesAgree());
     if (QueueIsEmpty()) {
         WaveDone = true;
     }

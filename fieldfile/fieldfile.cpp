@@ -1,52 +1,22 @@
 #include "fieldfile.h"
 
+#include <signal.h>
+
 #include <utility>
 
 #include "field.h"
-#include "fieldformat.h"
 #include "posixfile.h"
 
-std::string FieldFileErrorMessage(int32_t code) {
-    switch (code) {
-        case IoFileNotFound:
-            return "File not found";
-        case IoInvalidFilename:
-            return "Invalid filename";
-        case IoTooManyOpenFiles:
-            return "Too many open files";
-        case IoFileAccessDenied:
-            return "File access denied";
-        case IoReadBeyondEndOfFile:
-            return "Read beyond end of file";
-        case IoDiskFull:
-            return "Disk full";
-        case IoInvalidNumericInput:
-            return "Invalid numeric input";
-        default:
-            return "I/O error " + std::to_string(code);
-    }
+FieldFileContent CurrentField() {
+    return {FieldWidth, FieldHeight, Field, StartPoint, EndPoint};
 }
-
-std::string ErrorBoxText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
-        text += '.';
-    }
-    return text;
-}
-
-FieldFileError::FieldFileError(int32_t code)
-    : std::runtime_error(FieldFileErrorMessage(code)), code_(code) {}
-
-FieldFileError::FieldFileError(int32_t code, const std::string& message)
-    : std::runtime_error(message), code_(code) {}
 
 void WriteFieldFile(const std::string& name) {
-    ReplaceFileContent(name, FormatFieldFile());
+    ReplaceFileContent(name, FormatFieldFile(CurrentField()));
 }
 
 void ReadFieldFile(const std::string& name) {
-    FileHandle file = OpenRegularFileForReading(name);
+    FileHandle file = OpenRegularFileForReading(name, MaxFieldFileSize);
     FieldTextReader in(
         [&file](char* buffer, std::size_t size) { return ReadFromFile(file.fd(), buffer, size); });
     FieldFileContent content = ParseFieldFile(in);
@@ -56,4 +26,11 @@ void ReadFieldFile(const std::string& name) {
     Field = std::move(content.cells);
     StartPoint = content.start;
     EndPoint = content.end;
+}
+
+void IgnoreFileSizeLimitSignal() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }

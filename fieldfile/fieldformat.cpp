@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "fieldfile.h"
+#include "fielderror.h"
 
 namespace {
 
@@ -95,38 +95,44 @@ std::optional<int32_t> ConvertNumber(std::string_view text) {
 
 }  // namespace
 
-std::string FormatFieldFile() {
+std::string FormatFieldFile(const FieldFileContent& field) {
     std::string out;
-    out.reserve(32 + static_cast<std::size_t>(FieldHeight) * (3 * FieldWidth + 2));
-    AppendPairLine(out, FieldWidth, FieldHeight);
-    for (int32_t y = 0; y < FieldHeight; ++y) {
-        for (int32_t x = 0; x < FieldWidth; ++x) {
+    out.reserve(32 + static_cast<std::size_t>(field.height) * (3 * field.width + 2));
+    AppendPairLine(out, field.width, field.height);
+    for (int32_t y = 0; y < field.height; ++y) {
+        for (int32_t x = 0; x < field.width; ++x) {
             // Wave numbers and any other value are not kept: only walls are.
-            out += Field[x][y] == -1 ? "-1 " : "0 ";
+            out += field.cells[x][y] == -1 ? "-1 " : "0 ";
         }
         out += "\r\n";
     }
-    AppendPairLine(out, StartPoint.x, StartPoint.y);
-    AppendPairLine(out, EndPoint.x, EndPoint.y);
+    AppendPairLine(out, field.start.x, field.start.y);
+    AppendPairLine(out, field.end.x, field.end.y);
     return out;
 }
 
 FieldTextReader::FieldTextReader(std::string_view text) : data_(text) {}
 
 FieldTextReader::FieldTextReader(Source source)
-    : source_(std::move(source)), buffer_(SourceChunk) {}
+    : source_(std::move(source)), buffer_(new char[SourceChunk]) {}
 
 int FieldTextReader::Peek() {
     if (ended_) {
         return -1;
     }
     if (data_.empty()) {
-        const std::size_t n = source_ ? source_(buffer_.data(), buffer_.size()) : 0;
+        const std::size_t n = source_ ? source_(buffer_.get(), SourceChunk) : 0;
         if (n == 0) {
             ended_ = true;
             return -1;
         }
-        data_ = std::string_view(buffer_.data(), n);
+        // A whole piece is asked for even near the limit: some files (/proc's) refuse a
+        // read of an odd size.
+        if (n > allowed_) {
+            throw FieldFileError(IoFileTooLarge);
+        }
+        allowed_ -= n;
+        data_ = std::string_view(buffer_.get(), n);
     }
     const int c = static_cast<unsigned char>(data_.front());
     if (c == EndOfFileChar) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,24 @@
 // The field-file text without any file access: the writer's bytes, and the reader of
 // numbers and line ends that the file reader runs over the bytes of a file.
 
-// The bytes WriteFieldFile writes for the current field: "W H", one line per row with
-// "-1 " for a wall and "0 " for every other value, then the start and the end point;
-// every line ends in CR LF. Field must hold FieldWidth x FieldHeight cells.
-std::string FormatFieldFile();
+// The largest field file that is read: the largest the program writes is under 8 KiB and
+// no hand-made one comes near a megabyte, while reading gigabytes would freeze the window.
+inline constexpr std::size_t MaxFieldFileSize = 16 * 1024 * 1024;
+
+// A field as a field file holds it: what the reader gives, before it replaces the current
+// field, and what the writer takes.
+struct FieldFileContent {
+    int32_t width = 0;
+    int32_t height = 0;
+    CellGrid cells;
+    CellCoord start{0, 0};
+    CellCoord end{0, 0};
+};
+
+// The bytes of a field file for `field`: "W H", one line per row with "-1 " for a wall
+// and "0 " for every other value, then the start and the end point; every line ends in
+// CR LF. The cells must hold width x height values.
+std::string FormatFieldFile(const FieldFileContent& field);
 
 // Reads numbers and skips lines of field-file text. A byte of code 26 is the end of the
 // file: nothing after it is read, and every later read meets the end again.
@@ -29,8 +44,13 @@ class FieldTextReader {
     // The whole input at once.
     explicit FieldTextReader(std::string_view text);
     // The input in pieces, so a file is never held whole: only what the reader reaches
-    // is read at all.
+    // is read at all. A source that gives more than MaxFieldFileSize bytes throws
+    // FieldFileError(IoFileTooLarge) once it passes that size, at most one piece later;
+    // so a file that grows, or one that streams without end, is not read on for ever.
     explicit FieldTextReader(Source source);
+    // The reader keeps a view into its own buffer, which a copy would not own.
+    FieldTextReader(const FieldTextReader&) = delete;
+    FieldTextReader& operator=(const FieldTextReader&) = delete;
 
     // Skips bytes of code 0 to 32 across lines and converts the run of at most 32 bytes
     // that follows: an optional sign, then decimal digits within the 32-bit range, or a
@@ -49,16 +69,8 @@ class FieldTextReader {
     Source source_;
     std::string_view data_;  // the bytes not yet consumed of what is buffered
     bool ended_ = false;
-    std::vector<char> buffer_;  // only with a Source
-};
-
-// A field as a field file gives it, before it replaces the current one.
-struct FieldFileContent {
-    int32_t width = 0;
-    int32_t height = 0;
-    CellGrid cells;
-    CellCoord start{0, 0};
-    CellCoord end{0, 0};
+    std::unique_ptr<char[]> buffer_;          // only with a Source; not cleared first
+    std::size_t allowed_ = MaxFieldFileSize;  // what the source may still give
 };
 
 // Reads a whole field. Every cell value and both points are taken as they stand; a width

@@ -36,7 +36,7 @@ bool IsFolder(const std::string& folder) {
 // The system says ENOENT both for a missing file and for a missing folder on its way.
 FieldFileError OpenError(int errnum, const std::string& name) {
     if (errnum == ENOENT && !IsFolder(FolderPart(name))) {
-        return FieldFileError(IoInvalidFilename);
+        return FieldFileError(IoInvalidFilename, errnum);
     }
     return ErrorFromErrno(errnum);
 }
@@ -98,7 +98,8 @@ int CreateUniqueFile(const std::string& stem, mode_t mode, std::string& path) {
         }
         if (errno != EEXIST) {
             // Here ENOENT can only be the folder.
-            throw errno == ENOENT ? FieldFileError(IoInvalidFilename) : ErrorFromErrno(errno);
+            throw errno == ENOENT ? FieldFileError(IoInvalidFilename, ENOENT)
+                                  : ErrorFromErrno(errno);
         }
     }
     throw ErrorFromErrno(EEXIST);
@@ -142,25 +143,25 @@ void SyncFolder(const std::string& folder) {
 FieldFileError ErrorFromErrno(int errnum) {
     switch (errnum) {
         case ENOENT:
-            return FieldFileError(IoFileNotFound);
+            return FieldFileError(IoFileNotFound, errnum);
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP:
-            return FieldFileError(IoInvalidFilename);
+            return FieldFileError(IoInvalidFilename, errnum);
         case EMFILE:
         case ENFILE:
-            return FieldFileError(IoTooManyOpenFiles);
+            return FieldFileError(IoTooManyOpenFiles, errnum);
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
-            return FieldFileError(IoFileAccessDenied);
+            return FieldFileError(IoFileAccessDenied, errnum);
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return FieldFileError(IoDiskFull);
+            return FieldFileError(IoDiskFull, errnum);
         default:
-            return FieldFileError(errnum, "I/O error " + std::to_string(errnum));
+            return FieldFileError(IoSystemError, errnum);
     }
 }
 
@@ -179,7 +180,7 @@ void FileHandle::Close() {
     }
 }
 
-FileHandle OpenRegularFileForReading(const std::string& name) {
+FileHandle OpenRegularFileForReading(const std::string& name, std::uint64_t maxSize) {
     CheckName(name);
     struct stat st;
     // Looked at before opening: opening a device can by itself do something, and opening
@@ -200,6 +201,15 @@ FileHandle OpenRegularFileForReading(const std::string& name) {
     }
     if (!S_ISREG(st.st_mode)) {
         throw FieldFileError(IoFileAccessDenied);
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxSize) {
+        throw FieldFileError(IoFileTooLarge);
+    }
+    // Blocking again, now that it is a regular file: some file systems (FUSE, network
+    // ones, a mandatory lock) would otherwise answer a read with EAGAIN.
+    const int flags = ::fcntl(file.fd(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        throw ErrorFromErrno(errno);
     }
     return file;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "fieldfile.h"
+#include "fielderror.h"
 
 // The operating-system layer beneath the field files: POSIX calls whose failures become
 // FieldFileErrors.
 
 // The error for an errno: a missing file 2; a missing or invalid path 3; too many open
 // files 4; refused access, a read-only file system or a folder 5; a full disk, quota or
-// file-size limit 101; anything else its own number with the message "I/O error N".
+// file-size limit 101; anything else IoSystemError with the message "I/O error N". The
+// errno itself is kept beside the number.
 FieldFileError ErrorFromErrno(int errnum);
 
 // An open file descriptor, closed when the handle goes.
@@ -30,10 +32,11 @@ class FileHandle {
     int fd_;
 };
 
-// Opens an existing regular file for reading. Anything else (a folder, a pipe, a device,
-// a socket) is refused as IoFileAccessDenied without blocking, most of it before it is
-// opened at all. A missing file is IoFileNotFound, a missing folder IoInvalidFilename.
-FileHandle OpenRegularFileForReading(const std::string& name);
+// Opens an existing regular file of at most `maxSize` bytes for reading. Anything else (a
+// folder, a pipe, a device, a socket) is refused as IoFileAccessDenied without blocking,
+// most of it before it is opened at all; a larger file as IoFileTooLarge. A missing file
+// is IoFileNotFound, a missing folder IoInvalidFilename.
+FileHandle OpenRegularFileForReading(const std::string& name, std::uint64_t maxSize);
 
 // At most `size` bytes from the file; 0 at its end.
 std::size_t ReadFromFile(int fd, char* buffer, std::size_t size);

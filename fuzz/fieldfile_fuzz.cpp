@@ -1,4 +1,4 @@
-// libFuzzer target for the field-file reader. Each input is written to a file and read
+// libFuzzer target for the field files on disk. Each input is written to a file and read
 // with ReadFieldFile. A failed read must leave the previous field exactly as it was; a
 // successful one must leave a field of 1 to 50 by 1 to 50 cells that saves and reads back
 // with the same sizes, walls and points. Reading the same bytes from memory, whole and in
@@ -20,31 +20,14 @@
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldformat.h"
+#include "fieldsnapshot.h"
+#include "fuzzcheck.h"
 
 namespace {
 
 std::string Folder;
 std::string InputPath;
 std::string SavedPath;
-
-struct Snapshot {
-    int32_t width, height, columns, rows;
-    std::vector<int32_t> cells;
-    CellCoord start, end;
-
-    friend bool operator==(const Snapshot&, const Snapshot&) = default;
-};
-
-Snapshot Take() {
-    return {FieldWidth, FieldHeight, Field.columns, Field.rows, Field.cells, StartPoint, EndPoint};
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fieldfile_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // The same field before every input, so that a finding does not depend on earlier ones.
 void SetPreviousField() {
@@ -66,32 +49,6 @@ void WriteInput(const uint8_t* data, size_t size) {
         size -= static_cast<size_t>(n);
     }
     Check(close(fd) == 0, "cannot close the input file");
-}
-
-// The field as a snapshot, or the error number.
-struct Outcome {
-    int32_t error = 0;
-    std::optional<Snapshot> field;
-
-    friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-
-Outcome ParseFromMemory(std::string_view bytes, size_t piece) {
-    size_t offset = 0;
-    FieldTextReader in =
-        piece == 0 ? FieldTextReader(bytes) : FieldTextReader([&](char* buffer, size_t size) {
-            const size_t n = std::min({piece, size, bytes.size() - offset});
-            bytes.copy(buffer, n, offset);
-            offset += n;
-            return n;
-        });
-    try {
-        FieldFileContent f = ParseFieldFile(in);
-        return {0, Snapshot{f.width, f.height, f.cells.columns, f.cells.rows, f.cells.cells,
-                            f.start, f.end}};
-    } catch (const FieldFileError& e) {
-        return {e.code(), std::nullopt};
-    }
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -130,16 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     WriteInput(data, size);
     SetPreviousField();
-    const Snapshot previous = Take();
+    const FieldSnapshot previous = TakeFieldSnapshot();
 
     Outcome fromFile;
     try {
         ReadFieldFile(InputPath);
-        fromFile.field = Take();
+        fromFile.field = TakeFieldSnapshot();
     } catch (const FieldFileError& e) {
         // A readable regular file can only fail on its content.
         Check(e.code() == IoInvalidNumericInput, "an error other than invalid numeric input");
-        Check(Take() == previous, "a failed read changed the field");
+        Check(TakeFieldSnapshot() == previous, "a failed read changed the field");
         fromFile.error = e.code();
     }
     Check(ParseFromMemory(bytes, 0) == fromFile, "reading from memory differs from the file");
@@ -154,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               Field.cells.size() == static_cast<size_t>(FieldWidth) * FieldHeight,
           "the cells do not match the sizes");
 
-    Snapshot expected = Take();
+    FieldSnapshot expected = TakeFieldSnapshot();
     for (int32_t& v : expected.cells) {
         v = v == -1 ? -1 : 0;  // only walls are saved
     }
@@ -163,13 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FieldFileError&) {
         Check(false, "saving a field that was read failed");
     }
-    Check(ReadWhole(SavedPath) == FormatFieldFile(), "the saved file is not the writer's text");
+    Check(ReadWhole(SavedPath) == FormatFieldFile(CurrentField()),
+          "the saved file is not the writer's text");
     SetPreviousField();
     try {
         ReadFieldFile(SavedPath);
     } catch (const FieldFileError&) {
         Check(false, "reading back a saved field failed");
     }
-    Check(Take() == expected, "a save and re-read changed sizes, walls or points");
+    Check(TakeFieldSnapshot() == expected, "a save and re-read changed sizes, walls or points");
     return 0;
 }

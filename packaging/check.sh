@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Validates the desktop entry and the AppStream metadata, builds the Debian package and
-# checks that unpacking it into a temporary root puts every file in place.
+# Builds the Debian package, unpacks it into a temporary root and checks what it holds:
+# every file in place under one application id, the desktop entry and the AppStream
+# metadata valid, the manual page free of warnings, the changelog at the package's version,
+# dependencies computed from the binary; then lintian, which fails it on any error or
+# warning.
 # Usage: packaging/check.sh <build folder>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-id=org.ripplewalk.Ripplewalk
-
-desktop-file-validate packaging/$id.desktop
-appstreamcli validate --no-net packaging/$id.metainfo.xml
 
 rm -f "$build"/ripplewalk_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -17,23 +16,50 @@ deb=$(ls "$build"/ripplewalk_*.deb)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
+fail() { echo "$*" >&2; exit 1; }
+
+# The id is the metadata's; everything else must be installed under the same one.
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "expected one metadata file"
+id=$(basename "${metainfo[0]}" .metainfo.xml)
+grep -qF "<id>$id</id>" "${metainfo[0]}" || fail "the metadata's <id> is not $id"
+grep -qF ">$id.desktop</launchable>" "${metainfo[0]}" || fail "the metadata launches no $id.desktop"
+grep -qF "<project_license>MIT</project_license>" "${metainfo[0]}" || fail "the metadata names no MIT licence"
 expected=(
     usr/bin/ripplewalk
     usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$id.svg
+    usr/share/man/man1/ripplewalk.1.gz
+    usr/share/doc/ripplewalk/copyright
+    usr/share/doc/ripplewalk/changelog.gz
 )
 for size in 32 48 64 128 256; do
     expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
 done
 for f in "${expected[@]}"; do
-    [ -f "$root/$f" ] || { echo "missing from the package: $f" >&2; exit 1; }
+    [ -f "$root/$f" ] || fail "missing from the package: $f"
 done
-[ -x "$root/usr/bin/ripplewalk" ] || { echo "usr/bin/ripplewalk is not executable" >&2; exit 1; }
+[ -x "$root/usr/bin/ripplewalk" ] || fail "usr/bin/ripplewalk is not executable"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
+
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "${metainfo[0]}"
+
+# The manual page as lintian and man read it: any message of the formatter is a fault.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man1/ripplewalk.1.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+
+version=$(dpkg-deb -f "$deb" Version)
+logged=$(zcat "$root/usr/share/doc/ripplewalk/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$logged" = "$version" ] || fail "the changelog's last entry is $logged, the package is $version"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in
     *libqt6widgets6*) ;;
-    *) echo "the package's dependencies were not computed from the binary: '$depends'" >&2; exit 1 ;;
+    *) fail "the package's dependencies were not computed from the binary: '$depends'" ;;
 esac
+# Informational tags are shown and pass.
+lintian --display-info --fail-on error,warning "$deb"
 echo "package ok: $deb"
 echo "depends: $depends"

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's icon: a 6 x 6 grid, a wave of blues spreading from a green start
 cell, walls in black and a red path to the yellow end cell. Writes the SVG and, with
-ImageMagick's convert, the PNG sizes. Run it from this folder after changing the drawing."""
+ImageMagick's convert, the PNG sizes; the install rules give them the program's id as their
+names. Run it from this folder after changing the drawing."""
 import subprocess
 
-APP_ID = "org.ripplewalk.Ripplewalk"
 n, cell, pad = 6, 40, 20
 size = n * cell + 2 * pad
 start, end = (1, 4), (4, 1)
@@ -33,9 +33,9 @@ points = " ".join(f"{pad + x * cell + cell / 2},{pad + y * cell + cell / 2}" for
 out.append(f'<polyline points="{points}" fill="none" stroke="#7a0000" stroke-width="5" '
            'stroke-linecap="round" stroke-linejoin="round"/>')
 out.append("</svg>")
-with open(f"{APP_ID}.svg", "w") as f:
+with open("ripplewalk.svg", "w") as f:
     f.write("\n".join(out) + "\n")
 
 for px in (32, 48, 64, 128, 256):
-    subprocess.run(["/usr/bin/convert", "-background", "none", f"{APP_ID}.svg", "-resize", f"{px}x{px}",
-                    "-strip", f"icons/{px}x{px}/{APP_ID}.png"], check=True)
+    subprocess.run(["/usr/bin/convert", "-background", "none", "ripplewalk.svg", "-resize", f"{px}x{px}",
+                    "-strip", f"icons/{px}x{px}/ripplewalk.png"], check=True)

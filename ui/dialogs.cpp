@@ -24,8 +24,7 @@ QString ApplicationTitle() {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (int size : {32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/org.ripplewalk.Ripplewalk.png").arg(size),
-                     QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/%1x%1/ripplewalk.png").arg(size), QSize(size, size));
     }
     return icon;
 }

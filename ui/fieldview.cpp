@@ -7,9 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "field.h"
+#include "fieldcolours.h"
 #include "fieldgeometry.h"
 
 namespace {
@@ -17,15 +19,23 @@ namespace {
 // A number's top-left corner sits this far from its cell's top-left grid corner.
 constexpr int32_t TextOffset = 11;
 
-const QColor LineColour(0, 0, 0);
-const QColor WallColour(0, 0, 0);
-const QColor NumberedColour(0, 0, 255);
-const QColor StartColour(0, 128, 0);
-const QColor EndColour(255, 255, 0);
-const QColor PathColour(255, 0, 0);
-// The keyboard cursor: a white ring around an orange one, seen on every fill.
-const QColor CursorHalo(255, 255, 255);
-const QColor CursorColour(255, 128, 0);
+// How the field is edited beyond a press, for the tooltip (a line each) and screen readers.
+const char* const EditingHelp[] = {
+    "In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);",
+    "with Set Start or Set End, release over a cell to place the point there.",
+    "Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.",
+};
+
+QString EditingHelpText(QChar between) {
+    QString text;
+    for (const char* line : EditingHelp) {
+        if (!text.isEmpty()) {
+            text += between;
+        }
+        text += QString::fromLatin1(line);
+    }
+    return text;
+}
 
 // Antialiased edges and rounding may put ink this far beyond what the font's metrics say.
 constexpr int InkMargin = 2;
@@ -36,6 +46,30 @@ constexpr std::size_t MostChangedCells = 400;
 // A field has at most 2,500 different numbers; only field files bring others, so the cache
 // is simply emptied when it grows beyond that.
 constexpr std::size_t MostCachedNumbers = 4096;
+
+// The longest decimal text of a cell value: a minus sign and ten digits.
+constexpr int32_t MostDigits = 11;
+
+// The cells [first, end) along one axis whose drawings can reach the pixels lo to hi: a
+// cell's drawing covers at most from its edge + TextOffset - before (or its edge + 1) to its
+// edge + TextOffset + after (or its next edge - 1).
+std::pair<int32_t, int32_t> Reachable(const std::vector<int32_t>& edges, int32_t lo, int32_t hi,
+                                      int32_t before, int32_t after) {
+    const auto count = static_cast<int32_t>(edges.size()) - 1;
+    // First cell whose drawing ends at or after lo: its next edge or its spill reaches lo.
+    int32_t first = 0;
+    while (first < count &&
+           std::max(edges[first + 1] - 1, edges[first] + TextOffset + after) < lo) {
+        ++first;
+    }
+    // Cells start further right the further on they come, so the first one that starts
+    // beyond hi ends the band.
+    int32_t end = first;
+    while (end < count && std::min(edges[end] + 1, edges[end] + TextOffset - before) <= hi) {
+        ++end;
+    }
+    return {first, end};
+}
 
 // Characters of the decimal text of `value`, a minus sign included.
 int32_t TextLength(int32_t value) {
@@ -69,6 +103,7 @@ TFieldView::TFieldView(QWidget* parent) : QWidget(parent) {
     // the keyboard cursor.
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Field"));
+    setToolTip(EditingHelpText(QLatin1Char('\n')));
 }
 
 CellCoord TFieldView::cursorCell() const {
@@ -104,50 +139,69 @@ QString TFieldView::describe() const {
         }
         text += QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what);
     }
-    return text;
+    return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
 }
 
-int32_t TFieldView::ColumnEdge(int32_t i) const {
-    return ScaledEdge(i, FieldWidth, width());
-}
-
-int32_t TFieldView::RowEdge(int32_t j) const {
-    return ScaledEdge(j, FieldHeight, height());
-}
-
-FieldLayout TFieldView::layout() const {
+FieldLayout FieldLayout::Build(int32_t width, int32_t height, QSize size) {
     FieldLayout l;
-    l.columns.resize(static_cast<std::size_t>(FieldWidth) + 1);
-    for (int32_t i = 0; i <= FieldWidth; ++i) {
-        l.columns[i] = ColumnEdge(i);
+    l.columns.resize(static_cast<std::size_t>(std::max(width, 0)) + 1);
+    for (int32_t i = 0; i <= width; ++i) {
+        l.columns[i] = ScaledEdge(i, width, size.width());
     }
-    l.rows.resize(static_cast<std::size_t>(FieldHeight) + 1);
-    for (int32_t j = 0; j <= FieldHeight; ++j) {
-        l.rows[j] = RowEdge(j);
+    l.rows.resize(static_cast<std::size_t>(std::max(height, 0)) + 1);
+    for (int32_t j = 0; j <= height; ++j) {
+        l.rows[j] = ScaledEdge(j, height, size.height());
     }
     return l;
 }
 
-CellCoord TFieldView::CellAt(int32_t X, int32_t Y) const {
+const FieldLayout& TFieldView::cellLayout() const {
+    const GeometryKey key{size(), FieldWidth, FieldHeight};
+    if (!(key == geometryKey_)) {
+        geometry_ = FieldLayout::Build(FieldWidth, FieldHeight, size());
+        geometryKey_ = key;
+    }
+    return geometry_;
+}
+
+int32_t TFieldView::ColumnEdge(int32_t i) const {
+    return cellLayout().columns[i];
+}
+
+int32_t TFieldView::RowEdge(int32_t j) const {
+    return cellLayout().rows[j];
+}
+
+namespace {
+
+// The band of `edges` that contains `p`: the i with edges[i] <= p < edges[i + 1], or -1.
+// Where edges repeat, the bands between them are empty and never contain anything, so the
+// last edge not above p starts the only band that can.
+int32_t BandAt(const std::vector<int32_t>& edges, int32_t p) {
+    const auto after = std::upper_bound(edges.begin(), edges.end(), p);
+    if (after == edges.begin() || after == edges.end()) {
+        return -1;  // before the first edge, or at or beyond the last
+    }
+    return static_cast<int32_t>(after - edges.begin()) - 1;
+}
+
+}  // namespace
+
+CellCoord TFieldView::CellContaining(int32_t X, int32_t Y) const {
     // Columns and rows do not overlap, so a point lies in at most one column and one row;
     // it lies in a cell exactly when it lies in both.
-    CellCoord hit{0, 0};
-    int32_t column = -1;
-    for (int32_t x = 0; x < FieldWidth && column < 0; ++x) {
-        if (ColumnEdge(x) <= X && X < ColumnEdge(x + 1)) {
-            column = x;
-        }
-    }
-    int32_t row = -1;
-    for (int32_t y = 0; y < FieldHeight && row < 0; ++y) {
-        if (RowEdge(y) <= Y && Y < RowEdge(y + 1)) {
-            row = y;
-        }
-    }
+    const FieldLayout& l = cellLayout();
+    const int32_t column = BandAt(l.columns, X);
+    const int32_t row = BandAt(l.rows, Y);
     if (column >= 0 && row >= 0) {
-        hit = CellCoord{column, row};
+        return CellCoord{column, row};
     }
-    return hit;
+    return CellCoord{-1, -1};
+}
+
+CellCoord TFieldView::CellAt(int32_t X, int32_t Y) const {
+    const CellCoord cell = CellContaining(X, Y);
+    return cell.x >= 0 ? cell : CellCoord{0, 0};
 }
 
 void TFieldView::followFont() const {
@@ -293,8 +347,9 @@ QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
 
 void TFieldView::repaintChanges() {
     Picture now = currentPicture();
-    const QRegion area = shownValid_ && sameFrame(shown_, now) ? changedArea(shown_, now, layout())
-                                                               : QRegion(rect());
+    const QRegion area = shownValid_ && sameFrame(shown_, now)
+                             ? changedArea(shown_, now, cellLayout())
+                             : QRegion(rect());
     if (area.isEmpty()) {
         return;  // the picture would come out the same
     }
@@ -310,16 +365,16 @@ void TFieldView::repaintChanges() {
 }
 
 void TFieldView::paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
-                               const QColor& fill) const {
+                               QRgb fill) const {
     // A one-pixel black ring with the fill inside it, both within the cell's rectangle.
     const QRect r = layout.cellRect(x, y);
     if (r.isEmpty()) {
         return;
     }
-    canvas.fillRect(r, LineColour);
+    canvas.fillRect(r, QColor(FieldColours.line));
     const QRect inside = r.adjusted(1, 1, -1, -1);
     if (!inside.isEmpty()) {
-        canvas.fillRect(inside, fill);
+        canvas.fillRect(inside, QColor(fill));
     }
 }
 
@@ -333,16 +388,16 @@ void TFieldView::paintCell(QPainter& canvas, const FieldLayout& layout, int32_t 
                            int32_t y) const {
     const int32_t v = Field[x][y];
     if (v == -1) {
-        paintCellRect(canvas, layout, x, y, WallColour);
+        paintCellRect(canvas, layout, x, y, FieldColours.wall);
     } else if (v > 0) {
-        paintCellRect(canvas, layout, x, y, NumberedColour);
+        paintCellRect(canvas, layout, x, y, FieldColours.numbered);
     }
     const CellCoord cell{x, y};
     if (cell == StartPoint) {
-        paintCellRect(canvas, layout, x, y, StartColour);
+        paintCellRect(canvas, layout, x, y, FieldColours.start);
     }
     if (cell == EndPoint) {
-        paintCellRect(canvas, layout, x, y, EndColour);
+        paintCellRect(canvas, layout, x, y, FieldColours.end);
     }
     paintCellNumber(canvas, layout, x, y);
 }
@@ -355,8 +410,9 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
     if (area.isEmpty()) {
         return;
     }
+    assert(FieldSizesAgree());
     followFont();
-    const FieldLayout l = layout();
+    const FieldLayout& l = cellLayout();
     const int32_t w = width();
     const int32_t h = height();
     const QRect bounds = area.boundingRect();
@@ -383,20 +439,27 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
     for (int32_t i = 0; i < FieldWidth; ++i) {
         const QRect line(l.columns[i], 0, 1, h);
         if (reaches(line)) {
-            canvas.fillRect(line, LineColour);
+            canvas.fillRect(line, QColor(FieldColours.line));
         }
     }
     for (int32_t j = 0; j < FieldHeight; ++j) {
         const QRect line(0, l.rows[j], w, 1);
         if (reaches(line)) {
-            canvas.fillRect(line, LineColour);
+            canvas.fillRect(line, QColor(FieldColours.line));
         }
     }
 
     // Column by column, top to bottom: numbers spill right and down, and the cells drawn
-    // later cover what spilled onto them.
-    for (int32_t x = 0; x < FieldWidth; ++x) {
-        for (int32_t y = 0; y < FieldHeight; ++y) {
+    // later cover what spilled onto them. Only the columns and rows whose drawings can reach
+    // the area are visited: a cell's drawing starts at most reach_.left pixels left of its
+    // number (or at its grid line), and ends within the widest number's spill.
+    const auto [firstColumn, endColumn] =
+        Reachable(l.columns, bounds.left(), bounds.right(), reach_.left,
+                  static_cast<int32_t>(std::ceil(MostDigits * reach_.advance)) + reach_.right);
+    const auto [firstRow, endRow] =
+        Reachable(l.rows, bounds.top(), bounds.bottom(), -reach_.top, reach_.bottom);
+    for (int32_t x = firstColumn; x < endColumn; ++x) {
+        for (int32_t y = firstRow; y < endRow; ++y) {
             if (reaches(cellReach(l, x, y, Field[x][y]))) {
                 paintCell(canvas, l, x, y);
             }
@@ -411,7 +474,7 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
                 continue;  // left from a larger field; there is no cell to draw
             }
             if (reaches(cellReach(l, p.x, p.y, Field[p.x][p.y]))) {
-                paintCellRect(canvas, l, p.x, p.y, PathColour);
+                paintCellRect(canvas, l, p.x, p.y, FieldColours.path);
                 paintCellNumber(canvas, l, p.x, p.y);
             }
         }
@@ -438,8 +501,8 @@ void TFieldView::paintCursor(QPainter& canvas, const FieldLayout& layout, CellCo
             canvas.fillRect(QRect(q.right(), q.top(), 1, q.height()), colour);
         }
     };
-    ring(r, CursorHalo, 1);
-    ring(r.adjusted(1, 1, -1, -1), CursorColour, 2);
+    ring(r, QColor(FieldColours.cursorHalo), 1);
+    ring(r.adjusted(1, 1, -1, -1), QColor(FieldColours.cursor), 2);
 }
 
 void TFieldView::paintEvent(QPaintEvent* event) {
@@ -476,6 +539,7 @@ void TFieldView::keyPressEvent(QKeyEvent* event) {
             // The cell's top-left pixel lies in the cell, so the press lands where the mouse
             // would have pressed it.
             emit mouseDown(Qt::LeftButton, event->modifiers(), ColumnEdge(c.x), RowEdge(c.y));
+            emit mouseUp(Qt::LeftButton, ColumnEdge(c.x), RowEdge(c.y));
             return;
         default:
             QWidget::keyPressEvent(event);
@@ -508,8 +572,27 @@ void TFieldView::cursorMoved() {
     }
 }
 
-void TFieldView::mousePressEvent(QMouseEvent* event) {
+namespace {
+
+QPoint ViewPixel(const QMouseEvent* event) {
     const QPointF at = event->position();
-    emit mouseDown(event->button(), event->modifiers(), static_cast<int>(std::floor(at.x())),
-                   static_cast<int>(std::floor(at.y())));
+    return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+}  // namespace
+
+void TFieldView::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = ViewPixel(event);
+    emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TFieldView::mouseMoveEvent(QMouseEvent* event) {
+    // Without mouse tracking, moves come only while a button pressed on the view is held.
+    const QPoint at = ViewPixel(event);
+    emit mouseMove(event->buttons(), at.x(), at.y());
+}
+
+void TFieldView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = ViewPixel(event);
+    emit mouseUp(event->button(), at.x(), at.y());
 }

@@ -15,10 +15,14 @@ class QPainter;
 
 // The pixel edges of the field's cells at one view size: column x spans the pixel columns
 // columns[x] to columns[x + 1] - 1, row y the pixel rows rows[y] to rows[y + 1] - 1.
-// Drawing, the hit test and any partial repaint all take their pixels from here.
+// Drawing, the hit test, the keyboard cursor and any partial repaint all take their pixels
+// from here.
 struct FieldLayout {
-    std::vector<int32_t> columns;  // FieldWidth + 1 edges
+    std::vector<int32_t> columns;  // FieldWidth + 1 edges, never decreasing
     std::vector<int32_t> rows;     // FieldHeight + 1 edges
+
+    // The edges of `width` x `height` cells on a view of `size`.
+    static FieldLayout Build(int32_t width, int32_t height, QSize size);
 
     // The filled rectangle of a cell: from one pixel inside its grid lines up to the next ones.
     QRect cellRect(int32_t x, int32_t y) const;
@@ -38,10 +42,13 @@ class TFieldView : public QWidget {
     int32_t ColumnEdge(int32_t i) const;
     // 0 <= j <= FieldHeight; at the view's current height.
     int32_t RowEdge(int32_t j) const;
-    FieldLayout layout() const;
+    // The edges for the current field and view size; built again only when either changes.
+    const FieldLayout& cellLayout() const;
 
     // The cell that contains view pixel (X, Y), or (0, 0) when no cell does.
     CellCoord CellAt(int32_t X, int32_t Y) const;
+    // The cell that contains view pixel (X, Y), or (-1, -1) when no cell does.
+    CellCoord CellContaining(int32_t X, int32_t Y) const;
 
     // Brings the view up to the current field state before it returns: repaints the pixels
     // that the changes since the last picture can have altered, or the whole view when the
@@ -58,6 +65,11 @@ class TFieldView : public QWidget {
     // Any mouse button pressed on the view, the point in whole view pixels. Space on the
     // keyboard cursor's cell reports a left-button press on that cell.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int X, int Y);
+    // The pointer moved while `buttons` were held, after a press on the view; the point may
+    // lie outside the view.
+    void mouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // A button released after a press on the view; Space's press is followed by one too.
+    void mouseUp(Qt::MouseButton button, int X, int Y);
 
   public:
     // The cell under the keyboard cursor, kept inside the field. The cursor is drawn, as a
@@ -72,12 +84,24 @@ class TFieldView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    // What geometry_ was built for.
+    struct GeometryKey {
+        QSize view;
+        int32_t width = -1;
+        int32_t height = -1;
+        bool operator==(const GeometryKey&) const = default;
+    };
+    mutable FieldLayout geometry_;
+    mutable GeometryKey geometryKey_;
+
     // Everything a picture of the field depends on.
     struct Picture {
         QSize view;
@@ -121,7 +145,7 @@ class TFieldView : public QWidget {
     // One cell's own drawing: its fill, the start and end fills over it, then its number.
     void paintCell(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
     void paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
-                       const QColor& fill) const;
+                       QRgb fill) const;
     void paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
     // The keyboard cursor's frame, drawn last, inside the cell's rectangle.
     void paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const;

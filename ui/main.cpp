@@ -11,11 +11,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <span>
+#include <variant>
 
 #include "about.h"
 #include "dialogs.h"
@@ -25,6 +28,19 @@
 #include "path.h"
 #include "queue.h"
 #include "queuemodel.h"
+
+// What a mode switch or a run-state change does to the controls, in the order it does it.
+// A setting names only the controls that its change touches; every other control keeps
+// its state, so no control's state is derived from the flags.
+struct ControlSetting {
+    enum class Enabled : uint8_t { Keep, On, Off };
+    // A control of the main window, by its member: a button or a spinner.
+    using ControlRef = std::variant<QPushButton * TmainForm::*, QSpinBox * TmainForm::*>;
+
+    ControlRef control;
+    Enabled enabled;
+    const char* caption = nullptr;  // Process Wave's caption, where the change sets it
+};
 
 namespace {
 
@@ -59,11 +75,64 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int le
     return label;
 }
 
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled) {
-    for (QWidget* control : controls) {
-        control->setEnabled(enabled);
-    }
-}
+constexpr const char* ProcessCaption = "Process Wave";
+constexpr const char* PauseCaption = "Pause Wave";
+
+using C = TmainForm;
+using Enabled = ControlSetting::Enabled;
+constexpr Enabled On = Enabled::On;
+constexpr Enabled Off = Enabled::Off;
+
+// The six edit controls on, the interval spinner and the five run buttons off.
+constexpr ControlSetting EditModeSettings[] = {
+    {&C::spinHeight, On},      {&C::spinWidth, On},       {&C::btnEditWalls, On},
+    {&C::btnSetStart, On},     {&C::btnSetEnd, On},       {&C::btnEditClear, On},
+    {&C::spinInterval, Off},   {&C::btnProcessWave, Off}, {&C::btnReset, Off},
+    {&C::btnHilightPath, Off}, {&C::btnNextStep, Off},    {&C::btnPartialReset, Off},
+};
+// The reverse, except that Hilight Path waits for a wave to trace.
+constexpr ControlSetting ViewModeSettings[] = {
+    {&C::spinHeight, Off},     {&C::spinWidth, Off},     {&C::btnEditWalls, Off},
+    {&C::btnSetStart, Off},    {&C::btnSetEnd, Off},     {&C::btnEditClear, Off},
+    {&C::spinInterval, On},    {&C::btnProcessWave, On}, {&C::btnReset, On},
+    {&C::btnPartialReset, On}, {&C::btnNextStep, On},
+};
+// A timed run locks everything but Process Wave, which pauses it.
+constexpr ControlSetting RunningSettings[] = {
+    {&C::btnProcessWave, Enabled::Keep, PauseCaption},
+    {&C::btnReset, Off},
+    {&C::btnHilightPath, Off},
+    {&C::btnNextStep, Off},
+    {&C::btnToggleEditMode, Off},
+    {&C::btnPartialReset, Off},
+};
+constexpr ControlSetting PausedSettings[] = {
+    {&C::btnProcessWave, Enabled::Keep, ProcessCaption},
+    {&C::btnReset, On},
+    {&C::btnHilightPath, On},
+    {&C::btnNextStep, On},
+    {&C::btnToggleEditMode, On},
+    {&C::btnPartialReset, On},
+};
+constexpr ControlSetting DoneSettings[] = {
+    {&C::btnProcessWave, Off, ProcessCaption},
+    {&C::btnHilightPath, On},
+    {&C::btnNextStep, Off},
+    {&C::btnReset, On},
+    {&C::btnPartialReset, On},
+    {&C::btnToggleEditMode, On},
+};
+// Clear leaves an empty field ready for a new run.
+constexpr ControlSetting ClearedSettings[] = {
+    {&C::btnProcessWave, On},
+    {&C::btnNextStep, On},
+    {&C::btnHilightPath, Off},
+};
+// What Open adds to edit mode when it ends a timed run: what a run's end sets elsewhere.
+constexpr ControlSetting RunEndedByOpenSettings[] = {
+    {&C::btnProcessWave, Enabled::Keep, ProcessCaption},
+    {&C::btnToggleEditMode, On},
+};
 
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
                    int minimum, int maximum, int value) {
@@ -71,6 +140,33 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int wid
     spin->setRange(minimum, maximum);
     spin->setValue(value);
     return Place(spin, name, left, top, width, height);
+}
+
+// Visits every pixel of the straight segment from `a` to `b`, both ends included, each one
+// 8-connected to the one before.
+template <typename Visit>
+void WalkSegment(QPoint a, QPoint b, Visit visit) {
+    const int dx = std::abs(b.x() - a.x());
+    const int dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1;
+    const int sy = a.y() < b.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint p = a;
+    for (;;) {
+        visit(p);
+        if (p == b) {
+            return;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.rx() += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.ry() += sy;
+        }
+    }
 }
 
 }  // namespace
@@ -113,6 +209,15 @@ TmainForm::TmainForm(QWidget* parent)
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
                 runHandler([&] { daFieldBoxMouseDown(button, shift, X, Y); });
             });
+    connect(daFieldBox, &TFieldView::mouseMove, this,
+            [this](Qt::MouseButtons buttons, int X, int Y) {
+                runHandler([&] { daFieldBoxMouseMove(buttons, X, Y); });
+            });
+    connect(daFieldBox, &TFieldView::mouseUp, this, [this](Qt::MouseButton button, int X, int Y) {
+        runHandler([&] { daFieldBoxMouseUp(button, X, Y); });
+    });
+    wire(undoAction, &QAction::triggered, &TmainForm::Undo);
+    wire(redoAction, &QAction::triggered, &TmainForm::Redo);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -187,9 +292,13 @@ void TmainForm::createControls() {
         spin->findChild<QLineEdit*>()->setReadOnly(true);
     }
 
-    SetEnabled(
-        {btnProcessWave, spinInterval, btnNextStep, btnHilightPath, btnPartialReset, btnReset},
-        false);
+    // The run controls start disabled, as edit mode has them.
+    for (QWidget* control :
+         {static_cast<QWidget*>(btnProcessWave), static_cast<QWidget*>(spinInterval),
+          static_cast<QWidget*>(btnNextStep), static_cast<QWidget*>(btnHilightPath),
+          static_cast<QWidget*>(btnPartialReset), static_cast<QWidget*>(btnReset)}) {
+        control->setEnabled(false);
+    }
 
     Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
@@ -212,6 +321,22 @@ void TmainForm::createControls() {
     statusPanel = new QLabel(StatusBar1);
     statusPanel->setObjectName(QStringLiteral("statusPanel"));
     StatusBar1->addPermanentWidget(statusPanel, 1);
+
+    history_ = std::make_unique<TEditHistory>([this] { fieldRestored(); });
+    // Window-wide keys that no menu shows, so the menus keep their items as they are.
+    undoAction = new QAction(this);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction = new QAction(this);
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {undoAction, redoAction}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    // The size spinners' text is read-only, so their text fields leave these keys to the
+    // window; the interval spinner, which takes typing, is disabled whenever the keys act.
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -271,13 +396,24 @@ void TmainForm::resetInterval() {
     spinIntervalChange();
 }
 
+void TmainForm::applySettings(std::span<const ControlSetting> settings) {
+    for (const ControlSetting& setting : settings) {
+        QWidget* const control =
+            std::visit([this](auto member) -> QWidget* { return this->*member; }, setting.control);
+        if (setting.enabled != Enabled::Keep) {
+            control->setEnabled(setting.enabled == Enabled::On);
+        }
+        if (setting.caption != nullptr) {
+            static_cast<QPushButton*>(control)->setText(QString::fromLatin1(setting.caption));
+        }
+    }
+}
+
 void TmainForm::EnterEditMode() {
-    SetEnabled({spinHeight, spinWidth, btnEditWalls, btnSetStart, btnSetEnd, btnEditClear}, true);
+    applySettings(EditModeSettings);
     setStatusText(QStringLiteral("Edit mode"));
     EditMode = true;
-    spinInterval->setEnabled(false);
     resetInterval();
-    SetEnabled({btnProcessWave, btnReset, btnHilightPath, btnNextStep, btnPartialReset}, false);
     WaveStarted = false;
     WaveRunning = false;
     WaveDone = false;
@@ -285,139 +421,251 @@ void TmainForm::EnterEditMode() {
 }
 
 void TmainForm::EnterViewMode() {
-    SetEnabled({spinHeight, spinWidth, btnEditWalls, btnSetStart, btnSetEnd, btnEditClear}, false);
+    applySettings(ViewModeSettings);
     setStatusText(QStringLiteral("View mode"));
     EditMode = false;
-    spinInterval->setEnabled(true);
     resetInterval();
-    // Hilight Path waits for a wave to trace.
-    SetEnabled({btnProcessWave, btnReset, btnPartialReset, btnNextStep}, true);
+    // WaveDone stays: only a run, Clear, Reset or edit mode changes it.
     WaveStarted = false;
     WaveRunning = false;
     PathShown = false;
 }
 
-void TmainForm::btnToggleEditModeClick() {
-    if (EditMode) {
-        EnterViewMode();
-        return;
-    }
+void TmainForm::discardWave() {
+    // The queue view empties entry by entry, as the wave would take them.
     while (QueueViewCount > 0) {
         popQueueCell();
     }
     ClearWaveNumbers();
     QueueReset();
+    WaveStarted = false;
+    WaveRunning = false;
+    WaveDone = false;
+    PathShown = false;
+}
+
+void TmainForm::btnToggleEditModeClick() {
+    finishStroke();
+    if (EditMode) {
+        EnterViewMode();
+        return;
+    }
+    discardWave();
     EnterEditMode();
     RepaintField();
 }
 
-void TmainForm::btnEditWallsClick() {
-    WallTool = !WallTool;
-    if (WallTool) {
-        StartTool = false;
-        EndTool = false;
-        setStatusText(QStringLiteral("Edit mode: Wall"));
+void TmainForm::toggleTool(bool& tool, const char* status) {
+    tool = !tool;
+    if (tool) {
+        // At most one tool is active.
+        for (bool* other : {&WallTool, &StartTool, &EndTool}) {
+            if (other != &tool) {
+                *other = false;
+            }
+        }
+        setStatusText(QString::fromLatin1(status));
     } else {
         setStatusText(QStringLiteral("Edit mode"));
     }
+}
+
+void TmainForm::btnEditWallsClick() {
+    toggleTool(WallTool, "Edit mode: Wall");
 }
 
 void TmainForm::btnSetStartClick() {
-    StartTool = !StartTool;
-    if (StartTool) {
-        setStatusText(QStringLiteral("Edit mode: Start point"));
-        WallTool = false;
-        EndTool = false;
-    } else {
-        setStatusText(QStringLiteral("Edit mode"));
-    }
+    toggleTool(StartTool, "Edit mode: Start point");
 }
 
 void TmainForm::btnSetEndClick() {
-    EndTool = !EndTool;
-    if (EndTool) {
-        setStatusText(QStringLiteral("Edit mode: End point"));
-        StartTool = false;
-        WallTool = false;
-    } else {
-        setStatusText(QStringLiteral("Edit mode"));
+    toggleTool(EndTool, "Edit mode: End point");
+}
+
+TmainForm::Tool TmainForm::activeTool() {
+    // Tested in this order; only the first one set acts.
+    return WallTool ? Tool::Wall : StartTool ? Tool::Start : EndTool ? Tool::End : Tool::None;
+}
+
+void TmainForm::applyTool(Tool tool, CellCoord cell, std::optional<int32_t> wall) {
+    const QString at = QStringLiteral(" - (%1, %2)").arg(cell.x).arg(cell.y);
+    switch (tool) {
+        case Tool::Wall: {
+            setStatusText(QStringLiteral("Edit mode: Wall") + at);
+            int32_t& value = Field[cell.x][cell.y];
+            value = wall ? *wall : value == -1 ? 0 : -1;
+            break;
+        }
+        case Tool::Start:
+        case Tool::End: {
+            const bool start = tool == Tool::Start;
+            setStatusText(start ? QStringLiteral("Edit mode: Start point") + at
+                                : QStringLiteral("Edit mode: End point") + at);
+            CellCoord& point = start ? StartPoint : EndPoint;
+            // An old point outside the (since shrunk) field has no cell to clear.
+            if (areValidCoords(point.x, point.y)) {
+                Field[point.x][point.y] = 0;
+            }
+            point = cell;
+            Field[cell.x][cell.y] = 0;
+            break;
+        }
+        case Tool::None:
+            break;
     }
 }
 
-void TmainForm::daFieldBoxMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+void TmainForm::daFieldBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
     if (!EditMode) {
         return;
     }
+    // A press while another stroke is going (a second button) ends that one first.
+    finishStroke();
+    stroke_.before = FieldState::Capture(false);
     const CellCoord cell = daFieldBox->CellAt(X, Y);
+    const Tool tool = activeTool();
     // A field without cells has no (0, 0) either; then no tool has a cell to act on.
     if (areValidCoords(cell.x, cell.y)) {
-        const QString at = QStringLiteral(" - (%1, %2)").arg(cell.x).arg(cell.y);
-        if (WallTool) {
-            setStatusText(QStringLiteral("Edit mode: Wall") + at);
-            int32_t& value = Field[cell.x][cell.y];
-            value = value == -1 ? 0 : -1;
-        } else if (StartTool) {
-            setStatusText(QStringLiteral("Edit mode: Start point") + at);
-            // An old point outside the (since shrunk) field has no cell to clear.
-            if (areValidCoords(StartPoint.x, StartPoint.y)) {
-                Field[StartPoint.x][StartPoint.y] = 0;
-            }
-            StartPoint = cell;
-            Field[cell.x][cell.y] = 0;
-        } else if (EndTool) {
-            setStatusText(QStringLiteral("Edit mode: End point") + at);
-            if (areValidCoords(EndPoint.x, EndPoint.y)) {
-                Field[EndPoint.x][EndPoint.y] = 0;
-            }
-            EndPoint = cell;
-            Field[cell.x][cell.y] = 0;
-        }
+        applyTool(tool, cell, std::nullopt);
     }
     RepaintField();
+    stroke_.active = true;
+    stroke_.button = button;
+    stroke_.tool = tool;
+    stroke_.pressed = cell;
+    stroke_.current = cell;
+    stroke_.last = QPoint(X, Y);
+    // A stroke paints what its press made of the first cell.
+    stroke_.wall = areValidCoords(cell.x, cell.y) ? Field[cell.x][cell.y] : 0;
+}
+
+void TmainForm::daFieldBoxMouseMove(Qt::MouseButtons buttons, int X, int Y) {
+    if (!stroke_.active || !EditMode || !(buttons & stroke_.button)) {
+        return;
+    }
+    const QPoint from = stroke_.last;
+    stroke_.last = QPoint(X, Y);
+    if (stroke_.tool != Tool::Wall) {
+        return;  // the start and the end go where the button is released
+    }
+    // Every pixel of the straight segment, so that a fast move leaves no gap; the cells it
+    // crosses form one 8-connected line. Pixels outside the view act on nothing.
+    bool changed = false;
+    const QRect view = daFieldBox->rect();
+    WalkSegment(from, QPoint(X, Y), [&](QPoint p) {
+        if (!view.contains(p)) {
+            stroke_.current = CellCoord{-1, -1};
+            return;
+        }
+        const CellCoord cell = daFieldBox->CellContaining(p.x(), p.y());
+        if (cell.x < 0 || cell == stroke_.current) {
+            return;
+        }
+        stroke_.current = cell;
+        if (areValidCoords(cell.x, cell.y)) {
+            const int32_t old = Field[cell.x][cell.y];
+            applyTool(Tool::Wall, cell, stroke_.wall);
+            changed = changed || old != Field[cell.x][cell.y];
+        }
+    });
+    if (changed) {
+        RepaintField();
+    }
+}
+
+void TmainForm::daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y) {
+    if (!stroke_.active || button != stroke_.button) {
+        return;
+    }
+    if (EditMode) {
+        if (stroke_.tool == Tool::Wall) {
+            daFieldBoxMouseMove(button, X, Y);
+        } else if (stroke_.tool != Tool::None && daFieldBox->rect().contains(X, Y)) {
+            const CellCoord cell = daFieldBox->CellContaining(X, Y);
+            if (areValidCoords(cell.x, cell.y) && !(cell == stroke_.pressed)) {
+                applyTool(stroke_.tool, cell, std::nullopt);
+                RepaintField();
+            }
+        }
+    }
+    finishStroke();
+}
+
+void TmainForm::finishStroke() {
+    if (!stroke_.active) {
+        return;
+    }
+    stroke_.active = false;
+    history_->record(std::move(stroke_.before));
 }
 
 void TmainForm::spinWidthChange() {
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
     ResizeField(spinWidth->value(), FieldHeight);
     RepaintField();
     SetQueueColumnCount();
+    history_->record(before);
 }
 
 void TmainForm::spinHeightChange() {
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
     ResizeField(FieldWidth, spinHeight->value());
     RepaintField();
     SetQueueColumnCount();
+    history_->record(before);
 }
 
 void TmainForm::btnEditClearClick() {
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
     ClearField();
     RepaintField();
+    history_->record(before);
 }
 
-void TmainForm::setRunLocked(bool locked) {
-    SetEnabled({btnReset, btnHilightPath, btnNextStep, btnToggleEditMode, btnPartialReset},
-               !locked);
+void TmainForm::Undo() {
+    if (!EditMode) {
+        return;
+    }
+    finishStroke();
+    history_->undo();
+}
+
+void TmainForm::Redo() {
+    if (!EditMode) {
+        return;
+    }
+    finishStroke();
+    history_->redo();
+}
+
+void TmainForm::fieldRestored() {
+    // The spinners show the restored size without resizing anything again.
+    for (auto [spin, size] :
+         {std::pair{spinWidth, FieldWidth}, std::pair{spinHeight, FieldHeight}}) {
+        const QSignalBlocker quiet(spin);
+        spin->setValue(size);
+    }
+    SetQueueColumnCount();
+    RepaintField();
 }
 
 void TmainForm::btnProcessWaveClick() {
     if (WaveRunning) {  // pause
         WaveRunning = false;
         Timer1->stop();
-        btnProcessWave->setText(QStringLiteral("Process Wave"));
-        setRunLocked(false);
+        applySettings(PausedSettings);
     } else if (WaveStarted) {  // resume where the timer or Next Step left off
         WaveRunning = true;
         Timer1->start();
-        btnProcessWave->setText(QStringLiteral("Pause Wave"));
-        setRunLocked(true);
+        applySettings(RunningSettings);
     } else if (!areValidCoords(StartPoint.x, StartPoint.y) ||
                !areValidCoords(EndPoint.x, EndPoint.y)) {
         ShowModalMessage(PointsNotSetMessage);
     } else {  // start; the first tick's wave step draws the seeded cell
         WaveRunning = true;
         Timer1->start();
-        btnProcessWave->setText(QStringLiteral("Pause Wave"));
         SeedWave(*this);
-        setRunLocked(true);
+        applySettings(RunningSettings);
     }
 }
 
@@ -450,48 +698,52 @@ void TmainForm::btnHilightPathClick() {
 }
 
 void TmainForm::btnResetClick() {
+    // Emptying the field is an edit too, undone once edit mode returns; the wave's numbers
+    // are not part of what comes back.
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(true);
     ClearField();
     WaveStarted = false;
     WaveRunning = false;
     WaveDone = false;
     PathShown = false;
-    btnProcessWave->setEnabled(true);
-    btnNextStep->setEnabled(true);
-    btnHilightPath->setEnabled(false);
+    applySettings(ClearedSettings);
     ClearQueueView();
     QueueReset();
     RepaintField();
+    history_->record(before, true);
 }
 
 void TmainForm::btnPartialResetClick() {
-    while (QueueViewCount > 0) {
-        popQueueCell();
-    }
-    ClearWaveNumbers();
-    QueueReset();
-    WaveStarted = false;
-    WaveRunning = false;
-    WaveDone = false;
-    PathShown = false;
+    // Every control stays as it was.
+    discardWave();
     RepaintField();
 }
 
 void TmainForm::Open1Click() {
     if (const std::optional<QString> name = dialogs_->askOpenFileName(this, OpenDialog1.FileName)) {
-        OpenDialog1.FileName = *name;
-        // An I/O error ends the command here, with every state and control as it was.
-        ReadFieldFile(QFile::encodeName(*name).toStdString());
-        EnterEditMode();
-        // A timed run ends with the open, as it does everywhere else: without this the timer
-        // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
-        Timer1->stop();
-        btnProcessWave->setText(QStringLiteral("Process Wave"));
-        btnToggleEditMode->setEnabled(true);
-        QueueReset();
-        SetQueueColumnCount();
-        ClearQueueView();
+        OpenFieldFile(*name);
+    } else {
+        RepaintField();
     }
+}
+
+void TmainForm::OpenFieldFile(const QString& name) {
+    OpenDialog1.FileName = name;
+    finishStroke();
+    // What view mode shows of a wave is not part of the field that an undo brings back.
+    const std::shared_ptr<const FieldState> before = FieldState::Capture(!EditMode);
+    // An I/O error ends the command here, with every state and control as it was.
+    ReadFieldFile(QFile::encodeName(name).toStdString());
+    EnterEditMode();
+    // A timed run ends with the open, as it does everywhere else: without this the timer
+    // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
+    Timer1->stop();
+    applySettings(RunEndedByOpenSettings);
+    QueueReset();
+    SetQueueColumnCount();
+    ClearQueueView();
     RepaintField();
+    history_->record(before);
 }
 
 void TmainForm::Save1Click() {
@@ -556,14 +808,8 @@ void TmainForm::RepaintField() {
 }
 
 void TmainForm::WaveCompleted() {
-    btnProcessWave->setEnabled(false);
-    btnProcessWave->setText(QStringLiteral("Process Wave"));
-    btnHilightPath->setEnabled(true);
-    btnNextStep->setEnabled(false);
-    btnReset->setEnabled(true);
-    btnPartialReset->setEnabled(true);
     Timer1->stop();
-    btnToggleEditMode->setEnabled(true);
+    applySettings(DoneSettings);
 }
 
 void TmainForm::ShowModalMessage(const std::string& text) {

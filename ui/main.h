@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "dialogs.h"
+#include "history.h"
 #include "wave.h"
 
 class QAction;
@@ -21,6 +24,7 @@ class QTableView;
 class QTimer;
 class TFieldView;
 class TQueueModel;
+struct ControlSetting;
 
 inline constexpr const char* PointsNotSetMessage = "Start and/or End points not set";
 
@@ -63,6 +67,11 @@ class TmainForm : public QMainWindow, public WaveView {
     void btnSetStartClick();
     void btnSetEndClick();
     void daFieldBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // While the button of a press in edit mode is held: Edit Walls paints every cell the
+    // pointer crosses with what the press made of the first one.
+    void daFieldBoxMouseMove(Qt::MouseButtons buttons, int X, int Y);
+    // Ends the stroke; with Set Start or Set End, over another cell, places the point there.
+    void daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y);
     void spinWidthChange();
     void spinHeightChange();
     void btnEditClearClick();
@@ -74,9 +83,17 @@ class TmainForm : public QMainWindow, public WaveView {
     void btnResetClick();
     void btnPartialResetClick();
     void Open1Click();
+    // Open's work after its dialog: reads the field file `name` (a relative name from the
+    // current folder), which the open dialog offers next time, and shows the field in edit
+    // mode. A file that cannot be read raises its I/O error, and the field, the mode and the
+    // controls stay as they were.
+    void OpenFieldFile(const QString& name);
     void Save1Click();
     void Quit1Click();
     void About1Click();
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: in edit mode only.
+    void Undo();
+    void Redo();
 
     // The one place where an event reaches its handler. An error that ends the command
     // (an I/O error of the field files, say) is caught here and shown in a modal error box,
@@ -121,11 +138,42 @@ class TmainForm : public QMainWindow, public WaveView {
     QAction* Quit1;
     QMenu* Help1;
     QAction* About1;
+    // The keys of the edit history; on the window, in no menu.
+    QAction* undoAction;
+    QAction* redoAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
 
+    // Every change edit mode makes to the field, a step each.
+    TEditHistory& history() { return *history_; }
+
   private:
+    enum class Tool : uint8_t { None, Wall, Start, End };
+    // The active tool, as a press tests the flags.
+    static Tool activeTool();
+    // What a press of `tool` does to `cell`; with `wall`, Edit Walls sets that value instead
+    // of toggling.
+    void applyTool(Tool tool, CellCoord cell, std::optional<int32_t> wall);
+    // Records the stroke as a step of the history, if it changed the field.
+    void finishStroke();
+    // After undo or redo: the spinners, the queue view's columns and the picture follow.
+    void fieldRestored();
+
+    // A press in edit mode and what follows it while its button is held.
+    struct Stroke {
+        bool active = false;
+        Qt::MouseButton button = Qt::NoButton;
+        Tool tool = Tool::None;
+        CellCoord pressed{-1, -1};  // the cell the press acted on
+        CellCoord current{-1, -1};  // the cell under the pointer; (-1, -1) outside the view
+        QPoint last;                // the pointer's last position, in view pixels
+        int32_t wall = 0;           // what Edit Walls paints
+        std::shared_ptr<const FieldState> before;  // the field before the press
+    };
+    Stroke stroke_;
+    std::unique_ptr<TEditHistory> history_;
+
     void createControls();
     void setStatusText(const QString& text);
     // Sets the interval spinner to 100 the way a mode switch does.
@@ -135,8 +183,14 @@ class TmainForm : public QMainWindow, public WaveView {
     void wire(Sender* sender, Signal signal, void (TmainForm::*handler)()) {
         connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
     }
-    // Disables or enables the five buttons that a timed run locks.
-    void setRunLocked(bool locked);
+    // Sets the controls that a mode switch or a run-state change names, in its order.
+    void applySettings(std::span<const ControlSetting> settings);
+    // Turns `tool` on (and the other two off) or off, with the status text `status` or
+    // "Edit mode".
+    void toggleTool(bool& tool, const char* status);
+    // Empties the queue view, the cell queue and the wave numbers, and clears the run flags;
+    // walls, start and end stay.
+    void discardWave();
 
     std::unique_ptr<TModalDialogs> dialogs_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <deque>
 #include <random>
 
@@ -130,7 +131,7 @@ TEST_F(WaveTest, MatchesShortestKingDistancesOnRandomFields) {
         ResetEngine();
         LoadField(rows);
 
-        std::vector<int> expected(w * h, 0);
+        std::vector<int> expected(static_cast<std::size_t>(w) * h, 0);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 expected[y * w + x] = rows[y][x] == '#' ? -1 : 0;

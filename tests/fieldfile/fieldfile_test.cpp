@@ -22,6 +22,7 @@
 
 #include "fieldfile.h"
 #include "fieldformat.h"
+#include "fieldsnapshot.h"
 #include "fieldtext.h"
 #include "posixfile.h"
 
@@ -29,37 +30,11 @@ namespace {
 
 using namespace std::string_literals;
 
-// The part of the state that a field file carries.
-struct FieldSnapshot {
-    int32_t width, height, columns, rows;
-    std::vector<int32_t> cells;
-    CellCoord start, end;
-
-    friend bool operator==(const FieldSnapshot&, const FieldSnapshot&) = default;
-};
-
-void PrintTo(const FieldSnapshot& f, std::ostream* os) {
-    *os << f.width << "x" << f.height << " start (" << f.start.x << ", " << f.start.y << ") end ("
-        << f.end.x << ", " << f.end.y << ") " << f.cells.size() << " cells";
-}
-
-FieldSnapshot Snapshot() {
-    return {FieldWidth, FieldHeight, Field.columns, Field.rows, Field.cells, StartPoint, EndPoint};
-}
-
 // A field unlike any that the cases read, so that a change by a failed read shows.
 void LoadPreviousField() {
     LoadField({"S#..", "...E"});
     Field[2][1] = 9;
     Field[3][0] = -4;
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
 }
 
 // The error that `action` raises: {code, message}, or {0, ""} when it raises none.
@@ -247,13 +222,13 @@ TEST_F(FieldFileTest, ReadsFixtureFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadPreviousField();
-        const FieldSnapshot previous = Snapshot();
+        const FieldSnapshot previous = TakeFieldSnapshot();
         const std::string path = Fixture("case.fld", c.bytes);
         const auto [code, message] = ErrorOf([&] { ReadFieldFile(path); });
         EXPECT_EQ(code, c.error);
         if (c.error != 0) {
             EXPECT_EQ(message, "Invalid numeric input");
-            EXPECT_EQ(Snapshot(), previous);  // nothing of the file was taken
+            EXPECT_EQ(TakeFieldSnapshot(), previous);  // nothing of the file was taken
             continue;
         }
         EXPECT_EQ(FieldValues(), c.values);
@@ -284,7 +259,7 @@ TEST_F(FieldFileTest, DefaultFieldOnDiskIs241Bytes) {
     WriteFieldFile(path);
     const std::string bytes = Contents(path);
     EXPECT_EQ(bytes.size(), 241u);
-    EXPECT_EQ(bytes, FormatFieldFile());
+    EXPECT_EQ(bytes, FormatFieldFile(CurrentField()));
 }
 
 TEST_F(FieldFileTest, RoundTripKeepsSizesWallsAndPoints) {
@@ -308,7 +283,7 @@ TEST_F(FieldFileTest, RoundTripKeepsSizesWallsAndPoints) {
         SCOPED_TRACE(c.name);
         ResetEngine();
         LoadField(c.field);
-        const FieldSnapshot walls = Snapshot();
+        const FieldSnapshot walls = TakeFieldSnapshot();
         // Wave numbers and other values are not kept.
         for (std::size_t i = 0; i < Field.cells.size(); ++i) {
             if (Field.cells[i] == 0) {
@@ -319,7 +294,7 @@ TEST_F(FieldFileTest, RoundTripKeepsSizesWallsAndPoints) {
         WriteFieldFile(path);
         ResetEngine();
         ReadFieldFile(path);
-        EXPECT_EQ(Snapshot(), walls);
+        EXPECT_EQ(TakeFieldSnapshot(), walls);
     }
 }
 
@@ -338,7 +313,7 @@ TEST_F(FieldFileTest, PointsOutsideTheFieldSurviveARoundTrip) {
 TEST_F(FieldFileTest, SaveReplacesALongerFileWhole) {
     const std::string path = Fixture("long.fld", std::string(10000, 'x'));
     WriteFieldFile(path);
-    EXPECT_EQ(Contents(path), FormatFieldFile());
+    EXPECT_EQ(Contents(path), FormatFieldFile(CurrentField()));
     EXPECT_EQ(Entries(), (std::set<std::string>{"long.fld"}));  // no temporary left
 }
 
@@ -355,6 +330,7 @@ TEST(FieldFileErrorTest, MessagesByNumber) {
         {100, "Read beyond end of file"},
         {101, "Disk full"},
         {106, "Invalid numeric input"},
+        {200, "File too large to be a field file"},
         {0, "I/O error 0"},
         {1, "I/O error 1"},
         {6, "I/O error 6"},
@@ -411,16 +387,21 @@ TEST(FieldFileErrorTest, SystemErrorsMapToTheTable) {
         {ENOSPC, 101, "Disk full"},
         {EDQUOT, 101, "Disk full"},
         {EFBIG, 101, "Disk full"},
-        // Outside the mapping an error keeps its number, also where the table has one.
-        {EIO, EIO, "I/O error " + std::to_string(EIO)},
-        {ENETDOWN, ENETDOWN, "I/O error " + std::to_string(ENETDOWN)},
-        {E2BIG, E2BIG, "I/O error " + std::to_string(E2BIG)},
+        // Outside the mapping the message names the errno, also where the table has a
+        // number of that value (EIO is 5, "File access denied"), and the number says only
+        // that it is the system's error.
+        {EIO, IoSystemError, "I/O error " + std::to_string(EIO)},
+        {ENETDOWN, IoSystemError, "I/O error " + std::to_string(ENETDOWN)},
+        {E2BIG, IoSystemError, "I/O error " + std::to_string(E2BIG)},
     };
     for (const Case& c : cases) {
         const FieldFileError e = ErrorFromErrno(c.errnum);
         EXPECT_EQ(e.code(), c.code) << c.errnum;
         EXPECT_EQ(e.what(), c.message) << c.errnum;
+        EXPECT_EQ(e.systemError(), c.errnum);
     }
+    // The program's own errors name no errno.
+    EXPECT_EQ(FieldFileError(IoInvalidNumericInput).systemError(), 0);
 }
 
 // The errors that real names give, for reading and for saving; a failed read leaves the
@@ -456,12 +437,12 @@ TEST_F(FieldFileTest, NamesGiveTheTablesErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadPreviousField();
-        const FieldSnapshot previous = Snapshot();
+        const FieldSnapshot previous = TakeFieldSnapshot();
         const std::set<std::string> entries = Entries();
         const auto [readCode, readMessage] = ErrorOf([&] { ReadFieldFile(c.path); });
         EXPECT_EQ(readCode, c.readError);
         EXPECT_EQ(readMessage, FieldFileErrorMessage(c.readError));
-        EXPECT_EQ(Snapshot(), previous);
+        EXPECT_EQ(TakeFieldSnapshot(), previous);
         if (c.writeError != 0) {
             const auto [writeCode, writeMessage] = ErrorOf([&] { WriteFieldFile(c.path); });
             EXPECT_EQ(writeCode, c.writeError);
@@ -486,10 +467,32 @@ TEST_F(FieldFileTest, RefusedAccess) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"locked.fld", "readonly.fld"}));
 }
 
+// The save makes a new file and renames it: that needs the folder's permission, and a
+// name that is one of several hard links to a file gets a file of its own.
+TEST_F(FieldFileTest, SaveNeedsTheFolderAndGivesTheNameANewFile) {
+    const std::string old = Lines({"1 1", "-1 ", "0 0", "0 0"});
+    const std::string path = Fixture("f.fld", old);
+    ASSERT_EQ(link(path.c_str(), FilePath("other.fld").c_str()), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+    EXPECT_EQ(ErrorAsOrdinaryUser([&] { WriteFieldFile(path); }), IoFileAccessDenied);
+    EXPECT_EQ(Contents(path), old);
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+
+    WriteFieldFile(path);
+    EXPECT_EQ(Contents(path), FormatFieldFile(CurrentField()));
+    EXPECT_EQ(Contents(FilePath("other.fld")), old);
+    struct stat saved, other;
+    ASSERT_EQ(stat(path.c_str(), &saved), 0);
+    ASSERT_EQ(stat(FilePath("other.fld").c_str(), &other), 0);
+    EXPECT_NE(saved.st_ino, other.st_ino);
+    EXPECT_EQ(other.st_nlink, 1u);
+}
+
 TEST_F(FieldFileTest, TooManyOpenFiles) {
     const std::string path = Fixture("f.fld", Lines({"1 1", "0 ", "0 0", "0 0"}));
     LoadPreviousField();
-    const FieldSnapshot previous = Snapshot();
+    const FieldSnapshot previous = TakeFieldSnapshot();
     // The undefined-behaviour sanitizer checks an object's type the first time with the
     // help of a pipe, which the limit below would make fail: an error raised here first
     // gets that check done.
@@ -503,7 +506,7 @@ TEST_F(FieldFileTest, TooManyOpenFiles) {
         EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }).first, IoTooManyOpenFiles);
         EXPECT_EQ(ErrorOf([&] { WriteFieldFile(FilePath("new.fld")); }).first, IoTooManyOpenFiles);
     }
-    EXPECT_EQ(Snapshot(), previous);
+    EXPECT_EQ(TakeFieldSnapshot(), previous);
     EXPECT_EQ(Entries(), (std::set<std::string>{"f.fld"}));
 }
 
@@ -534,7 +537,8 @@ TEST_F(FieldFileTest, AFullDeviceReportsDiskFull) {
     if (full.fd() < 0) {
         GTEST_SKIP() << "no /dev/full here";
     }
-    const auto [code, message] = ErrorOf([&] { WriteToFile(full.fd(), FormatFieldFile()); });
+    const auto [code, message] =
+        ErrorOf([&] { WriteToFile(full.fd(), FormatFieldFile(CurrentField())); });
     EXPECT_EQ(code, IoDiskFull);
     EXPECT_EQ(message, "Disk full");
 }
@@ -554,7 +558,7 @@ TEST_F(FieldFileTest, SaveKeepsPermissionsAndOwner) {
         EXPECT_EQ(st.st_uid, 4321u);
         EXPECT_EQ(st.st_gid, 8765u);
     }
-    EXPECT_EQ(Contents(path), FormatFieldFile());
+    EXPECT_EQ(Contents(path), FormatFieldFile(CurrentField()));
 }
 
 TEST_F(FieldFileTest, NewFileFollowsTheUmask) {
@@ -583,14 +587,14 @@ TEST_F(FieldFileTest, SaveThroughALinkKeepsTheLink) {
         EXPECT_TRUE(S_ISLNK(st.st_mode));
         ASSERT_EQ(stat(target.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0600u);
-        EXPECT_EQ(Contents(target), FormatFieldFile());
+        EXPECT_EQ(Contents(target), FormatFieldFile(CurrentField()));
         ResetEngine();
         ReadFieldFile(FilePath(name));
         EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -1 ", "-1 0 "}));
     }
     // A link to a file not there yet makes that file.
     WriteFieldFile(FilePath("dangling"));
-    EXPECT_EQ(Contents(FilePath("real/gone.fld")), FormatFieldFile());
+    EXPECT_EQ(Contents(FilePath("real/gone.fld")), FormatFieldFile(CurrentField()));
     struct stat st;
     ASSERT_EQ(lstat(FilePath("dangling").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -601,8 +605,82 @@ TEST_F(FieldFileTest, SaveThroughALinkKeepsTheLink) {
 TEST_F(FieldFileTest, LongestNameStillSaves) {
     const std::string path = FilePath(std::string(NAME_MAX, 'n'));
     WriteFieldFile(path);
-    EXPECT_EQ(Contents(path), FormatFieldFile());
+    EXPECT_EQ(Contents(path), FormatFieldFile(CurrentField()));
     EXPECT_EQ(Entries().size(), 1u);
+}
+
+// A file above the size limit is refused from its size, before any of it is read; one of
+// exactly the limit is read to its end. The files are sparse: their holes read as zero
+// bytes, which are blanks.
+TEST_F(FieldFileTest, FilesAboveTheSizeLimitAreRefused) {
+    struct Case {
+        const char* name;
+        off_t size;
+        std::string head, tail;  // written at the start and at the very end
+        int32_t error;
+    };
+    const off_t limit = static_cast<off_t>(MaxFieldFileSize);
+    const Case cases[] = {
+        // A reader that went by the content alone would stop after the end point and take it.
+        {"a whole field, then zero bytes to one above the limit", limit + 1,
+         Lines({"1 1", "-1 ", "0 0", "0 0"}), "", IoFileTooLarge},
+        {"a field, then 2 GiB of zero bytes", off_t{1} << 31, "50 50\r\n", "", IoFileTooLarge},
+        {"exactly the limit, the sizes at its end", limit, "", "1 1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = FilePath("large.fld");
+        {
+            const FileHandle file(
+                open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+            ASSERT_GE(file.fd(), 0);
+            ASSERT_EQ(ftruncate(file.fd(), c.size), 0);
+            ASSERT_EQ(pwrite(file.fd(), c.head.data(), c.head.size(), 0), ssize_t(c.head.size()));
+            ASSERT_EQ(
+                pwrite(file.fd(), c.tail.data(), c.tail.size(), c.size - off_t(c.tail.size())),
+                ssize_t(c.tail.size()));
+        }
+        LoadPreviousField();
+        const FieldSnapshot previous = TakeFieldSnapshot();
+        const auto [code, message] = ErrorOf([&] { ReadFieldFile(path); });
+        EXPECT_EQ(code, c.error);
+        if (c.error != 0) {
+            EXPECT_EQ(message, "File too large to be a field file");
+            EXPECT_EQ(TakeFieldSnapshot(), previous);
+        } else {
+            // Everything after the sizes is missing and reads as 0.
+            EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 "}));
+            EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+            EXPECT_EQ(EndPoint, (CellCoord{0, 0}));
+        }
+    }
+}
+
+// A regular file whose size says 0 but that gives bytes without end is read only up to
+// the size limit: /proc/self/pagemap gives eight zero bytes (blanks) for every page of the
+// address space, and the first gigabytes of a program's address space are not mapped.
+TEST_F(FieldFileTest, AStreamingFileIsStoppedAtTheSizeLimit) {
+    const char* path = "/proc/self/pagemap";
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0 ||
+        access(path, R_OK) != 0) {
+        GTEST_SKIP() << "no readable " << path << " here";
+    }
+    LoadPreviousField();
+    const FieldSnapshot previous = TakeFieldSnapshot();
+    EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }).first, IoFileTooLarge);
+    EXPECT_EQ(TakeFieldSnapshot(), previous);
+}
+
+// Opened without blocking in case a pipe took the name's place, then set back to blocking
+// once it is known to be a regular file, which some file systems would otherwise answer
+// with EAGAIN.
+TEST_F(FieldFileTest, AnOpenedFileReadsBlocking) {
+    const FileHandle file =
+        OpenRegularFileForReading(Fixture("f.fld", "1 1\r\n"), MaxFieldFileSize);
+    const int flags = fcntl(file.fd(), F_GETFL);
+    ASSERT_GE(flags, 0);
+    EXPECT_EQ(flags & O_NONBLOCK, 0);
 }
 
 // Neither reading nor saving waits on what is not a regular file, nor replaces it.
@@ -625,9 +703,9 @@ TEST_F(FieldFileTest, NonRegularFilesAreRefusedAtOnce) {
             continue;  // not offered here
         }
         LoadPreviousField();
-        const FieldSnapshot previous = Snapshot();
+        const FieldSnapshot previous = TakeFieldSnapshot();
         EXPECT_EQ(ErrorOf([&] { ReadFieldFile(c.path); }).first, IoFileAccessDenied);
-        EXPECT_EQ(Snapshot(), previous);
+        EXPECT_EQ(TakeFieldSnapshot(), previous);
         EXPECT_EQ(ErrorOf([&] { WriteFieldFile(c.path); }).first, IoFileAccessDenied);
         struct stat after;
         ASSERT_EQ(stat(c.path.c_str(), &after), 0);

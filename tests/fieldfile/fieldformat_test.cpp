@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fieldfile.h"
@@ -17,15 +20,6 @@ class FieldFormatTest : public ::testing::Test {
     void SetUp() override { ResetEngine(); }
 };
 
-// Every line ends in CR LF; row lines end in a blank before it.
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 TEST_F(FieldFormatTest, DefaultFieldIs241Bytes) {
     std::vector<std::string> lines{"10 10"};
     for (int y = 0; y < 10; ++y) {
@@ -33,7 +27,7 @@ TEST_F(FieldFormatTest, DefaultFieldIs241Bytes) {
     }
     lines.push_back("-1 -1");
     lines.push_back("-1 -1");
-    const std::string text = FormatFieldFile();
+    const std::string text = FormatFieldFile(CurrentField());
     EXPECT_EQ(text, Lines(lines));
     EXPECT_EQ(text.size(), 241u);
 }
@@ -80,7 +74,7 @@ TEST_F(FieldFormatTest, WritesRowsInOrderWithWallsOnly) {
         }
         StartPoint = c.start;
         EndPoint = c.end;
-        EXPECT_EQ(FormatFieldFile(), c.text);
+        EXPECT_EQ(FormatFieldFile(CurrentField()), c.text);
     }
 }
 
@@ -151,6 +145,11 @@ FieldTextReader::Source OneByteAtATime(const std::string& text) {
     };
 }
 
+// The reader keeps a view into its own buffer; a copy would read the original's freed
+// buffer once the original is gone.
+static_assert(!std::is_copy_constructible_v<FieldTextReader>);
+static_assert(!std::is_copy_assignable_v<FieldTextReader>);
+
 // Reads the case with the whole input at once and with a source that gives one byte a
 // call, which puts every token across the edges of what is buffered.
 TEST(FieldTextReaderTest, ReadsNumbers) {
@@ -211,6 +210,41 @@ TEST(FieldTextReaderTest, ReadsNothingAfterCode26) {
     in.SkipLine();
     EXPECT_EQ(in.ReadNumber(), 0);
     EXPECT_EQ(calls, 2);
+}
+
+// A source is read up to the size limit and at most one piece past it: an end within the
+// limit is the end of the file as ever, more is a file too large to be a field file.
+TEST(FieldTextReaderTest, StopsAtTheSizeLimit) {
+    struct Case {
+        const char* name;
+        std::size_t blanks;  // what the source gives before its end
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {"exactly the limit", MaxFieldFileSize, false},
+        {"one byte more", MaxFieldFileSize + 1, true},
+        {"no end", SIZE_MAX, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t given = 0;
+        std::size_t largestRequest = 0;
+        FieldTextReader in([&](char* buffer, std::size_t size) {
+            largestRequest = std::max(largestRequest, size);
+            const std::size_t n = std::min(size, c.blanks - given);
+            std::fill_n(buffer, n, ' ');
+            given += n;
+            return n;
+        });
+        try {
+            EXPECT_EQ(in.ReadNumber(), 0);
+            EXPECT_FALSE(c.tooLarge) << "no error";
+        } catch (const FieldFileError& e) {
+            EXPECT_TRUE(c.tooLarge) << e.what();
+            EXPECT_EQ(e.code(), IoFileTooLarge);
+        }
+        EXPECT_LE(given, MaxFieldFileSize + largestRequest);
+    }
 }
 
 TEST(FieldTextReaderTest, StopsAfterTheEndPointsLine) {

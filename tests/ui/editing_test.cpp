@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 #include "queuemodel.h"
@@ -221,13 +222,7 @@ TEST_F(Editing, ShrunkAwayStartIsNotDrawn) {
     form->spinWidth->setValue(5);
     EXPECT_EQ(StartPoint, (CellCoord{9, 9}));
     const QImage image = RenderField();
-    int green = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            green += image.pixel(x, y) == qRgb(0, 128, 0) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(green, 0);
+    EXPECT_EQ(CountPixels(image, FieldColours.start), 0);
 }
 
 TEST_F(Editing, SizeSpinnersStopAtTheirBoundsAndTakeNoTyping) {

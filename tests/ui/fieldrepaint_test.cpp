@@ -73,7 +73,7 @@ TEST_F(FieldRepaint, AWaveStepRepaintsTheCellsItNumbersAndNothingElse) {
     form->btnNextStepClick();  // seeds
 
     // A whole wave: most steps number a cell or more, those at the field's edges none.
-    const FieldLayout l = form->daFieldBox->layout();
+    const FieldLayout l = form->daFieldBox->cellLayout();
     int numbering = 0;
     int quiet = 0;
     for (int step = 0; !WaveDone; ++step) {
@@ -245,7 +245,7 @@ TEST_P(FieldRepaintSequence, ShowsAFullPaintAfterAnySequenceOfChanges) {
              const CellCoord c{pick(0, FieldWidth - 1), pick(0, FieldHeight - 1)};
              const int32_t old = Field[c.x][c.y];
              Field[c.x][c.y] = old == 2500 ? -1 : 2500;
-             const FieldLayout l = form->daFieldBox->layout();
+             const FieldLayout l = form->daFieldBox->cellLayout();
              form->daFieldBox->update(QRect(l.textCorner(c.x, c.y), QSize(pick(1, 40), 12)));
              QCoreApplication::processEvents();
              Field[c.x][c.y] = old;

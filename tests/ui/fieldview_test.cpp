@@ -2,21 +2,39 @@
 
 #include <QPainter>
 
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 
 namespace {
 
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Green = qRgb(0, 128, 0);
-const QRgb Yellow = qRgb(255, 255, 0);
-const QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Black = FieldColours.wall;
+constexpr QRgb Blue = FieldColours.numbered;
+constexpr QRgb Green = FieldColours.start;
+constexpr QRgb Yellow = FieldColours.end;
+constexpr QRgb Red = FieldColours.path;
+
+// The one place that states the designed colours; every other picture test names them.
+TEST(FieldColours, AreTheDesignedOnes) {
+    const std::pair<QRgb, QRgb> colours[] = {
+        {FieldColours.line, qRgb(0, 0, 0)},
+        {FieldColours.wall, qRgb(0, 0, 0)},
+        {FieldColours.numbered, qRgb(0, 0, 255)},
+        {FieldColours.start, qRgb(0, 128, 0)},
+        {FieldColours.end, qRgb(255, 255, 0)},
+        {FieldColours.path, qRgb(255, 0, 0)},
+        {FieldColours.cursorHalo, qRgb(255, 255, 255)},
+        {FieldColours.cursor, qRgb(255, 128, 0)},
+    };
+    for (const auto& [actual, designed] : colours) {
+        EXPECT_EQ(actual, designed);
+    }
+}
 
 class FieldPicture : public FormTest {
   protected:
     QRgb Face() const { return form->palette().color(QPalette::Window).rgb(); }
-    FieldLayout Layout() const { return form->daFieldBox->layout(); }
+    FieldLayout Layout() const { return form->daFieldBox->cellLayout(); }
 
     // The colours on the ring just inside a cell's grid lines and well inside it, away from
     // its number (which sits at the top left).
@@ -29,15 +47,8 @@ class FieldPicture : public FormTest {
         return {image.pixel(r.right(), r.bottom()), image.pixel(r.right() - 3, r.bottom() - 3)};
     }
 
-    // Counts the pixels of a colour inside a rectangle.
     static int Count(const QImage& image, const QRect& area, QRgb colour) {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                n += image.pixel(x, y) == colour ? 1 : 0;
-            }
-        }
-        return n;
+        return CountPixels(image, colour, area);
     }
 };
 

@@ -92,13 +92,13 @@ QWidget* KeyTarget(const QFileDialog& dialog) {
     return list.isVisible() ? static_cast<QWidget*>(&list) : &NameEdit(dialog);
 }
 
-void Type(const QFileDialog& dialog, const QString& text) {
+void TypeText(const QFileDialog& dialog, const QString& text) {
     for (const QChar c : text) {
         QTest::keyClick(KeyTarget(dialog), c.toLatin1());
     }
 }
 
-void Press(const QFileDialog& dialog, Qt::Key key) {
+void PressKey(const QFileDialog& dialog, Qt::Key key) {
     QTest::keyClick(KeyTarget(dialog), key);
 }
 
@@ -106,7 +106,7 @@ void Press(const QFileDialog& dialog, Qt::Key key) {
 // done once the dialog has been cancelled.
 bool Cancel(const QFileDialog& dialog) {
     const bool listShown = CompleterList(dialog).isVisible();
-    Press(dialog, Qt::Key_Escape);
+    PressKey(dialog, Qt::Key_Escape);
     return !listShown;
 }
 
@@ -248,7 +248,7 @@ TEST_F(FileDialogs, ListAFolderWithoutReadingAnyFile) {
             },
             [&](QFileDialog& dialog) {
                 NameEdit(dialog).clear();
-                Type(dialog, QStringLiteral("f"));
+                TypeText(dialog, QStringLiteral("f"));
                 return true;
             },
             [&](QFileDialog& dialog) { return CompleterList(dialog).isVisible(); },
@@ -316,7 +316,7 @@ TEST_F(FileDialogs, KeptDialogClosesItsCompleterListAndOffersTheLastName) {
         SCOPED_TRACE(c.name);
         DialogScript typedAndCancelled({
             [](QFileDialog& dialog) {
-                Type(dialog, QStringLiteral("never chosen"));
+                TypeText(dialog, QStringLiteral("never chosen"));
                 return true;
             },
             Cancel,
@@ -330,17 +330,17 @@ TEST_F(FileDialogs, KeptDialogClosesItsCompleterListAndOffersTheLastName) {
         DialogScript chosen({
             [&](QFileDialog& dialog) {
                 offered = NameEdit(dialog).text();
-                Type(dialog, folder.path() + "/" + c.typed);
+                TypeText(dialog, folder.path() + "/" + c.typed);
                 return true;
             },
             [&](QFileDialog& dialog) { return CompleterList(dialog).isVisible(); },
             [&](QFileDialog& dialog) {
-                Type(dialog, QString::fromLatin1(c.rest));
+                TypeText(dialog, QString::fromLatin1(c.rest));
                 return true;
             },
             [&](QFileDialog& dialog) { return CompleterList(dialog).isVisible(); },
             [](QFileDialog& dialog) {
-                Press(dialog, Qt::Key_Return);
+                PressKey(dialog, Qt::Key_Return);
                 return true;
             },
         });

@@ -1,8 +1,11 @@
 #include "formfixture.h"
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <sstream>
 
 #include "fieldview.h"
@@ -47,17 +50,76 @@ void FormTest::RunWaveToCompletion() {
     }
 }
 
+void FormTest::Press(QPushButton* button) {
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    button->click();
+}
+
+void FormTest::Tick() {
+    ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer1, "timeout"));
+}
+
+void FormTest::Perform(const std::string& actions) {
+    for (char action : actions) {
+        switch (action) {
+            case 'E':
+                Press(form->btnToggleEditMode);
+                break;
+            case 'P':
+                Press(form->btnProcessWave);
+                break;
+            case 'N':
+                Press(form->btnNextStep);
+                break;
+            case 'T':
+                Tick();
+                break;
+            case 'H':
+                Press(form->btnHilightPath);
+                break;
+            case 'C':
+                Press(form->btnReset);
+                break;
+            case 'R':
+                Press(form->btnPartialReset);
+                break;
+            default:
+                FAIL() << "unknown action " << action;
+        }
+    }
+}
+
+int FormTest::CountPixels(const QImage& image, QRgb colour, QRect area) {
+    if (area.isEmpty()) {
+        area = image.rect();
+    }
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            n += image.pixel(x, y) == colour ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 QImage FormTest::Shown() const {
     // The whole window, cut down here: a grab of a part mixes logical and device pixels when
     // the screen is scaled.
     const TFieldView* view = form->daFieldBox;
     const qreal ratio = form->devicePixelRatioF();
     const QRect part(view->mapTo(form.get(), QPoint(0, 0)) * ratio, view->size() * ratio);
-    return form->screen()
-        ->grabWindow(form->winId())
-        .toImage()
-        .copy(part)
-        .convertToFormat(QImage::Format_RGB32);
+    // The offscreen platform's grab is not scaled: it returns only the top-left part of a
+    // scaled window. There, what the screen shows is the window's backing store itself.
+    QImage whole;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        const auto* store = dynamic_cast<const QImage*>(form->backingStore()->paintDevice());
+        if (store != nullptr) {
+            whole = *store;
+        }
+    } else {
+        whole = form->screen()->grabWindow(form->winId()).toImage();
+    }
+    return whole.copy(part).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage FormTest::FullPaint() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -78,6 +79,17 @@ class FormTest : public ::testing::Test {
 
     // Seeds a wave at StartPoint and steps it until it completes, the window as its view.
     void RunWaveToCompletion();
+
+    // Presses a button as a user can: only while it is enabled.
+    static void Press(QPushButton* button);
+    // A tick as the timer delivers it, through the window's event boundary.
+    void Tick();
+    // One letter per action: E Toggle Edit Mode, P Process Wave, N Next Step, T a tick,
+    // H Hilight Path, C Clear, R Reset.
+    void Perform(const std::string& actions);
+
+    // The pixels of `colour` inside `area` of `image` (all of it when `area` is empty).
+    static int CountPixels(const QImage& image, QRgb colour, QRect area = QRect());
 
     std::unique_ptr<TmainForm> form;
     FakeDialogs* dialogs = nullptr;

@@ -131,4 +131,48 @@ TEST_F(FieldViewGeometry, HitTestFindsTheDrawnCellOrFallsBackToTheFirst) {
     }
 }
 
+// The hit test searches the edges; it must pick what a walk over every cell in drawing order
+// picks, also where a view narrower than the field gives columns of no width.
+TEST_F(FieldViewGeometry, HitTestAgreesWithAWalkOverEveryCell) {
+    // The cells in drawing order, column by column, each tested as a press tests it.
+    const auto walk = [](int32_t X, int32_t Y, const std::vector<int32_t>& columns,
+                         const std::vector<int32_t>& rows) {
+        CellCoord hit{0, 0};
+        for (std::size_t x = 0; x + 1 < columns.size(); ++x) {
+            for (std::size_t y = 0; y + 1 < rows.size(); ++y) {
+                if (columns[x] <= X && X < columns[x + 1] && rows[y] <= Y && Y < rows[y + 1]) {
+                    hit = CellCoord{static_cast<int32_t>(x), static_cast<int32_t>(y)};
+                    break;
+                }
+            }
+        }
+        return hit;
+    };
+    const std::pair<CellCoord, QSize> cases[] = {
+        {{10, 10}, {637, 448}}, {{14, 3}, {637, 448}}, {{50, 50}, {637, 448}},
+        {{1, 1}, {637, 448}},   {{50, 7}, {30, 20}},   {{3, 50}, {11, 13}},
+    };
+    for (const auto& [size, view] : cases) {
+        ResizeField(size.x, size.y);
+        form->daFieldBox->resize(view);
+        const std::vector<int32_t> columns = Edges(size.x, view.width());
+        const std::vector<int32_t> rows = Edges(size.y, view.height());
+        int mismatches = 0;
+        // Every row, and every pixel of small views and of every 23rd row.
+        for (int32_t Y = -2; Y < view.height() + 2; ++Y) {
+            for (int32_t X = -2; X < view.width() + 2;
+                 X += (view.width() < 100 || Y % 23 == 0 ? 1 : 13)) {
+                const CellCoord expected = walk(X, Y, columns, rows);
+                const CellCoord hit = form->daFieldBox->CellAt(X, Y);
+                if (!(hit == expected) && ++mismatches <= 5) {
+                    ADD_FAILURE() << size.x << " x " << size.y << " on " << view.width() << " x "
+                                  << view.height() << " at (" << X << ", " << Y << "): got ("
+                                  << hit.x << ", " << hit.y << "), walk gives (" << expected.x
+                                  << ", " << expected.y << ")";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 
@@ -31,17 +32,17 @@ class HiDpi : public FormTest {
 
 TEST_F(HiDpi, AtRatioTwoLinesAreTwoPixelsAndTextIsCrisp) {
     const QImage image = PaintAt(2);
-    const FieldLayout l = form->daFieldBox->layout();
+    const FieldLayout l = form->daFieldBox->cellLayout();
     ASSERT_EQ(l.columns[1], 159);  // 637 / 4, rounded
     // Across the line at 159 in row 2: cell (0, 2)'s blue fill, its outline ring at 158, the
     // grid line, cell (1, 2)'s ring at 160, then its blue fill; each logical pixel two device
     // pixels.
     const int y = 2 * 350;
-    EXPECT_EQ(image.pixel(315, y), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(315, y), FieldColours.numbered);
     for (int x = 316; x <= 321; ++x) {
-        EXPECT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x;
+        EXPECT_EQ(image.pixel(x, y), FieldColours.line) << x;
     }
-    EXPECT_EQ(image.pixel(322, y), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(322, y), FieldColours.numbered);
 
     // Cell (0, 2) holds 3 on blue: the glyph's device pixels do not come in 2 x 2 blocks, as
     // they would if a picture painted at ratio 1 had been enlarged.
@@ -51,7 +52,7 @@ TEST_F(HiDpi, AtRatioTwoLinesAreTwoPixelsAndTextIsCrisp) {
     for (int y = corner.y(); y < corner.y() + 2 * 12; y += 2) {
         for (int x = corner.x(); x < corner.x() + 2 * 8; x += 2) {
             const QRgb a = image.pixel(x, y);
-            inked += a != qRgb(0, 0, 255);
+            inked += a != FieldColours.numbered;
             split += a != image.pixel(x + 1, y) || a != image.pixel(x, y + 1) ||
                      a != image.pixel(x + 1, y + 1);
         }

@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 
@@ -46,10 +47,10 @@ TEST_F(KeyboardField, OnlyTabGivesFocusAndOnlyFocusShowsTheCursor) {
     const QImage focused = Shown();
     EXPECT_EQ(Difference(focused, FullPaint()), "");
     // A white ring around an orange one inside the cursor cell; nothing else changes.
-    const QRect cell = form->daFieldBox->layout().cellRect(0, 0);
-    EXPECT_EQ(focused.pixel(cell.topLeft()), qRgb(255, 255, 255));
-    EXPECT_EQ(focused.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 128, 0));
-    EXPECT_EQ(focused.pixel(cell.bottomRight() - QPoint(2, 2)), qRgb(255, 128, 0));
+    const QRect cell = form->daFieldBox->cellLayout().cellRect(0, 0);
+    EXPECT_EQ(focused.pixel(cell.topLeft()), FieldColours.cursorHalo);
+    EXPECT_EQ(focused.pixel(cell.topLeft() + QPoint(1, 1)), FieldColours.cursor);
+    EXPECT_EQ(focused.pixel(cell.bottomRight() - QPoint(2, 2)), FieldColours.cursor);
     QImage outside = focused;
     QImage outsideBefore = before;
     for (QImage* image : {&outside, &outsideBefore}) {
@@ -113,12 +114,19 @@ TEST_F(KeyboardField, ScreenReadersHearWhatTheFieldShows) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form->daFieldBox);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text(QAccessible::Name), "Field");
-    EXPECT_EQ(face->text(QAccessible::Description),
-              "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (2, 0): a wall.");
+    // What the field shows, then how to edit it beyond a press, as the tooltip says too.
+    const QString help = form->daFieldBox->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const char* words : {"drag", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(words))) << words;
+    }
+    EXPECT_EQ(
+        face->text(QAccessible::Description),
+        "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (2, 0): a wall. " + help);
     Keys({Qt::Key_Down, Qt::Key_Left});
     EXPECT_EQ(face->text(QAccessible::Description),
               "A field of 10 by 10 cells. Start (1, 1), end not set. Cursor on (1, 1): free, "
-              "the start.");
+              "the start. " +
+                  help);
 }
 
 }  // namespace

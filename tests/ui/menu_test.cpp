@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -60,14 +61,6 @@ class Menu : public FormTest {
     }
 
     QString File(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-
-    // A click on a button, only while it is enabled.
-    void Press(QPushButton* button) {
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        button->click();
-    }
-    // A timer tick as it arrives: through the window's event boundary.
-    void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer1, "timeout")); }
 
     // The enabled state of every widget in the window, by name.
     std::map<QString, bool> Enabled() const {
@@ -299,7 +292,12 @@ TEST_F(Menu, ErrorBoxTextsEndInAFullStop) {
         {"missing folder", false, File("no/such/folder.txt"), "Invalid filename."},
         {"save into a missing folder", true, File("no/such/folder.txt"), "Invalid filename."},
         {"save onto a folder", true, folder.path(), "File access denied."},
+        {"a file above the size limit", false, File("large.fld"),
+         "File too large to be a field file."},
     };
+    QFile large(File("large.fld"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(MaxFieldFileSize + 1));
+    large.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();

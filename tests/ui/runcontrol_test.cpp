@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "fieldcolours.h"
 #include "formfixture.h"
 #include "path.h"
 #include "queue.h"
@@ -62,47 +63,6 @@ class RunControl : public FormTest {
                 f.btnToggleEditMode->isEnabled(),
                 f.Timer1->isActive()};
     }
-
-    // Presses a button as a user can: only while it is enabled.
-    void Press(QPushButton* button) {
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        button->click();
-    }
-
-    // One letter per action: E Toggle Edit Mode, P Process Wave, N Next Step, T a tick,
-    // H Hilight Path, C Clear, R Reset.
-    void Perform(const std::string& actions) {
-        for (char action : actions) {
-            switch (action) {
-                case 'E':
-                    Press(form->btnToggleEditMode);
-                    break;
-                case 'P':
-                    Press(form->btnProcessWave);
-                    break;
-                case 'N':
-                    Press(form->btnNextStep);
-                    break;
-                case 'T':
-                    Tick();
-                    break;
-                case 'H':
-                    Press(form->btnHilightPath);
-                    break;
-                case 'C':
-                    Press(form->btnReset);
-                    break;
-                case 'R':
-                    Press(form->btnPartialReset);
-                    break;
-                default:
-                    FAIL() << "unknown action " << action;
-            }
-        }
-    }
-
-    // A tick as the timer delivers it, through the window's event boundary.
-    void Tick() { ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer1, "timeout")); }
 };
 
 // The five run states and the ways into them, on a field of two cells: the seed queues the
@@ -299,7 +259,7 @@ TEST_F(RunControl, ResetWhenDoneLeavesNothingToTrace) {
 }
 
 TEST_F(RunControl, ResetAndClearTakeThePathOffTheFieldView) {
-    const QRgb red = qRgb(255, 0, 0);
+    const QRgb red = FieldColours.path;
     auto redPixels = [this, red] {
         const QImage image = RenderField();
         int n = 0;

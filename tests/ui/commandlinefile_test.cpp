@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "formfixture.h"
+#include "queuemodel.h"
+
+// The file named on the command line: the program shows the window, then hands the name to
+// OpenFieldFile through runHandler, as done here.
+namespace {
+
+class CommandLineFile : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        // Relative names are read from the current folder.
+        if (previous.isEmpty()) {
+            previous = QDir::currentPath();
+        }
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        Show();
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    void Write(const char* name, const std::string& bytes) {
+        std::ofstream(folder.filePath(QString::fromLatin1(name)).toStdString(), std::ios::binary)
+            << bytes;
+    }
+    void OpenFromCommandLine(const QString& name) {
+        form->runHandler([&] { form->OpenFieldFile(name); });
+    }
+    // What the open dialog offers the next time it opens.
+    QString OfferedByOpen() {
+        form->Open1->trigger();
+        return dialogs->openOffered.empty() ? QStringLiteral("(not asked)")
+                                            : dialogs->openOffered.back();
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+};
+
+TEST_F(CommandLineFile, OpensInEditModeAndIsOfferedByOpenLater) {
+    Write("maze.txt", "3 2\r\n0 -1 0 \r\n0 0 0 \r\n0 0\r\n2 1\r\n");
+    OpenFromCommandLine(QStringLiteral("maze.txt"));
+
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -1 0 ", "0 0 0 "}));
+    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+    EXPECT_EQ(EndPoint, (CellCoord{2, 1}));
+    EXPECT_TRUE(EditMode);
+    EXPECT_EQ(form->statusText(), "Edit mode");
+    const std::vector<QWidget*> editControls = {form->spinWidth,    form->spinHeight,
+                                                form->btnEditWalls, form->btnSetStart,
+                                                form->btnSetEnd,    form->btnEditClear};
+    for (const QWidget* control : editControls) {
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(form->queueModel->columnCount(), 10);
+    // On the screen, not only in the state.
+    EXPECT_EQ(Difference(Shown(), FullPaint()), "");
+
+    EXPECT_EQ(OfferedByOpen(), "maze.txt");
+}
+
+TEST_F(CommandLineFile, ARefusedFileShowsOpensErrorBoxOverTheWindowAndTheDefaultFieldStays) {
+    Write("bad.txt", "3 2\r\n0 0 x \r\n");
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {{"missing.txt", "File not found."},
+                          {"bad.txt", "Invalid numeric input."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const QImage before = Shown();
+        form->setDialogs(std::make_unique<TQtDialogs>());
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool overTheWindow = false;
+        // Reads the box once it is up, then closes it.
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                overTheWindow = box->parentWidget() == form.get() &&
+                                form->frameGeometry().contains(box->frameGeometry().center());
+                box->accept();
+            }
+        });
+        watcher.start();
+        OpenFromCommandLine(QString::fromLatin1(c.name));
+        watcher.stop();
+
+        EXPECT_EQ(title, ApplicationTitle());
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(icon, QMessageBox::Critical);
+        EXPECT_TRUE(overTheWindow);
+        EXPECT_EQ(FieldWidth, 10);
+        EXPECT_EQ(FieldHeight, 10);
+        EXPECT_EQ(FieldValues(), std::vector<std::string>(10, "0 0 0 0 0 0 0 0 0 0 "));
+        EXPECT_EQ(StartPoint, (CellCoord{-1, -1}));
+        EXPECT_EQ(EndPoint, (CellCoord{-1, -1}));
+        EXPECT_EQ(form->statusText(), "");
+        EXPECT_EQ(Difference(Shown(), before), "");
+
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        form->setDialogs(std::move(fake));
+        EXPECT_EQ(OfferedByOpen(), c.name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRgb>
+
+// The colours of the field view, by what they mark. Free cells have no colour of their own:
+// the face colour of the frame shows through.
+struct FieldColourTable {
+    QRgb line;        // grid lines and the outline of every filled cell
+    QRgb wall;        // value -1
+    QRgb numbered;    // a wave number, 1 or more
+    QRgb start;       // a dark green
+    QRgb end;         // drawn over the start where both are one cell
+    QRgb path;        // the traced path, over everything but the end cell
+    QRgb cursorHalo;  // the keyboard cursor: a white ring around an orange one, seen on
+    QRgb cursor;      // every fill
+};
+
+inline constexpr FieldColourTable FieldColours{
+    .line = qRgb(0, 0, 0),
+    .wall = qRgb(0, 0, 0),
+    .numbered = qRgb(0, 0, 255),
+    .start = qRgb(0, 128, 0),
+    .end = qRgb(255, 255, 0),
+    .path = qRgb(255, 0, 0),
+    .cursorHalo = qRgb(255, 255, 255),
+    .cursor = qRgb(255, 128, 0),
+};
