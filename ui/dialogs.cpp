@@ -136,11 +136,14 @@ QFileDialog* TQtDialogs::saveDialog() const {
 
 QFileDialog& TQtDialogs::fileDialog(QPointer<QFileDialog>& kept, QWidget* parent, bool save) {
     if (kept == nullptr) {
+        if (iconProvider_ == nullptr) {
+            iconProvider_ = std::make_unique<TNameOnlyIconProvider>();
+        }
         kept = new QFileDialog(parent);
         // Qt's own dialog on every platform, so that the provider below is the one used:
         // a desktop's native dialog would tell the types from content again.
         kept->setOption(QFileDialog::DontUseNativeDialog);
-        kept->setIconProvider(&iconProvider_);
+        kept->setIconProvider(iconProvider_.get());
         if (save) {
             kept->setAcceptMode(QFileDialog::AcceptSave);
             kept->setFileMode(QFileDialog::AnyFile);

@@ -5,6 +5,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QFileDialog;
@@ -79,7 +80,9 @@ class TQtDialogs : public TModalDialogs {
     QFileDialog& fileDialog(QPointer<QFileDialog>& kept, QWidget* parent, bool save);
 
     // Declared first so that it outlives both dialogs, which use it until they are gone.
-    TNameOnlyIconProvider iconProvider_;
+    // Built with the first dialog: its icons take the icon theme's lookup, which start-up
+    // need not wait for.
+    std::unique_ptr<TNameOnlyIconProvider> iconProvider_;
     QPointer<QFileDialog> open_;
     QPointer<QFileDialog> save_;
 };
