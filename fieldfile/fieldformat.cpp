@@ -12,7 +12,7 @@ namespace {
 
 constexpr int EndOfFileChar = 26;
 constexpr std::size_t MaxTokenLength = 32;
-constexpr std::size_t SourceChunk = 8 * 1024;
+constexpr std::size_t SourceChunk = std::size_t{8} * 1024;
 constexpr int32_t MinFieldSize = 1;
 constexpr int32_t MaxFieldSize = 50;
 

@@ -16,7 +16,7 @@
 
 // The largest field file that is read: the largest the program writes is under 8 KiB and
 // no hand-made one comes near a megabyte, while reading gigabytes would freeze the window.
-inline constexpr std::size_t MaxFieldFileSize = 16 * 1024 * 1024;
+inline constexpr std::size_t MaxFieldFileSize = std::size_t{16} * 1024 * 1024;
 
 // A field as a field file holds it: what the reader gives, before it replaces the current
 // field, and what the writer takes.

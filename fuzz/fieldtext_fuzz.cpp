@@ -73,6 +73,7 @@ bool SameField(const FieldFileContent& a, const FieldFileContent& b) {
 // ASan fills the first 4 KiB of every block it hands out, which here is mostly the 8 KiB
 // buffer of each piecewise reader: more time than the reading itself, and no fault is found
 // by it. Every sanitizer check stays on.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name ASan looks for
 extern "C" const char* __asan_default_options() {
     return "max_malloc_fill_size=0";
 }
