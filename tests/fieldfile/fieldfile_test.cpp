@@ -37,14 +37,6 @@ void LoadPreviousField() {
     Field[3][0] = -4;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 // The error that `action` raises: {code, message}, or {0, ""} when it raises none.
 std::pair<int32_t, std::string> ErrorOf(const std::function<void()>& action) {
     try {

@@ -20,15 +20,6 @@ class FieldFormatTest : public ::testing::Test {
     void SetUp() override { ResetEngine(); }
 };
 
-// Every line ends in CR LF; row lines end in a blank before it.
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    return text;
-}
-
 TEST_F(FieldFormatTest, DefaultFieldIs241Bytes) {
     std::vector<std::string> lines{"10 10"};
     for (int y = 0; y < 10; ++y) {

@@ -27,6 +27,9 @@ std::vector<std::string> FieldValues();
 // Sets Field from rows of blank-separated numbers (the shape FieldValues gives).
 void SetFieldValues(const std::vector<std::string>& rows);
 
+// Field-file text: each line followed by CR LF.
+std::string Lines(const std::vector<std::string>& lines);
+
 // A WaveView that records every call as a short text: "push 1 2", "pop", "repaint",
 // "completed", "message <text>".
 class RecordingView : public WaveView {

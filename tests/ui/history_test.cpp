@@ -42,11 +42,11 @@ class History : public FormTest {
     void RedoKey() { Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
 
     // A field file in the test's folder.
-    QString FieldFile(const char* text) {
+    QString FieldFile(const std::string& text) {
         const QString name = folder.filePath(QStringLiteral("field.txt"));
         QFile file(name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
+        file.write(text.data(), static_cast<qint64>(text.size()));
         return name;
     }
 
@@ -95,14 +95,14 @@ TEST_F(History, EveryKindOfStepIsUndoneAndRedone) {
         {"Clear Field", [&] { form->btnEditClear->click(); }},
         {"Open in edit mode",
          [&] {
-             dialogs->openAnswer = FieldFile("3 2\r\n0 -1 0 \r\n0 0 0 \r\n0 0\r\n2 1\r\n");
+             dialogs->openAnswer = FieldFile(Lines({"3 2", "0 -1 0 ", "0 0 0 ", "0 0", "2 1"}));
              form->Open1->trigger();
          }},
         {"Open in view mode after a wave",
          [&] {
              form->btnToggleEditMode->click();
              RunWaveToCompletion();
-             dialogs->openAnswer = FieldFile("2 2\r\n-1 0 \r\n0 0 \r\n1 1\r\n1 0\r\n");
+             dialogs->openAnswer = FieldFile(Lines({"2 2", "-1 0 ", "0 0 ", "1 1", "1 0"}));
              form->Open1->trigger();
          }},
     };
