@@ -122,12 +122,13 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, reading field files at the size limit, then the main window's,
-# measured under the offscreen platform.
+# The engine's benchmarks, reading field files at the size limit, then the main window's and
+# its file dialogs' memory, measured under the offscreen platform.
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/fieldfile_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
 
 # The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by clang apart from the main build: fieldtext_fuzz reads and writes the text in
