@@ -151,10 +151,14 @@ $(FUZZ_BUILD)/%_fuzz: fuzz/%_fuzz.cpp $(FUZZ_SOURCES) $(FUZZ_HEADERS) | deps
 	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
 	    -Iengine -Ifieldfile -Itests/support $< $(FUZZ_SOURCES) -o $@
 
+# The in-memory target's inputs stop at 1 KiB: a few rows of a 50-wide field and every kind
+# of token fit, a short input already reads as a full field whose writer's text is checked
+# whole, and longer ones only make each run slower. ctest replays the seeds whole.
 fuzz: $(FUZZERS)
 	mkdir -p fuzz/findings $(FUZZ_TARGETS:%=fuzz/corpus-work/%)
 	for target in $(FUZZ_TARGETS); do \
-	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) \
+	    limit=$$(case $$target in fieldtext) echo -max_len=1024;; esac); \
+	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) $$limit \
 	        -timeout=10 -dict=fuzz/fieldfile.dict -artifact_prefix=fuzz/findings/$$target- \
 	        fuzz/corpus-work/$$target fuzz/corpus || exit 1; \
 	done

@@ -62,12 +62,15 @@ QList<QMimeType> TNameOnlyIconProvider::typesByName(const QFileInfo& info) const
 }
 
 QIcon TNameOnlyIconProvider::icon(const QFileInfo& info) const {
-    // Folders, the root and whatever is neither a folder nor a file keep Qt's icons, which
-    // need no content; a file gets its type's themed icon or the style's file icon, as
-    // Qt's provider gives them when the type is known.
-    if (!info.isFile()) {
+    // A folder (the root too) keeps Qt's icon, which needs no content. A FIFO, a device or
+    // a dangling link gets none, and the dialog shows the plain file icon for it.
+    if (info.isDir()) {
         return QFileIconProvider::icon(info);
     }
+    if (!info.isFile()) {
+        return {};
+    }
+    // A file: its type's icon from the theme, else the style's, as Qt's provider gives them.
     const QList<QMimeType> types = typesByName(info);
     if (!types.isEmpty()) {
         QIcon themed = QIcon::fromTheme(types.front().iconName());

@@ -42,9 +42,9 @@ class TModalDialogs {
 };
 
 // Types and icons for the entries of a file dialog, told from their names alone. Qt's own
-// provider reads the first bytes of every file it lists to tell its type, and a file whose
-// read never returns (/proc/kmsg, say) would freeze the program with it; this one never
-// opens a file.
+// provider reads the first bytes of each file whose name does not settle its type, on the
+// user-interface thread, and a file whose read never returns (/proc/kmsg, say) froze the
+// program with it; this one never opens a file.
 class TNameOnlyIconProvider : public QFileIconProvider {
   public:
     TNameOnlyIconProvider();
@@ -54,7 +54,7 @@ class TNameOnlyIconProvider : public QFileIconProvider {
     QString type(const QFileInfo& info) const override;
 
   private:
-    // The MIME types whose patterns match the name, best first; none for a folder.
+    // The MIME types whose patterns match the name of a regular file, best first.
     QList<QMimeType> typesByName(const QFileInfo& info) const;
 
     QMimeDatabase mimeTypes_;
