@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
 PACKAGES := cmake g++ make pkg-config \
-            libgtest-dev libgmock-dev libbenchmark-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
@@ -122,12 +122,14 @@ test-x11: asan-build
 run: build
 	$(BUILD)/bin/ripplewalk
 
-# The engine's benchmarks, reading field files at the size limit, then the main window's,
-# measured under the offscreen platform.
+# The engine's benchmarks, reading field files at the size limit, then the main window's and
+# its file dialogs' memory, measured under the offscreen platform; the program's start-up is
+# measured on the X server started for it.
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/fieldfile_bench
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/ui_bench
+	QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ui_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
 
 # The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by clang apart from the main build: fieldtext_fuzz reads and writes the text in
@@ -149,10 +151,14 @@ $(FUZZ_BUILD)/%_fuzz: fuzz/%_fuzz.cpp $(FUZZ_SOURCES) $(FUZZ_HEADERS) | deps
 	    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
 	    -Iengine -Ifieldfile -Itests/support $< $(FUZZ_SOURCES) -o $@
 
+# The in-memory target's inputs stop at 1 KiB: a few rows of a 50-wide field and every kind
+# of token fit, a short input already reads as a full field whose writer's text is checked
+# whole, and longer ones only make each run slower. ctest replays the seeds whole.
 fuzz: $(FUZZERS)
 	mkdir -p fuzz/findings $(FUZZ_TARGETS:%=fuzz/corpus-work/%)
 	for target in $(FUZZ_TARGETS); do \
-	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) \
+	    limit=$$(case $$target in fieldtext) echo -max_len=1024;; esac); \
+	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) $$limit \
 	        -timeout=10 -dict=fuzz/fieldfile.dict -artifact_prefix=fuzz/findings/$$target- \
 	        fuzz/corpus-work/$$target fuzz/corpus || exit 1; \
 	done

@@ -6,6 +6,7 @@
 #include "commandline.h"
 #include "dialogs.h"
 #include "fieldfile.h"
+#include "fontwarmup.h"
 #include "main.h"
 
 int main(int argc, char* argv[]) {
@@ -16,18 +17,24 @@ int main(int argc, char* argv[]) {
     if (request.exitCode) {
         return *request.exitCode;
     }
+    TFontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    QApplication::setWindowIcon(ApplicationIcon());
+    const QIcon icon = ApplicationIcon();
     // Creating the window sets the field's defaults; being the first window, closing it
     // ends the program.
     TmainForm mainForm;
+    // The window's own icon, and the application's only once the window exists: set before,
+    // the application's would be sent to the window system twice as the window is created.
+    mainForm.setWindowIcon(icon);
     // Created hidden; the About command shows it.
     TForm1 aboutForm;
     Form1 = &aboutForm;
     mainForm.show();
+    QApplication::setWindowIcon(icon);
     if (request.file) {
         // Read as Open reads a chosen file, once the loop runs: an error box then has the
         // shown window under it.

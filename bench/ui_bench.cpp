@@ -1,9 +1,10 @@
 // The main window on the largest field, measured beside plain references in the same run:
 // a timed wave against an empty timer, one wave step, a full paint of the field against one
-// that lays out every number with drawText, the queue view's removal at three lengths, and
-// the start-up of a fresh process to its first paint with its peak memory.
+// that lays out every number with drawText, the queue view's removal at three lengths, the
+// peak memory after a run, and the program's start-up on X against a bare QWidget's.
 //
-// Runs under the offscreen platform unless QT_QPA_PLATFORM says otherwise. Each figure is
+// Runs under the offscreen platform unless QT_QPA_PLATFORM says otherwise; the start-up
+// needs the X server that DISPLAY names (make bench starts one). Each figure is
 // printed beside its target; a missed target is reported, not treated as a failure.
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,6 +40,7 @@
 #include "fieldview.h"
 #include "main.h"
 #include "queuemodel.h"
+#include "startup.h"
 
 extern char** environ;
 
@@ -449,7 +451,7 @@ std::vector<double> MeasurePops(TmainForm& form, int waiting, int samples) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Start-up and peak memory, in a process of their own.
+// Peak memory after a run, in a process of its own; start-up, of the program itself.
 
 long PeakResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -462,10 +464,9 @@ long PeakResidentKiB() {
     return -1;
 }
 
-// The child: starts as the program does and reports the steady clock at the end of the main
-// window's first paint; then runs the largest field's wave at 1 ms to the end, traces the
-// path and reports its peak resident memory.
-int Session(int argc, char** argv) {
+// The child for the memory figure: the window as the program sets it up, the largest
+// field's wave at 1 ms to its end and the path traced; reports its peak resident memory.
+int MemorySession(int argc, char** argv) {
     QApplication application(argc, argv);
     TmainForm mainForm;
     TForm1 aboutForm;
@@ -473,10 +474,6 @@ int Session(int argc, char** argv) {
     PaintWatch firstPaint(mainForm.daFieldBox);
     mainForm.show();
     ProcessUntilPainted(firstPaint);
-    const auto painted = Clock::now().time_since_epoch();
-    std::printf("first-paint-ns %lld\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(painted).count()));
 
     PrepareOpenField(mainForm);
     QEventLoop loop;
@@ -497,57 +494,105 @@ int Session(int argc, char** argv) {
     return 0;
 }
 
-struct StartUp {
-    std::vector<double> firstPaint;  // ms from spawning the process
-    long peakKiB = 0;                // the largest of the sessions
-    bool ok = true;
-};
-
-StartUp MeasureStartUp(const char* self, int sessions) {
-    StartUp result;
-    for (int i = 0; i < sessions; ++i) {
-        int out[2];
-        if (pipe(out) != 0) {
-            result.ok = false;
-            break;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        char session[] = "--session";
-        char* args[] = {const_cast<char*>(self), session, nullptr};
-        pid_t child = 0;
-        const Clock::time_point spawned = Clock::now();
-        const int spawnError = posix_spawn(&child, self, &actions, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        std::string text;
-        char buffer[256];
-        ssize_t n = 0;
-        while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-        close(out[0]);
-        int status = 0;
-        if (spawnError != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            result.ok = false;
-            break;
-        }
-        std::istringstream lines(text);
-        std::string key;
-        long long value = 0;
-        while (lines >> key >> value) {
-            if (key == "first-paint-ns") {
-                const auto at = Clock::time_point(std::chrono::nanoseconds(value));
-                result.firstPaint.push_back(Milliseconds(at - spawned));
-            } else if (key == "peak-kib") {
-                result.peakKiB = std::max(result.peakKiB, static_cast<long>(value));
-            }
+// The peak resident memory of a memory session in KiB, or -1 when it failed.
+long MeasurePeakMemory(const char* self) {
+    int out[2];
+    if (pipe(out) != 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char session[] = "--session";
+    char* args[] = {const_cast<char*>(self), session, nullptr};
+    pid_t child = 0;
+    const int spawnError = posix_spawn(&child, self, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    if (spawnError != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    std::istringstream lines(text);
+    std::string key;
+    long long value = 0;
+    while (lines >> key >> value) {
+        if (key == "peak-kib") {
+            return static_cast<long>(value);
         }
     }
-    result.ok = result.ok && result.firstPaint.size() == static_cast<std::size_t>(sessions);
+    return -1;
+}
+
+struct StartUp {
+    std::string program;
+    std::vector<double> firstPaint;  // ms from the spawn
+    std::vector<double> ratios;      // against the bare window started next to it
+    std::vector<double> cpuMs;       // processor time by the first paint
+    std::vector<double> pageFaults;
+    long peakKiB = 0;  // the largest at the first paint
+    int width = 0;     // of the first paint
+    int height = 0;
+};
+
+struct StartUps {
+    std::string why;  // why the measurement stopped, if it did
+    std::vector<StartUp> programs;
+    StartUp bare;
+};
+
+// Each program and the bare window take turns, `sessions` times each, the order alternating
+// from round to round so that neither always starts on caches the other has just warmed. The
+// program goes first in the first round: the bare window takes the size of its window.
+StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions) {
+    StartUps result;
+    StartUpWatch watch;
+    if (!watch.open(result.why)) {
+        return result;
+    }
+    result.bare.program = BARE_WIDGET_PROGRAM;
+    for (const std::string& program : programs) {
+        result.programs.emplace_back().program = program;
+    }
+    // One session of `into`; false, with the reason, when it failed.
+    const auto session = [&](StartUp& into, std::vector<std::string> command) {
+        const std::optional<FirstPaint> paint = watch.run(command);
+        if (!paint) {
+            result.why = "could not start " + command[0] + " or see it paint";
+            return false;
+        }
+        into.firstPaint.push_back(paint->ms);
+        into.peakKiB = std::max(into.peakKiB, paint->peakKiB);
+        into.cpuMs.push_back(paint->cpuMs);
+        into.pageFaults.push_back(static_cast<double>(paint->pageFaults));
+        into.width = paint->width;
+        into.height = paint->height;
+        return true;
+    };
+    for (int round = 0; round < sessions; ++round) {
+        for (StartUp& program : result.programs) {
+            const bool programFirst = round % 2 == 0;
+            if (programFirst && !session(program, {program.program})) {
+                return result;
+            }
+            const std::string size =
+                std::to_string(program.width) + "x" + std::to_string(program.height);
+            if (!session(result.bare, {result.bare.program, size}) ||
+                (!programFirst && !session(program, {program.program}))) {
+                return result;
+            }
+            program.ratios.push_back(program.firstPaint.back() / result.bare.firstPaint.back());
+        }
+    }
     return result;
 }
 
@@ -591,13 +636,56 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
+void ReportStartUps(const StartUps& startUps, int sessions) {
+    std::printf(
+        "Start-up on X of a new process to its window's first paint (%d sessions each, "
+        "taking turns)\n",
+        sessions);
+    if (!startUps.why.empty()) {
+        Row(("not measured: " + startUps.why).c_str(), "n/a", "<= 1.15", 0);
+        return;
+    }
+    const auto rows = [](const StartUp& s) {
+        Row("  median", Format("%.1f ms", Median(s.firstPaint)));
+        Row("  fastest / slowest", Format("%.1f", Quantile(s.firstPaint, 0)) + " / " +
+                                       Format("%.1f ms", Quantile(s.firstPaint, 1)));
+        Row("  processor time by then, all threads: median", Format("%.1f ms", Median(s.cpuMs)));
+        Row("  page faults by then: median", Format("%.0f", Median(s.pageFaults)));
+        Row("  peak resident memory at the first paint",
+            Format("%.1f MB", static_cast<double>(s.peakKiB) * 1024.0 / 1e6));
+    };
+    const StartUp& bare = startUps.bare;
+    std::printf("  %s: a bare QWidget, %d x %d\n", bare.program.c_str(), bare.width, bare.height);
+    rows(bare);
+    for (const StartUp& program : startUps.programs) {
+        std::printf("  %s: window %d x %d\n", program.program.c_str(), program.width,
+                    program.height);
+        rows(program);
+        const double ratio = Median(program.firstPaint) / Median(bare.firstPaint);
+        Row("  against the bare QWidget: ratio of the medians", Format("%.3f", ratio), "<= 1.15",
+            ratio <= 1.15);
+        Row("  median of the ratios of neighbouring sessions",
+            Format("%.3f", Median(program.ratios)));
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Pinned by the caller or taken as offscreen; a child session inherits the choice.
+    // Pinned by the caller or taken as offscreen; the memory session inherits the choice. The
+    // start-up sessions run on the X server that DISPLAY names in any case.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::string(argv[1]) == "--session") {
-        return Session(argc, argv);
+        return MemorySession(argc, argv);
+    }
+    // "--startup [PROGRAM...]" measures the start-up alone, of these programs (the built one
+    // if none is named) beside the bare QWidget: two builds of the program compared in one run.
+    const bool startUpOnly = argc > 1 && std::string(argv[1]) == "--startup";
+    std::vector<std::string> programs;
+    for (int i = 2; startUpOnly && i < argc; ++i) {
+        programs.emplace_back(argv[i]);
+    }
+    if (programs.empty()) {
+        programs.emplace_back(RIPPLEWALK_PROGRAM);
     }
 
     std::printf("Ripplewalk user-interface benchmark\n");
@@ -608,7 +696,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     // First, while this process has not warmed any cache the children could share.
-    const StartUp startUp = MeasureStartUp("/proc/self/exe", 7);
+    constexpr int StartUpSessions = 15;
+    const StartUps startUps = MeasureStartUps(programs, StartUpSessions);
+    if (startUpOnly) {
+        ReportStartUps(startUps, StartUpSessions);
+        std::printf("\n  load average at end %s\n", LoadAverage().c_str());
+        return 0;
+    }
+    const long peakKiB = MeasurePeakMemory("/proc/self/exe");
 
     QApplication application(argc, argv);
     TmainForm form;
@@ -678,17 +773,12 @@ int main(int argc, char** argv) {
         Median(strokes) <= 1.0);
     Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
-    std::printf("Start-up of a new process to the main window's first paint (7 sessions)\n");
-    if (startUp.ok) {
-        const double firstPaint = Median(startUp.firstPaint);
-        Row("median", Format("%.1f ms", firstPaint), "<= 150 ms", firstPaint <= 150);
-        Row("slowest", Format("%.1f ms", Quantile(startUp.firstPaint, 1.0)));
-        const double megabytes = static_cast<double>(startUp.peakKiB) * 1024.0 / 1e6;
-        Row("peak resident memory after a 50 x 50 run and trace", Format("%.1f MB", megabytes),
-            "<= 45 MB", megabytes <= 45);
-    } else {
-        Row("a session failed to start or report", "n/a", "<= 150 ms", 0);
-    }
+    ReportStartUps(startUps, StartUpSessions);
+    std::printf("Memory, in a process of its own\n");
+    const double megabytes = static_cast<double>(peakKiB) * 1024.0 / 1e6;
+    Row("peak resident memory after a 50 x 50 run at 1 ms and a trace",
+        peakKiB < 0 ? std::string("failed") : Format("%.1f MB", megabytes), "<= 45 MB",
+        peakKiB >= 0 && megabytes <= 45);
 
     std::printf("\n  load average at end %s\n", LoadAverage().c_str());
     std::printf("  targets met: %d of %d\n", met, targets);

@@ -1,6 +1,8 @@
 #include "fieldformat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr int EndOfFileChar = 26;
 constexpr std::size_t MaxTokenLength = 32;
-constexpr std::size_t SourceChunk = 8 * 1024;
+constexpr std::size_t SourceChunk = std::size_t{8} * 1024;
 constexpr int32_t MinFieldSize = 1;
 constexpr int32_t MaxFieldSize = 50;
 
@@ -129,7 +131,7 @@ int FieldTextReader::Peek() {
         // A whole piece is asked for even near the limit: some files (/proc's) refuse a
         // read of an odd size.
         if (n > allowed_) {
-            throw FieldFileError(IoFileTooLarge);
+            return TooLarge;
         }
         allowed_ -= n;
         data_ = std::string_view(buffer_.get(), n);
@@ -142,60 +144,128 @@ int FieldTextReader::Peek() {
     return c;
 }
 
-int32_t FieldTextReader::ReadNumber() {
+int32_t FieldTextReader::TryReadNumber(int32_t& value) {
+    // Runs of bytes are taken from the buffer at once rather than a Peek a byte: this is
+    // what every cell of every file goes through. A code 26 stops both runs, and the
+    // Peek after them ends the file there.
     int c;
     while ((c = Peek()) >= 0 && c <= ' ') {
-        data_.remove_prefix(1);
+        std::size_t i = 1;
+        while (i < data_.size() && static_cast<unsigned char>(data_[i]) <= ' ' &&
+               data_[i] != EndOfFileChar) {
+            ++i;
+        }
+        data_.remove_prefix(i);
     }
     if (c < 0) {
-        return 0;
+        value = 0;
+        return c == TooLarge ? IoFileTooLarge : 0;
     }
     // A longer run is cut here; its rest is the next number.
     char token[MaxTokenLength];
     std::size_t length = 0;
     while (length < MaxTokenLength && (c = Peek()) > ' ') {
-        token[length++] = static_cast<char>(c);
-        data_.remove_prefix(1);
+        const std::size_t room = std::min(data_.size(), MaxTokenLength - length);
+        std::size_t i = 1;
+        while (i<room&& static_cast<unsigned char>(data_[i])> ' ') {
+            ++i;
+        }
+        std::memcpy(token + length, data_.data(), i);
+        length += i;
+        data_.remove_prefix(i);
     }
-    const std::optional<int32_t> value = ConvertNumber(std::string_view(token, length));
-    if (!value) {
-        throw FieldFileError(IoInvalidNumericInput);
+    if (c == TooLarge) {
+        return IoFileTooLarge;
     }
-    return *value;
+    const std::optional<int32_t> converted = ConvertNumber(std::string_view(token, length));
+    if (!converted) {
+        return IoInvalidNumericInput;
+    }
+    value = *converted;
+    return 0;
+}
+
+int32_t FieldTextReader::ReadNumber() {
+    int32_t value = 0;
+    if (const int32_t error = TryReadNumber(value); error != 0) {
+        throw FieldFileError(error);
+    }
+    return value;
+}
+
+int32_t FieldTextReader::TrySkipLine() {
+    // A CR ends a line only together with the LF after it, or at the end of the file,
+    // so consuming through the next LF covers every kind of line end.
+    for (;;) {
+        const int c = Peek();
+        if (c < 0) {
+            return c == TooLarge ? IoFileTooLarge : 0;
+        }
+        // The buffered bytes up to the LF at once; a code 26 before it ends the file,
+        // which the next Peek finds.
+        const std::size_t lf = data_.find('\n');
+        const std::size_t through = lf == std::string_view::npos ? data_.size() : lf + 1;
+        const std::size_t end = data_.substr(0, through).find(static_cast<char>(EndOfFileChar));
+        if (end != std::string_view::npos) {
+            data_.remove_prefix(end);
+            continue;
+        }
+        data_.remove_prefix(through);
+        if (lf != std::string_view::npos) {
+            return 0;
+        }
+    }
 }
 
 void FieldTextReader::SkipLine() {
-    // A CR ends a line only together with the LF after it, or at the end of the file,
-    // so consuming through the next LF covers every kind of line end.
-    int c;
-    while ((c = Peek()) >= 0) {
-        data_.remove_prefix(1);
-        if (c == '\n') {
-            return;
+    if (const int32_t error = TrySkipLine(); error != 0) {
+        throw FieldFileError(error);
+    }
+}
+
+int32_t TryParseFieldFile(FieldTextReader& in, FieldFileContent& f) {
+    int32_t error = 0;
+    if ((error = in.TryReadNumber(f.width)) != 0 || (error = in.TryReadNumber(f.height)) != 0) {
+        return error;
+    }
+    if (f.width < MinFieldSize || f.width > MaxFieldSize || f.height < MinFieldSize ||
+        f.height > MaxFieldSize) {
+        return IoInvalidNumericInput;
+    }
+    if ((error = in.TrySkipLine()) != 0) {
+        return error;
+    }
+    f.cells.redim(f.width, f.height);
+    for (int32_t y = 0; y < f.height; ++y) {
+        for (int32_t x = 0; x < f.width; ++x) {
+            if (in.AtEnd()) {
+                // What is left reads as 0, and the cells are 0 already: a short file need
+                // not be read 2,500 times over at its end.
+                f.start = {0, 0};
+                f.end = {0, 0};
+                return 0;
+            }
+            if ((error = in.TryReadNumber(f.cells[x][y])) != 0) {
+                return error;
+            }
+        }
+        if ((error = in.TrySkipLine()) != 0) {
+            return error;
         }
     }
+    for (CellCoord* p : {&f.start, &f.end}) {
+        if ((error = in.TryReadNumber(p->x)) != 0 || (error = in.TryReadNumber(p->y)) != 0 ||
+            (error = in.TrySkipLine()) != 0) {
+            return error;
+        }
+    }
+    return 0;
 }
 
 FieldFileContent ParseFieldFile(FieldTextReader& in) {
     FieldFileContent f;
-    f.width = in.ReadNumber();
-    f.height = in.ReadNumber();
-    if (f.width < MinFieldSize || f.width > MaxFieldSize || f.height < MinFieldSize ||
-        f.height > MaxFieldSize) {
-        throw FieldFileError(IoInvalidNumericInput);
-    }
-    in.SkipLine();
-    f.cells.redim(f.width, f.height);
-    for (int32_t y = 0; y < f.height; ++y) {
-        for (int32_t x = 0; x < f.width; ++x) {
-            f.cells[x][y] = in.ReadNumber();
-        }
-        in.SkipLine();
-    }
-    for (CellCoord* p : {&f.start, &f.end}) {
-        p->x = in.ReadNumber();
-        p->y = in.ReadNumber();
-        in.SkipLine();
+    if (const int32_t error = TryParseFieldFile(in, f); error != 0) {
+        throw FieldFileError(error);
     }
     return f;
 }

@@ -16,7 +16,7 @@
 
 // The largest field file that is read: the largest the program writes is under 8 KiB and
 // no hand-made one comes near a megabyte, while reading gigabytes would freeze the window.
-inline constexpr std::size_t MaxFieldFileSize = 16 * 1024 * 1024;
+inline constexpr std::size_t MaxFieldFileSize = std::size_t{16} * 1024 * 1024;
 
 // A field as a field file holds it: what the reader gives, before it replaces the current
 // field, and what the writer takes.
@@ -62,8 +62,19 @@ class FieldTextReader {
     // Consumes bytes up to and including the next LF, or to the end of the file.
     void SkipLine();
 
+    // ReadNumber and SkipLine with the error's number returned instead of thrown, 0 when
+    // there is none: most inputs a fuzzer tries are refused, and a throw costs far more
+    // than the read. Only the source's own exceptions still pass through.
+    int32_t TryReadNumber(int32_t& value);
+    int32_t TrySkipLine();
+
+    // Whether the end of the file has been met: every later number reads as 0.
+    bool AtEnd() const { return ended_; }
+
   private:
-    // The next byte (0 to 255) without consuming it, or -1 at the end of the file.
+    // The next byte (0 to 255) without consuming it, -1 at the end of the file, or
+    // TooLarge when the source has passed the size limit.
+    static constexpr int TooLarge = -2;
     int Peek();
 
     Source source_;
@@ -77,3 +88,7 @@ class FieldTextReader {
 // or height outside 1 to 50 throws FieldFileError(IoInvalidNumericInput) before anything
 // is allocated. Stops reading after the end point's line.
 FieldFileContent ParseFieldFile(FieldTextReader& in);
+// ParseFieldFile with the error's number returned instead of thrown: 0 with the field in
+// `field`, else the number ParseFieldFile throws, with `field` partly read. The cells'
+// storage of `field` is reused, so a caller that parses many inputs need not allocate.
+int32_t TryParseFieldFile(FieldTextReader& in, FieldFileContent& field);

@@ -2,95 +2,137 @@
 // field parser and the writer, without any file access.
 // - The first numbers and line skips read from the whole input and from a source that
 //   gives it in small pieces are the same, up to the same error.
-// - ParseFieldFile gives the same field or the same error either way; a field it gives
+// - TryParseFieldFile gives the same field or the same error either way; a field it gives
 //   has 1 to 50 by 1 to 50 cells.
 // - The writer's text for that field reads back as the same sizes, walls and points.
+// It runs the non-throwing reader, since most inputs are refused and a throw per input
+// costs more than all the rest under the sanitizers; the file target and the unit tests
+// hold the throwing one to the same results. Buffers are kept from one input to the next.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "fielderror.h"
 #include "fieldformat.h"
-#include "fieldsnapshot.h"
 #include "fuzzcheck.h"
 
 namespace {
 
 // The source of a piecewise reader: `bytes` in pieces of at most `piece` bytes.
 FieldTextReader::Source InPieces(std::string_view bytes, std::size_t piece) {
-    return [bytes, piece, offset = std::size_t{0}](char* buffer, std::size_t size) mutable {
-        const std::size_t n = std::min({piece, size, bytes.size() - offset});
-        bytes.copy(buffer, n, offset);
-        offset += n;
+    return [bytes, piece](char* buffer, std::size_t size) mutable {
+        const std::size_t n = std::min(std::min(piece, size), bytes.size());
+        std::memcpy(buffer, bytes.data(), n);
+        bytes.remove_prefix(n);
         return n;
     };
 }
 
-// What the first numbers of the input give, read with a SkipLine after every
-// `skipEvery`-th: the numbers, then the number of the error that ended them, if any. The
-// parse covers the rest of the input; the bound keeps this part cheap.
-std::vector<int64_t> ReadNumbers(FieldTextReader& in, std::size_t skipEvery) {
-    constexpr std::size_t Count = 64;
-    std::vector<int64_t> read;
-    read.reserve(Count + 1);
-    try {
-        for (std::size_t i = 1; i <= Count; ++i) {
-            read.push_back(in.ReadNumber());
-            if (i % skipEvery == 0) {
-                in.SkipLine();
-            }
-        }
-    } catch (const FieldFileError& e) {
-        read.push_back((int64_t{1} << 40) | e.code());  // apart from every number
+// The first numbers of the input, read with a SkipLine after every `skipEvery`-th, then
+// the number of the error that ended them, if any. The parse covers the rest of the
+// input; the bound keeps this part cheap.
+struct Numbers {
+    static constexpr std::size_t Count = 64;
+    int32_t values[Count] = {};
+    std::size_t read = 0;
+    int32_t error = 0;
+
+    bool operator==(const Numbers& other) const {
+        return read == other.read && error == other.error &&
+               std::equal(values, values + read, other.values);
     }
-    return read;
+};
+
+Numbers ReadNumbers(FieldTextReader& in, std::size_t skipEvery) {
+    Numbers numbers;
+    while (numbers.read < Numbers::Count) {
+        numbers.error = in.TryReadNumber(numbers.values[numbers.read]);
+        if (numbers.error != 0) {
+            break;
+        }
+        if (++numbers.read % skipEvery == 0 && (numbers.error = in.TrySkipLine()) != 0) {
+            break;
+        }
+    }
+    return numbers;
+}
+
+bool SameField(const FieldFileContent& a, const FieldFileContent& b) {
+    return a.width == b.width && a.height == b.height && a.cells.columns == b.cells.columns &&
+           a.cells.rows == b.cells.rows && a.cells.cells == b.cells.cells && a.start == b.start &&
+           a.end == b.end;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::size_t piece = 1 + size % 7;
-    const std::size_t skipEvery = 1 + size % 5;
-    FieldTextReader whole(bytes);
-    FieldTextReader pieces(InPieces(bytes, piece));
-    Check(ReadNumbers(whole, skipEvery) == ReadNumbers(pieces, skipEvery),
-          "numbers read in pieces differ from those read whole");
+// ASan fills the first 4 KiB of every block it hands out, which here is mostly the 8 KiB
+// buffer of each piecewise reader: more time than the reading itself, and no fault is found
+// by it. Every sanitizer check stays on.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name ASan looks for
+extern "C" const char* __asan_default_options() {
+    return "max_malloc_fill_size=0";
+}
 
-    Outcome parsed;
-    std::optional<FieldFileContent> content;
-    try {
-        FieldTextReader in(bytes);
-        content = ParseFieldFile(in);
-        parsed.field = TakeFieldSnapshot(*content);
-    } catch (const FieldFileError& e) {
-        parsed.error = e.code();
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Kept across inputs, so that the cells are not allocated anew each time.
+    static FieldFileContent whole;
+    static FieldFileContent pieces;
+    static FieldFileContent written;
+    // The last field the writer's text was checked for: the text depends on nothing else,
+    // and the fuzzer tries many inputs that read as the same field.
+    static FieldFileContent roundTripped;
+
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // The input's own last byte picks the piece size and which of the two reads is also
+    // made in pieces, so the fuzzer steers both; one piecewise reader a run keeps it cheap.
+    const unsigned pick = size == 0 ? 0 : data[size - 1];
+    const std::size_t piece = 1 + pick % 7;
+    const bool numbersInPieces = (pick / 7) % 2 == 0;
+    const std::size_t skipEvery = 1 + size % 5;
+
+    FieldTextReader numbersWhole(bytes);
+    const Numbers numbers = ReadNumbers(numbersWhole, skipEvery);
+    if (numbersInPieces) {
+        FieldTextReader numbersPieces(InPieces(bytes, piece));
+        Check(ReadNumbers(numbersPieces, skipEvery) == numbers,
+              "numbers read in pieces differ from those read whole");
     }
-    Check(ParseFromMemory(bytes, piece) == parsed, "a field read in pieces differs");
-    if (!content) {
+
+    FieldTextReader inWhole(bytes);
+    const int32_t error = TryParseFieldFile(inWhole, whole);
+    if (!numbersInPieces) {
+        FieldTextReader inPieces(InPieces(bytes, piece));
+        const int32_t piecesError = TryParseFieldFile(inPieces, pieces);
+        Check(error == piecesError, "a field read in pieces gives another error");
+        Check(error != 0 || SameField(whole, pieces), "a field read in pieces differs");
+    }
+    if (error != 0) {
         // Within the size limit only the content can be wrong.
-        Check(parsed.error == IoInvalidNumericInput, "an error other than invalid numeric input");
+        Check(error == IoInvalidNumericInput, "an error other than invalid numeric input");
         return 0;
     }
-    const FieldSnapshot& field = *parsed.field;
-    Check(field.width >= 1 && field.width <= 50 && field.height >= 1 && field.height <= 50,
+    Check(whole.width >= 1 && whole.width <= 50 && whole.height >= 1 && whole.height <= 50,
           "a size outside 1 to 50");
-    Check(field.columns == field.width && field.rows == field.height &&
-              field.cells.size() == static_cast<size_t>(field.width) * field.height,
+    Check(whole.cells.columns == whole.width && whole.cells.rows == whole.height &&
+              whole.cells.cells.size() == static_cast<size_t>(whole.width) * whole.height,
           "the cells do not match the sizes");
 
-    const std::string text = FormatFieldFile(*content);
-    FieldSnapshot expected = field;
-    for (int32_t& v : expected.cells) {
+    for (int32_t& v : whole.cells.cells) {
         v = v == -1 ? -1 : 0;  // only walls are written
     }
-    FieldTextReader written(text);
-    Check(TakeFieldSnapshot(ParseFieldFile(written)) == expected,
+    if (SameField(whole, roundTripped)) {
+        return 0;
+    }
+    const std::string text = FormatFieldFile(whole);
+    FieldTextReader inWritten(text);
+    Check(TryParseFieldFile(inWritten, written) == 0, "the writer's text does not read back");
+    Check(SameField(whole, written),
           "the writer's text reads back with other sizes, walls or points");
+    std::swap(roundTripped, whole);
     return 0;
 }

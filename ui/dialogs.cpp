@@ -1,9 +1,16 @@
 #include "dialogs.h"
 
-#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QStyle>
+
+#include "iconpixels.h"
 
 QString TitleFromProgramPath(const QString& path) {
     QString name = QFileInfo(path).completeBaseName();
@@ -19,8 +26,13 @@ QString ApplicationTitle() {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/ripplewalk.png").arg(size), QSize(size, size));
+    for (const IconPixels& size : ApplicationIconPixels) {
+        // Kept in the window system's own format, the pixmaps share the built-in pixels:
+        // nothing is decoded or converted at start.
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(size.argb), size.width, size.height,
+                   qsizetype{size.width} * 4, QImage::Format_ARGB32),
+            Qt::NoFormatConversion));
     }
     return icon;
 }
@@ -35,14 +47,81 @@ void TQtDialogs::showError(QWidget* parent, const QString& caption, const QStrin
     box.exec();
 }
 
+TNameOnlyIconProvider::TNameOnlyIconProvider()
+    : file_(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
+      fileLink_(QApplication::style()->standardIcon(QStyle::SP_FileLinkIcon)) {
+    // A folder's own icon would be read from a file inside it.
+    setOptions(DontUseCustomDirectoryIcons);
+}
+
+QList<QMimeType> TNameOnlyIconProvider::typesByName(const QFileInfo& info) const {
+    if (!info.isFile()) {
+        return {};
+    }
+    return mimeTypes_.mimeTypesForFileName(info.fileName());
+}
+
+QIcon TNameOnlyIconProvider::icon(const QFileInfo& info) const {
+    // A folder (the root too) keeps Qt's icon, which needs no content. A FIFO, a device or
+    // a dangling link gets none, and the dialog shows the plain file icon for it.
+    if (info.isDir()) {
+        return QFileIconProvider::icon(info);
+    }
+    if (!info.isFile()) {
+        return {};
+    }
+    // A file: its type's icon from the theme, else the style's, as Qt's provider gives them.
+    const QList<QMimeType> types = typesByName(info);
+    if (!types.isEmpty()) {
+        QIcon themed = QIcon::fromTheme(types.front().iconName());
+        if (!themed.isNull()) {
+            return themed;
+        }
+    }
+    return info.isSymLink() ? fileLink_ : file_;
+}
+
+QString TNameOnlyIconProvider::type(const QFileInfo& info) const {
+    if (!info.isFile()) {
+        // Drive, folder, shortcut or unknown: Qt names these from the file's kind alone.
+        return QFileIconProvider::type(info);
+    }
+    const QList<QMimeType> types = typesByName(info);
+    if (types.isEmpty()) {
+        return QGuiApplication::translate("QAbstractFileIconProvider", "File");
+    }
+    const QMimeType& type = types.front();
+    return type.comment().isEmpty() ? type.name() : type.comment();
+}
+
+TQtDialogs::~TQtDialogs() {
+    // Those whose parent window has gone have gone with it.
+    delete open_;
+    delete save_;
+}
+
 namespace {
+
+QLineEdit* NameEdit(const QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
 
 // Offers `initial`, runs the dialog and gives the chosen name, or nothing when cancelled.
 std::optional<QString> ChooseFile(QFileDialog& dialog, const QString& initial) {
+    QLineEdit* name = NameEdit(dialog);
     if (!initial.isEmpty()) {
         dialog.selectFile(initial);
+    } else if (name != nullptr) {
+        // Nothing chosen yet: what was typed in a cancelled run is not offered again.
+        name->clear();
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const int result = dialog.exec();
+    // The completer's list is a window of its own, which hiding the dialog leaves on screen
+    // (a name typed in full and confirmed with Enter closes the dialog with the list open).
+    if (name != nullptr && name->completer() != nullptr) {
+        name->completer()->popup()->hide();
+    }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return dialog.selectedFiles().front();
@@ -50,18 +129,43 @@ std::optional<QString> ChooseFile(QFileDialog& dialog, const QString& initial) {
 
 }  // namespace
 
+QFileDialog* TQtDialogs::openDialog() const {
+    return open_;
+}
+
+QFileDialog* TQtDialogs::saveDialog() const {
+    return save_;
+}
+
+QFileDialog& TQtDialogs::fileDialog(QPointer<QFileDialog>& kept, QWidget* parent, bool save) {
+    if (kept == nullptr) {
+        if (iconProvider_ == nullptr) {
+            iconProvider_ = std::make_unique<TNameOnlyIconProvider>();
+        }
+        kept = new QFileDialog(parent);
+        // Qt's own dialog on every platform, so that the provider below is the one used:
+        // a desktop's native dialog would tell the types from content again.
+        kept->setOption(QFileDialog::DontUseNativeDialog);
+        kept->setIconProvider(iconProvider_.get());
+        if (save) {
+            kept->setAcceptMode(QFileDialog::AcceptSave);
+            kept->setFileMode(QFileDialog::AnyFile);
+            // An existing file is replaced without a question.
+            kept->setOption(QFileDialog::DontConfirmOverwrite);
+        } else {
+            kept->setAcceptMode(QFileDialog::AcceptOpen);
+            kept->setFileMode(QFileDialog::ExistingFile);
+        }
+    } else if (kept->parentWidget() != parent) {
+        kept->setParent(parent, kept->windowFlags());
+    }
+    return *kept;
+}
+
 std::optional<QString> TQtDialogs::askOpenFileName(QWidget* parent, const QString& initial) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return ChooseFile(dialog, initial);
+    return ChooseFile(fileDialog(open_, parent, false), initial);
 }
 
 std::optional<QString> TQtDialogs::askSaveFileName(QWidget* parent, const QString& initial) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // An existing file is replaced without a question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return ChooseFile(dialog, initial);
+    return ChooseFile(fileDialog(save_, parent, true), initial);
 }

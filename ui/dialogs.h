@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QFileIconProvider>
 #include <QIcon>
+#include <QMimeDatabase>
+#include <QPointer>
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 // The program's title: the program file's name without its extension, first letter upper
@@ -11,7 +16,7 @@ class QWidget;
 QString TitleFromProgramPath(const QString& path);
 // The title of the running program; message boxes carry it as their caption.
 QString ApplicationTitle();
-// The program's icon in every size the package installs, from the program's resources.
+// The program's icon in every size the package installs, decoded when the program was built.
 QIcon ApplicationIcon();
 
 // What a file dialog keeps between two runs: the last name chosen in it, which it offers
@@ -36,10 +41,48 @@ class TModalDialogs {
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& initial) = 0;
 };
 
+// Types and icons for the entries of a file dialog, told from their names alone. Qt's own
+// provider reads the first bytes of each file whose name does not settle its type, on the
+// user-interface thread, and a file whose read never returns (/proc/kmsg, say) froze the
+// program with it; this one never opens a file.
+class TNameOnlyIconProvider : public QFileIconProvider {
+  public:
+    TNameOnlyIconProvider();
+
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+
+  private:
+    // The MIME types whose patterns match the name of a regular file, best first.
+    QList<QMimeType> typesByName(const QFileInfo& info) const;
+
+    QMimeDatabase mimeTypes_;
+    QIcon file_;
+    QIcon fileLink_;
+};
+
 class TQtDialogs : public TModalDialogs {
   public:
+    ~TQtDialogs() override;
+
     void showMessage(QWidget* parent, const QString& caption, const QString& text) override;
     void showError(QWidget* parent, const QString& caption, const QString& text) override;
     std::optional<QString> askOpenFileName(QWidget* parent, const QString& initial) override;
     std::optional<QString> askSaveFileName(QWidget* parent, const QString& initial) override;
+
+    // The two file dialogs, each built on its first use and kept from then on; null before.
+    QFileDialog* openDialog() const;
+    QFileDialog* saveDialog() const;
+
+  private:
+    // The kept dialog of one kind, built if there is none yet, on `parent`.
+    QFileDialog& fileDialog(QPointer<QFileDialog>& kept, QWidget* parent, bool save);
+
+    // Declared first so that it outlives both dialogs, which use it until they are gone.
+    // Built with the first dialog: its icons take the icon theme's lookup, which start-up
+    // need not wait for.
+    std::unique_ptr<TNameOnlyIconProvider> iconProvider_;
+    QPointer<QFileDialog> open_;
+    QPointer<QFileDialog> save_;
 };

@@ -302,12 +302,14 @@ void TmainForm::createControls() {
 
     Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
-    queueModel = new TQueueModel(queueVis);
-    queueVis->setModel(queueModel);
+    // The headers are hidden and sized before the model arrives: a visible header would
+    // measure its captions for every section first.
     queueVis->horizontalHeader()->hide();
     queueVis->verticalHeader()->hide();
     queueVis->horizontalHeader()->setDefaultSectionSize(64);
     queueVis->verticalHeader()->setDefaultSectionSize(24);
+    queueModel = new TQueueModel(queueVis);
+    queueVis->setModel(queueModel);
     queueVis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     queueVis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     queueVis->setEditTriggers(QAbstractItemView::NoEditTriggers);

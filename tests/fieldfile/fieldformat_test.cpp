@@ -266,4 +266,63 @@ TEST(FieldTextReaderTest, StopsAfterTheEndPointsLine) {
     EXPECT_EQ(f.end, (CellCoord{1, 0}));
 }
 
+// TryParseFieldFile gives the number ParseFieldFile throws, or the same field; into a
+// field that an earlier read left full, so that nothing of that read may show through.
+TEST(FieldTextReaderTest, NonThrowingParseAgreesWithTheThrowingOne) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::size_t extraBlanks;  // a piecewise source gives this many blanks after the input
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"whole field", Lines({"2 2", "-1 0 ", "7 -1 ", "1 1", "0 1"}), 0, 0},
+        {"ends within the cells", "3 2\r\n-1 4", 0, 0},
+        {"ends after the sizes", "50 50", 0, 0},
+        {"code 26 within the cells", "2 1\r\n-1\x1a-1 9 9", 0, 0},
+        {"size out of range", "51 1", 0, IoInvalidNumericInput},
+        {"bad cell", "2 1\r\n0 z", 0, IoInvalidNumericInput},
+        {"bad end point", Lines({"1 1", "0 ", "0 0", "0 $"}), 0, IoInvalidNumericInput},
+        {"source above the limit", "2 1\r\n", MaxFieldFileSize, IoFileTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto source = [&c, given = std::size_t{0}](char* buffer, std::size_t size) mutable {
+            const std::size_t total = c.input.size() + c.extraBlanks;
+            const std::size_t n = std::min(size, total - given);
+            const std::size_t text = std::min(n, c.input.size() - std::min(given, c.input.size()));
+            std::copy_n(c.input.data() + std::min(given, c.input.size()), text, buffer);
+            std::fill_n(buffer + text, n - text, ' ');
+            given += n;
+            return n;
+        };
+        int32_t thrown = 0;
+        FieldFileContent expected;
+        try {
+            FieldTextReader in(source);
+            expected = ParseFieldFile(in);
+        } catch (const FieldFileError& e) {
+            thrown = e.code();
+        }
+        EXPECT_EQ(thrown, c.error);
+
+        FieldFileContent f;
+        f.cells.redim(50, 50);
+        std::fill(f.cells.cells.begin(), f.cells.cells.end(), -1);
+        f.start = {3, 4};
+        f.end = {5, 6};
+        FieldTextReader in(source);
+        EXPECT_EQ(TryParseFieldFile(in, f), c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(f.width, expected.width);
+            EXPECT_EQ(f.height, expected.height);
+            EXPECT_EQ(f.cells.columns, expected.cells.columns);
+            EXPECT_EQ(f.cells.rows, expected.cells.rows);
+            EXPECT_EQ(f.cells.cells, expected.cells.cells);
+            EXPECT_EQ(f.start, expected.start);
+            EXPECT_EQ(f.end, expected.end);
+        }
+    }
+}
+
 }  // namespace

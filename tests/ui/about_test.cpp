@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
 #include "about.h"
+#include "dialogs.h"
 #include "formfixture.h"
 
 namespace {
@@ -104,6 +108,25 @@ TEST(ApplicationIcon, EveryInstalledSizeIsInTheProgram) {
     ASSERT_FALSE(icon.isNull());
     for (int size : {32, 48, 64, 128, 256}) {
         EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+    }
+}
+
+// The built-in pixels are the installed pictures' own: what the window system receives for
+// each size, in that order, is what it would get from the PNG file.
+TEST(ApplicationIcon, PixelsAreThoseOfTheInstalledPictures) {
+    const QIcon icon = ApplicationIcon();
+    const QList<QSize> sizes = {QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
+                                QSize(256, 256)};
+    ASSERT_EQ(icon.availableSizes(), sizes);
+    for (const QSize& size : sizes) {
+        const QString file = QStringLiteral(RIPPLEWALK_ICON_DIR "/%1x%2/ripplewalk.png")
+                                 .arg(size.width())
+                                 .arg(size.height());
+        const QImage installed =
+            QPixmap::fromImage(QImage(file)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(installed.size(), size) << file.toStdString();
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), installed)
+            << size.width();
     }
 }
 
