@@ -12,5 +12,6 @@ struct IconPixels {
     const std::uint32_t* argb;
 };
 
-// Every size the package installs, smallest first; made at build time by icon_pixels.
+// The sizes the package installs up to 64 pixels, smallest first; made at build time by
+// icon_pixels.
 extern const std::span<const IconPixels> ApplicationIconPixels;

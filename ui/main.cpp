@@ -239,6 +239,9 @@ TmainForm::TmainForm(QWidget* parent)
 TmainForm::~TmainForm() = default;
 
 void TmainForm::createControls() {
+    // The menu bar stays in the window, as designed, also on desktops that offer a global menu
+    // bar, and so is never probed for one over the session bus either.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     File1 = MainMenu1->addMenu(QStringLiteral("File"));

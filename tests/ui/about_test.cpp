@@ -103,20 +103,13 @@ TEST_F(About, TheMainWindowStaysUsable) {
     EXPECT_FALSE(EditMode);
 }
 
-TEST(ApplicationIcon, EveryInstalledSizeIsInTheProgram) {
-    const QIcon icon = ApplicationIcon();
-    ASSERT_FALSE(icon.isNull());
-    for (int size : {32, 48, 64, 128, 256}) {
-        EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
-    }
-}
-
-// The built-in pixels are the installed pictures' own: what the window system receives for
-// each size, in that order, is what it would get from the PNG file.
+// The window's icon holds the installed pictures up to 64 pixels; larger views take the
+// installed theme icon. The built-in pixels are the installed pictures' own: what the window
+// system receives for each size, in that order, is what it would get from the PNG file.
 TEST(ApplicationIcon, PixelsAreThoseOfTheInstalledPictures) {
     const QIcon icon = ApplicationIcon();
-    const QList<QSize> sizes = {QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
-                                QSize(256, 256)};
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = {QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     ASSERT_EQ(icon.availableSizes(), sizes);
     for (const QSize& size : sizes) {
         const QString file = QStringLiteral(RIPPLEWALK_ICON_DIR "/%1x%2/ripplewalk.png")

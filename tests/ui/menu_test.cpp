@@ -141,6 +141,12 @@ TEST_F(Menu, NoMnemonicsShortcutsOrSeparatorsAndNeverDisabled) {
     }
 }
 
+// A desktop's global menu bar would take the menus out of the window and change its layout.
+TEST_F(Menu, TheMenuBarStaysInTheWindow) {
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
+    EXPECT_FALSE(form->MainMenu1->isNativeMenuBar());
+}
+
 TEST_F(Menu, OpenInViewModeAfterAFinishedWave) {
     LoadField({"S..", ".#.", "..E"});
     Press(form->btnToggleEditMode);
