@@ -16,6 +16,11 @@ constexpr std::size_t SourceChunk = std::size_t{8} * 1024;
 constexpr int32_t MinFieldSize = 1;
 constexpr int32_t MaxFieldSize = 50;
 
+// Bytes of code 0 to 32 separate numbers.
+constexpr bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
 void AppendNumber(std::string& out, int32_t value) {
     char digits[12];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -151,8 +156,7 @@ int32_t FieldTextReader::TryReadNumber(int32_t& value) {
     int c;
     while ((c = Peek()) >= 0 && c <= ' ') {
         std::size_t i = 1;
-        while (i < data_.size() && static_cast<unsigned char>(data_[i]) <= ' ' &&
-               data_[i] != EndOfFileChar) {
+        while (i < data_.size() && IsBlank(data_[i]) && data_[i] != EndOfFileChar) {
             ++i;
         }
         data_.remove_prefix(i);
@@ -167,7 +171,7 @@ int32_t FieldTextReader::TryReadNumber(int32_t& value) {
     while (length < MaxTokenLength && (c = Peek()) > ' ') {
         const std::size_t room = std::min(data_.size(), MaxTokenLength - length);
         std::size_t i = 1;
-        while (i<room&& static_cast<unsigned char>(data_[i])> ' ') {
+        while (i < room && !IsBlank(data_[i])) {
             ++i;
         }
         std::memcpy(token + length, data_.data(), i);

@@ -23,12 +23,18 @@
 
 namespace {
 
-// The source of a piecewise reader: `bytes` in pieces of at most `piece` bytes.
-FieldTextReader::Source InPieces(std::string_view bytes, std::size_t piece) {
-    return [bytes, piece](char* buffer, std::size_t size) mutable {
-        const std::size_t n = std::min(std::min(piece, size), bytes.size());
-        std::memcpy(buffer, bytes.data(), n);
-        bytes.remove_prefix(n);
+// The source of a piecewise reader: `bytes` in pieces of at most `piece` bytes. The source
+// keeps only a pointer to them, small enough for std::function to hold without allocating.
+struct Pieces {
+    std::string_view bytes;
+    std::size_t piece;
+};
+
+FieldTextReader::Source InPieces(Pieces& pieces) {
+    return [&pieces](char* buffer, std::size_t size) {
+        const std::size_t n = std::min(std::min(pieces.piece, size), pieces.bytes.size());
+        std::memcpy(buffer, pieces.bytes.data(), n);
+        pieces.bytes.remove_prefix(n);
         return n;
     };
 }
@@ -72,10 +78,12 @@ bool SameField(const FieldFileContent& a, const FieldFileContent& b) {
 
 // ASan fills the first 4 KiB of every block it hands out, which here is mostly the 8 KiB
 // buffer of each piecewise reader: more time than the reading itself, and no fault is found
-// by it. Every sanitizer check stays on.
+// by it. Its quarantine of freed blocks (256 MB by default) made each run's buffer land on
+// memory not touched for thousands of runs, a page fault a run; 16 MB still holds the
+// blocks of the last two thousand runs. Every sanitizer check stays on.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the name ASan looks for
 extern "C" const char* __asan_default_options() {
-    return "max_malloc_fill_size=0";
+    return "max_malloc_fill_size=0:quarantine_size_mb=16";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -95,18 +103,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool numbersInPieces = (pick / 7) % 2 == 0;
     const std::size_t skipEvery = 1 + size % 5;
 
-    FieldTextReader numbersWhole(bytes);
-    const Numbers numbers = ReadNumbers(numbersWhole, skipEvery);
     if (numbersInPieces) {
-        FieldTextReader numbersPieces(InPieces(bytes, piece));
-        Check(ReadNumbers(numbersPieces, skipEvery) == numbers,
+        FieldTextReader numbersWhole(bytes);
+        Pieces source{bytes, piece};
+        FieldTextReader numbersPieces(InPieces(source));
+        Check(ReadNumbers(numbersPieces, skipEvery) == ReadNumbers(numbersWhole, skipEvery),
               "numbers read in pieces differ from those read whole");
     }
 
     FieldTextReader inWhole(bytes);
     const int32_t error = TryParseFieldFile(inWhole, whole);
     if (!numbersInPieces) {
-        FieldTextReader inPieces(InPieces(bytes, piece));
+        Pieces source{bytes, piece};
+        FieldTextReader inPieces(InPieces(source));
         const int32_t piecesError = TryParseFieldFile(inPieces, pieces);
         Check(error == piecesError, "a field read in pieces gives another error");
         Check(error != 0 || SameField(whole, pieces), "a field read in pieces differs");

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -87,30 +85,15 @@ TEST_F(CommandLineFile, ARefusedFileShowsOpensErrorBoxOverTheWindowAndTheDefault
         SetUp();
         const QImage before = Shown();
         form->setDialogs(std::make_unique<TQtDialogs>());
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        bool overTheWindow = false;
-        // Reads the box once it is up, then closes it.
-        QTimer watcher;
-        watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                icon = box->icon();
-                overTheWindow = box->parentWidget() == form.get() &&
-                                form->frameGeometry().contains(box->frameGeometry().center());
-                box->accept();
-            }
-        });
-        watcher.start();
-        OpenFromCommandLine(QString::fromLatin1(c.name));
-        watcher.stop();
+        const ShownBox box =
+            ReadMessageBox([&] { OpenFromCommandLine(QString::fromLatin1(c.name)); });
 
-        EXPECT_EQ(title, ApplicationTitle());
-        EXPECT_EQ(text, c.text);
-        EXPECT_EQ(icon, QMessageBox::Critical);
-        EXPECT_TRUE(overTheWindow);
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.title, ApplicationTitle());
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.parent, form.get());
+        EXPECT_TRUE(form->frameGeometry().contains(box.frame.center()));
         EXPECT_EQ(FieldWidth, 10);
         EXPECT_EQ(FieldHeight, 10);
         EXPECT_EQ(FieldValues(), std::vector<std::string>(10, "0 0 0 0 0 0 0 0 0 0 "));

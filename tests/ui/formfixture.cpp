@@ -1,5 +1,6 @@
 #include "formfixture.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,6 +11,30 @@
 
 #include "fieldview.h"
 #include "queue.h"
+
+ShownBox ReadMessageBox(const std::function<void()>& action) {
+    ShownBox seen;
+    // Polls for the box once the action's modal loop runs, reads it, then closes it.
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || seen.shown) {
+            return;
+        }
+        seen = {true,
+                box->windowTitle(),
+                box->text(),
+                box->icon(),
+                box->standardButtons(),
+                box->parentWidget(),
+                box->frameGeometry()};
+        box->accept();
+    });
+    watcher.start();
+    action();
+    return seen;
+}
 
 void FormTest::SetUp() {
     ResetEngine();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -55,6 +56,19 @@ class FakeDialogs : public TModalDialogs {
         return saveAnswer;
     }
 };
+
+// What a real message box showed, read once it was up; it was then closed with OK.
+struct ShownBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QWidget* parent = nullptr;
+    QRect frame;  // where it stood on the screen
+};
+// Runs `action` and reads the first modal message box that it shows.
+ShownBox ReadMessageBox(const std::function<void()>& action);
 
 // A fresh engine state and a fresh main window for every test, as at program start.
 class FormTest : public ::testing::Test {

@@ -332,28 +332,13 @@ TEST_F(Menu, AnErrorThatEscapesAHandlerIsShownOnceAndTheProgramGoesOn) {
 TEST_F(Menu, TheRealErrorBox) {
     form->setDialogs(std::make_unique<TQtDialogs>());
     Show();
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    // Reads the box once it is up, then closes it.
-    QTimer watcher;
-    watcher.setInterval(5);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->standardButtons();
-            box->accept();
-        }
-    });
-    watcher.start();
-    form->runHandler([] { throw FieldFileError(IoFileNotFound); });
-    watcher.stop();
-    EXPECT_EQ(title, ApplicationTitle());
-    EXPECT_EQ(text, "File not found.");
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const ShownBox box =
+        ReadMessageBox([this] { form->runHandler([] { throw FieldFileError(IoFileNotFound); }); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.title, ApplicationTitle());
+    EXPECT_EQ(box.text, "File not found.");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 TEST_F(Menu, CancelledOpenAndSaveChangeNothing) {
