@@ -28,7 +28,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CONFIGURE := cmake -DRIPPLEWALK_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 .PHONY: all deps configure build test asan-build test-asan clang-configure clang-build test-clang \
-        lint test-x11 run bench fuzz package smoke format clean
+        lint test-x11 run bench fuzz fuzz-merge package smoke format clean
 
 all: build
 
@@ -161,6 +161,18 @@ fuzz: $(FUZZERS)
 	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -max_total_time=$(FUZZ_SHARE) $$limit \
 	        -timeout=10 -dict=fuzz/fieldfile.dict -artifact_prefix=fuzz/findings/$$target- \
 	        fuzz/corpus-work/$$target fuzz/corpus || exit 1; \
+	done
+
+# Folds what `make fuzz` found into fuzz/corpus/merged, keeping only the inputs that add
+# coverage for either target: later runs, CI's included, start from there, and ctest replays
+# them. Commit the folder afterwards.
+fuzz-merge: $(FUZZERS)
+	mkdir -p fuzz/corpus/merged
+	for target in $(FUZZ_TARGETS); do \
+	    limit=$$(case $$target in fieldtext) echo -max_len=1024;; esac); \
+	    [ ! -d fuzz/corpus-work/$$target ] || \
+	    TMPDIR=$(FUZZ_TMPDIR) $(FUZZ_BUILD)/$${target}_fuzz -merge=1 $$limit \
+	        fuzz/corpus/merged fuzz/corpus-work/$$target || exit 1; \
 	done
 
 # The Debian package in $(BUILD), with its files, desktop entry, metadata and manual page
