@@ -119,35 +119,35 @@ void TEditHistory::push(std::shared_ptr<const FieldState> before,
 
 void TEditHistory::makeRoom(std::size_t more) {
     // Only the steps up to the current one stay after a push: it drops the redo steps.
-    std::vector<std::pair<std::shared_ptr<const FieldState>, std::shared_ptr<const FieldState>>>
-        steps;
-    for (int i = 0; i < stack_.index(); ++i) {
-        const FieldStep* step = StepAt(stack_, i);
-        steps.emplace_back(step->before(), step->after());
-    }
-    const auto total = [&](std::size_t from) {
-        std::size_t sum = 0;
-        for (std::size_t i = from; i < steps.size(); ++i) {
-            sum += steps[i].second->bytes();
-            if (i == from || steps[i].first != steps[i - 1].second) {
-                sum += steps[i].first->bytes();
-            }
+    // From the newest back, the oldest step from which on everything fits: a state that two
+    // consecutive steps share is counted once, and the fewer steps kept, the fewer bytes.
+    const int count = stack_.index();
+    int first = count;
+    std::size_t later = 0;  // the steps after `first - 1`
+    while (first > 0) {
+        const FieldStep* step = StepAt(stack_, first - 1);
+        if (later + step->after()->bytes() + step->before()->bytes() + more > MostBytes) {
+            break;
         }
-        return sum;
-    };
-    std::size_t drop = 0;
-    while (drop < steps.size() && total(drop) + more > MostBytes) {
-        ++drop;
+        const bool shared = first >= 2 && StepAt(stack_, first - 2)->after() == step->before();
+        later += step->after()->bytes() + (shared ? 0 : step->before()->bytes());
+        --first;
     }
-    if (drop == 0) {
+    if (first == 0) {
         return;
     }
     // QUndoStack cannot drop its oldest commands on demand: build it again from the rest.
     // Nothing is applied; the field stays as it is.
+    std::vector<std::pair<std::shared_ptr<const FieldState>, std::shared_ptr<const FieldState>>>
+        kept;
+    for (int i = first; i < count; ++i) {
+        const FieldStep* step = StepAt(stack_, i);
+        kept.emplace_back(step->before(), step->after());
+    }
     stack_.clear();
     stack_.setUndoLimit(MostSteps);
-    for (std::size_t i = drop; i < steps.size(); ++i) {
-        stack_.push(new FieldStep(steps[i].first, steps[i].second, &restored_));
+    for (const auto& [before, after] : kept) {
+        stack_.push(new FieldStep(before, after, &restored_));
     }
 }
 
