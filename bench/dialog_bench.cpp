@@ -19,6 +19,7 @@
 #include <string>
 
 #include "main.h"
+#include "procstatus.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ constexpr int Rounds = 80;
 constexpr int FilesInFolder = 200;
 
 long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
+    return StatusKiB("VmRSS");
 }
 
 void Settle() {

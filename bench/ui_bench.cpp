@@ -39,6 +39,7 @@
 #include "fieldcolours.h"
 #include "fieldview.h"
 #include "main.h"
+#include "procstatus.h"
 #include "queuemodel.h"
 #include "startup.h"
 
@@ -454,14 +455,7 @@ std::vector<double> MeasurePops(TmainForm& form, int waiting, int samples) {
 // Peak memory after a run, in a process of its own; start-up, of the program itself.
 
 long PeakResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
+    return StatusKiB("VmHWM");
 }
 
 // The child for the memory figure: the window as the program sets it up, the largest

@@ -90,6 +90,9 @@ void FormTest::Perform(const std::string& actions) {
             case 'E':
                 Press(form->btnToggleEditMode);
                 break;
+            case 'W':
+                Press(form->btnEditWalls);
+                break;
             case 'P':
                 Press(form->btnProcessWave);
                 break;

@@ -98,8 +98,8 @@ class FormTest : public ::testing::Test {
     static void Press(QPushButton* button);
     // A tick as the timer delivers it, through the window's event boundary.
     void Tick();
-    // One letter per action: E Toggle Edit Mode, P Process Wave, N Next Step, T a tick,
-    // H Hilight Path, C Clear, R Reset.
+    // One letter per action: E Toggle Edit Mode, W Edit Walls, P Process Wave, N Next Step,
+    // T a tick, H Hilight Path, C Clear, R Reset.
     void Perform(const std::string& actions);
 
     // The pixels of `colour` inside `area` of `image` (all of it when `area` is empty).

@@ -254,21 +254,7 @@ TEST_F(Menu, FailedOpenLeavesModeControlsAndFieldAsTheyWere) {
         SCOPED_TRACE(c.name);
         SetUp();
         LoadField({"S#.", "..E"});
-        for (const char* a = c.actions; *a != '\0'; ++a) {
-            switch (*a) {
-                case 'E':
-                    Press(form->btnToggleEditMode);
-                    break;
-                case 'W':
-                    Press(form->btnEditWalls);
-                    break;
-                case 'P':
-                    Press(form->btnProcessWave);
-                    break;
-                default:
-                    Tick();
-            }
-        }
+        Perform(c.actions);
         const Snapshot before = Take();
 
         dialogs->openAnswer = File("bad.txt");
