@@ -733,12 +733,16 @@ void TmainForm::Open1Click() {
 }
 
 void TmainForm::OpenFieldFile(const QString& name) {
+    OpenFieldFile(name, QFile::encodeName(name).toStdString());
+}
+
+void TmainForm::OpenFieldFile(const QString& name, const std::string& path) {
     OpenDialog1.FileName = name;
     finishStroke();
     // What view mode shows of a wave is not part of the field that an undo brings back.
     const std::shared_ptr<const FieldState> before = FieldState::Capture(!EditMode);
     // An I/O error ends the command here, with every state and control as it was.
-    ReadFieldFile(QFile::encodeName(name).toStdString());
+    ReadFieldFile(path);
     EnterEditMode();
     // A timed run ends with the open, as it does everywhere else: without this the timer
     // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
