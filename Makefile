@@ -94,7 +94,7 @@ test-clang: clang-build
 # commands; any finding fails. Only moc's output has to exist first, not a whole build. Each
 # file's report is printed whole, without clang-tidy's count of the warnings it hid in
 # system headers.
-LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp ui/*.cpp tests/*/*.cpp \
+LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp solver/*.cpp ui/*.cpp tests/*/*.cpp \
                                           bench/*.cpp fuzz/*.cpp)
 TIDY_ONE     := out=$$($(CLANG_TIDY) --quiet "$$@" 2>&1); rc=$$?; [ -z "$$out" ] || \
                 printf "%s\n" "$$out" | grep -v "^[0-9]* warnings\? generated\.$$"; exit $$rc
@@ -117,7 +117,7 @@ test-x11: asan-build
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    QT_SCALE_FACTOR=2 RIPPLEWALK_PIXEL_RATIO=2 \
 	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x2048x24" $(ASAN_BUILD)/bin/ui_tests \
-	    --gtest_filter='HiDpi.*:Window.EveryControlAsDesigned'
+	    --gtest_filter='HiDpi.*:Window.EveryControlAsDesigned:States/ExportPicture.*'
 
 run: build
 	$(BUILD)/bin/ripplewalk
