@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct ExportCase {
     std::string actions;  // in the window, after opening the file (see FormTest::Perform)
     bool toTheEnd;        // then ticks until the wave completes, and Hilight Path
 };
+
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Walls, numbers of one and two digits, the start and the end, and a path through it all.
 const std::vector<std::string> Maze = {
