@@ -114,7 +114,8 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     view.resize(FieldViewSize);
     const QByteArray picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
     try {
-        ReplaceFileContent(request.out, std::string_view(picture.constData(), picture.size()));
+        ReplaceFileContent(request.out, std::string_view(picture.constData(),
+                                                         static_cast<std::size_t>(picture.size())));
     } catch (const FieldFileError& e) {
         Say("ripplewalk: cannot write '" + request.out + "': " + ErrorBoxText(e.what()));
         return RefusedExit;
