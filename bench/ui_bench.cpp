@@ -34,12 +34,13 @@
 #include <thread>
 #include <vector>
 
-#include "about.h"
+#include "application.h"
 #include "field.h"
 #include "fieldcolours.h"
 #include "fieldview.h"
 #include "main.h"
 #include "procstatus.h"
+#include "program.h"
 #include "queuemodel.h"
 #include "startup.h"
 
@@ -462,9 +463,9 @@ long PeakResidentKiB() {
 // field's wave at 1 ms to its end and the path traced; reports its peak resident memory.
 int MemorySession(int argc, char** argv) {
     QApplication application(argc, argv);
-    TmainForm mainForm;
-    TForm1 aboutForm;
-    Form1 = &aboutForm;
+    SetUpApplication();
+    TProgramWindows windows;
+    TmainForm& mainForm = windows.mainForm;
     PaintWatch firstPaint(mainForm.daFieldBox);
     mainForm.show();
     ProcessUntilPainted(firstPaint);
@@ -484,7 +485,6 @@ int MemorySession(int argc, char** argv) {
     Settle();
     std::printf("path-cells %zu\n", Path.size());
     std::printf("peak-kib %ld\n", PeakResidentKiB());
-    Form1 = nullptr;
     return 0;
 }
 
@@ -700,9 +700,9 @@ int main(int argc, char** argv) {
     const long peakKiB = MeasurePeakMemory("/proc/self/exe");
 
     QApplication application(argc, argv);
-    TmainForm form;
-    TForm1 aboutForm;
-    Form1 = &aboutForm;
+    SetUpApplication();
+    TProgramWindows windows;
+    TmainForm& form = windows.mainForm;
     PaintWatch shown(form.daFieldBox);
     form.show();
     ProcessUntilPainted(shown);
@@ -719,7 +719,6 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<double> strokes = MeasureStrokeMoves(form, 200);
-    Form1 = nullptr;
 
     std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
     std::printf("Timed run, open 50 x 50 field seeded at the centre, interval 1 ms (%d ticks)\n",

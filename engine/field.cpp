@@ -33,8 +33,15 @@ void SetFieldDefaults() {
     EndPoint = CellCoord{-1, -1};
     Field.redim(10, 10);
     EditMode = true;
+    ClearRunFlags(RunFlags::AllButWaveDone);
+}
+
+void ClearRunFlags(RunFlags which) {
     WaveStarted = false;
     WaveRunning = false;
+    if (which == RunFlags::All) {
+        WaveDone = false;
+    }
     PathShown = false;
 }
 

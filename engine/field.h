@@ -40,6 +40,14 @@ extern bool WaveStarted;
 extern bool WaveDone;
 extern bool PathShown;
 
+// Which run flags ClearRunFlags clears.
+enum class RunFlags : uint8_t {
+    All,             // WaveStarted, WaveRunning, WaveDone and PathShown
+    AllButWaveDone,  // a finished wave stays finished: view mode and start-up keep WaveDone
+};
+// The one place that ends a run's flags.
+void ClearRunFlags(RunFlags which = RunFlags::All);
+
 // The defaults that creating the main window sets: a 10 x 10 free field, no start or
 // end, edit mode, no wave and no path. WaveDone and the tool flags are not touched.
 void SetFieldDefaults();
@@ -59,4 +67,8 @@ inline bool FieldSizesAgree() {
 // 0 <= x < FieldWidth and 0 <= y < FieldHeight. Inline: the wave asks it eight times a cell.
 inline bool areValidCoords(int32_t x, int32_t y) {
     return x >= 0 && x < FieldWidth && y >= 0 && y < FieldHeight;
+}
+// Both the start and the end lie inside the field: what a wave needs before it can start.
+inline bool PointsInsideField() {
+    return areValidCoords(StartPoint.x, StartPoint.y) && areValidCoords(EndPoint.x, EndPoint.y);
 }
