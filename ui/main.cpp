@@ -25,6 +25,7 @@
 #include "fieldfile.h"
 #include "fieldview.h"
 #include "path.h"
+#include "placement.h"
 #include "queue.h"
 #include "queuemodel.h"
 
@@ -35,39 +36,6 @@ constexpr int ClientHeight = 628;
 constexpr int IntervalMin = 1;  // milliseconds; a zero interval would tick without pause
 constexpr int IntervalMax = 10000;
 constexpr int DefaultInterval = 100;
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setAutoDefault(false);
-    return Place(button, name, left, top, width, height);
-}
-
-// A label is sized to its text. The designed sizes fit Tahoma; a substitute face may need a
-// few pixels more, and a label never cuts its caption short.
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
-                  int width, int height) {
-    auto* label =
-        Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
-    const QSize text = label->sizeHint();
-    label->resize(std::max(width, text.width()), std::max(height, text.height()));
-    return label;
-}
-
-QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
-                   int minimum, int maximum, int value) {
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
-    return Place(spin, name, left, top, width, height);
-}
 
 }  // namespace
 
@@ -179,6 +147,10 @@ void TmainForm::createControls() {
         spin->findChild<QLineEdit*>()->setReadOnly(true);
     }
 
+    // In the order of Control.
+    controls_ = {spinHeight,   spinWidth,       btnEditWalls,     btnSetStart, btnSetEnd,
+                 btnEditClear, spinInterval,    btnProcessWave,   btnNextStep, btnHilightPath,
+                 btnReset,     btnPartialReset, btnToggleEditMode};
     // The run controls start disabled, as edit mode has them.
     apply(ControlSettings::EditMode);
 
@@ -285,56 +257,15 @@ void TmainForm::resetInterval() {
 
 void TmainForm::apply(std::span<const ControlSetting> settings) {
     for (const ControlSetting& setting : settings) {
+        QWidget* const control = controls_.at(static_cast<std::size_t>(setting.control));
         if (setting.enabled != ControlSetting::Enabled::Keep) {
-            widgetOf(setting.control)->setEnabled(setting.enabled == ControlSetting::Enabled::On);
+            control->setEnabled(setting.enabled == ControlSetting::Enabled::On);
         }
         if (setting.caption != nullptr) {
-            buttonOf(setting.control)->setText(QString::fromLatin1(setting.caption));
+            // Only buttons have captions to set.
+            qobject_cast<QPushButton&>(*control).setText(QString::fromLatin1(setting.caption));
         }
     }
-}
-
-QWidget* TmainForm::widgetOf(Control control) const {
-    switch (control) {
-        case Control::Height:
-            return spinHeight;
-        case Control::Width:
-            return spinWidth;
-        case Control::Interval:
-            return spinInterval;
-        default:
-            return buttonOf(control);
-    }
-}
-
-QPushButton* TmainForm::buttonOf(Control control) const {
-    switch (control) {
-        case Control::EditWalls:
-            return btnEditWalls;
-        case Control::SetStart:
-            return btnSetStart;
-        case Control::SetEnd:
-            return btnSetEnd;
-        case Control::EditClear:
-            return btnEditClear;
-        case Control::ProcessWave:
-            return btnProcessWave;
-        case Control::NextStep:
-            return btnNextStep;
-        case Control::HilightPath:
-            return btnHilightPath;
-        case Control::Clear:
-            return btnReset;
-        case Control::Reset:
-            return btnPartialReset;
-        case Control::ToggleEditMode:
-            return btnToggleEditMode;
-        case Control::Height:
-        case Control::Width:
-        case Control::Interval:
-            break;
-    }
-    return nullptr;  // a spinner has no caption
 }
 
 void TmainForm::EnterEditMode() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -155,15 +156,14 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // After undo or redo: the spinners, the queue view's columns, the picture and the status
     // line follow.
     void fieldRestored();
-    // The window's control that `control` names, and the button among them.
-    QWidget* widgetOf(Control control) const;
-    QPushButton* buttonOf(Control control) const;
     // Connects a signal to a handler of this window through runHandler.
     template <typename Sender, typename Signal>
     void wire(Sender* sender, Signal signal, void (TmainForm::*handler)()) {
         connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
     }
 
+    // The controls that run control sets, by their Control.
+    std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<TEditHistory> history_;
     std::unique_ptr<TFieldEditor> editor_;
     std::unique_ptr<TRunControl> run_;

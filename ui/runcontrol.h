@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -26,6 +27,7 @@ enum class Control : uint8_t {
     Reset,
     ToggleEditMode,
 };
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::ToggleEditMode) + 1;
 
 // What a mode switch or a run-state change does to one control. A change names only the
 // controls that it touches, in the order it touches them; every other control keeps its
