@@ -13,8 +13,6 @@ namespace {
 constexpr int EndOfFileChar = 26;
 constexpr std::size_t MaxTokenLength = 32;
 constexpr std::size_t SourceChunk = std::size_t{8} * 1024;
-constexpr int32_t MinFieldSize = 1;
-constexpr int32_t MaxFieldSize = 50;
 
 // Bytes of code 0 to 32 separate numbers.
 constexpr bool IsBlank(char c) {
@@ -232,8 +230,8 @@ int32_t TryParseFieldFile(FieldTextReader& in, FieldFileContent& f) {
     if ((error = in.TryReadNumber(f.width)) != 0 || (error = in.TryReadNumber(f.height)) != 0) {
         return error;
     }
-    if (f.width < MinFieldSize || f.width > MaxFieldSize || f.height < MinFieldSize ||
-        f.height > MaxFieldSize) {
+    if (f.width < MinFieldSide || f.width > MaxFieldSide || f.height < MinFieldSide ||
+        f.height > MaxFieldSide) {
         return IoInvalidNumericInput;
     }
     if ((error = in.TrySkipLine()) != 0) {

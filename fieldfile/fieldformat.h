@@ -85,8 +85,8 @@ class FieldTextReader {
 };
 
 // Reads a whole field. Every cell value and both points are taken as they stand; a width
-// or height outside 1 to 50 throws FieldFileError(IoInvalidNumericInput) before anything
-// is allocated. Stops reading after the end point's line.
+// or height outside MinFieldSide to MaxFieldSide throws FieldFileError(IoInvalidNumericInput)
+// before anything is allocated. Stops reading after the end point's line.
 FieldFileContent ParseFieldFile(FieldTextReader& in);
 // ParseFieldFile with the error's number returned instead of thrown: 0 with the field in
 // `field`, else the number ParseFieldFile throws, with `field` partly read. The cells'
