@@ -27,11 +27,11 @@ void CellGrid::redim(int32_t width, int32_t height) {
 }
 
 void SetFieldDefaults() {
-    FieldWidth = 10;
-    FieldHeight = 10;
+    FieldWidth = DefaultFieldSide;
+    FieldHeight = DefaultFieldSide;
     StartPoint = CellCoord{-1, -1};
     EndPoint = CellCoord{-1, -1};
-    Field.redim(10, 10);
+    Field.redim(DefaultFieldSide, DefaultFieldSide);
     EditMode = true;
     ClearRunFlags(RunFlags::AllButWaveDone);
 }

@@ -5,6 +5,12 @@
 
 #include "cellcoord.h"
 
+// The range of a field's width and of its height, and both sides of the field that the
+// program starts with. The size controls and the field-file reader keep to the range.
+inline constexpr int32_t MinFieldSide = 1;
+inline constexpr int32_t MaxFieldSide = 50;
+inline constexpr int32_t DefaultFieldSide = 10;
+
 // The cells of the field, stored in one block column by column and addressed
 // Field[x][y] (column first). Cell values: 0 free, -1 wall, 1 or more a wave number;
 // other negative values come only from field files and are never entered by the wave.
@@ -48,8 +54,9 @@ enum class RunFlags : uint8_t {
 // The one place that ends a run's flags.
 void ClearRunFlags(RunFlags which = RunFlags::All);
 
-// The defaults that creating the main window sets: a 10 x 10 free field, no start or
-// end, edit mode, no wave and no path. WaveDone and the tool flags are not touched.
+// The defaults that creating the main window sets: a free field of DefaultFieldSide x
+// DefaultFieldSide cells, no start or end, edit mode, no wave and no path. WaveDone and the
+// tool flags are not touched.
 void SetFieldDefaults();
 
 // Sets the size and makes every cell 0. The points, Path, the queue and every flag stay,

@@ -19,7 +19,10 @@ void ReadFieldFile(const std::string& name) {
     FileHandle file = OpenRegularFileForReading(name, MaxFieldFileSize);
     FieldTextReader in(
         [&file](char* buffer, std::size_t size) { return ReadFromFile(file.fd(), buffer, size); });
-    FieldFileContent content = ParseFieldFile(in);
+    FieldFileContent content;
+    if (const IoError error = ParseFieldFile(in, content); error != IoSuccess) {
+        throw FieldFileError(error);
+    }
     // Only now, with the whole file read, does the field change; none of this throws.
     FieldWidth = content.width;
     FieldHeight = content.height;

@@ -24,7 +24,7 @@ void IgnoreFileSizeLimitSignal();
 
 // Opens the field in the file `name`: sets FieldWidth, FieldHeight, Field, StartPoint
 // and EndPoint from it, and nothing else. All or nothing: on any error the state is left
-// exactly as it was. Widths and heights outside 1 to 50 are refused as invalid input, a
-// file of more than MaxFieldFileSize bytes as too large (before it is read when its size
-// shows it, as soon as the reading passes that size when not).
+// exactly as it was. Widths and heights outside MinFieldSide to MaxFieldSide are refused
+// as invalid input, a file of more than MaxFieldFileSize bytes as too large (before it is
+// read when its size shows it, as soon as the reading passes that size when not).
 void ReadFieldFile(const std::string& name);
