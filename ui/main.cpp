@@ -135,9 +135,11 @@ void TmainForm::createControls() {
         MakeButton(GroupBox2, "btnToggleEditMode", "Toggle Edit Mode", 4, 288, 89, 25);
     btnEditWalls = MakeButton(GroupBox2, "btnEditWalls", "Edit Walls", 4, 320, 89, 25);
     btnEditClear = MakeButton(GroupBox2, "btnEditClear", "Clear Field", 100, 320, 75, 25);
-    spinWidth = MakeSpin(GroupBox2, "spinWidth", 4, 352, 89, 22, 1, 50, 10);
+    spinWidth = MakeSpin(GroupBox2, "spinWidth", 4, 352, 89, 22, MinFieldSide, MaxFieldSide,
+                         DefaultFieldSide);
     Label1 = MakeLabel(GroupBox2, "Label1", "Width", 96, 356, 28, 13);
-    spinHeight = MakeSpin(GroupBox2, "spinHeight", 4, 376, 89, 22, 1, 50, 10);
+    spinHeight = MakeSpin(GroupBox2, "spinHeight", 4, 376, 89, 22, MinFieldSide, MaxFieldSide,
+                          DefaultFieldSide);
     Label2 = MakeLabel(GroupBox2, "Label2", "Height", 96, 380, 31, 13);
     btnSetStart = MakeButton(GroupBox2, "btnSetStart", "Set Start", 4, 404, 89, 25);
     btnSetEnd = MakeButton(GroupBox2, "btnSetEnd", "Set End", 4, 432, 89, 25);
@@ -263,7 +265,9 @@ void TmainForm::apply(std::span<const ControlSetting> settings) {
         }
         if (setting.caption != nullptr) {
             // Only buttons have captions to set.
-            qobject_cast<QPushButton&>(*control).setText(QString::fromLatin1(setting.caption));
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->setText(QString::fromLatin1(setting.caption));
+            }
         }
     }
 }
