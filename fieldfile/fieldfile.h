@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "fielderror.h"
 #include "fieldformat.h"
@@ -28,3 +29,6 @@ void IgnoreFileSizeLimitSignal();
 // as invalid input, a file of more than MaxFieldFileSize bytes as too large (before it is
 // read when its size shows it, as soon as the reading passes that size when not).
 void ReadFieldFile(const std::string& name);
+// The same for field-file text held in memory, such as a paste: the same rules, the same
+// errors, all or nothing.
+void ReadFieldText(std::string_view text);

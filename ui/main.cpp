@@ -20,6 +20,7 @@
 
 #include "about.h"
 #include "application.h"
+#include "clipboard.h"
 #include "dialogs.h"
 #include "field.h"
 #include "fieldfile.h"
@@ -28,6 +29,7 @@
 #include "placement.h"
 #include "queue.h"
 #include "queuemodel.h"
+#include "windowkeys.h"
 
 namespace {
 
@@ -60,19 +62,13 @@ TmainForm::TmainForm(QWidget* parent)
     wire(btnEditClear, &QPushButton::clicked, &TmainForm::btnEditClearClick);
     wire(spinWidth, &QSpinBox::valueChanged, &TmainForm::spinWidthChange);
     wire(spinHeight, &QSpinBox::valueChanged, &TmainForm::spinHeightChange);
-    connect(daFieldBox, &TFieldView::mouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
-                runHandler([&] { daFieldBoxMouseDown(button, shift, X, Y); });
-            });
-    connect(daFieldBox, &TFieldView::mouseMove, this,
-            [this](Qt::MouseButtons buttons, int X, int Y) {
-                runHandler([&] { daFieldBoxMouseMove(buttons, X, Y); });
-            });
-    connect(daFieldBox, &TFieldView::mouseUp, this, [this](Qt::MouseButton button, int X, int Y) {
-        runHandler([&] { daFieldBoxMouseUp(button, X, Y); });
-    });
+    wire(daFieldBox, &TFieldView::mouseDown, &TmainForm::daFieldBoxMouseDown);
+    wire(daFieldBox, &TFieldView::mouseMove, &TmainForm::daFieldBoxMouseMove);
+    wire(daFieldBox, &TFieldView::mouseUp, &TmainForm::daFieldBoxMouseUp);
     wire(undoAction, &QAction::triggered, &TmainForm::Undo);
     wire(redoAction, &QAction::triggered, &TmainForm::Redo);
+    wire(copyAction, &QAction::triggered, &TmainForm::Copy);
+    wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -184,19 +180,11 @@ void TmainForm::createControls() {
     editor_ = std::make_unique<TFieldEditor>(*daFieldBox, *history_,
                                              [this](const QString& text) { setStatusText(text); });
     // Window-wide keys that no menu shows, so the menus keep their items as they are.
-    undoAction = new QAction(this);
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction = new QAction(this);
-    redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* action : {undoAction, redoAction}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
-    // The size spinners' text is read-only, so their text fields leave these keys to the
-    // window; the interval spinner, which takes typing, is disabled whenever the keys act.
+    undoAction = MakeWindowKey(this, "undoAction", {Qt::CTRL | Qt::Key_Z});
+    redoAction =
+        MakeWindowKey(this, "redoAction", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    copyAction = MakeWindowKey(this, "copyAction", {Qt::CTRL | Qt::Key_C});
+    pasteAction = MakeWindowKey(this, "pasteAction", {Qt::CTRL | Qt::Key_V});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -227,6 +215,8 @@ void TmainForm::createControls() {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    new TWindowKeys(*this);
+
     // The window opens with the focus where it was before the field view took part in the
     // chain: the field shows its keyboard cursor only once Tab brings the focus there.
     spinHeight->setFocus();
@@ -409,9 +399,23 @@ void TmainForm::Open1Click() {
 
 void TmainForm::OpenFieldFile(const QString& name) {
     OpenDialog1.FileName = name;
+    openField([&] { ReadFieldFile(QFile::encodeName(name).toStdString()); });
+}
+
+void TmainForm::Copy() {
+    CopyField(*daFieldBox);
+}
+
+void TmainForm::Paste() {
+    if (EditMode) {
+        openField([] { ReadFieldText(ClipboardText()); });
+    }
+}
+
+void TmainForm::openField(const std::function<void()>& read) {
     editor_->edit([&] {
         // An I/O error ends the command here, with every state and control as it was.
-        ReadFieldFile(QFile::encodeName(name).toStdString());
+        read();
         EnterEditMode();
         SetQueueColumnCount();
         // A timed run ends with the open, as it does everywhere else.

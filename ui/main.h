@@ -94,6 +94,11 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: in edit mode only.
     void Undo();
     void Redo();
+    // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
+    void Copy();
+    // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
+    // the edit history; a text that is no field shows Open's error box.
+    void Paste();
 
     // The one place where an event reaches its handler. An error that ends the command
     // (an I/O error of the field files, say) is caught here and shown in a modal error box,
@@ -141,6 +146,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // The keys of the edit history; on the window, in no menu.
     QAction* undoAction;
     QAction* redoAction;
+    QAction* copyAction;
+    QAction* pasteAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -156,10 +163,15 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // After undo or redo: the spinners, the queue view's columns, the picture and the status
     // line follow.
     void fieldRestored();
-    // Connects a signal to a handler of this window through runHandler.
-    template <typename Sender, typename Signal>
-    void wire(Sender* sender, Signal signal, void (TmainForm::*handler)()) {
-        connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
+    // Reads a field with `read`, then shows it in edit mode as Open does, as one step of the
+    // edit history. A read that throws leaves everything as it was.
+    void openField(const std::function<void()>& read);
+    // Connects a signal to a handler of this window through runHandler; the handler takes
+    // the signal's arguments, or none.
+    template <typename Sender, typename Signal, typename... Args>
+    void wire(Sender* sender, Signal signal, void (TmainForm::*handler)(Args...)) {
+        connect(sender, signal, this,
+                [this, handler](Args... args) { runHandler([&] { (this->*handler)(args...); }); });
     }
 
     // The controls that run control sets, by their Control.

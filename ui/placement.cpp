@@ -25,3 +25,12 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int wid
     spin->setValue(value);
     return Place(spin, name, left, top, width, height);
 }
+
+QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}

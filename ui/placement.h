@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
@@ -23,3 +26,5 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int le
                   int width, int height);
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
                    int minimum, int maximum, int value);
+// A key of the whole window that no menu shows, whichever of its controls has the focus.
+QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequence>& keys);
