@@ -44,7 +44,7 @@ grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the desk
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 # The example fields are there, and each the desktop entry's actions open among them.
-examples=("$root"/usr/share/ripplewalk/examples/*.txt)
+examples=("$root"/usr/share/ripplewalk/examples/*.field)
 [ ${#examples[@]} -ge 7 ] && [ -f "${examples[0]}" ] || fail "the example fields are missing"
 actions=$(sed -n 's|^Exec=ripplewalk \(/.*\)$|\1|p' "$root/usr/share/applications/$id.desktop")
 [ -n "$actions" ] || fail "the desktop entry has no action that opens an example"

@@ -98,14 +98,15 @@ TEST_F(Example, EachOpensAsTheProgramsOwnFile) {
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         EXPECT_EQ(bytes, FormatFieldFile(CurrentField()));
     }
-    EXPECT_EQ(names, (std::set<std::string>{"diagonal-between-walls.txt", "largest-open-field.txt",
-                                            "maze.txt", "rooms-and-doors.txt", "spiral.txt",
-                                            "two-equal-paths.txt", "unreachable-end.txt"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"diagonal-between-walls.field", "largest-open-field.field",
+                                     "maze.field", "rooms-and-doors.field", "spiral.field",
+                                     "two-equal-paths.field", "unreachable-end.field"}));
 }
 
 // The only way across is a diagonal step between two walls that touch at a corner.
 TEST_F(Example, DiagonalBetweenWalls) {
-    Run("diagonal-between-walls.txt");
+    Run("diagonal-between-walls.field");
     ASSERT_TRUE(PathShown);
     int cornerSteps = 0;
     for (std::size_t i = 1; i < Path.size(); ++i) {
@@ -135,7 +136,7 @@ TEST_F(Example, DiagonalBetweenWalls) {
 
 // Two ways round the block are equally short; the neighbour order takes the upper one.
 TEST_F(Example, TwoEqualPaths) {
-    Run("two-equal-paths.txt");
+    Run("two-equal-paths.field");
     ASSERT_TRUE(PathShown);
     EXPECT_EQ(ShortestPaths(EndPoint), 2);
     for (const CellCoord c : Path) {
@@ -146,7 +147,7 @@ TEST_F(Example, TwoEqualPaths) {
 }
 
 TEST_F(Example, UnreachableEnd) {
-    Run("unreachable-end.txt");
+    Run("unreachable-end.field");
     EXPECT_EQ(Number(EndPoint), 0);  // free, never reached
     EXPECT_FALSE(PathShown);
     TracePath(view);
@@ -158,7 +159,7 @@ TEST_F(Example, UnreachableEnd) {
 // passes between two walls, so the eight neighbours open no other way. The path may still cut
 // a corner either way at a bend.
 TEST_F(Example, MazeHasOneWayThrough) {
-    Run("maze.txt");
+    Run("maze.field");
     ASSERT_TRUE(PathShown);
     const auto open = [](int32_t x, int32_t y) {
         return areValidCoords(x, y) && Field[x][y] != -1;
@@ -189,7 +190,7 @@ TEST_F(Example, MazeHasOneWayThrough) {
 // One corridor: the path runs through nearly every free cell, and the wave is never more
 // than a cell or two wide.
 TEST_F(Example, SpiralMakesALongPath) {
-    Run("spiral.txt");
+    Run("spiral.field");
     ASSERT_TRUE(PathShown);
     EXPECT_EQ(ShortestPaths(EndPoint), 1);
     EXPECT_GT(static_cast<int32_t>(Path.size()) * 10, FreeCells() * 9);
@@ -199,7 +200,7 @@ TEST_F(Example, SpiralMakesALongPath) {
 // From the middle of the largest open field the wave spreads in squares: every cell holds
 // one more than its distance in king moves, and the path to the corner is one diagonal.
 TEST_F(Example, LargestOpenFieldGrowsInSquares) {
-    Run("largest-open-field.txt");
+    Run("largest-open-field.field");
     EXPECT_EQ(FieldWidth, 50);
     EXPECT_EQ(FieldHeight, 50);
     EXPECT_LE(std::abs(2 * StartPoint.x - (FieldWidth - 1)), 1);
@@ -221,7 +222,7 @@ TEST_F(Example, LargestOpenFieldGrowsInSquares) {
 // A door is a gap in a wall: walls on both sides of it along the wall. Every room is joined
 // to the others, the path goes through doors, and with the doors shut the end is cut off.
 TEST_F(Example, RoomsJoinedByDoors) {
-    Run("rooms-and-doors.txt");
+    Run("rooms-and-doors.field");
     ASSERT_TRUE(PathShown);
     const auto wall = [](int32_t x, int32_t y) {
         return areValidCoords(x, y) && Field[x][y] == -1;
