@@ -23,7 +23,8 @@ class WaveView {
     virtual void ShowModalMessage(const std::string& text) = 0;
 
     // Made only by StepWaveBack, which undoes what pushQueueCell and popQueueCell did; a view
-    // that lists the queue must override both, the default leaves the list as it is.
+    // that lists the queue must override both (and count QueueViewCount as those two do),
+    // since the default leaves the list as it is.
     // Remove the last entry of the queue view.
     virtual void popBackQueueCell() {}
     // Put (x, y) in front of the first entry of the queue view.
