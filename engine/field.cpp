@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "waverecord.h"
+
 int32_t FieldWidth = 0;
 int32_t FieldHeight = 0;
 CellGrid Field;
@@ -49,6 +51,7 @@ void ResizeField(int32_t width, int32_t height) {
     FieldWidth = width;
     FieldHeight = height;
     Field.redim(width, height);
+    ClearWaveRecord();
 }
 
 void ClearField() {
@@ -56,6 +59,7 @@ void ClearField() {
     std::fill(Field.cells.begin(), Field.cells.end(), 0);
     StartPoint = CellCoord{-1, -1};
     EndPoint = CellCoord{-1, -1};
+    ClearWaveRecord();
 }
 
 void ClearWaveNumbers() {
@@ -64,4 +68,5 @@ void ClearWaveNumbers() {
             v = 0;
         }
     }
+    ClearWaveRecord();
 }

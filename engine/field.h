@@ -60,11 +60,13 @@ void ClearRunFlags(RunFlags which = RunFlags::All);
 void SetFieldDefaults();
 
 // Sets the size and makes every cell 0. The points, Path, the queue and every flag stay,
-// so the points may afterwards lie outside the field.
+// so the points may afterwards lie outside the field. The run's record goes with the numbers.
 void ResizeField(int32_t width, int32_t height);
-// Every cell 0 (walls too); start and end unset. Flags, Path and the queue stay.
+// Every cell 0 (walls too); start and end unset; the run's record emptied. Flags, Path and
+// the queue stay.
 void ClearField();
-// Every wave number (value above 0) back to 0; walls, other values and the points stay.
+// Every wave number (value above 0) back to 0, and the run's record (waverecord.h) emptied;
+// walls, other values and the points stay.
 void ClearWaveNumbers();
 // Field holds exactly FieldWidth x FieldHeight cells; checked in debug builds wherever the
 // field is walked as a whole.
