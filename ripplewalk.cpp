@@ -2,14 +2,12 @@
 #include <QFile>
 #include <QTimer>
 
-#include "about.h"
-#include "appinfo.h"
+#include "application.h"
 #include "commandline.h"
-#include "dialogs.h"
 #include "export.h"
 #include "fieldfile.h"
 #include "fontwarmup.h"
-#include "main.h"
+#include "program.h"
 #include "solve.h"
 #include "windowsystem.h"
 
@@ -35,21 +33,12 @@ int main(int argc, char* argv[]) {
     QApplication application(windowSystem.argc(), windowSystem.argv());
     windowSystem.started();
     fonts.wait();
-    // The id the desktop entry and the metadata are installed under, so that a desktop
-    // matches the running windows to the launcher.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    const QIcon icon = ApplicationIcon();
-    // Creating the window sets the field's defaults; being the first window, closing it
-    // ends the program.
-    TmainForm mainForm;
-    // The window's own icon, and the application's only once the window exists: set before,
-    // the application's would be sent to the window system twice as the window is created.
-    mainForm.setWindowIcon(icon);
-    // Created hidden; the About command shows it.
-    TForm1 aboutForm;
-    Form1 = &aboutForm;
-    mainForm.show();
-    QApplication::setWindowIcon(icon);
+    SetUpApplication();
+    // Creating the main window sets the field's defaults; being the first window, closing it
+    // ends the program. The About window is created hidden; the About command shows it.
+    TProgramWindows windows;
+    TmainForm& mainForm = windows.mainForm;
+    windows.show();
     if (request.file) {
         // Read as Open reads a chosen file, once the loop runs: an error box then has the
         // shown window under it.
@@ -60,7 +49,5 @@ int main(int argc, char* argv[]) {
         });
     }
     // Quit leaves the loop with 0, and so does closing the main window.
-    const int code = QApplication::exec();
-    Form1 = nullptr;
-    return code;
+    return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <string>
 
+#include "application.h"
 #include "main.h"
 #include "procstatus.h"
 
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     }
     QDir::setCurrent(folder.path());
 
+    SetUpApplication();
     TmainForm form;
     form.show();
     Canceller canceller;

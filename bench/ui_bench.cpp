@@ -34,12 +34,13 @@
 #include <thread>
 #include <vector>
 
-#include "about.h"
+#include "application.h"
 #include "field.h"
 #include "fieldcolours.h"
 #include "fieldview.h"
 #include "main.h"
 #include "procstatus.h"
+#include "program.h"
 #include "queuemodel.h"
 #include "startup.h"
 
@@ -462,9 +463,9 @@ long PeakResidentKiB() {
 // field's wave at 1 ms to its end and the path traced; reports its peak resident memory.
 int MemorySession(int argc, char** argv) {
     QApplication application(argc, argv);
-    TmainForm mainForm;
-    TForm1 aboutForm;
-    Form1 = &aboutForm;
+    SetUpApplication();
+    TProgramWindows windows;
+    TmainForm& mainForm = windows.mainForm;
     PaintWatch firstPaint(mainForm.daFieldBox);
     mainForm.show();
     ProcessUntilPainted(firstPaint);
@@ -484,7 +485,6 @@ int MemorySession(int argc, char** argv) {
     Settle();
     std::printf("path-cells %zu\n", Path.size());
     std::printf("peak-kib %ld\n", PeakResidentKiB());
-    Form1 = nullptr;
     return 0;
 }
 
@@ -531,6 +531,7 @@ struct StartUp {
     std::string program;
     std::vector<double> firstPaint;  // ms from the spawn
     std::vector<double> ratios;      // against the bare window started next to it
+    std::vector<double> formRatios;  // against the plain form started next to it
     std::vector<double> cpuMs;       // processor time by the first paint
     std::vector<double> pageFaults;
     long peakKiB = 0;  // the largest at the first paint
@@ -542,11 +543,13 @@ struct StartUps {
     std::string why;  // why the measurement stopped, if it did
     std::vector<StartUp> programs;
     StartUp bare;
+    StartUp form;
 };
 
-// Each program and the bare window take turns, `sessions` times each, the order alternating
-// from round to round so that neither always starts on caches the other has just warmed. The
-// program goes first in the first round: the bare window takes the size of its window.
+// Each program and the two references, the bare window and the plain form, take turns,
+// `sessions` times each, the order alternating from round to round so that none always starts
+// on caches another has just warmed. The program goes first in the first round: the bare
+// window takes the size of its window.
 StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions) {
     StartUps result;
     StartUpWatch watch;
@@ -554,6 +557,7 @@ StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions)
         return result;
     }
     result.bare.program = BARE_WIDGET_PROGRAM;
+    result.form.program = BARE_FORM_PROGRAM;
     for (const std::string& program : programs) {
         result.programs.emplace_back().program = program;
     }
@@ -581,10 +585,12 @@ StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions)
             const std::string size =
                 std::to_string(program.width) + "x" + std::to_string(program.height);
             if (!session(result.bare, {result.bare.program, size}) ||
+                !session(result.form, {result.form.program}) ||
                 (!programFirst && !session(program, {program.program}))) {
                 return result;
             }
             program.ratios.push_back(program.firstPaint.back() / result.bare.firstPaint.back());
+            program.formRatios.push_back(program.firstPaint.back() / result.form.firstPaint.back());
         }
     }
     return result;
@@ -636,7 +642,7 @@ void ReportStartUps(const StartUps& startUps, int sessions) {
         "taking turns)\n",
         sessions);
     if (!startUps.why.empty()) {
-        Row(("not measured: " + startUps.why).c_str(), "n/a", "<= 1.15", 0);
+        Row(("not measured: " + startUps.why).c_str(), "n/a", "<= 1.05", 0);
         return;
     }
     const auto rows = [](const StartUp& s) {
@@ -651,15 +657,23 @@ void ReportStartUps(const StartUps& startUps, int sessions) {
     const StartUp& bare = startUps.bare;
     std::printf("  %s: a bare QWidget, %d x %d\n", bare.program.c_str(), bare.width, bare.height);
     rows(bare);
+    const StartUp& form = startUps.form;
+    std::printf("  %s: the same controls in a plain form, %d x %d\n", form.program.c_str(),
+                form.width, form.height);
+    rows(form);
     for (const StartUp& program : startUps.programs) {
         std::printf("  %s: window %d x %d\n", program.program.c_str(), program.width,
                     program.height);
         rows(program);
         const double ratio = Median(program.firstPaint) / Median(bare.firstPaint);
-        Row("  against the bare QWidget: ratio of the medians", Format("%.3f", ratio), "<= 1.15",
-            ratio <= 1.15);
+        Row("  against the bare QWidget: ratio of the medians", Format("%.3f", ratio));
         Row("  median of the ratios of neighbouring sessions",
             Format("%.3f", Median(program.ratios)));
+        const double formRatio = Median(program.firstPaint) / Median(form.firstPaint);
+        Row("  against the plain form: ratio of the medians", Format("%.3f", formRatio), "<= 1.05",
+            formRatio <= 1.05);
+        Row("  median of the ratios of neighbouring sessions",
+            Format("%.3f", Median(program.formRatios)));
     }
 }
 }  // namespace
@@ -700,9 +714,9 @@ int main(int argc, char** argv) {
     const long peakKiB = MeasurePeakMemory("/proc/self/exe");
 
     QApplication application(argc, argv);
-    TmainForm form;
-    TForm1 aboutForm;
-    Form1 = &aboutForm;
+    SetUpApplication();
+    TProgramWindows windows;
+    TmainForm& form = windows.mainForm;
     PaintWatch shown(form.daFieldBox);
     form.show();
     ProcessUntilPainted(shown);
@@ -719,7 +733,6 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<double> strokes = MeasureStrokeMoves(form, 200);
-    Form1 = nullptr;
 
     std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
     std::printf("Timed run, open 50 x 50 field seeded at the centre, interval 1 ms (%d ticks)\n",

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "waverecord.h"
+
 int32_t FieldWidth = 0;
 int32_t FieldHeight = 0;
 CellGrid Field;
@@ -27,14 +29,21 @@ void CellGrid::redim(int32_t width, int32_t height) {
 }
 
 void SetFieldDefaults() {
-    FieldWidth = 10;
-    FieldHeight = 10;
+    FieldWidth = DefaultFieldSide;
+    FieldHeight = DefaultFieldSide;
     StartPoint = CellCoord{-1, -1};
     EndPoint = CellCoord{-1, -1};
-    Field.redim(10, 10);
+    Field.redim(DefaultFieldSide, DefaultFieldSide);
     EditMode = true;
+    ClearRunFlags(RunFlags::AllButWaveDone);
+}
+
+void ClearRunFlags(RunFlags which) {
     WaveStarted = false;
     WaveRunning = false;
+    if (which == RunFlags::All) {
+        WaveDone = false;
+    }
     PathShown = false;
 }
 
@@ -42,6 +51,7 @@ void ResizeField(int32_t width, int32_t height) {
     FieldWidth = width;
     FieldHeight = height;
     Field.redim(width, height);
+    ClearWaveRecord();
 }
 
 void ClearField() {
@@ -49,6 +59,7 @@ void ClearField() {
     std::fill(Field.cells.begin(), Field.cells.end(), 0);
     StartPoint = CellCoord{-1, -1};
     EndPoint = CellCoord{-1, -1};
+    ClearWaveRecord();
 }
 
 void ClearWaveNumbers() {
@@ -57,4 +68,5 @@ void ClearWaveNumbers() {
             v = 0;
         }
     }
+    ClearWaveRecord();
 }

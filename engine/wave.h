@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,14 @@ class WaveView {
     virtual void WaveCompleted() = 0;
     // Show text in a modal box with an OK button; return once it is closed.
     virtual void ShowModalMessage(const std::string& text) = 0;
+
+    // Made only by StepWaveBack, which undoes what pushQueueCell and popQueueCell did; a view
+    // that lists the queue must override both (and count QueueViewCount as those two do),
+    // since the default leaves the list as it is.
+    // Remove the last entry of the queue view.
+    virtual void popBackQueueCell() {}
+    // Put (x, y) in front of the first entry of the queue view.
+    virtual void pushFrontQueueCell(int32_t /*x*/, int32_t /*y*/) {}
 };
 
 // The eight neighbours in the one order that the wave and the trace share:
@@ -36,3 +45,32 @@ void SeedWave(WaveView& view);
 // The call after the one that took the last cell completes the wave, and so does every
 // call while WaveDone stays true.
 void doTheWave(WaveView& view);
+
+// What StepWaveBack changed, beyond the calls it made to the view.
+struct WaveStepBack {
+    // False when there was no step to take back: nothing changed and no view call was made.
+    bool steppedBack = false;
+    // The wave had completed and no longer has: WaveDone is false and WaveStarted true again,
+    // so the window sets the controls of a paused wave.
+    bool completionUndone = false;
+    // PathShown was true and is false now: the path may no longer lead anywhere.
+    bool pathHidden = false;
+    // The cell that the step had taken, waiting again at the head of the queue.
+    CellCoord taken{-1, -1};
+    // The cells the step had numbered and queued, newest first (a step numbers at most
+    // eight): the first `unnumbered` entries. They are free and out of the queue again.
+    std::array<CellCoord, 8> unnumberedCells{};
+    int32_t unnumbered = 0;
+};
+
+// Takes back the last wave step that took a cell, and from a completed wave the completing
+// step with it: the wave numbers, the cell queue and the record are then exactly what that
+// step found, as if the wave had been stepped there with doTheWave. It never goes back past
+// the seeding (the start numbered 1 and waiting alone in the queue), and does nothing when
+// no wave has been seeded.
+//
+// The view hears, in this order: popBackQueueCell() once for each cell that loses its number,
+// newest first; pushFrontQueueCell(x, y) for the cell the step had taken; RepaintField().
+// The changed cells are those that lost their number, and the path when it was shown.
+// WaveRunning is left alone: the window refuses a step back during a timed run.
+WaveStepBack StepWaveBack(WaveView& view);

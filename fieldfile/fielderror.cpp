@@ -3,7 +3,7 @@
 namespace {
 
 struct Message {
-    int32_t code;
+    IoError code;
     std::string_view text;
 };
 

@@ -5,20 +5,28 @@
 #include <string>
 #include <string_view>
 
-// The numbers of the errors that have a message of their own.
-inline constexpr int32_t IoFileNotFound = 2;
-inline constexpr int32_t IoInvalidFilename = 3;
-inline constexpr int32_t IoTooManyOpenFiles = 4;
-inline constexpr int32_t IoFileAccessDenied = 5;
-inline constexpr int32_t IoReadBeyondEndOfFile = 100;
-inline constexpr int32_t IoDiskFull = 101;
-inline constexpr int32_t IoInvalidNumericInput = 106;
-// A file above the size limit of field files. Far above the system's error numbers, so
-// that no reader of a number takes it for one of them.
-inline constexpr int32_t IoFileTooLarge = 200;
-// An operating-system error that none of the numbers above stands for; the error's
-// systemError() says which one it was.
-inline constexpr int32_t IoSystemError = 201;
+// The error numbers of the file layer. Messages and error boxes show them, so their
+// values never change. Unscoped, so that they convert to the int32_t that an error
+// carries: FieldFileError and FieldFileErrorMessage take any number, not only these.
+enum IoError : int32_t {
+    // What a read that went well returns; never raised.
+    IoSuccess = 0,
+    IoFileNotFound = 2,
+    IoInvalidFilename = 3,
+    IoTooManyOpenFiles = 4,
+    IoFileAccessDenied = 5,
+    // Nothing raises it: a number missing at the end of a file reads as 0. It stays for
+    // its message, which the number still has.
+    IoReadBeyondEndOfFile = 100,
+    IoDiskFull = 101,
+    IoInvalidNumericInput = 106,
+    // A file above the size limit of field files. Far above the system's error numbers, so
+    // that no reader of a number takes it for one of them.
+    IoFileTooLarge = 200,
+    // An operating-system error that none of the numbers above stands for; the error's
+    // systemError() says which one it was.
+    IoSystemError = 201,
+};
 
 // "File not found", "Invalid filename", ... for the numbers that have a message of their
 // own; "I/O error N" for any other.

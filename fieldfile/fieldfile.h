@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "fielderror.h"
 #include "fieldformat.h"
@@ -24,7 +25,10 @@ void IgnoreFileSizeLimitSignal();
 
 // Opens the field in the file `name`: sets FieldWidth, FieldHeight, Field, StartPoint
 // and EndPoint from it, and nothing else. All or nothing: on any error the state is left
-// exactly as it was. Widths and heights outside 1 to 50 are refused as invalid input, a
-// file of more than MaxFieldFileSize bytes as too large (before it is read when its size
-// shows it, as soon as the reading passes that size when not).
+// exactly as it was. Widths and heights outside MinFieldSide to MaxFieldSide are refused
+// as invalid input, a file of more than MaxFieldFileSize bytes as too large (before it is
+// read when its size shows it, as soon as the reading passes that size when not).
 void ReadFieldFile(const std::string& name);
+// The same for field-file text held in memory, such as a paste: the same rules, the same
+// errors, all or nothing.
+void ReadFieldText(std::string_view text);

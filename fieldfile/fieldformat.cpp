@@ -6,15 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "fielderror.h"
-
 namespace {
 
 constexpr int EndOfFileChar = 26;
 constexpr std::size_t MaxTokenLength = 32;
 constexpr std::size_t SourceChunk = std::size_t{8} * 1024;
-constexpr int32_t MinFieldSize = 1;
-constexpr int32_t MaxFieldSize = 50;
 
 // Bytes of code 0 to 32 separate numbers.
 constexpr bool IsBlank(char c) {
@@ -149,7 +145,7 @@ int FieldTextReader::Peek() {
     return c;
 }
 
-int32_t FieldTextReader::TryReadNumber(int32_t& value) {
+IoError FieldTextReader::ReadNumber(int32_t& value) {
     // Runs of bytes are taken from the buffer at once rather than a Peek a byte: this is
     // what every cell of every file goes through. A code 26 stops both runs, and the
     // Peek after them ends the file there.
@@ -163,7 +159,7 @@ int32_t FieldTextReader::TryReadNumber(int32_t& value) {
     }
     if (c < 0) {
         value = 0;
-        return c == TooLarge ? IoFileTooLarge : 0;
+        return c == TooLarge ? IoFileTooLarge : IoSuccess;
     }
     // A longer run is cut here; its rest is the next number.
     char token[MaxTokenLength];
@@ -186,24 +182,16 @@ int32_t FieldTextReader::TryReadNumber(int32_t& value) {
         return IoInvalidNumericInput;
     }
     value = *converted;
-    return 0;
+    return IoSuccess;
 }
 
-int32_t FieldTextReader::ReadNumber() {
-    int32_t value = 0;
-    if (const int32_t error = TryReadNumber(value); error != 0) {
-        throw FieldFileError(error);
-    }
-    return value;
-}
-
-int32_t FieldTextReader::TrySkipLine() {
+IoError FieldTextReader::SkipLine() {
     // A CR ends a line only together with the LF after it, or at the end of the file,
     // so consuming through the next LF covers every kind of line end.
     for (;;) {
         const int c = Peek();
         if (c < 0) {
-            return c == TooLarge ? IoFileTooLarge : 0;
+            return c == TooLarge ? IoFileTooLarge : IoSuccess;
         }
         // The buffered bytes up to the LF at once; a code 26 before it ends the file,
         // which the next Peek finds.
@@ -216,27 +204,22 @@ int32_t FieldTextReader::TrySkipLine() {
         }
         data_.remove_prefix(through);
         if (lf != std::string_view::npos) {
-            return 0;
+            return IoSuccess;
         }
     }
 }
 
-void FieldTextReader::SkipLine() {
-    if (const int32_t error = TrySkipLine(); error != 0) {
-        throw FieldFileError(error);
-    }
-}
-
-int32_t TryParseFieldFile(FieldTextReader& in, FieldFileContent& f) {
-    int32_t error = 0;
-    if ((error = in.TryReadNumber(f.width)) != 0 || (error = in.TryReadNumber(f.height)) != 0) {
+IoError ParseFieldFile(FieldTextReader& in, FieldFileContent& f) {
+    IoError error = IoSuccess;
+    if ((error = in.ReadNumber(f.width)) != IoSuccess ||
+        (error = in.ReadNumber(f.height)) != IoSuccess) {
         return error;
     }
-    if (f.width < MinFieldSize || f.width > MaxFieldSize || f.height < MinFieldSize ||
-        f.height > MaxFieldSize) {
+    if (f.width < MinFieldSide || f.width > MaxFieldSide || f.height < MinFieldSide ||
+        f.height > MaxFieldSide) {
         return IoInvalidNumericInput;
     }
-    if ((error = in.TrySkipLine()) != 0) {
+    if ((error = in.SkipLine()) != IoSuccess) {
         return error;
     }
     f.cells.redim(f.width, f.height);
@@ -247,29 +230,21 @@ int32_t TryParseFieldFile(FieldTextReader& in, FieldFileContent& f) {
                 // not be read 2,500 times over at its end.
                 f.start = {0, 0};
                 f.end = {0, 0};
-                return 0;
+                return IoSuccess;
             }
-            if ((error = in.TryReadNumber(f.cells[x][y])) != 0) {
+            if ((error = in.ReadNumber(f.cells[x][y])) != IoSuccess) {
                 return error;
             }
         }
-        if ((error = in.TrySkipLine()) != 0) {
+        if ((error = in.SkipLine()) != IoSuccess) {
             return error;
         }
     }
     for (CellCoord* p : {&f.start, &f.end}) {
-        if ((error = in.TryReadNumber(p->x)) != 0 || (error = in.TryReadNumber(p->y)) != 0 ||
-            (error = in.TrySkipLine()) != 0) {
+        if ((error = in.ReadNumber(p->x)) != IoSuccess ||
+            (error = in.ReadNumber(p->y)) != IoSuccess || (error = in.SkipLine()) != IoSuccess) {
             return error;
         }
     }
-    return 0;
-}
-
-FieldFileContent ParseFieldFile(FieldTextReader& in) {
-    FieldFileContent f;
-    if (const int32_t error = TryParseFieldFile(in, f); error != 0) {
-        throw FieldFileError(error);
-    }
-    return f;
+    return IoSuccess;
 }

@@ -10,6 +10,7 @@
 
 #include "cellcoord.h"
 #include "field.h"
+#include "fielderror.h"
 
 // The field-file text without any file access: the writer's bytes, and the reader of
 // numbers and line ends that the file reader runs over the bytes of a file.
@@ -34,7 +35,10 @@ struct FieldFileContent {
 std::string FormatFieldFile(const FieldFileContent& field);
 
 // Reads numbers and skips lines of field-file text. A byte of code 26 is the end of the
-// file: nothing after it is read, and every later read meets the end again.
+// file: nothing after it is read, and every later read meets the end again. Errors are
+// returned, not thrown: most inputs a fuzzer tries are refused, and a throw costs far more
+// than the read. ReadFieldFile throws the error that a read ends with; only the source's
+// own exceptions pass through the reader.
 class FieldTextReader {
   public:
     // Puts the next bytes of the input into `buffer` (at most `size`) and returns how
@@ -44,29 +48,23 @@ class FieldTextReader {
     // The whole input at once.
     explicit FieldTextReader(std::string_view text);
     // The input in pieces, so a file is never held whole: only what the reader reaches
-    // is read at all. A source that gives more than MaxFieldFileSize bytes throws
-    // FieldFileError(IoFileTooLarge) once it passes that size, at most one piece later;
-    // so a file that grows, or one that streams without end, is not read on for ever.
+    // is read at all. When a source gives more than MaxFieldFileSize bytes, the read that
+    // passes that size fails with IoFileTooLarge, with at most one piece more asked for; so
+    // a file that grows, or one that streams without end, is not read on for ever.
     explicit FieldTextReader(Source source);
     // The reader keeps a view into its own buffer, which a copy would not own.
     FieldTextReader(const FieldTextReader&) = delete;
     FieldTextReader& operator=(const FieldTextReader&) = delete;
 
     // Skips bytes of code 0 to 32 across lines and converts the run of at most 32 bytes
-    // that follows: an optional sign, then decimal digits within the 32-bit range, or a
-    // prefix ($, x, X, 0x, 0X) and at most eight significant hexadecimal digits taken as
-    // a 32-bit pattern. The end of the file gives 0; other text throws
-    // FieldFileError(IoInvalidNumericInput).
-    int32_t ReadNumber();
+    // that follows into `value`: an optional sign, then decimal digits within the 32-bit
+    // range, or a prefix ($, x, X, 0x, 0X) and at most eight significant hexadecimal
+    // digits taken as a 32-bit pattern. The end of the file gives 0; other text fails with
+    // IoInvalidNumericInput. After a failure `value` holds nothing to use.
+    [[nodiscard]] IoError ReadNumber(int32_t& value);
 
     // Consumes bytes up to and including the next LF, or to the end of the file.
-    void SkipLine();
-
-    // ReadNumber and SkipLine with the error's number returned instead of thrown, 0 when
-    // there is none: most inputs a fuzzer tries are refused, and a throw costs far more
-    // than the read. Only the source's own exceptions still pass through.
-    int32_t TryReadNumber(int32_t& value);
-    int32_t TrySkipLine();
+    [[nodiscard]] IoError SkipLine();
 
     // Whether the end of the file has been met: every later number reads as 0.
     bool AtEnd() const { return ended_; }
@@ -84,11 +82,9 @@ class FieldTextReader {
     std::size_t allowed_ = MaxFieldFileSize;  // what the source may still give
 };
 
-// Reads a whole field. Every cell value and both points are taken as they stand; a width
-// or height outside 1 to 50 throws FieldFileError(IoInvalidNumericInput) before anything
-// is allocated. Stops reading after the end point's line.
-FieldFileContent ParseFieldFile(FieldTextReader& in);
-// ParseFieldFile with the error's number returned instead of thrown: 0 with the field in
-// `field`, else the number ParseFieldFile throws, with `field` partly read. The cells'
-// storage of `field` is reused, so a caller that parses many inputs need not allocate.
-int32_t TryParseFieldFile(FieldTextReader& in, FieldFileContent& field);
+// Reads a whole field into `field`. Every cell value and both points are taken as they
+// stand; a width or height outside MinFieldSide to MaxFieldSide fails with
+// IoInvalidNumericInput before anything is allocated. Stops reading after the end point's
+// line. After a failure `field` is partly read. The cells' storage of `field` is reused,
+// so a caller that parses many inputs need not allocate.
+[[nodiscard]] IoError ParseFieldFile(FieldTextReader& in, FieldFileContent& field);

@@ -10,10 +10,9 @@
 // The operating-system layer beneath the field files: POSIX calls whose failures become
 // FieldFileErrors.
 
-// The error for an errno: a missing file 2; a missing or invalid path 3; too many open
-// files 4; refused access, a read-only file system or a folder 5; a full disk, quota or
-// file-size limit 101; anything else IoSystemError with the message "I/O error N". The
-// errno itself is kept beside the number.
+// The error for an errno, as the switch in posixfile.cpp maps it; an errno outside it gives
+// IoSystemError with the message "I/O error <errno>". The errno itself is kept beside the
+// number.
 FieldFileError ErrorFromErrno(int errnum);
 
 // An open file descriptor, closed when the handle goes.

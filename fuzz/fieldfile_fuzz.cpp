@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Check(ParseFromMemory(bytes, 0) == fromFile, "reading from memory differs from the file");
     Check(ParseFromMemory(bytes, 1 + size % 7) == fromFile, "reading in pieces differs");
-    if (fromFile.error != 0) {
+    if (fromFile.error != IoSuccess) {
         return 0;
     }
 

@@ -2,12 +2,10 @@
 // field parser and the writer, without any file access.
 // - The first numbers and line skips read from the whole input and from a source that
 //   gives it in small pieces are the same, up to the same error.
-// - TryParseFieldFile gives the same field or the same error either way; a field it gives
+// - ParseFieldFile gives the same field or the same error either way; a field it gives
 //   has 1 to 50 by 1 to 50 cells.
 // - The writer's text for that field reads back as the same sizes, walls and points.
-// It runs the non-throwing reader, since most inputs are refused and a throw per input
-// costs more than all the rest under the sanitizers; the file target and the unit tests
-// hold the throwing one to the same results. Buffers are kept from one input to the next.
+// Buffers are kept from one input to the next.
 
 #include <algorithm>
 #include <cstddef>
@@ -46,7 +44,7 @@ struct Numbers {
     static constexpr std::size_t Count = 64;
     int32_t values[Count] = {};
     std::size_t read = 0;
-    int32_t error = 0;
+    IoError error = IoSuccess;
 
     bool operator==(const Numbers& other) const {
         return read == other.read && error == other.error &&
@@ -57,11 +55,11 @@ struct Numbers {
 Numbers ReadNumbers(FieldTextReader& in, std::size_t skipEvery) {
     Numbers numbers;
     while (numbers.read < Numbers::Count) {
-        numbers.error = in.TryReadNumber(numbers.values[numbers.read]);
-        if (numbers.error != 0) {
+        numbers.error = in.ReadNumber(numbers.values[numbers.read]);
+        if (numbers.error != IoSuccess) {
             break;
         }
-        if (++numbers.read % skipEvery == 0 && (numbers.error = in.TrySkipLine()) != 0) {
+        if (++numbers.read % skipEvery == 0 && (numbers.error = in.SkipLine()) != IoSuccess) {
             break;
         }
     }
@@ -112,15 +110,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     FieldTextReader inWhole(bytes);
-    const int32_t error = TryParseFieldFile(inWhole, whole);
+    const IoError error = ParseFieldFile(inWhole, whole);
     if (!numbersInPieces) {
         Pieces source{bytes, piece};
         FieldTextReader inPieces(InPieces(source));
-        const int32_t piecesError = TryParseFieldFile(inPieces, pieces);
+        const IoError piecesError = ParseFieldFile(inPieces, pieces);
         Check(error == piecesError, "a field read in pieces gives another error");
-        Check(error != 0 || SameField(whole, pieces), "a field read in pieces differs");
+        Check(error != IoSuccess || SameField(whole, pieces), "a field read in pieces differs");
     }
-    if (error != 0) {
+    if (error != IoSuccess) {
         // Within the size limit only the content can be wrong.
         Check(error == IoInvalidNumericInput, "an error other than invalid numeric input");
         return 0;
@@ -139,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string text = FormatFieldFile(whole);
     FieldTextReader inWritten(text);
-    Check(TryParseFieldFile(inWritten, written) == 0, "the writer's text does not read back");
+    Check(ParseFieldFile(inWritten, written) == IoSuccess, "the writer's text does not read back");
     Check(SameField(whole, written),
           "the writer's text reads back with other sizes, walls or points");
     std::swap(roundTripped, whole);

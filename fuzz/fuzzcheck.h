@@ -30,28 +30,20 @@ struct Outcome {
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
-// Reads `bytes`: whole with ParseFieldFile when `piece` is 0, else with TryParseFieldFile
-// through a source that gives at most `piece` bytes a call; comparing the two holds the
-// throwing and the non-throwing parse to the same results.
+// Reads `bytes` from memory: whole when `piece` is 0, else through a source that gives at
+// most `piece` bytes a call.
 inline Outcome ParseFromMemory(std::string_view bytes, std::size_t piece) {
-    if (piece == 0) {
-        FieldTextReader in(bytes);
-        try {
-            return {0, TakeFieldSnapshot(ParseFieldFile(in))};
-        } catch (const FieldFileError& e) {
-            return {e.code(), std::nullopt};
-        }
-    }
     std::size_t offset = 0;
-    FieldTextReader in([&](char* buffer, std::size_t size) {
+    const auto inPieces = [&](char* buffer, std::size_t size) {
         const std::size_t n = std::min({piece, size, bytes.size() - offset});
         bytes.copy(buffer, n, offset);
         offset += n;
         return n;
-    });
+    };
+    FieldTextReader in = piece == 0 ? FieldTextReader(bytes) : FieldTextReader(inPieces);
     FieldFileContent field;
-    if (const int32_t error = TryParseFieldFile(in, field); error != 0) {
+    if (const IoError error = ParseFieldFile(in, field); error != IoSuccess) {
         return {error, std::nullopt};
     }
-    return {0, TakeFieldSnapshot(field)};
+    return {IoSuccess, TakeFieldSnapshot(field)};
 }

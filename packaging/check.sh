@@ -43,6 +43,17 @@ done
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry's icon is not $id"
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
+# The example fields are there, and each the desktop entry's actions open among them.
+examples=("$root"/usr/share/ripplewalk/examples/*.field)
+[ ${#examples[@]} -ge 7 ] && [ -f "${examples[0]}" ] || fail "the example fields are missing"
+actions=$(sed -n 's|^Exec=ripplewalk \(/.*\)$|\1|p' "$root/usr/share/applications/$id.desktop")
+[ -n "$actions" ] || fail "the desktop entry has no action that opens an example"
+for f in $actions; do
+    case "$f" in
+        /usr/share/ripplewalk/examples/*) [ -f "$root$f" ] || fail "a desktop action opens $f, which is not in the package" ;;
+        *) fail "a desktop action opens $f, outside the package's examples" ;;
+    esac
+done
 appstreamcli validate --no-net "${metainfo[0]}"
 
 # The manual page as lintian and man read it: any message of the formatter is a fault.

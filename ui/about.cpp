@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "main.h"
+#include "application.h"
 
 TForm1* Form1 = nullptr;
 

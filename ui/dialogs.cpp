@@ -10,33 +10,6 @@
 #include <QPixmap>
 #include <QStyle>
 
-#include "iconpixels.h"
-
-QString TitleFromProgramPath(const QString& path) {
-    QString name = QFileInfo(path).completeBaseName();
-    if (name.isEmpty()) {
-        return name;
-    }
-    return name.left(1).toUpper() + name.mid(1).toLower();
-}
-
-QString ApplicationTitle() {
-    return TitleFromProgramPath(QCoreApplication::applicationFilePath());
-}
-
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (const IconPixels& size : ApplicationIconPixels) {
-        // Kept in the window system's own format, the pixmaps share the built-in pixels:
-        // nothing is decoded or converted at start.
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(reinterpret_cast<const uchar*>(size.argb), size.width, size.height,
-                   qsizetype{size.width} * 4, QImage::Format_ARGB32),
-            Qt::NoFormatConversion));
-    }
-    return icon;
-}
-
 void TQtDialogs::showMessage(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     box.exec();
@@ -137,7 +110,8 @@ QFileDialog* TQtDialogs::saveDialog() const {
     return save_;
 }
 
-QFileDialog& TQtDialogs::fileDialog(QPointer<QFileDialog>& kept, QWidget* parent, bool save) {
+QFileDialog& TQtDialogs::fileDialog(QPointer<QFileDialog>& kept, QWidget* parent,
+                                    QFileDialog::AcceptMode mode) {
     if (kept == nullptr) {
         if (iconProvider_ == nullptr) {
             iconProvider_ = std::make_unique<TNameOnlyIconProvider>();
@@ -147,13 +121,12 @@ QFileDialog& TQtDialogs::fileDialog(QPointer<QFileDialog>& kept, QWidget* parent
         // a desktop's native dialog would tell the types from content again.
         kept->setOption(QFileDialog::DontUseNativeDialog);
         kept->setIconProvider(iconProvider_.get());
-        if (save) {
-            kept->setAcceptMode(QFileDialog::AcceptSave);
+        kept->setAcceptMode(mode);
+        if (mode == QFileDialog::AcceptSave) {
             kept->setFileMode(QFileDialog::AnyFile);
             // An existing file is replaced without a question.
             kept->setOption(QFileDialog::DontConfirmOverwrite);
         } else {
-            kept->setAcceptMode(QFileDialog::AcceptOpen);
             kept->setFileMode(QFileDialog::ExistingFile);
         }
     } else if (kept->parentWidget() != parent) {
@@ -163,9 +136,9 @@ QFileDialog& TQtDialogs::fileDialog(QPointer<QFileDialog>& kept, QWidget* parent
 }
 
 std::optional<QString> TQtDialogs::askOpenFileName(QWidget* parent, const QString& initial) {
-    return ChooseFile(fileDialog(open_, parent, false), initial);
+    return ChooseFile(fileDialog(open_, parent, QFileDialog::AcceptOpen), initial);
 }
 
 std::optional<QString> TQtDialogs::askSaveFileName(QWidget* parent, const QString& initial) {
-    return ChooseFile(fileDialog(save_, parent, true), initial);
+    return ChooseFile(fileDialog(save_, parent, QFileDialog::AcceptSave), initial);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QIcon>
 #include <QMimeDatabase>
@@ -8,16 +9,7 @@
 #include <memory>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
-
-// The program's title: the program file's name without its extension, first letter upper
-// case and the rest lower case ("ripplewalk" gives "Ripplewalk").
-QString TitleFromProgramPath(const QString& path);
-// The title of the running program; message boxes carry it as their caption.
-QString ApplicationTitle();
-// The program's icon in every size the package installs, decoded when the program was built.
-QIcon ApplicationIcon();
 
 // What a file dialog keeps between two runs: the last name chosen in it, which it offers
 // as the initial name the next time. Empty until a name has been chosen.
@@ -77,7 +69,8 @@ class TQtDialogs : public TModalDialogs {
 
   private:
     // The kept dialog of one kind, built if there is none yet, on `parent`.
-    QFileDialog& fileDialog(QPointer<QFileDialog>& kept, QWidget* parent, bool save);
+    QFileDialog& fileDialog(QPointer<QFileDialog>& kept, QWidget* parent,
+                            QFileDialog::AcceptMode mode);
 
     // Declared first so that it outlives both dialogs, which use it until they are gone.
     // Built with the first dialog: its icons take the icon theme's lookup, which start-up

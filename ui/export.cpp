@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include "application.h"
 #include "field.h"
 #include "fielderror.h"
 #include "fieldview.h"
-#include "main.h"
 #include "path.h"
 #include "posixfile.h"
 #include "solve.h"
@@ -107,6 +107,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     TWindowSystemStart start(program, ExportQtArguments(request.qtArguments));
     QApplication application(start.argc(), start.argv());
     start.started();
+    SetUpApplication();
     // The view inherits the window's font and colours from a frame with the window's look.
     QWidget frame;
     ApplyFormLook(&frame);

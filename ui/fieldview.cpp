@@ -209,7 +209,7 @@ CellCoord TFieldView::CellContaining(int32_t X, int32_t Y) const {
     return CellCoord{-1, -1};
 }
 
-CellCoord TFieldView::CellAt(int32_t X, int32_t Y) const {
+CellCoord TFieldView::PressedCell(int32_t X, int32_t Y) const {
     const CellCoord cell = CellContaining(X, Y);
     return cell.x >= 0 ? cell : CellCoord{0, 0};
 }

@@ -45,8 +45,9 @@ class TFieldView : public QWidget {
     // The edges for the current field and view size; built again only when either changes.
     const FieldLayout& cellLayout() const;
 
-    // The cell that contains view pixel (X, Y), or (0, 0) when no cell does.
-    CellCoord CellAt(int32_t X, int32_t Y) const;
+    // The cell a press at view pixel (X, Y) acts on: the cell that contains it, or (0, 0)
+    // when no cell does.
+    CellCoord PressedCell(int32_t X, int32_t Y) const;
     // The cell that contains view pixel (X, Y), or (-1, -1) when no cell does.
     CellCoord CellContaining(int32_t X, int32_t Y) const;
 

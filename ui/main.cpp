@@ -17,30 +17,19 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
-#include <span>
-#include <variant>
 
 #include "about.h"
+#include "application.h"
+#include "clipboard.h"
 #include "dialogs.h"
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldview.h"
 #include "path.h"
+#include "placement.h"
 #include "queue.h"
 #include "queuemodel.h"
-
-// What a mode switch or a run-state change does to the controls, in the order it does it.
-// A setting names only the controls that its change touches; every other control keeps
-// its state, so no control's state is derived from the flags.
-struct ControlSetting {
-    enum class Enabled : uint8_t { Keep, On, Off };
-    // A control of the main window, by its member: a button or a spinner.
-    using ControlRef = std::variant<QPushButton * TmainForm::*, QSpinBox * TmainForm::*>;
-
-    ControlRef control;
-    Enabled enabled;
-    const char* caption = nullptr;  // Process Wave's caption, where the change sets it
-};
+#include "windowkeys.h"
 
 namespace {
 
@@ -50,139 +39,7 @@ constexpr int IntervalMin = 1;  // milliseconds; a zero interval would tick with
 constexpr int IntervalMax = 10000;
 constexpr int DefaultInterval = 100;
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setAutoDefault(false);
-    return Place(button, name, left, top, width, height);
-}
-
-// A label is sized to its text. The designed sizes fit Tahoma; a substitute face may need a
-// few pixels more, and a label never cuts its caption short.
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
-                  int width, int height) {
-    auto* label =
-        Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
-    const QSize text = label->sizeHint();
-    label->resize(std::max(width, text.width()), std::max(height, text.height()));
-    return label;
-}
-
-constexpr const char* ProcessCaption = "Process Wave";
-constexpr const char* PauseCaption = "Pause Wave";
-
-using C = TmainForm;
-using Enabled = ControlSetting::Enabled;
-constexpr Enabled On = Enabled::On;
-constexpr Enabled Off = Enabled::Off;
-
-// The six edit controls on, the interval spinner and the five run buttons off.
-constexpr ControlSetting EditModeSettings[] = {
-    {&C::spinHeight, On},      {&C::spinWidth, On},       {&C::btnEditWalls, On},
-    {&C::btnSetStart, On},     {&C::btnSetEnd, On},       {&C::btnEditClear, On},
-    {&C::spinInterval, Off},   {&C::btnProcessWave, Off}, {&C::btnReset, Off},
-    {&C::btnHilightPath, Off}, {&C::btnNextStep, Off},    {&C::btnPartialReset, Off},
-};
-// The reverse, except that Hilight Path waits for a wave to trace.
-constexpr ControlSetting ViewModeSettings[] = {
-    {&C::spinHeight, Off},     {&C::spinWidth, Off},     {&C::btnEditWalls, Off},
-    {&C::btnSetStart, Off},    {&C::btnSetEnd, Off},     {&C::btnEditClear, Off},
-    {&C::spinInterval, On},    {&C::btnProcessWave, On}, {&C::btnReset, On},
-    {&C::btnPartialReset, On}, {&C::btnNextStep, On},
-};
-// A timed run locks everything but Process Wave, which pauses it.
-constexpr ControlSetting RunningSettings[] = {
-    {&C::btnProcessWave, Enabled::Keep, PauseCaption},
-    {&C::btnReset, Off},
-    {&C::btnHilightPath, Off},
-    {&C::btnNextStep, Off},
-    {&C::btnToggleEditMode, Off},
-    {&C::btnPartialReset, Off},
-};
-constexpr ControlSetting PausedSettings[] = {
-    {&C::btnProcessWave, Enabled::Keep, ProcessCaption},
-    {&C::btnReset, On},
-    {&C::btnHilightPath, On},
-    {&C::btnNextStep, On},
-    {&C::btnToggleEditMode, On},
-    {&C::btnPartialReset, On},
-};
-constexpr ControlSetting DoneSettings[] = {
-    {&C::btnProcessWave, Off, ProcessCaption},
-    {&C::btnHilightPath, On},
-    {&C::btnNextStep, Off},
-    {&C::btnReset, On},
-    {&C::btnPartialReset, On},
-    {&C::btnToggleEditMode, On},
-};
-// Clear leaves an empty field ready for a new run.
-constexpr ControlSetting ClearedSettings[] = {
-    {&C::btnProcessWave, On},
-    {&C::btnNextStep, On},
-    {&C::btnHilightPath, Off},
-};
-// What Open adds to edit mode when it ends a timed run: what a run's end sets elsewhere.
-constexpr ControlSetting RunEndedByOpenSettings[] = {
-    {&C::btnProcessWave, Enabled::Keep, ProcessCaption},
-    {&C::btnToggleEditMode, On},
-};
-
-QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
-                   int minimum, int maximum, int value) {
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
-    return Place(spin, name, left, top, width, height);
-}
-
-// Visits every pixel of the straight segment from `a` to `b`, both ends included, each one
-// 8-connected to the one before.
-template <typename Visit>
-void WalkSegment(QPoint a, QPoint b, Visit visit) {
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = -std::abs(b.y() - a.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
-    int error = dx + dy;
-    QPoint p = a;
-    for (;;) {
-        visit(p);
-        if (p == b) {
-            return;
-        }
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            p.rx() += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            p.ry() += sy;
-        }
-    }
-}
-
 }  // namespace
-
-void ApplyFormLook(QWidget* form) {
-    // Where Tahoma is missing, its condensed look-alike keeps the captions within their
-    // controls; failing that, the system's substitute for a sans-serif face.
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
-    QFont face(QStringLiteral("Tahoma"));
-    face.setStyleHint(QFont::SansSerif);
-    face.setPixelSize(11);
-    form->setFont(face);
-    QPalette colours = form->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    form->setPalette(colours);
-}
 
 TmainForm::TmainForm(QWidget* parent)
     : QMainWindow(parent), dialogs_(std::make_unique<TQtDialogs>()) {
@@ -205,19 +62,13 @@ TmainForm::TmainForm(QWidget* parent)
     wire(btnEditClear, &QPushButton::clicked, &TmainForm::btnEditClearClick);
     wire(spinWidth, &QSpinBox::valueChanged, &TmainForm::spinWidthChange);
     wire(spinHeight, &QSpinBox::valueChanged, &TmainForm::spinHeightChange);
-    connect(daFieldBox, &TFieldView::mouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y) {
-                runHandler([&] { daFieldBoxMouseDown(button, shift, X, Y); });
-            });
-    connect(daFieldBox, &TFieldView::mouseMove, this,
-            [this](Qt::MouseButtons buttons, int X, int Y) {
-                runHandler([&] { daFieldBoxMouseMove(buttons, X, Y); });
-            });
-    connect(daFieldBox, &TFieldView::mouseUp, this, [this](Qt::MouseButton button, int X, int Y) {
-        runHandler([&] { daFieldBoxMouseUp(button, X, Y); });
-    });
+    wire(daFieldBox, &TFieldView::mouseDown, &TmainForm::daFieldBoxMouseDown);
+    wire(daFieldBox, &TFieldView::mouseMove, &TmainForm::daFieldBoxMouseMove);
+    wire(daFieldBox, &TFieldView::mouseUp, &TmainForm::daFieldBoxMouseUp);
     wire(undoAction, &QAction::triggered, &TmainForm::Undo);
     wire(redoAction, &QAction::triggered, &TmainForm::Redo);
+    wire(copyAction, &QAction::triggered, &TmainForm::Copy);
+    wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -239,9 +90,6 @@ TmainForm::TmainForm(QWidget* parent)
 TmainForm::~TmainForm() = default;
 
 void TmainForm::createControls() {
-    // The menu bar stays in the window, as designed, also on desktops that offer a global menu
-    // bar, and so is never probed for one over the session bus either.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     File1 = MainMenu1->addMenu(QStringLiteral("File"));
@@ -283,9 +131,11 @@ void TmainForm::createControls() {
         MakeButton(GroupBox2, "btnToggleEditMode", "Toggle Edit Mode", 4, 288, 89, 25);
     btnEditWalls = MakeButton(GroupBox2, "btnEditWalls", "Edit Walls", 4, 320, 89, 25);
     btnEditClear = MakeButton(GroupBox2, "btnEditClear", "Clear Field", 100, 320, 75, 25);
-    spinWidth = MakeSpin(GroupBox2, "spinWidth", 4, 352, 89, 22, 1, 50, 10);
+    spinWidth = MakeSpin(GroupBox2, "spinWidth", 4, 352, 89, 22, MinFieldSide, MaxFieldSide,
+                         DefaultFieldSide);
     Label1 = MakeLabel(GroupBox2, "Label1", "Width", 96, 356, 28, 13);
-    spinHeight = MakeSpin(GroupBox2, "spinHeight", 4, 376, 89, 22, 1, 50, 10);
+    spinHeight = MakeSpin(GroupBox2, "spinHeight", 4, 376, 89, 22, MinFieldSide, MaxFieldSide,
+                          DefaultFieldSide);
     Label2 = MakeLabel(GroupBox2, "Label2", "Height", 96, 380, 31, 13);
     btnSetStart = MakeButton(GroupBox2, "btnSetStart", "Set Start", 4, 404, 89, 25);
     btnSetEnd = MakeButton(GroupBox2, "btnSetEnd", "Set End", 4, 432, 89, 25);
@@ -295,13 +145,12 @@ void TmainForm::createControls() {
         spin->findChild<QLineEdit*>()->setReadOnly(true);
     }
 
+    // In the order of Control.
+    controls_ = {spinHeight,   spinWidth,       btnEditWalls,     btnSetStart, btnSetEnd,
+                 btnEditClear, spinInterval,    btnProcessWave,   btnNextStep, btnHilightPath,
+                 btnReset,     btnPartialReset, btnToggleEditMode};
     // The run controls start disabled, as edit mode has them.
-    for (QWidget* control :
-         {static_cast<QWidget*>(btnProcessWave), static_cast<QWidget*>(spinInterval),
-          static_cast<QWidget*>(btnNextStep), static_cast<QWidget*>(btnHilightPath),
-          static_cast<QWidget*>(btnPartialReset), static_cast<QWidget*>(btnReset)}) {
-        control->setEnabled(false);
-    }
+    apply(ControlSettings::EditMode);
 
     Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
@@ -328,24 +177,19 @@ void TmainForm::createControls() {
     StatusBar1->addPermanentWidget(statusPanel, 1);
 
     history_ = std::make_unique<TEditHistory>([this] { fieldRestored(); });
+    editor_ = std::make_unique<TFieldEditor>(*daFieldBox, *history_,
+                                             [this](const QString& text) { setStatusText(text); });
     // Window-wide keys that no menu shows, so the menus keep their items as they are.
-    undoAction = new QAction(this);
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction = new QAction(this);
-    redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* action : {undoAction, redoAction}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
-    // The size spinners' text is read-only, so their text fields leave these keys to the
-    // window; the interval spinner, which takes typing, is disabled whenever the keys act.
+    undoAction = MakeWindowKey(this, "undoAction", {Qt::CTRL | Qt::Key_Z});
+    redoAction =
+        MakeWindowKey(this, "redoAction", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    copyAction = MakeWindowKey(this, "copyAction", {Qt::CTRL | Qt::Key_C});
+    pasteAction = MakeWindowKey(this, "pasteAction", {Qt::CTRL | Qt::Key_V});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(DefaultInterval);
+    run_ = std::make_unique<TRunControl>(*this, *this, *Timer1);
 
     // What a screen reader says for each control: the spinners are named by their labels,
     // the buttons by their captions.
@@ -371,6 +215,8 @@ void TmainForm::createControls() {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    new TWindowKeys(*this);
+
     // The window opens with the focus where it was before the field view took part in the
     // chain: the field shows its keyboard cursor only once Tab brings the focus there.
     spinHeight->setFocus();
@@ -401,246 +247,98 @@ void TmainForm::resetInterval() {
     spinIntervalChange();
 }
 
-void TmainForm::applySettings(std::span<const ControlSetting> settings) {
+void TmainForm::apply(std::span<const ControlSetting> settings) {
     for (const ControlSetting& setting : settings) {
-        QWidget* const control =
-            std::visit([this](auto member) -> QWidget* { return this->*member; }, setting.control);
-        if (setting.enabled != Enabled::Keep) {
-            control->setEnabled(setting.enabled == Enabled::On);
+        QWidget* const control = controls_.at(static_cast<std::size_t>(setting.control));
+        if (setting.enabled != ControlSetting::Enabled::Keep) {
+            control->setEnabled(setting.enabled == ControlSetting::Enabled::On);
         }
         if (setting.caption != nullptr) {
-            static_cast<QPushButton*>(control)->setText(QString::fromLatin1(setting.caption));
+            // Only buttons have captions to set.
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->setText(QString::fromLatin1(setting.caption));
+            }
         }
     }
 }
 
 void TmainForm::EnterEditMode() {
-    applySettings(EditModeSettings);
+    run_->enterEditMode();
     setStatusText(QStringLiteral("Edit mode"));
-    EditMode = true;
     resetInterval();
-    WaveStarted = false;
-    WaveRunning = false;
-    WaveDone = false;
-    PathShown = false;
 }
 
 void TmainForm::EnterViewMode() {
-    applySettings(ViewModeSettings);
+    run_->enterViewMode();
     setStatusText(QStringLiteral("View mode"));
-    EditMode = false;
     resetInterval();
-    // WaveDone stays: only a run, Clear, Reset or edit mode changes it.
-    WaveStarted = false;
-    WaveRunning = false;
-    PathShown = false;
-}
-
-void TmainForm::discardWave() {
-    // The queue view empties entry by entry, as the wave would take them.
-    while (QueueViewCount > 0) {
-        popQueueCell();
-    }
-    ClearWaveNumbers();
-    QueueReset();
-    WaveStarted = false;
-    WaveRunning = false;
-    WaveDone = false;
-    PathShown = false;
 }
 
 void TmainForm::btnToggleEditModeClick() {
-    finishStroke();
+    editor_->finishStroke();
     if (EditMode) {
         EnterViewMode();
         return;
     }
-    discardWave();
+    run_->discardWave();
     EnterEditMode();
     RepaintField();
 }
 
-void TmainForm::toggleTool(bool& tool, const char* status) {
-    tool = !tool;
-    if (tool) {
-        // At most one tool is active.
-        for (bool* other : {&WallTool, &StartTool, &EndTool}) {
-            if (other != &tool) {
-                *other = false;
-            }
-        }
-        setStatusText(QString::fromLatin1(status));
-    } else {
-        setStatusText(QStringLiteral("Edit mode"));
-    }
-}
-
 void TmainForm::btnEditWallsClick() {
-    toggleTool(WallTool, "Edit mode: Wall");
+    editor_->toggleTool(EditTool::Wall);
 }
 
 void TmainForm::btnSetStartClick() {
-    toggleTool(StartTool, "Edit mode: Start point");
+    editor_->toggleTool(EditTool::Start);
 }
 
 void TmainForm::btnSetEndClick() {
-    toggleTool(EndTool, "Edit mode: End point");
-}
-
-TmainForm::Tool TmainForm::activeTool() {
-    // Tested in this order; only the first one set acts.
-    return WallTool ? Tool::Wall : StartTool ? Tool::Start : EndTool ? Tool::End : Tool::None;
-}
-
-void TmainForm::applyTool(Tool tool, CellCoord cell, std::optional<int32_t> wall) {
-    const QString at = QStringLiteral(" - (%1, %2)").arg(cell.x).arg(cell.y);
-    switch (tool) {
-        case Tool::Wall: {
-            setStatusText(QStringLiteral("Edit mode: Wall") + at);
-            int32_t& value = Field[cell.x][cell.y];
-            value = wall ? *wall : value == -1 ? 0 : -1;
-            break;
-        }
-        case Tool::Start:
-        case Tool::End: {
-            const bool start = tool == Tool::Start;
-            setStatusText(start ? QStringLiteral("Edit mode: Start point") + at
-                                : QStringLiteral("Edit mode: End point") + at);
-            CellCoord& point = start ? StartPoint : EndPoint;
-            // An old point outside the (since shrunk) field has no cell to clear.
-            if (areValidCoords(point.x, point.y)) {
-                Field[point.x][point.y] = 0;
-            }
-            point = cell;
-            Field[cell.x][cell.y] = 0;
-            break;
-        }
-        case Tool::None:
-            break;
-    }
+    editor_->toggleTool(EditTool::End);
 }
 
 void TmainForm::daFieldBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
-    if (!EditMode) {
-        return;
+    if (EditMode) {
+        editor_->press(button, X, Y);
     }
-    // A press while another stroke is going (a second button) ends that one first.
-    finishStroke();
-    stroke_.before = FieldState::Capture(false);
-    const CellCoord cell = daFieldBox->CellAt(X, Y);
-    const Tool tool = activeTool();
-    // A field without cells has no (0, 0) either; then no tool has a cell to act on.
-    if (areValidCoords(cell.x, cell.y)) {
-        applyTool(tool, cell, std::nullopt);
-    }
-    RepaintField();
-    stroke_.active = true;
-    stroke_.button = button;
-    stroke_.tool = tool;
-    stroke_.pressed = cell;
-    stroke_.current = cell;
-    stroke_.last = QPoint(X, Y);
-    // A stroke paints what its press made of the first cell.
-    stroke_.wall = areValidCoords(cell.x, cell.y) ? Field[cell.x][cell.y] : 0;
 }
 
 void TmainForm::daFieldBoxMouseMove(Qt::MouseButtons buttons, int X, int Y) {
-    if (!stroke_.active || !EditMode || !(buttons & stroke_.button)) {
-        return;
-    }
-    const QPoint from = stroke_.last;
-    stroke_.last = QPoint(X, Y);
-    if (stroke_.tool != Tool::Wall) {
-        return;  // the start and the end go where the button is released
-    }
-    // Every pixel of the straight segment, so that a fast move leaves no gap; the cells it
-    // crosses form one 8-connected line. Pixels outside the view act on nothing.
-    bool changed = false;
-    const QRect view = daFieldBox->rect();
-    WalkSegment(from, QPoint(X, Y), [&](QPoint p) {
-        if (!view.contains(p)) {
-            stroke_.current = CellCoord{-1, -1};
-            return;
-        }
-        const CellCoord cell = daFieldBox->CellContaining(p.x(), p.y());
-        if (cell.x < 0 || cell == stroke_.current) {
-            return;
-        }
-        stroke_.current = cell;
-        if (areValidCoords(cell.x, cell.y)) {
-            const int32_t old = Field[cell.x][cell.y];
-            applyTool(Tool::Wall, cell, stroke_.wall);
-            changed = changed || old != Field[cell.x][cell.y];
-        }
-    });
-    if (changed) {
-        RepaintField();
-    }
+    editor_->move(buttons, X, Y);
 }
 
 void TmainForm::daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y) {
-    if (!stroke_.active || button != stroke_.button) {
-        return;
-    }
-    if (EditMode) {
-        if (stroke_.tool == Tool::Wall) {
-            daFieldBoxMouseMove(button, X, Y);
-        } else if (stroke_.tool != Tool::None && daFieldBox->rect().contains(X, Y)) {
-            const CellCoord cell = daFieldBox->CellContaining(X, Y);
-            if (areValidCoords(cell.x, cell.y) && !(cell == stroke_.pressed)) {
-                applyTool(stroke_.tool, cell, std::nullopt);
-                RepaintField();
-            }
-        }
-    }
-    finishStroke();
-}
-
-void TmainForm::finishStroke() {
-    if (!stroke_.active) {
-        return;
-    }
-    stroke_.active = false;
-    history_->record(std::move(stroke_.before));
+    editor_->release(button, X, Y);
 }
 
 void TmainForm::spinWidthChange() {
-    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
-    ResizeField(spinWidth->value(), FieldHeight);
-    RepaintField();
-    SetQueueColumnCount();
-    history_->record(before);
+    editor_->edit([this] {
+        ResizeField(spinWidth->value(), FieldHeight);
+        SetQueueColumnCount();
+    });
 }
 
 void TmainForm::spinHeightChange() {
-    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
-    ResizeField(FieldWidth, spinHeight->value());
-    RepaintField();
-    SetQueueColumnCount();
-    history_->record(before);
+    editor_->edit([this] {
+        ResizeField(FieldWidth, spinHeight->value());
+        SetQueueColumnCount();
+    });
 }
 
 void TmainForm::btnEditClearClick() {
-    const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
-    ClearField();
-    RepaintField();
-    history_->record(before);
+    editor_->edit([] { ClearField(); });
 }
 
 void TmainForm::Undo() {
-    if (!EditMode) {
-        return;
+    if (EditMode) {
+        editor_->undo();
     }
-    finishStroke();
-    history_->undo();
 }
 
 void TmainForm::Redo() {
-    if (!EditMode) {
-        return;
+    if (EditMode) {
+        editor_->redo();
     }
-    finishStroke();
-    history_->redo();
 }
 
 void TmainForm::fieldRestored() {
@@ -652,45 +350,20 @@ void TmainForm::fieldRestored() {
     }
     SetQueueColumnCount();
     RepaintField();
+    // The cell of the edit that was undone is gone from the status line.
+    setStatusText(TFieldEditor::toolStatus());
 }
 
 void TmainForm::btnProcessWaveClick() {
-    if (WaveRunning) {  // pause
-        WaveRunning = false;
-        Timer1->stop();
-        applySettings(PausedSettings);
-    } else if (WaveStarted) {  // resume where the timer or Next Step left off
-        WaveRunning = true;
-        Timer1->start();
-        applySettings(RunningSettings);
-    } else if (!areValidCoords(StartPoint.x, StartPoint.y) ||
-               !areValidCoords(EndPoint.x, EndPoint.y)) {
-        ShowModalMessage(PointsNotSetMessage);
-    } else {  // start; the first tick's wave step draws the seeded cell
-        WaveRunning = true;
-        Timer1->start();
-        SeedWave(*this);
-        applySettings(RunningSettings);
-    }
+    run_->processWave();
 }
 
 void TmainForm::Timer1Timer() {
-    // A tick that was already queued when the run paused or ended does nothing.
-    if (WaveRunning) {
-        doTheWave(*this);
-    }
+    run_->tick();
 }
 
 void TmainForm::btnNextStepClick() {
-    if (WaveStarted) {
-        doTheWave(*this);
-    } else if (areValidCoords(StartPoint.x, StartPoint.y) &&
-               areValidCoords(EndPoint.x, EndPoint.y)) {
-        // The first press only seeds; the next one takes the start cell.
-        SeedWave(*this);
-    } else {
-        ShowModalMessage(PointsNotSetMessage);
-    }
+    run_->nextStep();
 }
 
 void TmainForm::spinIntervalChange() {
@@ -703,24 +376,16 @@ void TmainForm::btnHilightPathClick() {
 }
 
 void TmainForm::btnResetClick() {
-    // Emptying the field is an edit too, undone once edit mode returns; the wave's numbers
-    // are not part of what comes back.
-    const std::shared_ptr<const FieldState> before = FieldState::Capture(true);
-    ClearField();
-    WaveStarted = false;
-    WaveRunning = false;
-    WaveDone = false;
-    PathShown = false;
-    applySettings(ClearedSettings);
-    ClearQueueView();
-    QueueReset();
-    RepaintField();
-    history_->record(before, true);
+    // Emptying the field is an edit too, undone once edit mode returns.
+    editor_->edit([this] {
+        ClearField();
+        run_->cleared();
+    });
 }
 
 void TmainForm::btnPartialResetClick() {
     // Every control stays as it was.
-    discardWave();
+    run_->discardWave();
     RepaintField();
 }
 
@@ -738,21 +403,28 @@ void TmainForm::OpenFieldFile(const QString& name) {
 
 void TmainForm::OpenFieldFile(const QString& name, const std::string& path) {
     OpenDialog1.FileName = name;
-    finishStroke();
-    // What view mode shows of a wave is not part of the field that an undo brings back.
-    const std::shared_ptr<const FieldState> before = FieldState::Capture(!EditMode);
-    // An I/O error ends the command here, with every state and control as it was.
-    ReadFieldFile(path);
-    EnterEditMode();
-    // A timed run ends with the open, as it does everywhere else: without this the timer
-    // would tick on uselessly and Toggle Edit Mode, locked by the run, would stay disabled.
-    Timer1->stop();
-    applySettings(RunEndedByOpenSettings);
-    QueueReset();
-    SetQueueColumnCount();
-    ClearQueueView();
-    RepaintField();
-    history_->record(before);
+    openField([&] { ReadFieldFile(path); });
+}
+
+void TmainForm::Copy() {
+    CopyField(*daFieldBox);
+}
+
+void TmainForm::Paste() {
+    if (EditMode) {
+        openField([] { ReadFieldText(ClipboardText()); });
+    }
+}
+
+void TmainForm::openField(const std::function<void()>& read) {
+    editor_->edit([&] {
+        // An I/O error ends the command here, with every state and control as it was.
+        read();
+        EnterEditMode();
+        SetQueueColumnCount();
+        // A timed run ends with the open, as it does everywhere else.
+        run_->endedByOpen();
+    });
 }
 
 void TmainForm::Save1Click() {
@@ -817,8 +489,7 @@ void TmainForm::RepaintField() {
 }
 
 void TmainForm::WaveCompleted() {
-    Timer1->stop();
-    applySettings(DoneSettings);
+    run_->completed();
 }
 
 void TmainForm::ShowModalMessage(const std::string& text) {

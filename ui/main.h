@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,7 +10,9 @@
 #include <string>
 
 #include "dialogs.h"
+#include "fieldediting.h"
 #include "history.h"
+#include "runcontrol.h"
 #include "wave.h"
 
 class QAction;
@@ -24,18 +27,12 @@ class QTableView;
 class QTimer;
 class TFieldView;
 class TQueueModel;
-struct ControlSetting;
-
-inline constexpr const char* PointsNotSetMessage = "Start and/or End points not set";
-
-// The look both windows share: Tahoma at 11 pixels (or its condensed stand-in) and the
-// button-face colour as the background.
-void ApplyFormLook(QWidget* form);
 
 // The main window: the field view, the controls of the two modes, the queue view and the
-// status line. It is the engine's WaveView. The controls are public so that tests can reach
+// status line. It is the engine's WaveView and run control's panel; what an event does is
+// decided by field editing and run control. The controls are public so that tests can reach
 // them; each carries its name as its object name too.
-class TmainForm : public QMainWindow, public WaveView {
+class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     Q_OBJECT
   public:
     explicit TmainForm(QWidget* parent = nullptr);
@@ -51,10 +48,12 @@ class TmainForm : public QMainWindow, public WaveView {
     void WaveCompleted() override;
     void ShowModalMessage(const std::string& text) override;
 
+    // ControlPanel
+    void apply(std::span<const ControlSetting> settings) override;
+    void ClearQueueView() override;
+
     void EnterEditMode();
     void EnterViewMode();
-    // Empties the queue view in one pass.
-    void ClearQueueView();
     // Two columns per row and per column of the field.
     void SetQueueColumnCount();
 
@@ -80,6 +79,7 @@ class TmainForm : public QMainWindow, public WaveView {
     void btnNextStepClick();
     void spinIntervalChange();
     void btnHilightPathClick();
+    // Trap: the button captioned "Clear" is btnReset, and "Reset" is btnPartialReset.
     void btnResetClick();
     void btnPartialResetClick();
     void Open1Click();
@@ -97,6 +97,11 @@ class TmainForm : public QMainWindow, public WaveView {
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: in edit mode only.
     void Undo();
     void Redo();
+    // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
+    void Copy();
+    // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
+    // the edit history; a text that is no field shows Open's error box.
+    void Paste();
 
     // The one place where an event reaches its handler. An error that ends the command
     // (an I/O error of the field files, say) is caught here and shown in a modal error box,
@@ -144,6 +149,8 @@ class TmainForm : public QMainWindow, public WaveView {
     // The keys of the edit history; on the window, in no menu.
     QAction* undoAction;
     QAction* redoAction;
+    QAction* copyAction;
+    QAction* pasteAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -152,48 +159,28 @@ class TmainForm : public QMainWindow, public WaveView {
     TEditHistory& history() { return *history_; }
 
   private:
-    enum class Tool : uint8_t { None, Wall, Start, End };
-    // The active tool, as a press tests the flags.
-    static Tool activeTool();
-    // What a press of `tool` does to `cell`; with `wall`, Edit Walls sets that value instead
-    // of toggling.
-    void applyTool(Tool tool, CellCoord cell, std::optional<int32_t> wall);
-    // Records the stroke as a step of the history, if it changed the field.
-    void finishStroke();
-    // After undo or redo: the spinners, the queue view's columns and the picture follow.
-    void fieldRestored();
-
-    // A press in edit mode and what follows it while its button is held.
-    struct Stroke {
-        bool active = false;
-        Qt::MouseButton button = Qt::NoButton;
-        Tool tool = Tool::None;
-        CellCoord pressed{-1, -1};  // the cell the press acted on
-        CellCoord current{-1, -1};  // the cell under the pointer; (-1, -1) outside the view
-        QPoint last;                // the pointer's last position, in view pixels
-        int32_t wall = 0;           // what Edit Walls paints
-        std::shared_ptr<const FieldState> before;  // the field before the press
-    };
-    Stroke stroke_;
-    std::unique_ptr<TEditHistory> history_;
-
     void createControls();
     void setStatusText(const QString& text);
     // Sets the interval spinner to 100 the way a mode switch does.
     void resetInterval();
-    // Connects a signal to a handler of this window through runHandler.
-    template <typename Sender, typename Signal>
-    void wire(Sender* sender, Signal signal, void (TmainForm::*handler)()) {
-        connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
+    // After undo or redo: the spinners, the queue view's columns, the picture and the status
+    // line follow.
+    void fieldRestored();
+    // Reads a field with `read`, then shows it in edit mode as Open does, as one step of the
+    // edit history. A read that throws leaves everything as it was.
+    void openField(const std::function<void()>& read);
+    // Connects a signal to a handler of this window through runHandler; the handler takes
+    // the signal's arguments, or none.
+    template <typename Sender, typename Signal, typename... Args>
+    void wire(Sender* sender, Signal signal, void (TmainForm::*handler)(Args...)) {
+        connect(sender, signal, this,
+                [this, handler](Args... args) { runHandler([&] { (this->*handler)(args...); }); });
     }
-    // Sets the controls that a mode switch or a run-state change names, in its order.
-    void applySettings(std::span<const ControlSetting> settings);
-    // Turns `tool` on (and the other two off) or off, with the status text `status` or
-    // "Edit mode".
-    void toggleTool(bool& tool, const char* status);
-    // Empties the queue view, the cell queue and the wave numbers, and clears the run flags;
-    // walls, start and end stay.
-    void discardWave();
 
+    // The controls that run control sets, by their Control.
+    std::array<QWidget*, ControlCount> controls_{};
+    std::unique_ptr<TEditHistory> history_;
+    std::unique_ptr<TFieldEditor> editor_;
+    std::unique_ptr<TRunControl> run_;
     std::unique_ptr<TModalDialogs> dialogs_;
 };

@@ -9,6 +9,7 @@
 
 #include "fieldfile.h"
 #include "fieldformat.h"
+#include "fieldsnapshot.h"
 #include "fieldtext.h"
 
 namespace {
@@ -78,13 +79,13 @@ TEST_F(FieldFormatTest, WritesRowsInOrderWithWallsOnly) {
     }
 }
 
-// The numbers that reading `input` gives one after another; when `fails`, the read after
-// them raises "Invalid numeric input".
+// The numbers that reading `input` gives one after another, then the error of the read
+// after them, if any.
 struct NumberCase {
     const char* name;
     std::string input;
     std::vector<int32_t> numbers;
-    bool fails = false;
+    IoError error = IoSuccess;
 };
 
 const std::string ThirtyTwoZeros(32, '0');
@@ -112,27 +113,30 @@ const NumberCase NumberCases[] = {
     {"only blanks and line ends", " \r\n\t\r\n", {0, 0}},
     {"code 26 is the end of the file", "1 \x1a 2 3", {1, 0, 0, 0}},
     {"code 26 ends a number", "12\x1a"s + "3", {12, 0}},
-    {"code 127 is part of a token", "1\x7f", {}, true},
-    {"a byte order mark belongs to the first token", "\xef\xbb\xbf"s + "10 10", {}, true},
-    {"sign alone", "-", {}, true},
-    {"plus alone", "+ 5", {}, true},
-    {"two signs", "+-5", {}, true},
-    {"two minus signs", "--5", {}, true},
-    {"letter after digits", "12a", {}, true},
-    {"hex digit in a decimal", "1F", {}, true},
-    {"not a hex digit", "$1G", {}, true},
-    {"one above the largest decimal", "2147483648", {}, true},
-    {"one below the smallest decimal", "-2147483649", {}, true},
-    {"nine significant hex digits", "$100000000", {}, true},
-    {"prefix without digits", "$", {}, true},
-    {"0x without digits", "0x", {}, true},
-    {"signed prefix without digits", "-x", {}, true},
-    {"prefix after a leading zero", "00x1", {}, true},
-    {"sign after the prefix", "$-1", {}, true},
-    {"decimal point", "1.5", {}, true},
-    {"a good number before a bad one", "3 4 x", {3, 4}, true},
-    {"the rest of a cut run is read on its own", ThirtyTwoZeros + "x", {0}, true},
+    {"code 127 is part of a token", "1\x7f", {}, IoInvalidNumericInput},
+    {"a byte order mark joins the token", "\xef\xbb\xbf"s + "10 10", {}, IoInvalidNumericInput},
+    {"sign alone", "-", {}, IoInvalidNumericInput},
+    {"plus alone", "+ 5", {}, IoInvalidNumericInput},
+    {"two signs", "+-5", {}, IoInvalidNumericInput},
+    {"two minus signs", "--5", {}, IoInvalidNumericInput},
+    {"letter after digits", "12a", {}, IoInvalidNumericInput},
+    {"hex digit in a decimal", "1F", {}, IoInvalidNumericInput},
+    {"not a hex digit", "$1G", {}, IoInvalidNumericInput},
+    {"one above the largest decimal", "2147483648", {}, IoInvalidNumericInput},
+    {"one below the smallest decimal", "-2147483649", {}, IoInvalidNumericInput},
+    {"nine significant hex digits", "$100000000", {}, IoInvalidNumericInput},
+    {"prefix without digits", "$", {}, IoInvalidNumericInput},
+    {"0x without digits", "0x", {}, IoInvalidNumericInput},
+    {"signed prefix without digits", "-x", {}, IoInvalidNumericInput},
+    {"prefix after a leading zero", "00x1", {}, IoInvalidNumericInput},
+    {"sign after the prefix", "$-1", {}, IoInvalidNumericInput},
+    {"decimal point", "1.5", {}, IoInvalidNumericInput},
+    {"a good number before a bad one", "3 4 x", {3, 4}, IoInvalidNumericInput},
+    {"the rest of a cut run is read on its own", ThirtyTwoZeros + "x", {0}, IoInvalidNumericInput},
 };
+
+// What a value holds before a read, so that a read which does not set it shows.
+constexpr int32_t Unread = 12345;
 
 // A source that gives `text` one byte a call.
 FieldTextReader::Source OneByteAtATime(const std::string& text) {
@@ -159,16 +163,13 @@ TEST(FieldTextReaderTest, ReadsNumbers) {
             FieldTextReader in =
                 piecewise ? FieldTextReader(OneByteAtATime(c.input)) : FieldTextReader(c.input);
             for (const int32_t expected : c.numbers) {
-                EXPECT_EQ(in.ReadNumber(), expected);
+                int32_t value = Unread;
+                EXPECT_EQ(in.ReadNumber(value), IoSuccess);
+                EXPECT_EQ(value, expected);
             }
-            if (c.fails) {
-                try {
-                    in.ReadNumber();
-                    ADD_FAILURE() << "no error";
-                } catch (const FieldFileError& e) {
-                    EXPECT_EQ(e.code(), IoInvalidNumericInput);
-                    EXPECT_STREQ(e.what(), "Invalid numeric input");
-                }
+            if (c.error != IoSuccess) {
+                int32_t value = Unread;
+                EXPECT_EQ(in.ReadNumber(value), c.error);
             }
         }
     }
@@ -192,9 +193,11 @@ TEST(FieldTextReaderTest, SkipsToTheNextLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FieldTextReader in(c.input);
-        in.SkipLine();
-        EXPECT_EQ(in.ReadNumber(), c.next);
-        in.SkipLine();  // at the end of the file: no error
+        EXPECT_EQ(in.SkipLine(), IoSuccess);
+        int32_t next = Unread;
+        EXPECT_EQ(in.ReadNumber(next), IoSuccess);
+        EXPECT_EQ(next, c.next);
+        EXPECT_EQ(in.SkipLine(), IoSuccess);  // at the end of the file: no error
     }
 }
 
@@ -205,45 +208,62 @@ TEST(FieldTextReaderTest, ReadsNothingAfterCode26) {
         buffer[0] = calls == 1 ? '7' : '\x1a';
         return std::size_t{1};
     });
-    EXPECT_EQ(in.ReadNumber(), 7);
-    EXPECT_EQ(in.ReadNumber(), 0);
-    in.SkipLine();
-    EXPECT_EQ(in.ReadNumber(), 0);
+    int32_t values[3] = {Unread, Unread, Unread};
+    EXPECT_EQ(in.ReadNumber(values[0]), IoSuccess);
+    EXPECT_EQ(in.ReadNumber(values[1]), IoSuccess);
+    EXPECT_EQ(in.SkipLine(), IoSuccess);
+    EXPECT_EQ(in.ReadNumber(values[2]), IoSuccess);
+    EXPECT_EQ(values[0], 7);
+    EXPECT_EQ(values[1], 0);
+    EXPECT_EQ(values[2], 0);
     EXPECT_EQ(calls, 2);
 }
 
 // A source is read up to the size limit and at most one piece past it: an end within the
-// limit is the end of the file as ever, more is a file too large to be a field file.
+// limit is the end of the file as ever, more is a file too large to be a field file. A
+// number and a line skip both read on through blanks without a line end.
 TEST(FieldTextReaderTest, StopsAtTheSizeLimit) {
     struct Case {
         const char* name;
         std::size_t blanks;  // what the source gives before its end
-        bool tooLarge;
+        IoError error;
     };
     const Case cases[] = {
-        {"exactly the limit", MaxFieldFileSize, false},
-        {"one byte more", MaxFieldFileSize + 1, true},
-        {"no end", SIZE_MAX, true},
+        {"exactly the limit", MaxFieldFileSize, IoSuccess},
+        {"one byte more", MaxFieldFileSize + 1, IoFileTooLarge},
+        {"no end", SIZE_MAX, IoFileTooLarge},
+    };
+    struct Read {
+        const char* name;
+        IoError (*read)(FieldTextReader& in);
+    };
+    const Read reads[] = {
+        {"a number",
+         [](FieldTextReader& in) {
+             int32_t value = Unread;
+             const IoError error = in.ReadNumber(value);
+             if (error == IoSuccess) {
+                 EXPECT_EQ(value, 0);  // only blanks before the end
+             }
+             return error;
+         }},
+        {"a line skip", [](FieldTextReader& in) { return in.SkipLine(); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::size_t given = 0;
-        std::size_t largestRequest = 0;
-        FieldTextReader in([&](char* buffer, std::size_t size) {
-            largestRequest = std::max(largestRequest, size);
-            const std::size_t n = std::min(size, c.blanks - given);
-            std::fill_n(buffer, n, ' ');
-            given += n;
-            return n;
-        });
-        try {
-            EXPECT_EQ(in.ReadNumber(), 0);
-            EXPECT_FALSE(c.tooLarge) << "no error";
-        } catch (const FieldFileError& e) {
-            EXPECT_TRUE(c.tooLarge) << e.what();
-            EXPECT_EQ(e.code(), IoFileTooLarge);
+        for (const Read& r : reads) {
+            SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+            std::size_t given = 0;
+            std::size_t largestRequest = 0;
+            FieldTextReader in([&](char* buffer, std::size_t size) {
+                largestRequest = std::max(largestRequest, size);
+                const std::size_t n = std::min(size, c.blanks - given);
+                std::fill_n(buffer, n, ' ');
+                given += n;
+                return n;
+            });
+            EXPECT_EQ(r.read(in), c.error);
+            EXPECT_LE(given, MaxFieldFileSize + largestRequest);
         }
-        EXPECT_LE(given, MaxFieldFileSize + largestRequest);
     }
 }
 
@@ -259,27 +279,47 @@ TEST(FieldTextReaderTest, StopsAfterTheEndPointsLine) {
         text.copy(buffer, text.size());
         return text.size();
     });
-    const FieldFileContent f = ParseFieldFile(in);
+    FieldFileContent f;
+    ASSERT_EQ(ParseFieldFile(in, f), IoSuccess);
     EXPECT_EQ(f.width, 2);
     EXPECT_EQ(f.height, 1);
     EXPECT_EQ(f.cells.cells, (std::vector<int32_t>{0, -1}));
     EXPECT_EQ(f.end, (CellCoord{1, 0}));
 }
 
-// TryParseFieldFile gives the number ParseFieldFile throws, or the same field; into a
-// field that an earlier read left full, so that nothing of that read may show through.
-TEST(FieldTextReaderTest, NonThrowingParseAgreesWithTheThrowingOne) {
+// A whole parse, or the error that ends it, from a source in pieces; into a field that an
+// earlier read left full, so that nothing of that read may show through.
+TEST(FieldTextReaderTest, ParsesIntoAFieldReadBefore) {
     struct Case {
         const char* name;
         std::string input;
-        std::size_t extraBlanks;  // a piecewise source gives this many blanks after the input
-        int32_t error;
+        std::size_t extraBlanks;  // the source gives this many blanks after the input
+        IoError error;
+        // The field read, when there is no error.
+        int32_t width = 0, height = 0;
+        std::vector<std::string> values{};
+        CellCoord start{}, end{};
     };
+    const std::vector<std::string> free50(50, [] {
+        std::string row;
+        for (int x = 0; x < 50; ++x) {
+            row += "0 ";
+        }
+        return row;
+    }());
     const Case cases[] = {
-        {"whole field", Lines({"2 2", "-1 0 ", "7 -1 ", "1 1", "0 1"}), 0, 0},
-        {"ends within the cells", "3 2\r\n-1 4", 0, 0},
-        {"ends after the sizes", "50 50", 0, 0},
-        {"code 26 within the cells", "2 1\r\n-1\x1a-1 9 9", 0, 0},
+        {"whole field",
+         Lines({"2 2", "-1 0 ", "7 -1 ", "1 1", "0 1"}),
+         0,
+         IoSuccess,
+         2,
+         2,
+         {"-1 0 ", "7 -1 "},
+         {1, 1},
+         {0, 1}},
+        {"ends within the cells", "3 2\r\n-1 4", 0, IoSuccess, 3, 2, {"-1 4 0 ", "0 0 0 "}},
+        {"ends after the sizes", "50 50", 0, IoSuccess, 50, 50, free50},
+        {"code 26 within the cells", "2 1\r\n-1\x1a-1 9 9", 0, IoSuccess, 2, 1, {"-1 0 "}},
         {"size out of range", "51 1", 0, IoInvalidNumericInput},
         {"bad cell", "2 1\r\n0 z", 0, IoInvalidNumericInput},
         {"bad end point", Lines({"1 1", "0 ", "0 0", "0 $"}), 0, IoInvalidNumericInput},
@@ -296,31 +336,19 @@ TEST(FieldTextReaderTest, NonThrowingParseAgreesWithTheThrowingOne) {
             given += n;
             return n;
         };
-        int32_t thrown = 0;
-        FieldFileContent expected;
-        try {
-            FieldTextReader in(source);
-            expected = ParseFieldFile(in);
-        } catch (const FieldFileError& e) {
-            thrown = e.code();
-        }
-        EXPECT_EQ(thrown, c.error);
-
         FieldFileContent f;
         f.cells.redim(50, 50);
         std::fill(f.cells.cells.begin(), f.cells.cells.end(), -1);
         f.start = {3, 4};
         f.end = {5, 6};
         FieldTextReader in(source);
-        EXPECT_EQ(TryParseFieldFile(in, f), c.error);
-        if (c.error == 0) {
-            EXPECT_EQ(f.width, expected.width);
-            EXPECT_EQ(f.height, expected.height);
-            EXPECT_EQ(f.cells.columns, expected.cells.columns);
-            EXPECT_EQ(f.cells.rows, expected.cells.rows);
-            EXPECT_EQ(f.cells.cells, expected.cells.cells);
-            EXPECT_EQ(f.start, expected.start);
-            EXPECT_EQ(f.end, expected.end);
+        EXPECT_EQ(ParseFieldFile(in, f), c.error);
+        if (c.error == IoSuccess) {
+            ResizeField(c.width, c.height);
+            SetFieldValues(c.values);
+            StartPoint = c.start;
+            EndPoint = c.end;
+            EXPECT_EQ(TakeFieldSnapshot(f), TakeFieldSnapshot());
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "queue.h"
+#include "waverecord.h"
 
 void ResetEngine() {
     FieldWidth = FieldHeight = 0;
@@ -14,6 +15,7 @@ void ResetEngine() {
     EditMode = WallTool = StartTool = EndTool = false;
     WaveRunning = WaveStarted = WaveDone = PathShown = false;
     QueueReset();
+    ClearWaveRecord();
     SetFieldDefaults();
 }
 
@@ -85,6 +87,12 @@ void RecordingView::WaveCompleted() {
 }
 void RecordingView::ShowModalMessage(const std::string& text) {
     calls.push_back("message " + text);
+}
+void RecordingView::popBackQueueCell() {
+    calls.push_back("pop back");
+}
+void RecordingView::pushFrontQueueCell(int32_t x, int32_t y) {
+    calls.push_back("push front " + std::to_string(x) + " " + std::to_string(y));
 }
 
 int RecordingView::count(const std::string& call) const {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "about.h"
+#include "application.h"
 #include "dialogs.h"
 #include "formfixture.h"
 

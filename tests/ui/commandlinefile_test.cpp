@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "application.h"
 #include "formfixture.h"
 #include "queuemodel.h"
 

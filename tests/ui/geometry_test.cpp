@@ -125,7 +125,7 @@ TEST_F(FieldViewGeometry, HitTestFindsTheDrawnCellOrFallsBackToTheFirst) {
         {5000, 5000, {0, 0}},
     };
     for (const Case& c : cases) {
-        const CellCoord hit = form->daFieldBox->CellAt(c.X, c.Y);
+        const CellCoord hit = form->daFieldBox->PressedCell(c.X, c.Y);
         EXPECT_EQ(hit, c.cell) << "at (" << c.X << ", " << c.Y << ") got (" << hit.x << ", "
                                << hit.y << ")";
     }
@@ -163,7 +163,7 @@ TEST_F(FieldViewGeometry, HitTestAgreesWithAWalkOverEveryCell) {
             for (int32_t X = -2; X < view.width() + 2;
                  X += (view.width() < 100 || Y % 23 == 0 ? 1 : 13)) {
                 const CellCoord expected = walk(X, Y, columns, rows);
-                const CellCoord hit = form->daFieldBox->CellAt(X, Y);
+                const CellCoord hit = form->daFieldBox->PressedCell(X, Y);
                 if (!(hit == expected) && ++mismatches <= 5) {
                     ADD_FAILURE() << size.x << " x " << size.y << " on " << view.width() << " x "
                                   << view.height() << " at (" << X << ", " << Y << "): got ("

@@ -50,7 +50,7 @@ class History : public FormTest {
         return name;
     }
 
-    static FieldState Now() { return *FieldState::Capture(false); }
+    static FieldState Now() { return *FieldState::Capture(WaveNumbers::Kept); }
     void ExpectSpinnersShow(const FieldState& state) const {
         EXPECT_EQ(form->spinWidth->value(), state.width());
         EXPECT_EQ(form->spinHeight->value(), state.height());
@@ -161,9 +161,9 @@ TEST_F(History, ViewModeIgnoresTheKeysAndSwitchingKeepsTheHistory) {
     UndoKey();
     EXPECT_EQ(Field[2][2], 0);
     EXPECT_EQ(Field[1][1], -1);
-    // The tool and the status text are not part of the history.
+    // The tool is not part of the history; the status line names it again.
     EXPECT_TRUE(WallTool);
-    EXPECT_EQ(form->statusText(), "Edit mode");
+    EXPECT_EQ(form->statusText(), "Edit mode: Wall");
 }
 
 TEST_F(History, ANewStepDropsWhatCouldHaveBeenRedone) {
@@ -199,7 +199,7 @@ TEST_F(History, TheKeysReachTheWindowFromASpinnerJustUsed) {
     EXPECT_EQ(spin->value(), 11);
 }
 
-TEST_F(History, KeepsAtMostAThousandStepsAndTenMegabytes) {
+TEST_F(History, KeepsTheNewestThousandSteps) {
     form->btnEditWalls->click();
     for (int i = 0; i < TEditHistory::MostSteps + 20; ++i) {
         form->daFieldBoxMouseDown(Qt::LeftButton, {}, Centre(i % 10, 0).x(), Centre(0, 0).y());
@@ -207,20 +207,83 @@ TEST_F(History, KeepsAtMostAThousandStepsAndTenMegabytes) {
     }
     EXPECT_EQ(form->history().count(), TEditHistory::MostSteps);
 
-    // States that need four bytes a cell: a 50 x 50 field of large values from a file.
+    // The largest fields, with values from a file that a byte would not hold.
     ResizeField(50, 50);
     for (int step = 0; step < 1200; ++step) {
-        const std::shared_ptr<const FieldState> before = FieldState::Capture(false);
+        std::shared_ptr<const FieldState> before = FieldState::Capture(WaveNumbers::Kept);
         for (int32_t& v : Field.cells) {
             v = -100000 - step;
         }
-        form->history().record(before);
+        form->history().record(std::move(before), FieldState::Capture(WaveNumbers::Kept));
     }
-    EXPECT_LE(form->history().bytes(), TEditHistory::MostBytes);
-    EXPECT_GT(form->history().count(), 800);
+    EXPECT_EQ(form->history().count(), TEditHistory::MostSteps);
     // The newest steps are the ones kept.
     form->Undo();
     EXPECT_EQ(Field[0][0], -100000 - 1198);
+}
+
+}  // namespace
+
+namespace {
+
+// A stroke still held when another edit comes in is recorded first, so that undo takes the
+// two back in the order they were made and never leaves what neither of them had.
+TEST_F(History, AnEditDuringAHeldStrokeComesAfterIt) {
+    struct Case {
+        const char* name;
+        QPushButton* TmainForm::*tool;
+        std::function<void(TmainForm&)> interrupt;
+    };
+    const Case cases[] = {
+        {"Space on Clear Field", &TmainForm::btnEditWalls,
+         [](TmainForm& f) { QTest::keyClick(f.btnEditClear, Qt::Key_Space); }},
+        {"Up in the Width spinner", &TmainForm::btnEditWalls,
+         [](TmainForm& f) { QTest::keyClick(f.spinWidth, Qt::Key_Up); }},
+        {"Up in the Height spinner while placing the start", &TmainForm::btnSetStart,
+         [](TmainForm& f) { QTest::keyClick(f.spinHeight, Qt::Key_Up); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LoadField({"....", "....", "...."});
+        const FieldState original = Now();
+        (form.get()->*c.tool)->click();
+
+        const QPoint press = Centre(0, 0);
+        form->daFieldBoxMouseDown(Qt::LeftButton, {}, press.x(), press.y());
+        for (int x = 1; x <= 2; ++x) {
+            form->daFieldBoxMouseMove(Qt::LeftButton, Centre(x, x).x(), Centre(x, x).y());
+        }
+        const FieldState stroke = Now();
+        ASSERT_NE(stroke, original);
+        c.interrupt(*form);
+        const FieldState interrupted = Now();
+        ASSERT_NE(interrupted, stroke);
+        // The rest of the stroke acts on nothing: it ended when the other edit came in.
+        form->daFieldBoxMouseUp(Qt::LeftButton, Centre(2, 2).x(), Centre(2, 2).y());
+        EXPECT_EQ(Now(), interrupted);
+
+        UndoKey();
+        EXPECT_EQ(Now(), stroke);
+        UndoKey();
+        EXPECT_EQ(Now(), original);
+        EXPECT_FALSE(form->history().canUndo());
+        RedoKey();
+        RedoKey();
+        EXPECT_EQ(Now(), interrupted);
+    }
+}
+
+// After undo and redo the status line names no cell of an edit that is gone, only the tool.
+TEST_F(History, UndoLeavesTheToolsStatusText) {
+    form->btnEditWalls->click();
+    Click(Centre(2, 1));
+    ASSERT_EQ(form->statusText(), "Edit mode: Wall - (2, 1)");
+    UndoKey();
+    EXPECT_EQ(form->statusText(), "Edit mode: Wall");
+    form->btnEditWalls->click();
+    RedoKey();
+    EXPECT_EQ(form->statusText(), "Edit mode");
 }
 
 }  // namespace

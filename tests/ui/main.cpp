@@ -4,6 +4,8 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "application.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display; running them needs one application object.
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     if (!::testing::GTEST_FLAG(list_tests)) {
         application = std::make_unique<QApplication>(argc, argv);
+        SetUpApplication();
     }
     return RUN_ALL_TESTS();
 }

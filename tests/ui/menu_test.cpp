@@ -21,6 +21,7 @@
 #include <string>
 
 #include "about.h"
+#include "application.h"
 #include "fieldfile.h"
 #include "formfixture.h"
 #include "path.h"

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "application.h"
 #include "fieldcolours.h"
 #include "formfixture.h"
 #include "path.h"

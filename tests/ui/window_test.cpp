@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "application.h"
 #include "fieldview.h"
 #include "formfixture.h"
 #include "path.h"

@@ -1,0 +1,59 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+#include "appinfo.h"
+#include "iconpixels.h"
+
+QString TitleFromProgramPath(const QString& path) {
+    QString name = QFileInfo(path).completeBaseName();
+    if (name.isEmpty()) {
+        return name;
+    }
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+QString ApplicationTitle() {
+    return TitleFromProgramPath(QCoreApplication::applicationFilePath());
+}
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const IconPixels& size : ApplicationIconPixels) {
+        // Kept in the window system's own format, the pixmaps share the built-in pixels:
+        // nothing is decoded or converted at start.
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(reinterpret_cast<const uchar*>(size.argb), size.width, size.height,
+                   qsizetype{size.width} * 4, QImage::Format_ARGB32),
+            Qt::NoFormatConversion));
+    }
+    return icon;
+}
+
+void ApplyFormLook(QWidget* form) {
+    QFont face(QStringLiteral("Tahoma"));
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(11);
+    form->setFont(face);
+    QPalette colours = form->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    form->setPalette(colours);
+}
+
+void SetUpApplication() {
+    // The menu bar stays in the window, as designed, also on desktops that offer a global menu
+    // bar, and so is never probed for one over the session bus either.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Where Tahoma is missing, its condensed look-alike keeps the captions within their
+    // controls; failing that, the system's substitute for a sans-serif face.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    // The id the desktop entry and the metadata are installed under, so that a desktop
+    // matches the running windows to the launcher.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+}

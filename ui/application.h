@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+// The program's title: the program file's name without its extension, first letter upper
+// case and the rest lower case ("ripplewalk" gives "Ripplewalk").
+QString TitleFromProgramPath(const QString& path);
+// The title of the running program; message boxes carry it as their caption.
+QString ApplicationTitle();
+// The program's window icon, up to 64 pixels, decoded when the program was built.
+QIcon ApplicationIcon();
+
+// The look both windows share: Tahoma at 11 pixels (or its condensed stand-in) and the
+// button-face colour as the background.
+void ApplyFormLook(QWidget* form);
+
+// What the whole application needs before its first window: the menu bar kept in the window,
+// Tahoma's stand-in and the desktop's id for the program. Needs the application object.
+void SetUpApplication();

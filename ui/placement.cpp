@@ -1,0 +1,36 @@
+#include "placement.h"
+
+#include <algorithm>
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setAutoDefault(false);
+    return Place(button, name, left, top, width, height);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                  int width, int height) {
+    auto* label =
+        Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    const QSize text = label->sizeHint();
+    label->resize(std::max(width, text.width()), std::max(height, text.height()));
+    return label;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   int minimum, int maximum, int value) {
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    return Place(spin, name, left, top, width, height);
+}
+
+QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}

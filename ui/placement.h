@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QWidget>
+
+// Controls created at a fixed place of their parent, with their name as object name.
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A push button that is never the window's default button.
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height);
+// A label is sized to its text. The designed sizes fit Tahoma; a substitute face may need a
+// few pixels more, and a label never cuts its caption short.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                  int width, int height);
+QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   int minimum, int maximum, int value);
+// A key of the whole window that no menu shows, whichever of its controls has the focus.
+QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequence>& keys);
