@@ -177,7 +177,8 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
             refuse(QStringLiteral("--run and --step cannot be used together."));
         }
         if ((solving || exporting) && files.isEmpty()) {
-            refuse(QStringLiteral("--%1 needs a FILE.").arg(QLatin1String(solving ? "solve" : "export")));
+            refuse(QStringLiteral("--%1 needs a FILE.")
+                       .arg(QLatin1String(solving ? "solve" : "export")));
         }
         if (exporting) {
             request.out = ToBytes(parser.value(exportTo));
