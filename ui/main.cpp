@@ -28,6 +28,7 @@
 #include "path.h"
 #include "placement.h"
 #include "queue.h"
+#include "queuehover.h"
 #include "queuemodel.h"
 #include "windowkeys.h"
 
@@ -69,6 +70,7 @@ TmainForm::TmainForm(QWidget* parent)
     wire(redoAction, &QAction::triggered, &TmainForm::Redo);
     wire(copyAction, &QAction::triggered, &TmainForm::Copy);
     wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
+    wire(treeAction, &QAction::triggered, &TmainForm::ToggleTree);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -185,6 +187,7 @@ void TmainForm::createControls() {
         MakeWindowKey(this, "redoAction", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
     copyAction = MakeWindowKey(this, "copyAction", {Qt::CTRL | Qt::Key_C});
     pasteAction = MakeWindowKey(this, "pasteAction", {Qt::CTRL | Qt::Key_V});
+    treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -216,6 +219,7 @@ void TmainForm::createControls() {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     new TWindowKeys(*this);
+    new TQueueHover(*queueVis, *queueModel, *daFieldBox);
 
     // The window opens with the focus where it was before the field view took part in the
     // chain: the field shows its keyboard cursor only once Tab brings the focus there.
@@ -330,14 +334,16 @@ void TmainForm::btnEditClearClick() {
 }
 
 void TmainForm::Undo() {
-    if (EditMode) {
-        editor_->undo();
-    }
+    EditMode ? editor_->undo() : run_->stepBack();
 }
 
 void TmainForm::Redo() {
-    if (EditMode) {
-        editor_->redo();
+    EditMode ? editor_->redo() : run_->stepForward();
+}
+
+void TmainForm::ToggleTree() {
+    if (!EditMode) {
+        daFieldBox->setTreeShown(!daFieldBox->treeShown());
     }
 }
 
@@ -472,6 +478,16 @@ void TmainForm::pushQueueCell(int32_t x, int32_t y) {
 
 void TmainForm::popQueueCell() {
     queueModel->removeFirst();
+    QueueViewCount = queueModel->entryCount();
+}
+
+void TmainForm::popBackQueueCell() {
+    queueModel->removeLast();
+    QueueViewCount = queueModel->entryCount();
+}
+
+void TmainForm::pushFrontQueueCell(int32_t x, int32_t y) {
+    queueModel->prepend(CellCoord{x, y});
     QueueViewCount = queueModel->entryCount();
 }
 

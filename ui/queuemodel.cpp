@@ -69,6 +69,29 @@ void TQueueModel::removeFirst() {
     columnsChanged(0, before);
 }
 
+void TQueueModel::prepend(CellCoord cell) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::HorizontalSortHint);
+    entries_.push_front(cell);
+    emit layoutChanged({}, QAbstractItemModel::HorizontalSortHint);
+    columnsChanged(0, entryCount());
+}
+
+void TQueueModel::removeLast() {
+    if (entries_.empty()) {
+        return;
+    }
+    entries_.pop_back();
+    const int column = entryCount();
+    columnsChanged(column, column + 1);
+}
+
+std::optional<CellCoord> TQueueModel::entry(int column) const {
+    if (column < 0 || column >= entryCount()) {
+        return std::nullopt;
+    }
+    return entries_[static_cast<std::size_t>(column)];
+}
+
 void TQueueModel::clear() {
     const int before = entryCount();
     entries_.clear();

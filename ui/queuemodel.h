@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "cellcoord.h"
 
@@ -31,6 +32,11 @@ class TQueueModel : public QAbstractTableModel {
     void append(CellCoord cell);
     // Removes the first entry; nothing to do when there is none.
     void removeFirst();
+    // A step back of the wave: puts an entry back in front, or takes the newest one off.
+    void prepend(CellCoord cell);
+    void removeLast();
+    // The cell of the entry in `column`, or nothing.
+    std::optional<CellCoord> entry(int column) const;
     void clear();
 
   private:

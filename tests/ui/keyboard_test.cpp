@@ -116,7 +116,8 @@ TEST_F(KeyboardField, ScreenReadersHearWhatTheFieldShows) {
     EXPECT_EQ(face->text(QAccessible::Name), "Field");
     // What the field shows, then how to edit it beyond a press, as the tooltip says too.
     const QString help = form->daFieldBox->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (const char* words : {"drag", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}) {
+    for (const char* words :
+         {"drag", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "F3"}) {
         EXPECT_TRUE(help.contains(QLatin1String(words))) << words;
     }
     EXPECT_EQ(
