@@ -156,20 +156,7 @@ void TmainForm::createControls() {
 
     Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
-    // The headers are hidden and sized before the model arrives: a visible header would
-    // measure its captions for every section first.
-    queueVis->horizontalHeader()->hide();
-    queueVis->verticalHeader()->hide();
-    queueVis->horizontalHeader()->setDefaultSectionSize(64);
-    queueVis->verticalHeader()->setDefaultSectionSize(24);
-    queueModel = new TQueueModel(queueVis);
-    queueVis->setModel(queueModel);
-    queueVis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    queueVis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    queueVis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    queueVis->setSelectionMode(QAbstractItemView::NoSelection);
-    // Tab leaves the strip rather than walking its cells, so the keyboard goes round the window.
-    queueVis->setTabKeyNavigation(false);
+    queueModel = SetUpQueueStrip(*queueVis);
 
     StatusBar1 = Place(new QStatusBar(clientArea), "StatusBar1", 0, 609, ClientWidth, 19);
     StatusBar1->setSizeGripEnabled(false);
@@ -204,10 +191,6 @@ void TmainForm::createControls() {
     GroupBox1->setAccessibleName(GroupBox1->title());
     GroupBox2->setAccessibleName(GroupBox2->title());
     Queue->setAccessibleName(Queue->title());
-    queueVis->setAccessibleName(QStringLiteral("Queue"));
-    queueVis->setAccessibleDescription(
-        QStringLiteral("The cells waiting in the wave's queue, oldest first: in each column "
-                       "the position, the x and the y of one cell."));
 
     // Tab order inside each parent; the group boxes themselves take no focus. The field view
     // comes first, as its group box does.

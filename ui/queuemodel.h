@@ -7,6 +7,8 @@
 
 #include "cellcoord.h"
 
+class QTableView;
+
 // The texts of the queue view: three rows (an entry's position, its x, its y) and one column
 // per entry, oldest first. It reads as a grid in which removing the first entry moves every
 // later entry one column to the left and renumbers it; the entries are kept in a deque, so
@@ -46,3 +48,7 @@ class TQueueModel : public QAbstractTableModel {
     std::deque<CellCoord> entries_;
     int columns_ = 0;
 };
+
+// Makes `strip` the queue view: three rows, columns 64 pixels wide, no headers, nothing to
+// select or edit, and a new model of its own, which it returns.
+TQueueModel* SetUpQueueStrip(QTableView& strip);
