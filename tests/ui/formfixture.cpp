@@ -40,8 +40,8 @@ ShownBox ReadMessageBox(const std::function<void()>& action) {
 const DesignedControlStates& DesignedControls() {
     // clang-format off
     static const DesignedControlStates designed{
-        //           width height walls start end clear-field
-        //                              interval process next path clear reset  toggle
+        // In ControlStates' order: Width, Height, Edit Walls, Set Start, Set End, Clear Field;
+        // Interval, Process Wave, Next Step, Hilight Path, Clear, Reset; Toggle Edit Mode.
         .editMode = {1, 1, 1, 1, 1, 1,  0, 0, 0, 0, 0, 0,  1, "Process Wave"},
         .viewMode = {0, 0, 0, 0, 0, 0,  1, 1, 1, 0, 1, 1,  1, "Process Wave"},
         // A timed run leaves only the interval and Process Wave, which pauses it.
@@ -69,13 +69,15 @@ void PrintTo(const ControlStates& s, std::ostream* os) {
         {"Reset", s.reset},
         {"Toggle Edit Mode", s.toggleEditMode},
     };
-    *os << "enabled:";
+    *os << "enabled {";
+    const char* separator = "";
     for (const auto& [name, enabled] : controls) {
         if (enabled) {
-            *os << " " << name << ",";
+            *os << separator << name;
+            separator = ", ";
         }
     }
-    *os << " Process Wave reads \"" << s.processWaveCaption << "\"";
+    *os << "}, Process Wave reads \"" << s.processWaveCaption << "\"";
 }
 
 void FormTest::SetUp() {
