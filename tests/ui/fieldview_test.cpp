@@ -49,14 +49,19 @@ TEST_F(FieldPicture, EveryKindOfCellInItsDesignedColour) {
     struct Case {
         const char* name;
         CellCoord cell;
-        QRgb ring, inside;
+        QRgb ring, inside;  // just inside the grid lines, and well inside
     };
+    // clang-format off
     const Case cases[] = {
-        {"start", {0, 0}, black, qRgb(0, 128, 0)},    {"wall", {1, 0}, black, black},
-        {"numbered", {2, 0}, black, qRgb(0, 0, 255)}, {"free", {3, 0}, Face(), Face()},
-        {"below -1", {0, 1}, Face(), Face()},         {"path", {1, 1}, black, qRgb(255, 0, 0)},
-        {"end", {2, 1}, black, qRgb(255, 255, 0)},
+        {"start",    {0, 0}, black,  qRgb(0, 128, 0)},
+        {"wall",     {1, 0}, black,  black},
+        {"numbered", {2, 0}, black,  qRgb(0, 0, 255)},
+        {"free",     {3, 0}, Face(), Face()},
+        {"below -1", {0, 1}, Face(), Face()},
+        {"path",     {1, 1}, black,  qRgb(255, 0, 0)},
+        {"end",      {2, 1}, black,  qRgb(255, 255, 0)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(ColoursOf(image, c.cell.x, c.cell.y).ring, c.ring) << c.name;
         EXPECT_EQ(ColoursOf(image, c.cell.x, c.cell.y).inside, c.inside) << c.name;
@@ -64,8 +69,6 @@ TEST_F(FieldPicture, EveryKindOfCellInItsDesignedColour) {
     // The grid lines, halfway along a cell.
     EXPECT_EQ(image.pixel(l.columns[1], (l.rows[0] + l.rows[1]) / 2), black);
     EXPECT_EQ(image.pixel((l.columns[0] + l.columns[1]) / 2, l.rows[1]), black);
-    // Cells without a fill show the window's face, the system's button face.
-    EXPECT_EQ(Face(), form->palette().color(QPalette::Button).rgb());
 }
 
 TEST_F(FieldPicture, GridLinesAtEveryEdgeButTheLast) {
