@@ -18,7 +18,7 @@ FUZZ_SECONDS ?= 600
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
 PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev \
-            qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
+            qt6-base-dev qt6-svg-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
             x11-utils xdotool imagemagick
@@ -94,7 +94,7 @@ test-clang: clang-build
 # commands; any finding fails. Only moc's output has to exist first, not a whole build. Each
 # file's report is printed whole, without clang-tidy's count of the warnings it hid in
 # system headers.
-LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp ui/*.cpp tests/*/*.cpp \
+LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp solver/*.cpp ui/*.cpp tests/*/*.cpp \
                                           bench/*.cpp fuzz/*.cpp)
 TIDY_ONE     := out=$$($(CLANG_TIDY) --quiet "$$@" 2>&1); rc=$$?; [ -z "$$out" ] || \
                 printf "%s\n" "$$out" | grep -v "^[0-9]* warnings\? generated\.$$"; exit $$rc
@@ -117,19 +117,20 @@ test-x11: asan-build
 	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    QT_SCALE_FACTOR=2 RIPPLEWALK_PIXEL_RATIO=2 \
 	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x2048x24" $(ASAN_BUILD)/bin/ui_tests \
-	    --gtest_filter='HiDpi.*:Window.EveryControlAsDesigned'
+	    --gtest_filter='HiDpi.*:Window.EveryControlAsDesigned:States/ExportPicture.*'
 
 run: build
 	$(BUILD)/bin/ripplewalk
 
 # The engine's benchmarks, reading field files at the size limit, then the main window's and
 # its file dialogs' memory, measured under the offscreen platform; the program's start-up is
-# measured on the X server started for it.
+# measured on the X server started for it; last --solve against --version, as processes.
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/fieldfile_bench
 	QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ui_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
+	$(BUILD)/bin/solve_bench
 
 # The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by clang apart from the main build: fieldtext_fuzz reads and writes the text in

@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 
 #include "application.h"
 #include "commandline.h"
+#include "export.h"
 #include "fieldfile.h"
 #include "fontwarmup.h"
 #include "program.h"
+#include "solve.h"
+#include "windowsystem.h"
 
 int main(int argc, char* argv[]) {
     IgnoreFileSizeLimitSignal();
@@ -15,8 +19,19 @@ int main(int argc, char* argv[]) {
     if (request.exitCode) {
         return *request.exitCode;
     }
+    // The answers without a window: no application object for the solver, an offscreen one
+    // for the picture.
+    if (request.task == CommandLineRequest::Task::Solve) {
+        return PrintSolution(*request.file, request.json);
+    }
+    if (request.task == CommandLineRequest::Task::Export) {
+        return ExportPicture(argv[0], request);
+    }
     TFontWarmUp fonts;
-    QApplication application(argc, argv);
+    // Qt sees only its own options; without a display the program says so in one line.
+    TWindowSystemStart windowSystem(argv[0], request.qtArguments);
+    QApplication application(windowSystem.argc(), windowSystem.argv());
+    windowSystem.started();
     fonts.wait();
     SetUpApplication();
     // Creating the main window sets the field's defaults; being the first window, closing it
@@ -28,7 +43,9 @@ int main(int argc, char* argv[]) {
         // Read as Open reads a chosen file, once the loop runs: an error box then has the
         // shown window under it.
         QTimer::singleShot(0, &mainForm, [&mainForm, &request] {
-            mainForm.runHandler([&] { mainForm.OpenFieldFile(*request.file); });
+            mainForm.runHandler([&] {
+                mainForm.OpenFieldFile(QFile::decodeName(request.file->c_str()), *request.file);
+            });
         });
     }
     // Quit leaves the loop with 0, and so does closing the main window.

@@ -70,6 +70,11 @@ case "$depends" in
     *libqt6widgets6*) ;;
     *) fail "the package's dependencies were not computed from the binary: '$depends'" ;;
 esac
+# --export writes SVG through Qt's SVG library.
+case "$depends" in
+    *libqt6svg6*) ;;
+    *) fail "the package does not depend on Qt's SVG library: '$depends'" ;;
+esac
 # Informational tags are shown and pass.
 lintian --display-info --fail-on error,warning "$deb"
 echo "package ok: $deb"

@@ -1,23 +1,49 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
-// What the command line `ripplewalk [options] [FILE]` asks of the program.
+// What the command line asks of the program:
+//   ripplewalk [options] [FILE]                                     the window
+//   ripplewalk --solve [--json] FILE                                the answer as text
+//   ripplewalk --export OUT [--run | --step N] [--scale F] FILE     the field view as a picture
 struct CommandLineRequest {
+    enum class Task : uint8_t { Window, Solve, Export };
+
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.
     std::optional<int> exitCode;
-    // The field file to open once the window is shown.
-    std::optional<QString> file;
+    Task task = Task::Window;
+    // The field file to open once the window is shown, or to solve or draw. Its bytes as they
+    // were given, which is the name the file system knows, whatever the locale's encoding.
+    std::optional<std::string> file;
+    // --solve: JSON instead of text.
+    bool json = false;
+    // --export: the picture's file, PNG or SVG by its ending, and what it shows: the field
+    // as opened, the wave run to its end with its path (run), or what `step` presses of
+    // Next Step leave; scaled by `scale`.
+    std::string out;
+    bool run = false;
+    std::optional<int64_t> step;
+    double scale = 1;
+    // Qt's own options with their values, as given, for the application object. Nothing
+    // else: not the program's options, not `--`, not the file, so that a file named like one
+    // of Qt's options is not taken for it.
+    std::vector<std::string> qtArguments;
 };
 
 // The exit code of a refused command line: an unknown option, a missing value or more than
 // one file.
 inline constexpr int CommandLineRefused = 2;
 
+// The picture formats of --export, by the ending of OUT in any letter case.
+enum class PictureFormat : uint8_t { None, Png, Svg };
+PictureFormat PictureFormatOf(const std::string& name);
+
 // Reads the program's arguments. Help and the version are printed to standard output; a
 // refused command line is named on standard error with the usage line. Qt's own options
-// (-platform, -style, ...) are let through for the application object, which takes them out
-// of argv itself. Needs no display: it runs before the application object exists.
+// (-platform, -style, ...) are collected for the application object. Needs no display and
+// creates no application object.
 CommandLineRequest ParseCommandLine(int argc, char* argv[]);

@@ -1,9 +1,11 @@
 #include "fieldview.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -75,6 +77,14 @@ std::pair<int32_t, int32_t> Reachable(const std::vector<int32_t>& edges, int32_t
         ++end;
     }
     return {first, end};
+}
+
+// Whether `canvas` draws into a vector file (an SVG picture, a PDF), where each filled cell is
+// better one shape than a ring and a fill.
+bool KeepsShapes(const QPainter& canvas) {
+    const QPaintEngine* engine = canvas.paintEngine();
+    return engine != nullptr &&
+           (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
 }
 
 // Characters of the decimal text of `value`, a minus sign included.
@@ -386,6 +396,16 @@ void TFieldView::paintCellRect(QPainter& canvas, const FieldLayout& layout, int3
     if (r.isEmpty()) {
         return;
     }
+    if (KeepsShapes(canvas)) {
+        // One shape: the ring is a one-pixel outline along the centres of its pixels.
+        canvas.save();
+        canvas.setPen(
+            QPen(QColor(FieldColours.line), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        canvas.setBrush(QColor(fill));
+        canvas.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        canvas.restore();
+        return;
+    }
     canvas.fillRect(r, QColor(FieldColours.line));
     const QRect inside = r.adjusted(1, 1, -1, -1);
     if (!inside.isEmpty()) {
@@ -440,7 +460,15 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
     canvas.save();
     canvas.setClipRegion(area);
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setFont(textFont_);
+    if (KeepsShapes(canvas)) {
+        // A drawing keeps its text as text: it names the face the view draws with, which
+        // may stand in for the one asked for.
+        QFont drawn = textFont_;
+        drawn.setFamilies({QFontInfo(textFont_).family()});
+        canvas.setFont(drawn);
+    } else {
+        canvas.setFont(textFont_);
+    }
     canvas.setPen(palette().color(QPalette::WindowText));
     canvas.setBackgroundMode(Qt::TransparentMode);
 

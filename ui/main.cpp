@@ -387,8 +387,12 @@ void TmainForm::Open1Click() {
 }
 
 void TmainForm::OpenFieldFile(const QString& name) {
+    OpenFieldFile(name, QFile::encodeName(name).toStdString());
+}
+
+void TmainForm::OpenFieldFile(const QString& name, const std::string& path) {
     OpenDialog1.FileName = name;
-    openField([&] { ReadFieldFile(QFile::encodeName(name).toStdString()); });
+    openField([&] { ReadFieldFile(path); });
 }
 
 void TmainForm::Copy() {

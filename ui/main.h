@@ -90,6 +90,9 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // mode. A file that cannot be read raises its I/O error, and the field, the mode and the
     // controls stay as they were.
     void OpenFieldFile(const QString& name);
+    // The same for a file whose name is given by its bytes, `path`, which a name from the
+    // command line keeps even where they are not valid text; `name` is what the dialog offers.
+    void OpenFieldFile(const QString& name, const std::string& path);
     void Save1Click();
     void Quit1Click();
     void About1Click();

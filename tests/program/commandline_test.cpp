@@ -1,17 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
 
 #include "appinfo.h"
 #include "commandline.h"
 
+// Lets failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 const QString Program = QStringLiteral(RIPPLEWALK_PROGRAM);
-const QString Usage = QStringLiteral("Usage: ") + Program + QStringLiteral(" [options] [FILE]");
+// The program names itself, not the path it was started by.
+const QString Usage = QStringLiteral("Usage: ripplewalk [options] [FILE]");
+const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] FILE");
+const QString ExportUsage =
+    QStringLiteral("Usage: ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
 
 struct Outcome {
     bool exited = false;  // of itself, not killed by a signal
@@ -20,15 +36,30 @@ struct Outcome {
 };
 
 // Runs the program where no window can open: no X or Wayland display and no platform chosen,
-// so that creating the application object would end it with an error.
-Outcome RunProgram(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+// so that creating the application object would fail. `environment` adds variables; with
+// `shell`, the arguments are a shell script and its arguments, for names that are not text.
+Outcome RunProgram(const QStringList& arguments, const QStringList& environment = {},
+                   const QString& folder = {}, bool shell = false) {
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(name));
+        variables.remove(QString::fromLatin1(name));
+    }
+    // Qt warns on standard error when there is no runtime folder; a session has one.
+    static const QTemporaryDir runtime;
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& variable : environment) {
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
     }
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(Program, arguments);
+    program.setProcessEnvironment(variables);
+    program.setWorkingDirectory(folder);
+    if (shell) {
+        program.start(
+            QStringLiteral("/bin/sh"),
+            QStringList{QStringLiteral("-c"), arguments.front(), Program} + arguments.mid(1));
+    } else {
+        program.start(Program, arguments);
+    }
     // Only a hang gets this far; it fails the test instead of blocking it.
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -49,8 +80,13 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.code, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out.section('\n', 0, 0), Usage);
-        for (const char* line : {"-h, --help", "-v, --version", "FILE"}) {
+        EXPECT_EQ(run.out.section('\n', 0, 2), Usage + QStringLiteral("\n       ") +
+                                                   SolveUsage.mid(7) + QStringLiteral("\n       ") +
+                                                   ExportUsage.mid(7));
+        for (const char* line :
+             {"-h, --help", "-v, --version", "FILE", "--solve", "--json", "--export <OUT>", "--run",
+              "--step <N>", "--scale <F>", "ripplewalk --solve maze.txt",
+              "ripplewalk --export wave.png --step 5 --scale 2 maze.txt"}) {
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(line))) << line;
         }
         // Qt's options are accepted but not described as the program's own.
@@ -74,16 +110,58 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
     struct Case {
         QStringList arguments;
         const char* problem;
+        QString usage;
     };
+    const QString png = QStringLiteral("x.png");
     const Case cases[] = {
-        {{"--bogus"}, "Unknown option 'bogus'."},
-        {{"-x", "a.txt"}, "Unknown option 'x'."},
-        {{"--help", "--bogus"}, "Unknown option 'bogus'."},
-        {{"a.txt", "b.txt"}, "Only one FILE can be opened; 2 were given: 'a.txt', 'b.txt'."},
+        {{"--bogus"}, "Unknown option 'bogus'.", Usage},
+        {{"-x", "a.txt"}, "Unknown option 'x'.", Usage},
+        {{"--help", "--bogus"}, "Unknown option 'bogus'.", Usage},
+        {{"a.txt", "b.txt"}, "Only one FILE can be opened; 2 were given: 'a.txt', 'b.txt'.", Usage},
         // Qt's option takes its value, which is not a third file.
         {{"-platform", "offscreen", "a.txt", "b.txt"},
-         "Only one FILE can be opened; 2 were given: 'a.txt', 'b.txt'."},
-        {{"a.txt", "-platform"}, "Missing value after '-platform'."},
+         "Only one FILE can be opened; 2 were given: 'a.txt', 'b.txt'.",
+         Usage},
+        {{"a.txt", "-platform"}, "Missing value after '-platform'.", Usage},
+        // The usage line is the one of what was asked for.
+        {{"--solve"}, "--solve needs a FILE.", SolveUsage},
+        {{"a.txt", "--solve", "b.txt"},
+         "Only one FILE can be opened; 2 were given: 'a.txt', 'b.txt'.",
+         SolveUsage},
+        {{"--json", "a.txt"}, "--json goes with --solve only.", Usage},
+        {{"--solve", "--export", png, "a.txt"},
+         "--solve and --export cannot be used together.",
+         SolveUsage},
+        {{"--export", png}, "--export needs a FILE.", ExportUsage},
+        {{"--export", "x.jpg", "a.txt"},
+         "--export writes a .png or an .svg file, not 'x.jpg'.",
+         ExportUsage},
+        {{"--export", "png", "a.txt"},
+         "--export writes a .png or an .svg file, not 'png'.",
+         ExportUsage},
+        {{"--export", png, "--export", "y.png", "a.txt"},
+         "--export was given more than once.",
+         ExportUsage},
+        {{"--step", "2", "a.txt"}, "--step goes with --export only.", Usage},
+        {{"--run", "--solve", "a.txt"}, "--run goes with --export only.", SolveUsage},
+        {{"--export", png, "--run", "--step", "2", "a.txt"},
+         "--run and --step cannot be used together.",
+         ExportUsage},
+        {{"--export", png, "--step", "-1", "a.txt"},
+         "--step needs a whole number from 0 up, not '-1'.",
+         ExportUsage},
+        {{"--export", png, "--step", "1.5", "a.txt"},
+         "--step needs a whole number from 0 up, not '1.5'.",
+         ExportUsage},
+        {{"--export", png, "--scale", "0.4", "a.txt"},
+         "--scale needs a number from 0.5 to 8, not '0.4'.",
+         ExportUsage},
+        {{"--export", png, "--scale", "8.5", "a.txt"},
+         "--scale needs a number from 0.5 to 8, not '8.5'.",
+         ExportUsage},
+        {{"--export", png, "--scale", "big", "a.txt"},
+         "--scale needs a number from 0.5 to 8, not 'big'.",
+         ExportUsage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -91,16 +169,223 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         ASSERT_TRUE(run.exited);
         EXPECT_EQ(run.code, CommandLineRefused);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, QStringLiteral("ripplewalk: %1\n%2\n").arg(c.problem, Usage));
+        EXPECT_EQ(run.err, QStringLiteral("ripplewalk: %1\n%2\n").arg(c.problem, c.usage));
     }
 }
 
 TEST(CommandLine, QtsOwnOptionsReachTheApplicationObject) {
-    // A platform that does not exist: Qt itself refuses it when the window system starts.
+    // A platform that does not exist: Qt itself refuses it when the window system starts, and
+    // the program says so in one line.
     const Outcome run = RunProgram({"-platform", "nosuch", "a.txt"});
-    EXPECT_FALSE(run.exited && (run.code == 0 || run.code == CommandLineRefused));
-    EXPECT_TRUE(run.err.contains("\"nosuch\"")) << run.err.toStdString();
-    EXPECT_FALSE(run.err.contains("Usage:"));
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(
+        run.err.startsWith("ripplewalk: cannot open the window: Qt has no platform "
+                           "\"nosuch\" (installed: "))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("offscreen")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowSaysSoInOneLine) {
+    const QString line = QStringLiteral(
+        "ripplewalk: cannot open the window: no display could be reached (see DISPLAY and "
+        "WAYLAND_DISPLAY); --solve and --export need no display\n");
+    // A display number nobody serves refuses the connection.
+    int free = 4000;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free))) {
+        ++free;
+    }
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QStringList environments[] = {
+        {},
+        {QStringLiteral("DISPLAY=:%1").arg(free)},
+        // Qt tries Wayland first, then X; neither is there.
+        {"WAYLAND_DISPLAY=nosuch-wayland", "XDG_RUNTIME_DIR=" + runtime.path()},
+        {"WAYLAND_DISPLAY=nosuch-wayland", "XDG_SESSION_TYPE=wayland"},
+        // Without any Qt platform of that name installed, it is still the display that
+        // is missing, since none was asked for by name.
+        {"WAYLAND_DISPLAY=nosuch-wayland", "QT_QPA_PLATFORM_PLUGIN_PATH=" + runtime.path()},
+    };
+    for (const QStringList& environment : environments) {
+        SCOPED_TRACE(environment.join(' ').toStdString());
+        const Outcome run = RunProgram({}, environment);
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, line);
+    }
+}
+
+// A field file in a folder of its own, for the answers without a window.
+class Answers : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QByteArray Read(const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+    QStringList Files() { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir folder;
+};
+
+// Start (0, 0), end (2, 1), a wall between them.
+const QByteArray Small = "3 2\r\n0 -1 0 \r\n0 0 0 \r\n0 0\r\n2 1\r\n";
+const QString SmallSolved =
+    QStringLiteral("1 # 3\n2 2 3\n\npath: (0, 0) (1, 1) (2, 1)\nlength: 2\n");
+
+TEST_F(Answers, SolvePrintsTheAnswerWithoutADisplayInAnyOrderOfOptions) {
+    Write(QStringLiteral("small.txt"), Small);
+    Write(QStringLiteral("closed.txt"), "3 1\r\n0 -1 0 \r\n0 0\r\n2 0\r\n");
+    // A platform that cannot start shows that no application object of the window is made.
+    const QStringList noWindow = {QStringLiteral("QT_QPA_PLATFORM=nosuch")};
+    struct Case {
+        QStringList arguments;
+        int code;
+        QString out;
+    };
+    const Case cases[] = {
+        {{"--solve", "small.txt"}, 0, SmallSolved},
+        {{"small.txt", "--solve"}, 0, SmallSolved},
+        {{"--json", "small.txt", "--solve"},
+         0,
+         "{\n  \"width\": 3,\n  \"height\": 2,\n  \"start\": [0, 0],\n  \"end\": [2, 1],\n"
+         "  \"numbers\": [\n    [1, -1, 3],\n    [2, 2, 3]\n  ],\n"
+         "  \"path\": [[0, 0], [1, 1], [2, 1]],\n  \"length\": 2\n}\n"},
+        {{"--solve", "closed.txt"}, 1, "1 # .\n\nNo valid path exists!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = RunProgram(c.arguments, noWindow, folder.path());
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(Answers, RefusedFilesAndPointsEndWithCodeTwoAndOpensMessage) {
+    Write(QStringLiteral("letters.txt"), "3 2\r\n0 x 0 \r\n");
+    Write(QStringLiteral("unset.txt"), "2 1\r\n0 0 \r\n-1 -1\r\n1 0\r\n");
+    Write(QStringLiteral("old.png"), "old picture");
+    struct Case {
+        QStringList arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"--solve", "missing.txt"}, "File not found.\n"},
+        {{"--solve", "--json", "letters.txt"}, "Invalid numeric input.\n"},
+        {{"--solve", "unset.txt"}, "Start and/or End points not set\n"},
+        {{"--export", "old.png", "letters.txt"}, "Invalid numeric input.\n"},
+        {{"--export", "old.png", "--run", "unset.txt"}, "Start and/or End points not set\n"},
+        {{"--export", "old.png", "--step", "0", "unset.txt"}, "Start and/or End points not set\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = RunProgram(c.arguments, {}, folder.path());
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, QString::fromLatin1(c.err));
+        EXPECT_EQ(Read(QStringLiteral("old.png")), "old picture");
+    }
+    EXPECT_EQ(Files(), (QStringList{"letters.txt", "old.png", "unset.txt"}));
+}
+
+TEST_F(Answers, FileNamesAreTakenByTheirBytes) {
+    // Not valid UTF-8, and a name that is one of Qt's options: after --, a file.
+    const std::string cafe = QFile::encodeName(folder.path()).toStdString() + "/caf\xe9.txt";
+    std::ofstream(cafe, std::ios::binary) << Small.toStdString();
+    Write(QStringLiteral("-reverse"), Small);
+    const char* scripts[] = {
+        "exec \"$0\" --solve \"$(printf 'caf\\351.txt')\"",
+        "exec \"$0\" --solve -- -reverse",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        const Outcome run = RunProgram({QString::fromLatin1(script)}, {}, folder.path(), true);
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, SmallSolved);
+    }
+    // The folder's clean-up reads names as text and would miss this one.
+    std::remove(cafe.c_str());
+}
+
+TEST_F(Answers, ExportWritesPngAndSvgAtTheirSizes) {
+    Write(QStringLiteral("small.txt"), Small);
+    struct Case {
+        QStringList arguments;
+        const char* out;
+        QSize size;
+    };
+    const Case cases[] = {
+        {{"--export", "plain.png", "small.txt"}, "plain.png", {637, 448}},
+        {{"small.txt", "--scale", "2", "--export", "big.PNG", "--run"}, "big.PNG", {1274, 896}},
+        {{"--export", "half.png", "--scale", "0.5", "--step", "2", "small.txt"},
+         "half.png",
+         {319, 224}},
+        {{"--export", "run.Svg", "--run", "small.txt"}, "run.Svg", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = RunProgram(c.arguments, {}, folder.path());
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, "");
+        const QByteArray bytes = Read(QString::fromLatin1(c.out));
+        if (c.size.isValid()) {
+            EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), c.size);
+        } else {
+            // A drawing: the wall, the start, the end and the path cells are shapes, and the
+            // numbers text.
+            EXPECT_TRUE(bytes.startsWith("<?xml")) << bytes.left(100).toStdString();
+            // Every cell's number, then the path's over its red, the end cell left out.
+            EXPECT_EQ(bytes.count("<text"), 6 + 2);
+            EXPECT_TRUE(bytes.contains(">-1</text>"));
+            EXPECT_TRUE(bytes.contains("viewBox=\"0 0 637 448\""));
+            EXPECT_EQ(bytes.count("fill=\"#ff0000\""), 2);  // the path without its end
+        }
+    }
+}
+
+TEST_F(Answers, AFailedExportLeavesNoFileAndTheOldOneAsItWas) {
+    Write(QStringLiteral("small.txt"), Small);
+    Write(QStringLiteral("old.png"), "old picture");
+    // A file-size limit of one block: the picture does not fit.
+    const Outcome limited = RunProgram(
+        {QStringLiteral("ulimit -f 1; exec \"$0\" --export old.png --scale 4 small.txt")}, {},
+        folder.path(), true);
+    ASSERT_TRUE(limited.exited);
+    EXPECT_EQ(limited.code, 2);
+    EXPECT_EQ(limited.err, "ripplewalk: cannot write 'old.png': Disk full.\n");
+    EXPECT_EQ(Read(QStringLiteral("old.png")), "old picture");
+
+    const Outcome nowhere =
+        RunProgram({"--export", "nosuch/new.png", "small.txt"}, {}, folder.path());
+    ASSERT_TRUE(nowhere.exited);
+    EXPECT_EQ(nowhere.code, 2);
+    EXPECT_EQ(nowhere.err, "ripplewalk: cannot write 'nosuch/new.png': Invalid filename.\n");
+    EXPECT_EQ(Files(), (QStringList{"old.png", "small.txt"}));
+}
+
+TEST_F(Answers, ExportWithRunAndNoPathWritesThePictureAndEndsWithOne) {
+    Write(QStringLiteral("closed.txt"), "3 1\r\n0 -1 0 \r\n0 0\r\n2 0\r\n");
+    const Outcome run =
+        RunProgram({"--export", "closed.png", "--run", "closed.txt"}, {}, folder.path());
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "No valid path exists!\n");
+    EXPECT_EQ(QImage::fromData(Read(QStringLiteral("closed.png")), "PNG").size(), QSize(637, 448));
 }
 
 }  // namespace

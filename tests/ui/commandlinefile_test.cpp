@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ class CommandLineFile : public FormTest {
     }
     void OpenFromCommandLine(const QString& name) {
         form->runHandler([&] { form->OpenFieldFile(name); });
+    }
+    // As the program hands over a name given by its bytes.
+    void OpenFromCommandLine(const std::string& bytes) {
+        form->runHandler([&] { form->OpenFieldFile(QFile::decodeName(bytes.c_str()), bytes); });
     }
     // What the open dialog offers the next time it opens.
     QString OfferedByOpen() {
@@ -101,6 +107,21 @@ TEST_F(CommandLineFile, ARefusedFileShowsOpensErrorBoxOverTheWindowAndTheDefault
         form->setDialogs(std::move(fake));
         EXPECT_EQ(OfferedByOpen(), c.name);
     }
+}
+
+TEST_F(CommandLineFile, ANameThatIsNotTextIsOpenedByItsBytes) {
+    // Latin-1 bytes, not valid UTF-8: decoded to text and encoded again, they would name
+    // another file.
+    const std::string name = "caf\xe9.txt";
+    std::ofstream(QFile::encodeName(folder.path()).toStdString() + "/" + name, std::ios::binary)
+        << "2 1\r\n-1 0 \r\n1 0\r\n0 0\r\n";
+    OpenFromCommandLine(name);
+    // The folder's clean-up reads names as text and would miss this one.
+    std::remove(name.c_str());
+
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"-1 0 "}));
+    EXPECT_EQ(StartPoint, (CellCoord{1, 0}));
 }
 
 }  // namespace

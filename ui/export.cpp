@@ -1,0 +1,125 @@
+#include "export.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "application.h"
+#include "field.h"
+#include "fielderror.h"
+#include "fieldview.h"
+#include "path.h"
+#include "posixfile.h"
+#include "solve.h"
+#include "windowsystem.h"
+
+namespace {
+
+void Say(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stderr);
+}
+
+// Qt's options for the application object: the user's, drawing offscreen unless they chose a
+// platform, since a picture needs no display.
+std::vector<std::string> ExportQtArguments(const std::vector<std::string>& given) {
+    std::vector<std::string> arguments = given;
+    for (const std::string& argument : given) {
+        if (argument == "-platform") {
+            return arguments;
+        }
+    }
+    arguments.emplace_back("-platform");
+    arguments.emplace_back("offscreen");
+    return arguments;
+}
+
+}  // namespace
+
+QSize PictureSize(double scale) {
+    return QSize(static_cast<int>(std::lround(FieldViewSize.width() * scale)),
+                 static_cast<int>(std::lround(FieldViewSize.height() * scale)));
+}
+
+QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scale) {
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    const QSize size = PictureSize(scale);
+    if (format == PictureFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&out);
+        svg.setTitle(QStringLiteral("Ripplewalk field"));
+        // At 96 dots per inch a viewer shows one unit of the view box as one pixel.
+        svg.setResolution(96);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), view.size()));
+        QPainter canvas(&svg);
+        view.paintField(canvas, view.rect());
+    } else {
+        // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
+        QImage image(size, QImage::Format_RGB32);
+        // A fractional scale leaves part of the last pixels outside the view's area.
+        image.fill(view.palette().color(QPalette::Window));
+        image.setDevicePixelRatio(scale);
+        {
+            QPainter canvas(&image);
+            view.paintField(canvas, view.rect());
+        }
+        image.setDevicePixelRatio(1);
+        image.save(&out, "PNG");
+    }
+    return bytes;
+}
+
+int ExportPicture(const char* program, const CommandLineRequest& request) {
+    // The file first: a refused one needs no window system.
+    if (const std::optional<std::string> refused = LoadFieldFile(*request.file)) {
+        Say(*refused);
+        return RefusedExit;
+    }
+    ResetWave();
+    int code = SolvedExit;
+    if (request.run || request.step) {
+        if (!PointsSet()) {
+            Say(PointsNotSetText);
+            return RefusedExit;
+        }
+        SilentView engine;
+        if (request.run) {
+            RunWave(engine);
+            TracePath(engine);
+            if (!PathShown) {
+                Say(NoValidPathMessage);
+                code = NoPathExit;
+            }
+        } else {
+            StepWave(engine, *request.step);
+        }
+    }
+
+    TWindowSystemStart start(program, ExportQtArguments(request.qtArguments));
+    QApplication application(start.argc(), start.argv());
+    start.started();
+    SetUpApplication();
+    // The view inherits the window's font and colours from a frame with the window's look.
+    QWidget frame;
+    ApplyFormLook(&frame);
+    TFieldView view(&frame);
+    view.resize(FieldViewSize);
+    const QByteArray picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
+    try {
+        ReplaceFileContent(request.out, std::string_view(picture.constData(),
+                                                         static_cast<std::size_t>(picture.size())));
+    } catch (const FieldFileError& e) {
+        Say("ripplewalk: cannot write '" + request.out + "': " + ErrorBoxText(e.what()));
+        return RefusedExit;
+    }
+    return code;
+}

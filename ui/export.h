@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <string>
+
+#include "commandline.h"
+
+class TFieldView;
+
+// The field view's size in the window, which a picture at scale 1 has.
+inline constexpr QSize FieldViewSize(637, 448);
+
+// A picture's size in pixels at `scale`: the field view's, rounded to whole pixels.
+QSize PictureSize(double scale);
+
+// The picture of `view` as it paints the current state: PNG of PictureSize(scale) pixels
+// painted at that resolution, or SVG with a shape per filled cell and the numbers as text.
+QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scale);
+
+// `ripplewalk --export`: reads the file, runs the wave as asked, and writes the picture to
+// OUT through a temporary file, so a failure leaves no file and an existing OUT unchanged.
+// Needs no display: without a -platform of the user's it draws on Qt's offscreen platform.
+// Returns the exit code: 0, 1 when --run finds no path (the picture is written then too), 2
+// when the file, the points or the writing fail; messages go to standard error.
+int ExportPicture(const char* program, const CommandLineRequest& request);

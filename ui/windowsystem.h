@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+// The arguments the application object is created with, and a watch over its creation.
+//
+// The application object gets the program's name and Qt's own options only. Creating it
+// connects to the window system; where that fails (no display, one that refuses the
+// connection, a platform that is not installed) Qt would end the program with an abort and
+// several lines about plugins. Instead the program says in one line what is missing and ends
+// with code 1. Anything else Qt says while the object is created is passed on once it exists.
+class TWindowSystemStart {
+  public:
+    // `program` is argv[0]; `qtArguments` Qt's options with their values.
+    TWindowSystemStart(const char* program, const std::vector<std::string>& qtArguments);
+    // Stops watching, if started() was not called.
+    ~TWindowSystemStart();
+    TWindowSystemStart(const TWindowSystemStart&) = delete;
+    TWindowSystemStart& operator=(const TWindowSystemStart&) = delete;
+
+    // For the application object, which keeps both for its lifetime.
+    int& argc() { return argc_; }
+    char** argv() { return pointers_.data(); }
+
+    // Call once the application object exists: stops watching and passes on what Qt said.
+    void started();
+
+  private:
+    static void watch(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    std::vector<std::string> storage_;
+    std::vector<char*> pointers_;
+    int argc_ = 0;
+    // The platforms asked for by -platform or QT_QPA_PLATFORM; empty for Qt's default.
+    std::vector<std::string> chosenPlatforms_;
+    bool watching_ = false;
+};
+
+// The line the program ends with when Qt could not start the window system: that the window
+// needs a display (or, for a platform asked for by name, that there is no such platform).
+// `said` is what Qt said while starting; `chosen` the platforms asked for by name.
+std::string WindowSystemFailure(const std::string& said, const std::vector<std::string>& chosen);
+
+// The exit code then.
+inline constexpr int NoWindowSystem = 1;
