@@ -21,7 +21,7 @@ PACKAGES := cmake g++ make pkg-config \
             qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
-            x11-utils xdotool imagemagick
+            x11-utils xdotool imagemagick weston qt6-wayland
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -8,6 +8,7 @@
 #include "fieldfile.h"
 #include "fontwarmup.h"
 #include "main.h"
+#include "wayland.h"
 
 int main(int argc, char* argv[]) {
     IgnoreFileSizeLimitSignal();
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     }
     TFontWarmUp fonts;
     QApplication application(argc, argv);
+    FitFixedWindowsToWayland(application);
     fonts.wait();
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.
@@ -31,7 +33,7 @@ int main(int argc, char* argv[]) {
     // the application's would be sent to the window system twice as the window is created.
     mainForm.setWindowIcon(icon);
     // Created hidden; the About command shows it.
-    TForm1 aboutForm;
+    TForm1 aboutForm(AboutWindowParent(&mainForm));
     Form1 = &aboutForm;
     mainForm.show();
     QApplication::setWindowIcon(icon);
