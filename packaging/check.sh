@@ -59,6 +59,8 @@ case "$depends" in
     *libqt6widgets6*) ;;
     *) fail "the package's dependencies were not computed from the binary: '$depends'" ;;
 esac
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = qt6-wayland ] || fail "the package recommends '$recommends', not qt6-wayland"
 # Informational tags are shown and pass.
 lintian --display-info --fail-on error,warning "$deb"
 echo "package ok: $deb"

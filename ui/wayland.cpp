@@ -16,12 +16,14 @@ bool Maximised(const QWindow* window) {
 }
 
 // A fixed-size window gives Qt its size as both its minimum and its maximum, and Qt holds the
-// window to them whatever the compositor asks. But a compositor may maximise any window (weston
-// does so from the maximise button of the title bar that Qt draws there, and from a key), and a
-// maximised window must take exactly the size it is given, or the compositor ends the
-// connection. So the native window's maximum is lifted when it is shown, and the size is kept
-// here instead: a maximised window takes the size it is given, with its controls in their places
-// at its top left, and one that asked for no maximise button asks at once to be normal again.
+// window to them whatever the compositor asks. But where the compositor leaves the title bars to
+// the programs, Qt draws one with a maximise button on every window, and such a compositor may
+// maximise any window itself (weston from a key); a maximised window must take exactly the size
+// it is given, or the compositor ends the connection. So there the native window's maximum is
+// lifted, and its size is kept here instead: a maximised window takes the size it is given, with
+// its controls in their places at its top left, and one that asked for no maximise button asks
+// at once to be normal again. A compositor that draws the title bars itself (KDE Plasma) honours
+// the limits and offers no maximise, so they are left as they are there.
 class FixedWindowFitter : public QObject {
   public:
     using QObject::QObject;
@@ -33,7 +35,7 @@ class FixedWindowFitter : public QObject {
         }
         auto* window = static_cast<QWindow*>(watched);
         switch (event->type()) {
-            case QEvent::Show:
+            case QEvent::Expose:
                 adopt(window);
                 break;
             case QEvent::WindowStateChange:
@@ -49,12 +51,12 @@ class FixedWindowFitter : public QObject {
     }
 
   private:
-    // The window is shown before the compositor knows it, so the first limits it is told
-    // already leave the maximum open.
+    // Whose title bar it is shows once the compositor has first configured the window, before
+    // it is exposed: Qt's own gives the window a frame.
     static void adopt(QWindow* window) {
         const Qt::WindowType type = window->type();
         if (window->parent() != nullptr || (type != Qt::Window && type != Qt::Dialog) ||
-            window->minimumSize() != window->maximumSize()) {
+            window->minimumSize() != window->maximumSize() || window->frameMargins().top() <= 0) {
             return;
         }
         window->setProperty(NormalSizeProperty, window->minimumSize());
