@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "appinfo.h"
+#include "wayland.h"
 
 QString TitleFromProgramPath(const QString& path) {
     QString name = QFileInfo(path).completeBaseName();
@@ -48,4 +49,6 @@ void SetUpApplication() {
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+    // On Wayland a compositor may maximise any window, the fixed-size ones too.
+    FitFixedWindowsToWayland(*qApp);
 }
