@@ -140,8 +140,8 @@ maximised_since() { [ "$(maximised_count)" -gt "$1" ]; }
 still_running() {
     local left top right bottom x=$2 y=$3
     read -r left top right bottom <<<"$(window_at "$1")"
-    [ "$x" -ge 0 ] && x=$((left + x)) || x=$((right + x))
-    [ "$y" -ge 0 ] && y=$((top + y)) || y=$((bottom + y))
+    if [ "$x" -ge 0 ]; then x=$((left + x)); else x=$((right + x)); fi
+    if [ "$y" -ge 0 ]; then y=$((top + y)); else y=$((bottom + y)); fi
     point_at $x $y
     sleep 0.3
     park_pointer
