@@ -111,7 +111,7 @@ class SolveFileTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = (folder / name).string();
+        std::string path = (folder / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -13,6 +13,7 @@ namespace {
 CommandLineRequest Parse(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "/usr/bin/ripplewalk");
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
