@@ -37,6 +37,7 @@ std::string WindingField() {
 // The wall-clock time of one run in milliseconds, its output thrown away; -1 when it failed.
 double Run(std::vector<std::string> arguments, int wanted) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
