@@ -21,14 +21,14 @@ PACKAGES := cmake g++ make pkg-config \
             qt6-base-dev qt6-svg-dev libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
-            x11-utils xdotool imagemagick
+            x11-utils xdotool imagemagick weston qt6-wayland
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 CONFIGURE := cmake -DRIPPLEWALK_WERROR=$(WERROR) $(CMAKE_FLAGS)
 
 .PHONY: all deps configure build test asan-build test-asan clang-configure clang-build test-clang \
-        lint test-x11 run bench fuzz fuzz-merge package smoke format clean
+        lint test-x11 test-wayland run bench fuzz fuzz-merge package smoke format clean
 
 all: build
 
@@ -118,6 +118,12 @@ test-x11: asan-build
 	    QT_SCALE_FACTOR=2 RIPPLEWALK_PIXEL_RATIO=2 \
 	    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x2048x24" $(ASAN_BUILD)/bin/ui_tests \
 	    --gtest_filter='HiDpi.*:Window.EveryControlAsDesigned:States/ExportPicture.*'
+
+# The program as a native Wayland client of weston, nested in Xvfb so that xdotool's clicks
+# reach it: maximise from the title bar and from weston's key on the main window, the About
+# window and an error box leaves it running with its field.
+test-wayland: build
+	tests/wayland/maximise.sh $(BUILD)/bin/ripplewalk
 
 run: build
 	$(BUILD)/bin/ripplewalk

@@ -75,6 +75,8 @@ case "$depends" in
     *libqt6svg6*) ;;
     *) fail "the package does not depend on Qt's SVG library: '$depends'" ;;
 esac
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = qt6-wayland ] || fail "the package recommends '$recommends', not qt6-wayland"
 # Informational tags are shown and pass.
 lintian --display-info --fail-on error,warning "$deb"
 echo "package ok: $deb"

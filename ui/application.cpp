@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QImage>
 #include <QPalette>
-#include <QPixmap>
 #include <QWidget>
 
 #include "appinfo.h"
-#include "iconpixels.h"
+#include "wayland.h"
 
 QString TitleFromProgramPath(const QString& path) {
     QString name = QFileInfo(path).completeBaseName();
@@ -25,13 +23,8 @@ QString ApplicationTitle() {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const IconPixels& size : ApplicationIconPixels) {
-        // Kept in the window system's own format, the pixmaps share the built-in pixels:
-        // nothing is decoded or converted at start.
-        icon.addPixmap(QPixmap::fromImage(
-            QImage(reinterpret_cast<const uchar*>(size.argb), size.width, size.height,
-                   qsizetype{size.width} * 4, QImage::Format_ARGB32),
-            Qt::NoFormatConversion));
+    for (const int size : {32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/ripplewalk.png").arg(size));
     }
     return icon;
 }
@@ -56,4 +49,6 @@ void SetUpApplication() {
     // The id the desktop entry and the metadata are installed under, so that a desktop
     // matches the running windows to the launcher.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+    // On Wayland a compositor may maximise any window, the fixed-size ones too.
+    FitFixedWindowsToWayland(*qApp);
 }

@@ -10,7 +10,7 @@ class QWidget;
 QString TitleFromProgramPath(const QString& path);
 // The title of the running program; message boxes carry it as their caption.
 QString ApplicationTitle();
-// The program's window icon, up to 64 pixels, decoded when the program was built.
+// The program's window icon: the installed pictures up to 64 pixels, built into the program.
 QIcon ApplicationIcon();
 
 // The look both windows share: Tahoma at 11 pixels (or its condensed stand-in) and the

@@ -13,6 +13,8 @@ struct FieldColourTable {
     QRgb path;        // the traced path, over everything but the end cell
     QRgb cursorHalo;  // the keyboard cursor: a white ring around an orange one, seen on
     QRgb cursor;      // every fill
+    QRgb queued;      // the cell of the queue entry under the pointer: a magenta ring
+    QRgb tree;        // the lines from each numbered cell to the cell that numbered it
 };
 
 inline constexpr FieldColourTable FieldColours{
@@ -24,4 +26,6 @@ inline constexpr FieldColourTable FieldColours{
     .path = qRgb(255, 0, 0),
     .cursorHalo = qRgb(255, 255, 255),
     .cursor = qRgb(255, 128, 0),
+    .queued = qRgb(255, 0, 255),
+    .tree = qRgb(0, 255, 255),
 };

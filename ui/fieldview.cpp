@@ -8,13 +8,16 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
+#include "celltext.h"
 #include "field.h"
 #include "fieldcolours.h"
 #include "fieldgeometry.h"
+#include "waverecord.h"
 
 namespace {
 
@@ -26,6 +29,9 @@ const char* const EditingHelp[] = {
     "In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);",
     "with Set Start or Set End, release over a cell to place the point there.",
     "Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.",
+    "Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.",
+    "In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell's tooltip",
+    "says why it has its number; F3 shows the wave's tree; hover the queue to find a cell.",
 };
 
 QString EditingHelpText(QChar between) {
@@ -147,7 +153,9 @@ QString TFieldView::describe() const {
         if (c == EndPoint) {
             what += QStringLiteral(", the end");
         }
-        text += QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what);
+        text += EditMode ? QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what)
+                         : QStringLiteral(" Cursor on %1.")
+                               .arg(QString::fromStdString(DescribeCell(c.x, c.y)));
     }
     return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
 }
@@ -286,6 +294,8 @@ TFieldView::Picture TFieldView::currentPicture() const {
         }
     }
     p.focus = drawnCursor();
+    p.queued = areValidCoords(queued_.x, queued_.y) ? queued_ : CellCoord{-1, -1};
+    p.tree = treeShown_;
     p.font = font();
     p.face = palette().color(QPalette::Window).rgba();
     p.ink = palette().color(QPalette::WindowText).rgba();
@@ -293,8 +303,9 @@ TFieldView::Picture TFieldView::currentPicture() const {
 }
 
 bool TFieldView::sameFrame(const Picture& a, const Picture& b) {
+    // The tree's lines cross cells, so while it is drawn every change repaints the whole view.
     return a.view == b.view && a.width == b.width && a.height == b.height && a.font == b.font &&
-           a.face == b.face && a.ink == b.ink;
+           a.face == b.face && a.ink == b.ink && !a.tree && !b.tree;
 }
 
 QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
@@ -335,10 +346,14 @@ QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
     }
 
     QRegion area;
-    if (before.focus != after.focus) {
-        // The cursor's frame lies inside its cell's rectangle and covers no number's spill
-        // beyond it, so repainting the two rectangles redraws both frames.
-        for (const CellCoord c : {before.focus, after.focus}) {
+    // The cursor's frame and the queued cell's ring lie inside their cell's rectangle and
+    // cover no number's spill beyond it, so repainting the rectangles redraws them.
+    for (const auto& [was, is] :
+         {std::pair{before.focus, after.focus}, std::pair{before.queued, after.queued}}) {
+        if (was == is) {
+            continue;
+        }
+        for (const CellCoord c : {was, is}) {
             if (c.x >= 0 && c.x < after.width && c.y >= 0 && c.y < after.height) {
                 area += l.cellRect(c.x, c.y);
             }
@@ -508,6 +523,12 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
         }
     }
 
+    if (treeShown_) {
+        paintTree(canvas, l);
+    }
+    if (areValidCoords(queued_.x, queued_.y) && reaches(l.cellRect(queued_.x, queued_.y))) {
+        paintRing(canvas, l, queued_, FieldColours.queued);
+    }
     const CellCoord cursor = drawnCursor();
     if (cursor.x >= 0 && reaches(l.cellRect(cursor.x, cursor.y))) {
         paintCursor(canvas, l, cursor);
@@ -516,6 +537,30 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
 }
 
 void TFieldView::paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const {
+    paintRing(canvas, layout, cell, FieldColours.cursor);
+}
+
+void TFieldView::paintTree(QPainter& canvas, const FieldLayout& layout) const {
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setPen(QPen(QColor(FieldColours.tree), 0));
+    const auto centre = [&](CellCoord c) {
+        return QPoint((layout.columns[c.x] + layout.columns[c.x + 1]) / 2,
+                      (layout.rows[c.y] + layout.rows[c.y + 1]) / 2);
+    };
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            const CellCoord parent = NumberedFrom(x, y);
+            if (parent.x >= 0) {
+                canvas.drawLine(centre(CellCoord{x, y}), centre(parent));
+            }
+        }
+    }
+    canvas.restore();
+}
+
+void TFieldView::paintRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
+                           QRgb colour) const {
     const QRect r = layout.cellRect(cell.x, cell.y);
     const auto ring = [&](const QRect& outer, const QColor& colour, int thickness) {
         for (int i = 0; i < thickness; ++i) {
@@ -530,7 +575,7 @@ void TFieldView::paintCursor(QPainter& canvas, const FieldLayout& layout, CellCo
         }
     };
     ring(r, QColor(FieldColours.cursorHalo), 1);
-    ring(r.adjusted(1, 1, -1, -1), QColor(FieldColours.cursor), 2);
+    ring(r.adjusted(1, 1, -1, -1), QColor(colour), 2);
 }
 
 void TFieldView::paintEvent(QPaintEvent* event) {
@@ -574,6 +619,32 @@ void TFieldView::keyPressEvent(QKeyEvent* event) {
             return;
     }
     cursorMoved();
+}
+
+void TFieldView::setQueuedCell(CellCoord cell) {
+    queued_ = cell;
+    repaintChanges();
+}
+
+void TFieldView::setTreeShown(bool shown) {
+    treeShown_ = shown;
+    repaintChanges();
+}
+
+bool TFieldView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || EditMode) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const CellCoord cell = CellContaining(help->pos().x(), help->pos().y());
+    if (areValidCoords(cell.x, cell.y)) {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(DescribeCell(cell.x, cell.y)),
+                           this, QRect(), -1);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void TFieldView::focusInEvent(QFocusEvent* event) {

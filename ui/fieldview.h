@@ -79,10 +79,20 @@ class TFieldView : public QWidget {
     CellCoord cursorCell() const;
 
     // Says what the view shows, for screen readers: the field's size, the start and the end,
-    // and what lies under the keyboard cursor.
+    // and what lies under the keyboard cursor (in view mode, why it holds what it holds).
     QString describe() const;
 
+    // Outlines `cell`, the one a pointer over the queue strip names; (-1, -1) for none.
+    void setQueuedCell(CellCoord cell);
+    CellCoord queuedCell() const { return queued_; }
+    // Shows or hides the wave's tree: a line from each numbered cell to the cell that numbered
+    // it. Hidden at start.
+    void setTreeShown(bool shown);
+    bool treeShown() const { return treeShown_; }
+
   protected:
+    // In view mode a cell's tooltip says what it is and why; in edit mode it is the help text.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -113,6 +123,8 @@ class TFieldView : public QWidget {
         CellCoord end{-1, -1};
         std::vector<CellCoord> overlay;  // the cells the path overlay draws, in its order
         CellCoord focus{-1, -1};         // the cursor's cell while the view has focus
+        CellCoord queued{-1, -1};        // the queue entry's cell under the pointer
+        bool tree = false;               // the wave's tree drawn over the cells
         QFont font;
         QRgb face = 0;
         QRgb ink = 0;
@@ -150,6 +162,10 @@ class TFieldView : public QWidget {
     void paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
     // The keyboard cursor's frame, drawn last, inside the cell's rectangle.
     void paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const;
+    // A ring of `colour` inside the cell's rectangle, with a white one around it.
+    void paintRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell, QRgb colour) const;
+    // The tree's lines, between the centres of the cells.
+    void paintTree(QPainter& canvas, const FieldLayout& layout) const;
     // The cursor's cell while the view has focus, otherwise (-1, -1).
     CellCoord drawnCursor() const;
     // Repaints what changed and tells screen readers what the view now shows.
@@ -157,6 +173,8 @@ class TFieldView : public QWidget {
 
     // Where the keyboard cursor is; it may lie outside a field made smaller since.
     CellCoord cursor_{0, 0};
+    CellCoord queued_{-1, -1};
+    bool treeShown_ = false;
 
     // While shownValid_, the view shows the picture of shown_.
     Picture shown_;

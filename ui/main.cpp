@@ -28,6 +28,7 @@
 #include "path.h"
 #include "placement.h"
 #include "queue.h"
+#include "queuehover.h"
 #include "queuemodel.h"
 #include "windowkeys.h"
 
@@ -69,6 +70,7 @@ TmainForm::TmainForm(QWidget* parent)
     wire(redoAction, &QAction::triggered, &TmainForm::Redo);
     wire(copyAction, &QAction::triggered, &TmainForm::Copy);
     wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
+    wire(treeAction, &QAction::triggered, &TmainForm::ToggleTree);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -154,20 +156,7 @@ void TmainForm::createControls() {
 
     Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
-    // The headers are hidden and sized before the model arrives: a visible header would
-    // measure its captions for every section first.
-    queueVis->horizontalHeader()->hide();
-    queueVis->verticalHeader()->hide();
-    queueVis->horizontalHeader()->setDefaultSectionSize(64);
-    queueVis->verticalHeader()->setDefaultSectionSize(24);
-    queueModel = new TQueueModel(queueVis);
-    queueVis->setModel(queueModel);
-    queueVis->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    queueVis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    queueVis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    queueVis->setSelectionMode(QAbstractItemView::NoSelection);
-    // Tab leaves the strip rather than walking its cells, so the keyboard goes round the window.
-    queueVis->setTabKeyNavigation(false);
+    queueModel = SetUpQueueStrip(*queueVis);
 
     StatusBar1 = Place(new QStatusBar(clientArea), "StatusBar1", 0, 609, ClientWidth, 19);
     StatusBar1->setSizeGripEnabled(false);
@@ -185,6 +174,7 @@ void TmainForm::createControls() {
         MakeWindowKey(this, "redoAction", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
     copyAction = MakeWindowKey(this, "copyAction", {Qt::CTRL | Qt::Key_C});
     pasteAction = MakeWindowKey(this, "pasteAction", {Qt::CTRL | Qt::Key_V});
+    treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -201,10 +191,6 @@ void TmainForm::createControls() {
     GroupBox1->setAccessibleName(GroupBox1->title());
     GroupBox2->setAccessibleName(GroupBox2->title());
     Queue->setAccessibleName(Queue->title());
-    queueVis->setAccessibleName(QStringLiteral("Queue"));
-    queueVis->setAccessibleDescription(
-        QStringLiteral("The cells waiting in the wave's queue, oldest first: in each column "
-                       "the position, the x and the y of one cell."));
 
     // Tab order inside each parent; the group boxes themselves take no focus. The field view
     // comes first, as its group box does.
@@ -216,6 +202,7 @@ void TmainForm::createControls() {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
     new TWindowKeys(*this);
+    new TQueueHover(*queueVis, *queueModel, *daFieldBox);
 
     // The window opens with the focus where it was before the field view took part in the
     // chain: the field shows its keyboard cursor only once Tab brings the focus there.
@@ -330,14 +317,16 @@ void TmainForm::btnEditClearClick() {
 }
 
 void TmainForm::Undo() {
-    if (EditMode) {
-        editor_->undo();
-    }
+    EditMode ? editor_->undo() : run_->stepBack();
 }
 
 void TmainForm::Redo() {
-    if (EditMode) {
-        editor_->redo();
+    EditMode ? editor_->redo() : run_->stepForward();
+}
+
+void TmainForm::ToggleTree() {
+    if (!EditMode) {
+        daFieldBox->setTreeShown(!daFieldBox->treeShown());
     }
 }
 
@@ -476,6 +465,16 @@ void TmainForm::pushQueueCell(int32_t x, int32_t y) {
 
 void TmainForm::popQueueCell() {
     queueModel->removeFirst();
+    QueueViewCount = queueModel->entryCount();
+}
+
+void TmainForm::popBackQueueCell() {
+    queueModel->removeLast();
+    QueueViewCount = queueModel->entryCount();
+}
+
+void TmainForm::pushFrontQueueCell(int32_t x, int32_t y) {
+    queueModel->prepend(CellCoord{x, y});
     QueueViewCount = queueModel->entryCount();
 }
 

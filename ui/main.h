@@ -44,6 +44,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // WaveView
     void pushQueueCell(int32_t x, int32_t y) override;
     void popQueueCell() override;
+    void popBackQueueCell() override;
+    void pushFrontQueueCell(int32_t x, int32_t y) override;
     void RepaintField() override;
     void WaveCompleted() override;
     void ShowModalMessage(const std::string& text) override;
@@ -94,9 +96,12 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void Save1Click();
     void Quit1Click();
     void About1Click();
-    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: in edit mode only.
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: in edit mode an edit undone and redone, in view
+    // mode a wave step taken back and taken again.
     void Undo();
     void Redo();
+    // F3, in view mode: shows or hides the wave's tree.
+    void ToggleTree();
     // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
     void Copy();
     // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
@@ -151,6 +156,7 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QAction* redoAction;
     QAction* copyAction;
     QAction* pasteAction;
+    QAction* treeAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;

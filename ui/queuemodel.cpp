@@ -1,5 +1,7 @@
 #include "queuemodel.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <algorithm>
 
 TQueueModel::TQueueModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -69,6 +71,29 @@ void TQueueModel::removeFirst() {
     columnsChanged(0, before);
 }
 
+void TQueueModel::prepend(CellCoord cell) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::HorizontalSortHint);
+    entries_.push_front(cell);
+    emit layoutChanged({}, QAbstractItemModel::HorizontalSortHint);
+    columnsChanged(0, entryCount());
+}
+
+void TQueueModel::removeLast() {
+    if (entries_.empty()) {
+        return;
+    }
+    entries_.pop_back();
+    const int column = entryCount();
+    columnsChanged(column, column + 1);
+}
+
+std::optional<CellCoord> TQueueModel::entry(int column) const {
+    if (column < 0 || column >= entryCount()) {
+        return std::nullopt;
+    }
+    return entries_[static_cast<std::size_t>(column)];
+}
+
 void TQueueModel::clear() {
     const int before = entryCount();
     entries_.clear();
@@ -80,4 +105,26 @@ void TQueueModel::columnsChanged(int first, int last) {
     if (first < last) {
         emit dataChanged(index(0, first), index(RowCount - 1, last - 1), {Qt::DisplayRole});
     }
+}
+
+TQueueModel* SetUpQueueStrip(QTableView& strip) {
+    // The headers are hidden and sized before the model arrives: a visible header would
+    // measure its captions for every section first.
+    strip.horizontalHeader()->hide();
+    strip.verticalHeader()->hide();
+    strip.horizontalHeader()->setDefaultSectionSize(64);
+    strip.verticalHeader()->setDefaultSectionSize(24);
+    auto* model = new TQueueModel(&strip);
+    strip.setModel(model);
+    strip.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strip.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    strip.setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the strip rather than walking its cells, so the keyboard goes round the window.
+    strip.setTabKeyNavigation(false);
+    strip.setAccessibleName(QStringLiteral("Queue"));
+    strip.setAccessibleDescription(
+        QStringLiteral("The cells waiting in the wave's queue, oldest first: in each column "
+                       "the position, the x and the y of one cell."));
+    return model;
 }

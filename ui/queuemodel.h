@@ -3,8 +3,11 @@
 #include <QAbstractTableModel>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "cellcoord.h"
+
+class QTableView;
 
 // The texts of the queue view: three rows (an entry's position, its x, its y) and one column
 // per entry, oldest first. It reads as a grid in which removing the first entry moves every
@@ -31,6 +34,11 @@ class TQueueModel : public QAbstractTableModel {
     void append(CellCoord cell);
     // Removes the first entry; nothing to do when there is none.
     void removeFirst();
+    // A step back of the wave: puts an entry back in front, or takes the newest one off.
+    void prepend(CellCoord cell);
+    void removeLast();
+    // The cell of the entry in `column`, or nothing.
+    std::optional<CellCoord> entry(int column) const;
     void clear();
 
   private:
@@ -40,3 +48,7 @@ class TQueueModel : public QAbstractTableModel {
     std::deque<CellCoord> entries_;
     int columns_ = 0;
 };
+
+// Makes `strip` the queue view: three rows, columns 64 pixels wide, no headers, nothing to
+// select or edit, and a new model of its own, which it returns.
+TQueueModel* SetUpQueueStrip(QTableView& strip);

@@ -50,6 +50,15 @@ constexpr ControlSetting DoneSettings[] = {
     {Reset, On},
     {ToggleEditMode, On},
 };
+// A step back from a completed wave leaves it paused, Process Wave ready to resume it.
+constexpr ControlSetting DoneUndoneSettings[] = {
+    {ProcessWave, On, ProcessCaption},
+    {Clear, On},
+    {HilightPath, On},
+    {NextStep, On},
+    {ToggleEditMode, On},
+    {Reset, On},
+};
 constexpr ControlSetting ClearedSettings[] = {
     {ProcessWave, On},
     {NextStep, On},
@@ -68,6 +77,7 @@ const std::span<const ControlSetting> ViewMode = ViewModeSettings;
 const std::span<const ControlSetting> Running = RunningSettings;
 const std::span<const ControlSetting> Paused = PausedSettings;
 const std::span<const ControlSetting> Done = DoneSettings;
+const std::span<const ControlSetting> DoneUndone = DoneUndoneSettings;
 const std::span<const ControlSetting> Cleared = ClearedSettings;
 const std::span<const ControlSetting> RunEndedByOpen = RunEndedByOpenSettings;
 }  // namespace ControlSettings
@@ -148,6 +158,21 @@ void TRunControl::endedByOpen() {
     timer_.stop();
     panel_.apply(ControlSettings::RunEndedByOpen);
     emptyQueue();
+}
+
+void TRunControl::stepBack() {
+    if (WaveRunning || !(WaveStarted || WaveDone)) {
+        return;  // a timed run would overtake it; idle has nothing to take back
+    }
+    if (StepWaveBack(view_).completionUndone) {
+        panel_.apply(ControlSettings::DoneUndone);
+    }
+}
+
+void TRunControl::stepForward() {
+    if (WaveStarted && !WaveRunning) {
+        nextStep();
+    }
 }
 
 void TRunControl::emptyQueue() {

@@ -50,6 +50,8 @@ extern const std::span<const ControlSetting> ViewMode;
 extern const std::span<const ControlSetting> Running;
 extern const std::span<const ControlSetting> Paused;
 extern const std::span<const ControlSetting> Done;
+// A step back from a completed wave: the controls of a paused wave.
+extern const std::span<const ControlSetting> DoneUndone;
 // Clear leaves an empty field ready for a new run.
 extern const std::span<const ControlSetting> Cleared;
 // What Open adds to edit mode when it ends a timed run: what a run's end sets elsewhere.
@@ -92,6 +94,12 @@ class TRunControl {
     void discardWave();
     // Open ends a timed run as edit mode does, and frees what the run locked.
     void endedByOpen();
+    // Ctrl+Z in view mode: takes back one wave step while the wave is stepping, paused or
+    // done, never past the seeding; from done the controls become those of a paused wave.
+    void stepBack();
+    // Ctrl+Shift+Z or Ctrl+Y in view mode: what Next Step does while the wave is stepping or
+    // paused; nothing in any other state.
+    void stepForward();
 
   private:
     // Empties the cell queue and the queue view together, so that they always agree.

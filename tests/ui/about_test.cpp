@@ -105,8 +105,7 @@ TEST_F(About, TheMainWindowStaysUsable) {
 }
 
 // The window's icon holds the installed pictures up to 64 pixels; larger views take the
-// installed theme icon. The built-in pixels are the installed pictures' own: what the window
-// system receives for each size, in that order, is what it would get from the PNG file.
+// installed theme icon. What the window system receives for each size is the PNG file's.
 TEST(ApplicationIcon, PixelsAreThoseOfTheInstalledPictures) {
     const QIcon icon = ApplicationIcon();
     ASSERT_FALSE(icon.isNull());

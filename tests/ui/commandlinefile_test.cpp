@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
@@ -66,12 +64,7 @@ TEST_F(CommandLineFile, OpensInEditModeAndIsOfferedByOpenLater) {
     EXPECT_EQ(EndPoint, (CellCoord{2, 1}));
     EXPECT_TRUE(EditMode);
     EXPECT_EQ(form->statusText(), "Edit mode");
-    const std::vector<QWidget*> editControls = {form->spinWidth,    form->spinHeight,
-                                                form->btnEditWalls, form->btnSetStart,
-                                                form->btnSetEnd,    form->btnEditClear};
-    for (const QWidget* control : editControls) {
-        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-    }
+    EXPECT_EQ(Controls(), DesignedControls().editMode);
     EXPECT_EQ(form->queueModel->columnCount(), 10);
     // On the screen, not only in the state.
     EXPECT_EQ(Difference(Shown(), FullPaint()), "");

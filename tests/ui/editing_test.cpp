@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "fieldcolours.h"
 #include "fieldview.h"
@@ -135,65 +138,83 @@ TEST_F(Editing, NoToolChangesNothingButRepaints) {
     EXPECT_EQ(Difference(Shown(), FullPaint()), "");
 }
 
-TEST_F(Editing, StartAndEndTools) {
-    LoadField({"s.#", "..E"});  // the start cell holds a wall
-    form->btnSetStart->click();
+// Set Start and Set End alike: the point goes to the pressed cell, the cell it leaves and the
+// cell it takes lose their walls, and nothing else changes. Each row is written for Set Start
+// and runs again with the two points swapped for Set End.
+TEST_F(Editing, PointToolsMoveTheirPointAndFreeBothItsCells) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> field;  // S the tool's own point, E the other one
+        CellCoord pressed;
+        std::vector<std::string> after;
+        std::optional<CellCoord> leftover = std::nullopt;  // both points, from a taller field
+    };
+    const Case cases[] = {
+        {"onto a wall, from a point on a wall", {"s.#", "..E"}, {2, 0}, {"0 0 0 ", "0 0 0 "}},
+        {"onto the other point", {"S.#", "..E"}, {2, 1}, {"0 0 -1 ", "0 0 0 "}},
+        {"off a cell the points share, between walls",
+         {".#.", "#.B"},
+         {0, 0},
+         {"0 -1 0 ", "-1 0 0 "}},
+        {"the first point has no old cell to free", {"##", "##"}, {1, 1}, {"-1 -1 ", "-1 0 "}},
+        // Stored column by column, (2, 7) of the taller field would be (3, 2) of this one.
+        {"an old point outside the field frees nothing",
+         std::vector<std::string>(5, "##########"),
+         {0, 0},
+         {"0 -1 -1 -1 -1 -1 -1 -1 -1 -1 ", "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
+          "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ", "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
+          "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 "},
+         CellCoord{2, 7}},
+    };
+    for (const bool end : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(end ? "Set End, " : "Set Start, ") + c.name);
+            SetUp();
+            std::vector<std::string> field = c.field;
+            if (end) {
+                for (std::string& row : field) {
+                    for (char& letter : row) {
+                        letter = letter == 'S'   ? 'E'
+                                 : letter == 'E' ? 'S'
+                                 : letter == 's' ? 'e'
+                                 : letter == 'e' ? 's'
+                                                 : letter;
+                    }
+                }
+            }
+            LoadField(field);
+            if (c.leftover) {
+                StartPoint = EndPoint = *c.leftover;
+            }
+            const CellCoord& own = end ? EndPoint : StartPoint;
+            const CellCoord& other = end ? StartPoint : EndPoint;
+            const CellCoord otherBefore = other;
 
-    PressCell(2, 0);  // onto a wall: the wall goes, and so does the old start's
-    EXPECT_EQ(form->statusText(), "Edit mode: Start point - (2, 0)");
-    EXPECT_EQ(StartPoint, (CellCoord{2, 0}));
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 0 ", "0 0 0 "}));
-
-    PressCell(2, 1);  // onto the end cell
-    EXPECT_EQ(StartPoint, EndPoint);
-
-    form->btnSetEnd->click();
-    Field[0][1] = -1;
-    PressCell(0, 0);
-    EXPECT_EQ(form->statusText(), "Edit mode: End point - (0, 0)");
-    EXPECT_EQ(EndPoint, (CellCoord{0, 0}));
-    EXPECT_EQ(StartPoint, (CellCoord{2, 1}));
-    EXPECT_EQ(Field[0][1], -1);
+            (end ? form->btnSetEnd : form->btnSetStart)->click();
+            PressCell(c.pressed.x, c.pressed.y);
+            EXPECT_EQ(own, c.pressed);
+            EXPECT_EQ(other, otherBefore);
+            EXPECT_EQ(FieldValues(), c.after);
+            EXPECT_EQ(form->statusText().toStdString(),
+                      std::string(end ? "Edit mode: End point" : "Edit mode: Start point") +
+                          " - (" + std::to_string(c.pressed.x) + ", " +
+                          std::to_string(c.pressed.y) + ")");
+        }
+    }
 }
 
-TEST_F(Editing, FirstPointClearsNoOldCell) {
-    LoadField({"##", "##"});
-    form->btnSetEnd->click();
-    PressCell(1, 1);
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"-1 -1 ", "-1 0 "}));
-}
-
-TEST_F(Editing, AWallOnTheStartCellGoesWhenTheStartMoves) {
-    LoadField({"S.", ".."});
+TEST_F(Editing, AWallDrawnOnAPointStaysUntilThePointMoves) {
+    LoadField({"S.", ".E"});
     form->btnEditWalls->click();
     PressCell(0, 0);
-    EXPECT_EQ(Field[0][0], -1);
-    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
-    form->btnSetStart->click();
     PressCell(1, 1);
-    EXPECT_EQ(Field[0][0], 0);
-}
-
-TEST_F(Editing, OldPointOutsideAShrunkFieldClearsNothing) {
-    LoadField({"..........", "..........", "..........", "..........", "..........", "..........",
-               "..........", "..B.......", "..........", ".........."});
-    form->spinHeight->setValue(5);
-    ASSERT_EQ(StartPoint, (CellCoord{2, 7}));
-    // Stored column by column, (2, 7) of the old field would be (3, 2) of the new one.
-    std::fill(Field.cells.begin(), Field.cells.end(), -1);
-    form->btnSetStart->click();
-    PressCell(0, 0);
-    form->btnSetEnd->click();
-    PressCell(9, 4);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"-1 0 ", "0 -1 "}));
     EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
-    EXPECT_EQ(EndPoint, (CellCoord{9, 4}));
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{
-                                 "0 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
-                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
-                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
-                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ",
-                                 "-1 -1 -1 -1 -1 -1 -1 -1 -1 0 ",
-                             }));
+    EXPECT_EQ(EndPoint, (CellCoord{1, 1}));
+
+    form->btnSetStart->click();
+    PressCell(1, 0);
+    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 ", "0 -1 "}));
 }
 
 TEST_F(Editing, ResizingEmptiesTheFieldKeepsThePointsAndSetsTheQueueColumns) {

@@ -14,23 +14,6 @@ constexpr QRgb Green = FieldColours.start;
 constexpr QRgb Yellow = FieldColours.end;
 constexpr QRgb Red = FieldColours.path;
 
-// The one place that states the designed colours; every other picture test names them.
-TEST(FieldColours, AreTheDesignedOnes) {
-    const std::pair<QRgb, QRgb> colours[] = {
-        {FieldColours.line, qRgb(0, 0, 0)},
-        {FieldColours.wall, qRgb(0, 0, 0)},
-        {FieldColours.numbered, qRgb(0, 0, 255)},
-        {FieldColours.start, qRgb(0, 128, 0)},
-        {FieldColours.end, qRgb(255, 255, 0)},
-        {FieldColours.path, qRgb(255, 0, 0)},
-        {FieldColours.cursorHalo, qRgb(255, 255, 255)},
-        {FieldColours.cursor, qRgb(255, 128, 0)},
-    };
-    for (const auto& [actual, designed] : colours) {
-        EXPECT_EQ(actual, designed);
-    }
-}
-
 class FieldPicture : public FormTest {
   protected:
     QRgb Face() const { return form->palette().color(QPalette::Window).rgb(); }
@@ -51,6 +34,42 @@ class FieldPicture : public FormTest {
         return CountPixels(image, colour, area);
     }
 };
+
+// What the user sees of every kind of cell, against the designed colours written out here;
+// the other picture tests name the colours through the program's own table.
+TEST_F(FieldPicture, EveryKindOfCellInItsDesignedColour) {
+    LoadField({"S...", "..E."});
+    SetFieldValues({"1 -1 7 0", "-5 2 3 0"});
+    Path = {{2, 1}, {1, 1}};  // the end cell, then one cell of the path
+    PathShown = true;
+    const QImage image = RenderField();
+    const FieldLayout l = Layout();
+
+    constexpr QRgb black = qRgb(0, 0, 0);
+    struct Case {
+        const char* name;
+        CellCoord cell;
+        QRgb ring, inside;  // just inside the grid lines, and well inside
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"start",    {0, 0}, black,  qRgb(0, 128, 0)},
+        {"wall",     {1, 0}, black,  black},
+        {"numbered", {2, 0}, black,  qRgb(0, 0, 255)},
+        {"free",     {3, 0}, Face(), Face()},
+        {"below -1", {0, 1}, Face(), Face()},
+        {"path",     {1, 1}, black,  qRgb(255, 0, 0)},
+        {"end",      {2, 1}, black,  qRgb(255, 255, 0)},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColoursOf(image, c.cell.x, c.cell.y).ring, c.ring) << c.name;
+        EXPECT_EQ(ColoursOf(image, c.cell.x, c.cell.y).inside, c.inside) << c.name;
+    }
+    // The grid lines, halfway along a cell.
+    EXPECT_EQ(image.pixel(l.columns[1], (l.rows[0] + l.rows[1]) / 2), black);
+    EXPECT_EQ(image.pixel((l.columns[0] + l.columns[1]) / 2, l.rows[1]), black);
+}
 
 TEST_F(FieldPicture, GridLinesAtEveryEdgeButTheLast) {
     const QImage image = RenderField();

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <sstream>
@@ -34,6 +35,49 @@ ShownBox ReadMessageBox(const std::function<void()>& action) {
     watcher.start();
     action();
     return seen;
+}
+
+const DesignedControlStates& DesignedControls() {
+    // clang-format off
+    static const DesignedControlStates designed{
+        // In ControlStates' order: Width, Height, Edit Walls, Set Start, Set End, Clear Field;
+        // Interval, Process Wave, Next Step, Hilight Path, Clear, Reset; Toggle Edit Mode.
+        .editMode = {1, 1, 1, 1, 1, 1,  0, 0, 0, 0, 0, 0,  1, "Process Wave"},
+        .viewMode = {0, 0, 0, 0, 0, 0,  1, 1, 1, 0, 1, 1,  1, "Process Wave"},
+        // A timed run leaves only the interval and Process Wave, which pauses it.
+        .running  = {0, 0, 0, 0, 0, 0,  1, 1, 0, 0, 0, 0,  0, "Pause Wave"},
+        .paused   = {0, 0, 0, 0, 0, 0,  1, 1, 1, 1, 1, 1,  1, "Process Wave"},
+        .done     = {0, 0, 0, 0, 0, 0,  1, 0, 0, 1, 1, 1,  1, "Process Wave"},
+    };
+    // clang-format on
+    return designed;
+}
+
+void PrintTo(const ControlStates& s, std::ostream* os) {
+    const std::pair<const char*, bool> controls[] = {
+        {"Width", s.width},
+        {"Height", s.height},
+        {"Edit Walls", s.editWalls},
+        {"Set Start", s.setStart},
+        {"Set End", s.setEnd},
+        {"Clear Field", s.clearField},
+        {"Interval", s.interval},
+        {"Process Wave", s.processWave},
+        {"Next Step", s.nextStep},
+        {"Hilight Path", s.hilightPath},
+        {"Clear", s.clear},
+        {"Reset", s.reset},
+        {"Toggle Edit Mode", s.toggleEditMode},
+    };
+    *os << "enabled {";
+    const char* separator = "";
+    for (const auto& [name, enabled] : controls) {
+        if (enabled) {
+            *os << separator << name;
+            separator = ", ";
+        }
+    }
+    *os << "}, Process Wave reads \"" << s.processWaveCaption << "\"";
 }
 
 void FormTest::SetUp() {
@@ -115,6 +159,17 @@ void FormTest::Perform(const std::string& actions) {
                 FAIL() << "unknown action " << action;
         }
     }
+}
+
+ControlStates FormTest::Controls() const {
+    const TmainForm& f = *form;
+    return {f.spinWidth->isEnabled(),         f.spinHeight->isEnabled(),
+            f.btnEditWalls->isEnabled(),      f.btnSetStart->isEnabled(),
+            f.btnSetEnd->isEnabled(),         f.btnEditClear->isEnabled(),
+            f.spinInterval->isEnabled(),      f.btnProcessWave->isEnabled(),
+            f.btnNextStep->isEnabled(),       f.btnHilightPath->isEnabled(),
+            f.btnReset->isEnabled(),          f.btnPartialReset->isEnabled(),
+            f.btnToggleEditMode->isEnabled(), f.btnProcessWave->text().toStdString()};
 }
 
 int FormTest::CountPixels(const QImage& image, QRgb colour, QRect area) {

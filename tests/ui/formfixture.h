@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,33 @@ struct ShownBox {
 // Runs `action` and reads the first modal message box that it shows.
 ShownBox ReadMessageBox(const std::function<void()>& action);
 
+// What the controls that the modes and run states set show: whether each is enabled, and
+// Process Wave's caption.
+struct ControlStates {
+    // The edit controls.
+    bool width, height, editWalls, setStart, setEnd, clearField;
+    // The run controls; Clear is btnReset and Reset is btnPartialReset.
+    bool interval, processWave, nextStep, hilightPath, clear, reset;
+    bool toggleEditMode;
+    std::string processWaveCaption;
+
+    bool operator==(const ControlStates&) const = default;
+};
+void PrintTo(const ControlStates& states, std::ostream* os);
+
+// The states of edit mode, view mode and each run state as designed, written out in the
+// fixture and not taken from the window's own tables, so that a wrong table fails the tests.
+struct DesignedControlStates {
+    ControlStates editMode;
+    // Also while Next Step goes through a wave, and after Clear.
+    ControlStates viewMode;
+    ControlStates running;
+    ControlStates paused;
+    ControlStates done;
+};
+// Read through a function so that a test's own constants can be made from them safely.
+const DesignedControlStates& DesignedControls();
+
 // A fresh engine state and a fresh main window for every test, as at program start.
 class FormTest : public ::testing::Test {
   protected:
@@ -101,6 +129,9 @@ class FormTest : public ::testing::Test {
     // One letter per action: E Toggle Edit Mode, W Edit Walls, P Process Wave, N Next Step,
     // T a tick, H Hilight Path, C Clear, R Reset.
     void Perform(const std::string& actions);
+
+    // What the controls that the modes and run states set show now.
+    ControlStates Controls() const;
 
     // The pixels of `colour` inside `area` of `image` (all of it when `area` is empty).
     static int CountPixels(const QImage& image, QRgb colour, QRect area = QRect());

@@ -5,7 +5,6 @@
 #include <QTableView>
 #include <QTest>
 
-#include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 
@@ -46,11 +45,12 @@ TEST_F(KeyboardField, OnlyTabGivesFocusAndOnlyFocusShowsTheCursor) {
     TabIntoTheField();
     const QImage focused = Shown();
     EXPECT_EQ(Difference(focused, FullPaint()), "");
-    // A white ring around an orange one inside the cursor cell; nothing else changes.
+    // A white ring around an orange one inside the cursor cell, in the designed colours;
+    // nothing else changes.
     const QRect cell = form->daFieldBox->cellLayout().cellRect(0, 0);
-    EXPECT_EQ(focused.pixel(cell.topLeft()), FieldColours.cursorHalo);
-    EXPECT_EQ(focused.pixel(cell.topLeft() + QPoint(1, 1)), FieldColours.cursor);
-    EXPECT_EQ(focused.pixel(cell.bottomRight() - QPoint(2, 2)), FieldColours.cursor);
+    EXPECT_EQ(focused.pixel(cell.topLeft()), qRgb(255, 255, 255));
+    EXPECT_EQ(focused.pixel(cell.topLeft() + QPoint(1, 1)), qRgb(255, 128, 0));
+    EXPECT_EQ(focused.pixel(cell.bottomRight() - QPoint(2, 2)), qRgb(255, 128, 0));
     QImage outside = focused;
     QImage outsideBefore = before;
     for (QImage* image : {&outside, &outsideBefore}) {
@@ -116,7 +116,8 @@ TEST_F(KeyboardField, ScreenReadersHearWhatTheFieldShows) {
     EXPECT_EQ(face->text(QAccessible::Name), "Field");
     // What the field shows, then how to edit it beyond a press, as the tooltip says too.
     const QString help = form->daFieldBox->toolTip().replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (const char* words : {"drag", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}) {
+    for (const char* words :
+         {"drag", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "F3"}) {
         EXPECT_TRUE(help.contains(QLatin1String(words))) << words;
     }
     EXPECT_EQ(

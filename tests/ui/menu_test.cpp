@@ -114,11 +114,6 @@ class Menu : public FormTest {
     QTemporaryDir folder;
 };
 
-const std::vector<QString> EditControls = {"spinWidth",   "spinHeight", "btnEditWalls",
-                                           "btnSetStart", "btnSetEnd",  "btnEditClear"};
-const std::vector<QString> RunControls = {"btnProcessWave", "btnNextStep",     "btnHilightPath",
-                                          "btnReset",       "btnPartialReset", "spinInterval"};
-
 TEST_F(Menu, NoMnemonicsShortcutsOrSeparatorsAndNeverDisabled) {
     LoadField({"S.........", ".........E"});
     // Edit mode, then view mode, then a timed run.
@@ -172,14 +167,7 @@ TEST_F(Menu, OpenInViewModeAfterAFinishedWave) {
     EXPECT_TRUE(EditMode);
     EXPECT_EQ(form->statusText(), "Edit mode");
     EXPECT_FALSE(WaveStarted || WaveRunning || WaveDone || PathShown);
-    const auto enabled = Enabled();
-    for (const QString& name : EditControls) {
-        EXPECT_TRUE(enabled.at(name)) << name.toStdString();
-    }
-    for (const QString& name : RunControls) {
-        EXPECT_FALSE(enabled.at(name)) << name.toStdString();
-    }
-    EXPECT_TRUE(form->btnToggleEditMode->isEnabled());
+    EXPECT_EQ(Controls(), DesignedControls().editMode);
     EXPECT_TRUE(QueueIsEmpty());
     EXPECT_EQ(CellQueue.tail, 0);
     EXPECT_EQ(QueueViewCount, 0);
@@ -211,7 +199,7 @@ TEST_F(Menu, OpenDuringATimedRunEndsTheRun) {
     Tick();
     Tick();
     ASSERT_TRUE(form->Timer1->isActive());
-    ASSERT_FALSE(form->btnToggleEditMode->isEnabled());
+    ASSERT_EQ(Controls(), DesignedControls().running);
 
     WriteBytes(File("f.txt"), FreeFieldFile(4, 3, {0, 0}, {3, 2}));
     dialogs->openAnswer = File("f.txt");
@@ -222,8 +210,7 @@ TEST_F(Menu, OpenDuringATimedRunEndsTheRun) {
     EXPECT_TRUE(dialogs->messages.empty());
 
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->btnProcessWave->text(), "Process Wave");
-    EXPECT_TRUE(form->btnToggleEditMode->isEnabled());
+    EXPECT_EQ(Controls(), DesignedControls().editMode);
     EXPECT_TRUE(EditMode);
     EXPECT_FALSE(WaveStarted || WaveRunning || WaveDone);
     EXPECT_EQ(QueueViewCount, 0);

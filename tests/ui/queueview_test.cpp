@@ -77,12 +77,16 @@ TEST_F(QueueView, AStepThatTakesTheOnlyEntryAndQueuesNothingEmptiesTheView) {
 }
 
 TEST_F(QueueView, ColumnCountFollowsTheFieldNotTheEntries) {
-    const std::pair<int, int> sizes[] = {{1, 1}, {50, 50}, {11, 10}};
-    const int columns[] = {4, 200, 42};
-    for (std::size_t i = 0; i < std::size(sizes); ++i) {
-        ResizeField(sizes[i].first, sizes[i].second);
+    struct Case {
+        int width, height;
+        int columns;
+    };
+    const Case cases[] = {{1, 1, 4}, {50, 50, 200}, {11, 10, 42}};
+    for (const Case& c : cases) {
+        ResizeField(c.width, c.height);
         form->SetQueueColumnCount();
-        EXPECT_EQ(form->queueVis->model()->columnCount(), columns[i]);
+        EXPECT_EQ(form->queueVis->model()->columnCount(), c.columns)
+            << c.width << " x " << c.height;
     }
     form->pushQueueCell(1, 1);
     EXPECT_EQ(form->queueVis->model()->columnCount(), 42);

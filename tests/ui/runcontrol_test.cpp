@@ -22,47 +22,34 @@ namespace {
 // The flags, the run controls and the timer: everything a run state fixes.
 struct RunState {
     bool started, running, done;
-    bool process;
-    std::string caption;
-    bool next, hilight, clear, reset, toggle, timer;
+    ControlStates controls;
+    bool timer;
 
     bool operator==(const RunState&) const = default;
 };
 
 void PrintTo(const RunState& s, std::ostream* os) {
-    *os << "flags started/running/done " << s.started << s.running << s.done << ", Process Wave "
-        << s.process << " \"" << s.caption << "\", Next Step " << s.next << ", Hilight Path "
-        << s.hilight << ", Clear " << s.clear << ", Reset " << s.reset << ", Toggle Edit Mode "
-        << s.toggle << ", timer " << s.timer;
+    *os << "flags started/running/done " << s.started << s.running << s.done << ", ";
+    PrintTo(s.controls, os);
+    *os << ", timer " << s.timer;
 }
 
 // clang-format off
-//                          started running done  process caption        next   path   clear  reset  toggle timer
-const RunState Idle     = {false, false, false, true,  "Process Wave", true,  false, true,  true,  true,  false};
-const RunState Stepping = {true,  false, false, true,  "Process Wave", true,  false, true,  true,  true,  false};
-const RunState Running  = {true,  true,  false, true,  "Pause Wave",   false, false, false, false, false, true};
-const RunState Paused   = {true,  false, false, true,  "Process Wave", true,  true,  true,  true,  true,  false};
-const RunState Done     = {false, false, true,  false, "Process Wave", false, true,  true,  true,  true,  false};
+//                          started running done  controls                     timer
+const RunState Idle     = {false, false, false, DesignedControls().viewMode, false};
+const RunState Stepping = {true,  false, false, DesignedControls().viewMode, false};
+const RunState Running  = {true,  true,  false, DesignedControls().running,  true};
+const RunState Paused   = {true,  false, false, DesignedControls().paused,   false};
+const RunState Done     = {false, false, true,  DesignedControls().done,     false};
 // Reset keeps every control as it was and only clears the flags.
-const RunState ResetFromPaused = {false, false, false, true,  "Process Wave", true,  true, true, true, true, false};
-const RunState ResetFromDone   = {false, false, false, false, "Process Wave", false, true, true, true, true, false};
+const RunState ResetFromPaused = {false, false, false, DesignedControls().paused, false};
+const RunState ResetFromDone   = {false, false, false, DesignedControls().done,   false};
 // clang-format on
 
 class RunControl : public FormTest {
   protected:
     RunState State() const {
-        const TmainForm& f = *form;
-        return {WaveStarted,
-                WaveRunning,
-                WaveDone,
-                f.btnProcessWave->isEnabled(),
-                f.btnProcessWave->text().toStdString(),
-                f.btnNextStep->isEnabled(),
-                f.btnHilightPath->isEnabled(),
-                f.btnReset->isEnabled(),
-                f.btnPartialReset->isEnabled(),
-                f.btnToggleEditMode->isEnabled(),
-                f.Timer1->isActive()};
+        return {WaveStarted, WaveRunning, WaveDone, Controls(), form->Timer1->isActive()};
     }
 };
 
@@ -112,7 +99,6 @@ TEST_F(RunControl, EveryWayIntoEveryRunState) {
 
         Perform(c.actions);
         EXPECT_EQ(State(), c.expected);
-        EXPECT_TRUE(form->spinInterval->isEnabled());
         EXPECT_TRUE(dialogs->messages.empty());
         // The cell queue and the queue view always list the same waiting cells.
         EXPECT_EQ(QueueViewCount, CellQueue.tail - CellQueue.head);
@@ -260,17 +246,7 @@ TEST_F(RunControl, ResetWhenDoneLeavesNothingToTrace) {
 }
 
 TEST_F(RunControl, ResetAndClearTakeThePathOffTheFieldView) {
-    const QRgb red = FieldColours.path;
-    auto redPixels = [this] {
-        const QImage image = RenderField();
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                n += image.pixel(x, y) == red ? 1 : 0;
-            }
-        }
-        return n;
-    };
+    auto redPixels = [this] { return CountPixels(RenderField(), FieldColours.path); };
     for (const char* reset : {"R", "C"}) {
         SCOPED_TRACE(reset);
         SetUp();

@@ -15,6 +15,9 @@
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "application.h"
 #include "fieldview.h"
@@ -47,33 +50,32 @@ TEST_F(Window, EveryControlAsDesigned) {
         const char* parent;
         const char* caption;
         int left, top, width, height;
-        bool enabled;
     };
     const Control controls[] = {
-        {"GroupBox1", "QGroupBox", "clientArea", "Field", 4, 4, 641, 465, true},
-        {"daFieldBox", "TFieldView", "GroupBox1", "", 2, 15, 637, 448, true},
-        {"GroupBox2", "QGroupBox", "clientArea", "Controls", 648, 4, 209, 465, true},
-        {"Label4", "QLabel", "GroupBox2", "Pathfinding Controls", 8, 16, 97, 13, true},
-        {"btnProcessWave", "QPushButton", "GroupBox2", "Process Wave", 8, 32, 75, 25, false},
-        {"Label5", "QLabel", "GroupBox2", "Interval:", 96, 32, 42, 13, true},
-        {"spinInterval", "QSpinBox", "GroupBox2", "", 96, 48, 85, 22, false},
-        {"btnNextStep", "QPushButton", "GroupBox2", "Next Step", 8, 64, 75, 25, false},
-        {"btnHilightPath", "QPushButton", "GroupBox2", "Hilight Path", 8, 100, 75, 25, false},
-        {"btnPartialReset", "QPushButton", "GroupBox2", "Reset", 8, 132, 75, 25, false},
-        {"btnReset", "QPushButton", "GroupBox2", "Clear", 8, 164, 75, 25, false},
-        {"Label3", "QLabel", "GroupBox2", "Edit Contorls:", 8, 268, 65, 13, true},
-        {"btnToggleEditMode", "QPushButton", "GroupBox2", "Toggle Edit Mode", 4, 288, 89, 25, true},
-        {"btnEditWalls", "QPushButton", "GroupBox2", "Edit Walls", 4, 320, 89, 25, true},
-        {"btnEditClear", "QPushButton", "GroupBox2", "Clear Field", 100, 320, 75, 25, true},
-        {"spinWidth", "QSpinBox", "GroupBox2", "", 4, 352, 89, 22, true},
-        {"Label1", "QLabel", "GroupBox2", "Width", 96, 356, 28, 13, true},
-        {"spinHeight", "QSpinBox", "GroupBox2", "", 4, 376, 89, 22, true},
-        {"Label2", "QLabel", "GroupBox2", "Height", 96, 380, 31, 13, true},
-        {"btnSetStart", "QPushButton", "GroupBox2", "Set Start", 4, 404, 89, 25, true},
-        {"btnSetEnd", "QPushButton", "GroupBox2", "Set End", 4, 432, 89, 25, true},
-        {"Queue", "QGroupBox", "clientArea", "Queue", 4, 468, 853, 141, true},
-        {"queueVis", "QTableView", "Queue", "", 4, 15, 845, 122, true},
-        {"StatusBar1", "QStatusBar", "clientArea", "", 0, 609, 863, 19, true},
+        {"GroupBox1", "QGroupBox", "clientArea", "Field", 4, 4, 641, 465},
+        {"daFieldBox", "TFieldView", "GroupBox1", "", 2, 15, 637, 448},
+        {"GroupBox2", "QGroupBox", "clientArea", "Controls", 648, 4, 209, 465},
+        {"Label4", "QLabel", "GroupBox2", "Pathfinding Controls", 8, 16, 97, 13},
+        {"btnProcessWave", "QPushButton", "GroupBox2", "Process Wave", 8, 32, 75, 25},
+        {"Label5", "QLabel", "GroupBox2", "Interval:", 96, 32, 42, 13},
+        {"spinInterval", "QSpinBox", "GroupBox2", "", 96, 48, 85, 22},
+        {"btnNextStep", "QPushButton", "GroupBox2", "Next Step", 8, 64, 75, 25},
+        {"btnHilightPath", "QPushButton", "GroupBox2", "Hilight Path", 8, 100, 75, 25},
+        {"btnPartialReset", "QPushButton", "GroupBox2", "Reset", 8, 132, 75, 25},
+        {"btnReset", "QPushButton", "GroupBox2", "Clear", 8, 164, 75, 25},
+        {"Label3", "QLabel", "GroupBox2", "Edit Contorls:", 8, 268, 65, 13},
+        {"btnToggleEditMode", "QPushButton", "GroupBox2", "Toggle Edit Mode", 4, 288, 89, 25},
+        {"btnEditWalls", "QPushButton", "GroupBox2", "Edit Walls", 4, 320, 89, 25},
+        {"btnEditClear", "QPushButton", "GroupBox2", "Clear Field", 100, 320, 75, 25},
+        {"spinWidth", "QSpinBox", "GroupBox2", "", 4, 352, 89, 22},
+        {"Label1", "QLabel", "GroupBox2", "Width", 96, 356, 28, 13},
+        {"spinHeight", "QSpinBox", "GroupBox2", "", 4, 376, 89, 22},
+        {"Label2", "QLabel", "GroupBox2", "Height", 96, 380, 31, 13},
+        {"btnSetStart", "QPushButton", "GroupBox2", "Set Start", 4, 404, 89, 25},
+        {"btnSetEnd", "QPushButton", "GroupBox2", "Set End", 4, 432, 89, 25},
+        {"Queue", "QGroupBox", "clientArea", "Queue", 4, 468, 853, 141},
+        {"queueVis", "QTableView", "Queue", "", 4, 15, 845, 122},
+        {"StatusBar1", "QStatusBar", "clientArea", "", 0, 609, 863, 19},
     };
     for (const Control& c : controls) {
         SCOPED_TRACE(c.name);
@@ -92,8 +94,13 @@ TEST_F(Window, EveryControlAsDesigned) {
         } else {
             EXPECT_EQ(w->size(), QSize(c.width, c.height));
         }
-        EXPECT_EQ(w->isEnabled(), c.enabled);
+        // The buttons and spinners start as edit mode sets them, below; no mode disables any
+        // other control.
+        if (!w->inherits("QAbstractButton") && !w->inherits("QAbstractSpinBox")) {
+            EXPECT_TRUE(w->isEnabled());
+        }
     }
+    EXPECT_EQ(Controls(), DesignedControls().editMode);
 }
 
 TEST_F(Window, WindowFrameFontAndColour) {
@@ -223,39 +230,18 @@ TEST_F(Window, MessagesCarryTheApplicationTitle) {
     EXPECT_EQ(dialogs->messages[0].text, "No valid path exists!");
 }
 
-// The enabled states of the controls that a mode switch sets.
-std::vector<bool> EnabledStates(const TmainForm& f) {
-    std::vector<bool> states;
-    for (const QWidget* w :
-         {static_cast<QWidget*>(f.spinWidth), static_cast<QWidget*>(f.spinHeight),
-          static_cast<QWidget*>(f.btnEditWalls), static_cast<QWidget*>(f.btnSetStart),
-          static_cast<QWidget*>(f.btnSetEnd), static_cast<QWidget*>(f.btnEditClear),
-          static_cast<QWidget*>(f.spinInterval), static_cast<QWidget*>(f.btnProcessWave),
-          static_cast<QWidget*>(f.btnNextStep), static_cast<QWidget*>(f.btnReset),
-          static_cast<QWidget*>(f.btnPartialReset), static_cast<QWidget*>(f.btnHilightPath),
-          static_cast<QWidget*>(f.btnToggleEditMode)}) {
-        states.push_back(w->isEnabled());
-    }
-    return states;
-}
-
-//                                  edit controls (6)         interval run (4)    path toggle
-const std::vector<bool> EditModeStates = {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1};
-const std::vector<bool> ViewModeStates = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1};
-
 TEST_F(Window, ModeSwitchSetsControlsStatusAndFlags) {
-    EXPECT_EQ(EnabledStates(*form), EditModeStates);
+    EXPECT_EQ(Controls(), DesignedControls().editMode);
 
     form->btnToggleEditMode->click();
     EXPECT_FALSE(EditMode);
-    EXPECT_EQ(EnabledStates(*form), ViewModeStates);
+    EXPECT_EQ(Controls(), DesignedControls().viewMode);
     EXPECT_EQ(form->statusText(), "View mode");
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->btnProcessWave->text(), "Process Wave");
 
     form->btnToggleEditMode->click();
     EXPECT_TRUE(EditMode);
-    EXPECT_EQ(EnabledStates(*form), EditModeStates);
+    EXPECT_EQ(Controls(), DesignedControls().editMode);
     EXPECT_EQ(form->statusText(), "Edit mode");
     EXPECT_FALSE(WaveStarted || WaveRunning || WaveDone || PathShown);
     EXPECT_FALSE(form->Timer1->isActive());
@@ -289,50 +275,56 @@ TEST_F(Window, IntervalSpinnerBounds) {
     EXPECT_EQ(form->Timer1->interval(), 10000);
 }
 
-TEST_F(Window, SwitchingThereAndBackKeepsTheField) {
-    LoadField({"S.#.", "..#.", "...E"});
-    form->btnToggleEditMode->click();
-    form->btnToggleEditMode->click();
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 -1 0 ", "0 0 -1 0 ", "0 0 0 0 "}));
-    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
-    EXPECT_EQ(EndPoint, (CellCoord{3, 2}));
-    EXPECT_EQ(FieldWidth, 4);
-    EXPECT_EQ(FieldHeight, 3);
-}
+// Edit mode gets back the field it left, size, walls and points, and nothing of a wave:
+// neither its numbers, nor the waiting cells in either queue, nor the path or the run flags.
+TEST_F(Window, LeavingViewModeKeepsTheFieldAndDropsTheWave) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> field;
+        std::function<void()> inViewMode;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"straight back", {"S.#.", "..#.", "...E"}, [] {}, {"0 0 -1 0 ", "0 0 -1 0 ", "0 0 0 0 "}},
+        {"after a finished wave with its path shown",
+         {"S.#.", "..#.", "...E"},
+         [this] {
+             RunWaveToCompletion();
+             TracePath(*form);
+             ASSERT_TRUE(PathShown);
+             ASSERT_EQ(Controls(), DesignedControls().done);
+         },
+         {"0 0 -1 0 ", "0 0 -1 0 ", "0 0 0 0 "}},
+        {"during a wave",
+         {"S...", "....", "...E"},
+         [this] {
+             SeedWave(*form);
+             doTheWave(*form);
+             doTheWave(*form);
+             ASSERT_GT(QueueViewCount, 2);
+         },
+         {"0 0 0 0 ", "0 0 0 0 ", "0 0 0 0 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LoadField(c.field);
+        form->btnToggleEditMode->click();
+        c.inViewMode();
 
-TEST_F(Window, LeavingViewModeAfterAFinishedWaveClearsWaveQueueAndPath) {
-    LoadField({"S.#.", "..#.", "...E"});
-    form->btnToggleEditMode->click();
-    RunWaveToCompletion();
-    TracePath(*form);
-    ASSERT_TRUE(PathShown);
-    ASSERT_TRUE(form->btnHilightPath->isEnabled());
-
-    form->btnToggleEditMode->click();
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 -1 0 ", "0 0 -1 0 ", "0 0 0 0 "}));
-    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
-    EXPECT_EQ(EndPoint, (CellCoord{3, 2}));
-    EXPECT_FALSE(PathShown);
-    EXPECT_FALSE(WaveDone);
-    EXPECT_FALSE(form->btnHilightPath->isEnabled());
-    EXPECT_EQ(EnabledStates(*form), EditModeStates);
-}
-
-TEST_F(Window, LeavingViewModeDuringAWaveEmptiesBothQueues) {
-    LoadField({"S...", "....", "...E"});
-    form->btnToggleEditMode->click();
-    SeedWave(*form);
-    doTheWave(*form);
-    doTheWave(*form);
-    ASSERT_GT(QueueViewCount, 2);
-
-    form->btnToggleEditMode->click();
-    EXPECT_EQ(QueueViewCount, 0);
-    EXPECT_TRUE(QueueIsEmpty());
-    EXPECT_EQ(CellQueue.tail, 0);
-    EXPECT_EQ(form->queueModel->text(0, 0), "");
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 0 0 0 ", "0 0 0 0 ", "0 0 0 0 "}));
-    EXPECT_FALSE(WaveStarted);
+        form->btnToggleEditMode->click();
+        EXPECT_EQ(FieldWidth, 4);
+        EXPECT_EQ(FieldHeight, 3);
+        EXPECT_EQ(FieldValues(), c.after);
+        EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+        EXPECT_EQ(EndPoint, (CellCoord{3, 2}));
+        EXPECT_FALSE(WaveStarted || WaveRunning || WaveDone || PathShown);
+        EXPECT_EQ(QueueViewCount, 0);
+        EXPECT_TRUE(QueueIsEmpty());
+        EXPECT_EQ(CellQueue.tail, 0);
+        EXPECT_EQ(form->queueModel->text(0, 0), "");
+        EXPECT_EQ(Controls(), DesignedControls().editMode);
+    }
 }
 
 TEST_F(Window, ToolSurvivesARoundTripThroughViewMode) {
@@ -348,13 +340,7 @@ TEST_F(Window, CompletedWaveLeavesOnlyPathResetAndModeButtons) {
     LoadField({"S.", ".E"});
     form->btnToggleEditMode->click();
     RunWaveToCompletion();
-    EXPECT_FALSE(form->btnProcessWave->isEnabled());
-    EXPECT_EQ(form->btnProcessWave->text(), "Process Wave");
-    EXPECT_FALSE(form->btnNextStep->isEnabled());
-    EXPECT_TRUE(form->btnHilightPath->isEnabled());
-    EXPECT_TRUE(form->btnReset->isEnabled());
-    EXPECT_TRUE(form->btnPartialReset->isEnabled());
-    EXPECT_TRUE(form->btnToggleEditMode->isEnabled());
+    EXPECT_EQ(Controls(), DesignedControls().done);
     EXPECT_FALSE(form->Timer1->isActive());
 }
 
