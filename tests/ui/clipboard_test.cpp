@@ -18,15 +18,9 @@ class Clipboard : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        Show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShowActive();
     }
-    // The keys as a user types them, to whatever has the focus.
-    void Key(Qt::Key key) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target != nullptr ? target : form.get(), key, Qt::ControlModifier);
-    }
+    void Key(Qt::Key key) { TypeKey(key, Qt::ControlModifier); }
     static void PutText(const std::string& text) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }

@@ -93,6 +93,17 @@ void FormTest::Show() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
 
+void FormTest::ShowActive() {
+    Show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void FormTest::TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : form.get(), key, modifiers);
+}
+
 QImage FormTest::RenderField() const {
     QImage image(form->daFieldBox->size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(1);

@@ -105,6 +105,10 @@ class FormTest : public ::testing::Test {
 
     // Shows the window, for tests that need real window events or repaints.
     void Show();
+    // Shows the window and waits until it is active, for tests that type keys.
+    void ShowActive();
+    // Types a key as a user does: to whatever control has the focus, else to the window.
+    void TypeKey(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // The field view as it paints now, one image pixel per view pixel.
     QImage RenderField() const;
     // Presses a mouse button on the field view at view pixel (X, Y).

@@ -20,9 +20,7 @@ class History : public FormTest {
     void SetUp() override {
         FormTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        Show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShowActive();
     }
 
     QPoint Centre(int x, int y) const {
@@ -33,13 +31,8 @@ class History : public FormTest {
     void Click(QPoint at) {
         QTest::mouseClick(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, at);
     }
-    // The keys as a user types them, to whatever has the focus.
-    void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target != nullptr ? target : form.get(), key, modifiers);
-    }
-    void UndoKey() { Keys(Qt::Key_Z, Qt::ControlModifier); }
-    void RedoKey() { Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    void UndoKey() { TypeKey(Qt::Key_Z, Qt::ControlModifier); }
+    void RedoKey() { TypeKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
 
     // A field file in the test's folder.
     QString FieldFile(const std::string& text) {
@@ -127,7 +120,7 @@ TEST_F(History, EveryKindOfStepIsUndoneAndRedone) {
         ExpectSpinnersShow(after);
         // Ctrl+Y redoes too; setting the spinners on the way emptied nothing.
         UndoKey();
-        Keys(Qt::Key_Y, Qt::ControlModifier);
+        TypeKey(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_TRUE(Now() == after);
         EXPECT_EQ(Difference(Shown(), FullPaint()), "");
     }

@@ -16,9 +16,7 @@ class KeyboardField : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        Show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShowActive();
     }
 
     // Tab from the last control of the window wraps round to the field view.

@@ -32,14 +32,10 @@ class Teaching : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        Show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ShowActive();
     }
-    // The keys as a user types them, to whatever has the focus.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target != nullptr ? target : form.get(), key, modifiers);
+        TypeKey(key, modifiers);
     }
     void Back() { Key(Qt::Key_Z); }
     void Forward() { Key(Qt::Key_Y); }
@@ -72,11 +68,9 @@ TEST_F(Teaching, StepBackFromEveryRunState) {
         bool changes;
     };
     const Case cases[] = {
-        {"stepping", "ENNNN", "ENNN", true},
-        {"paused", "EPTTTP", "EPTTP", true},
+        {"stepping", "ENNNN", "ENNN", true},          {"paused", "EPTTTP", "EPTTP", true},
         {"done", "EPTTTTTTTTTTTTTTTTTTTT", "", true},  // the reference is made below
-        {"at the seeding", "EN", "EN", false},
-        {"idle", "E", "E", false},
+        {"at the seeding", "EN", "EN", false},        {"idle", "E", "E", false},
         {"running", "EPTT", "EPTT", false},
     };
     for (const Case& c : cases) {
