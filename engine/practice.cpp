@@ -1,0 +1,258 @@
+#include "practice.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "field.h"
+#include "waverecord.h"
+
+namespace {
+
+std::size_t IndexOf(int32_t x, int32_t y) {
+    return static_cast<std::size_t>(x) * static_cast<std::size_t>(FieldHeight) +
+           static_cast<std::size_t>(y);
+}
+
+bool HoldsWaveNumber(int32_t x, int32_t y) {
+    return Field[x][y] > 0;
+}
+
+std::string CellText(CellCoord c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
+
+}  // namespace
+
+const char* MarkText(CellMark mark) {
+    switch (mark) {
+        case CellMark::Guess:
+            return "your guess";
+        case CellMark::Right:
+            return "right";
+        case CellMark::Missed:
+            return "missed";
+        case CellMark::Wrong:
+            return "wrong";
+        case CellMark::None:
+            break;
+    }
+    return "";
+}
+
+Question CurrentQuestion(bool askTakenCell) {
+    if (WaveDone) {
+        return Question::Path;
+    }
+    return askTakenCell ? Question::TakenNext : Question::NumberedNext;
+}
+
+bool Markable(Question question, int32_t x, int32_t y) {
+    if (!areValidCoords(x, y)) {
+        return false;
+    }
+    const int32_t v = Field[x][y];
+    const bool seeded = WaveStarted || WaveDone;
+    switch (question) {
+        case Question::NumberedNext:
+            return v != -1 && v <= 0;
+        case Question::TakenNext:
+            return seeded ? v > 0 : v != -1 && v <= 0;
+        case Question::Path:
+            return v > 0 && !(CellCoord{x, y} == StartPoint) && !(CellCoord{x, y} == EndPoint);
+    }
+    return false;
+}
+
+void Tally::add(const Grade& grade) {
+    ++answered;
+    perfect += grade.perfect() ? 1 : 0;
+    right += grade.right;
+    missed += grade.missed();
+    wrong += grade.wrong;
+}
+
+void PracticeMarks::clear() {
+    cells_.clear();
+}
+
+void PracticeMarks::fit() {
+    const std::size_t size = Field.cells.size();
+    if (cells_.size() != size) {
+        cells_.assign(size, CellMark::None);
+    }
+}
+
+CellMark PracticeMarks::at(int32_t x, int32_t y) const {
+    if (!areValidCoords(x, y) || cells_.size() != Field.cells.size()) {
+        return CellMark::None;
+    }
+    return cells_[IndexOf(x, y)];
+}
+
+bool PracticeMarks::empty() const {
+    return std::all_of(cells_.begin(), cells_.end(),
+                       [](CellMark m) { return m == CellMark::None; });
+}
+
+bool PracticeMarks::graded() const {
+    return std::any_of(cells_.begin(), cells_.end(),
+                       [](CellMark m) { return m != CellMark::None && m != CellMark::Guess; });
+}
+
+std::vector<CellCoord> PracticeMarks::guesses() const {
+    std::vector<CellCoord> found;
+    if (cells_.size() != Field.cells.size()) {
+        return found;
+    }
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            if (cells_[IndexOf(x, y)] == CellMark::Guess) {
+                found.push_back(CellCoord{x, y});
+            }
+        }
+    }
+    return found;
+}
+
+void PracticeMarks::setGuess(int32_t x, int32_t y, bool guessed, Question question) {
+    if (!areValidCoords(x, y)) {
+        return;
+    }
+    if (graded()) {
+        cells_.clear();
+    }
+    fit();
+    if (guessed && question == Question::TakenNext) {
+        std::fill(cells_.begin(), cells_.end(), CellMark::None);
+    }
+    cells_[IndexOf(x, y)] = guessed ? CellMark::Guess : CellMark::None;
+    if (empty()) {
+        cells_.clear();
+    }
+}
+
+Grade PracticeMarks::grade(std::span<const CellCoord> answer) {
+    const std::vector<CellCoord> guessed = guesses();
+    cells_.clear();
+    fit();
+    Grade g;
+    for (const CellCoord c : answer) {
+        if (!areValidCoords(c.x, c.y) || cells_[IndexOf(c.x, c.y)] != CellMark::None) {
+            continue;  // an answer names each cell once; a repeat counts once
+        }
+        ++g.asked;
+        cells_[IndexOf(c.x, c.y)] = CellMark::Missed;
+    }
+    for (const CellCoord c : guessed) {
+        CellMark& mark = cells_[IndexOf(c.x, c.y)];
+        if (mark == CellMark::Missed) {
+            mark = CellMark::Right;
+            ++g.right;
+        } else {
+            mark = CellMark::Wrong;
+            ++g.wrong;
+        }
+    }
+    if (empty()) {
+        cells_.clear();
+    }
+    return g;
+}
+
+WaveMoment WaveMoment::Now() {
+    return WaveMoment{WaveStarted, WaveDone, WaveStepsTaken()};
+}
+
+std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
+    Answer a;
+    const WaveMoment now = WaveMoment::Now();
+    if (!before.started && !before.done && now.started) {
+        a.kind = Answer::Kind::Seeding;
+        // The start, which the seeding numbers and queues.
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            for (int32_t y = 0; y < FieldHeight; ++y) {
+                if (NumberingStep(x, y) == 0) {
+                    a.cells.push_back(CellCoord{x, y});
+                }
+            }
+        }
+        return a;
+    }
+    if (!before.started) {
+        return std::nullopt;
+    }
+    if (now.taken == before.taken + 1) {
+        a.kind = Answer::Kind::Step;
+        a.step = now.taken;
+        a.taken = WaveStepCell(now.taken);
+        if (question == Question::TakenNext) {
+            a.cells.push_back(a.taken);
+            return a;
+        }
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            for (int32_t y = 0; y < FieldHeight; ++y) {
+                if (NumberingStep(x, y) == a.step) {
+                    a.cells.push_back(CellCoord{x, y});
+                }
+            }
+        }
+        return a;
+    }
+    if (now.done && !before.done && now.taken == before.taken) {
+        a.kind = Answer::Kind::Completion;  // the queue was empty: nothing taken or numbered
+        return a;
+    }
+    return std::nullopt;
+}
+
+Answer PathAnswer() {
+    Answer a;
+    a.kind = Answer::Kind::Path;
+    a.reached = areValidCoords(EndPoint.x, EndPoint.y) && HoldsWaveNumber(EndPoint.x, EndPoint.y);
+    if (!a.reached) {
+        return a;
+    }
+    for (std::size_t i = 1; i < Path.size(); ++i) {
+        const CellCoord c = Path[i];
+        if (areValidCoords(c.x, c.y) && !(c == StartPoint) && !(c == EndPoint)) {
+            a.cells.push_back(c);
+        }
+    }
+    return a;
+}
+
+std::string Report(Question question, const Answer& answer, const Grade& grade) {
+    const std::string score = std::to_string(grade.right) + " of " + std::to_string(grade.asked) +
+                              " cells, " + std::to_string(grade.wrong) + " wrong.";
+    switch (answer.kind) {
+        case Answer::Kind::Seeding:
+            return "Seeding: " + score +
+                   (question == Question::TakenNext
+                        ? " The first press puts the start in the queue; the next one takes it."
+                        : " The first press numbers the start 1 and puts it in the queue.");
+        case Answer::Kind::Step: {
+            const std::string head = "Step " + std::to_string(answer.step) + ": " + score;
+            if (question == Question::TakenNext) {
+                return head + " The wave takes the oldest cell, the first in the queue: " +
+                       CellText(answer.taken) + ".";
+            }
+            if (answer.cells.empty()) {
+                return head + " It took " + CellText(answer.taken) +
+                       " from the queue, which had no free neighbour left.";
+            }
+            return head + " It took " + CellText(answer.taken) +
+                   " from the queue and numbered its free neighbours.";
+        }
+        case Answer::Kind::Completion:
+            return "Last step: " + score + " The queue was empty, so the wave is done.";
+        case Answer::Kind::Path:
+            if (!answer.reached) {
+                return "Path: " + score + " The wave never reached the end, so there is no path.";
+            }
+            return "Path: " + score +
+                   " From the end it goes to a neighbour holding one less; of equal ones, the "
+                   "column to the left comes first, then the upper cell.";
+    }
+    assert(false);
+    return score;
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fieldtext.h"
+#include "path.h"
+#include "practice.h"
+
+namespace {
+
+class Practice : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetEngine();
+        EditMode = false;
+    }
+    // One press of Next Step, graded as the practice window grades it.
+    Grade Step(Question question) {
+        const WaveMoment before = WaveMoment::Now();
+        if (WaveStarted) {
+            doTheWave(view);
+        } else {
+            SeedWave(view);
+        }
+        const std::optional<Answer> answer = StepAnswer(question, before);
+        EXPECT_TRUE(answer.has_value());
+        if (!answer) {
+            return {};
+        }
+        last = *answer;
+        return marks.grade(answer->cells);
+    }
+    void Guess(std::initializer_list<CellCoord> cells, Question question) {
+        for (const CellCoord c : cells) {
+            ASSERT_TRUE(Markable(question, c.x, c.y)) << c.x << ", " << c.y;
+            marks.setGuess(c.x, c.y, true, question);
+        }
+    }
+    // The marks as rows of text: '.' none, 'g' guess, 'R' right, 'm' missed, 'W' wrong.
+    std::vector<std::string> Marks() const {
+        std::vector<std::string> rows(static_cast<std::size_t>(FieldHeight),
+                                      std::string(static_cast<std::size_t>(FieldWidth), '.'));
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            for (int32_t x = 0; x < FieldWidth; ++x) {
+                rows[y][x] = ".gRmW"[static_cast<int>(marks.at(x, y))];
+            }
+        }
+        return rows;
+    }
+
+    RecordingView view;
+    PracticeMarks marks;
+    Answer last;
+};
+
+// Each kind of press of Next Step, with guesses that are right, wrong and missing.
+TEST_F(Practice, AStepIsGradedAgainstTheCellsItNumbered) {
+    LoadField({"....", ".S..", "...E"});
+    Guess({{0, 0}}, Question::NumberedNext);  // not the start: wrong at the seeding
+    Grade g = Step(Question::NumberedNext);
+    EXPECT_EQ((std::vector<std::string>{"W...", ".m..", "...."}), Marks());
+    EXPECT_EQ(last.kind, Answer::Kind::Seeding);
+    EXPECT_EQ(g.asked, 1);
+    EXPECT_EQ(g.wrong, 1);
+
+    // Step 1 takes the start and numbers its eight neighbours.
+    Guess({{0, 0}, {2, 2}, {3, 1}}, Question::NumberedNext);
+    EXPECT_EQ((std::vector<std::string>{"g...", "...g", "..g."}), Marks());
+    g = Step(Question::NumberedNext);
+    EXPECT_EQ((std::vector<std::string>{"Rmm.", "m.mW", "mmR."}), Marks());
+    EXPECT_EQ(g.asked, 8);
+    EXPECT_EQ(g.right, 2);
+    EXPECT_EQ(g.missed(), 6);
+    EXPECT_EQ(g.wrong, 1);
+    EXPECT_FALSE(g.perfect());
+    EXPECT_EQ(Report(Question::NumberedNext, last, g),
+              "Step 1: 2 of 8 cells, 1 wrong. It took (1, 1) from the queue and numbered its "
+              "free neighbours.");
+}
+
+TEST_F(Practice, AStepThatNumbersNothingIsAnsweredByNoCell) {
+    LoadField({"SE"});
+    Step(Question::NumberedNext);  // seeding
+    Step(Question::NumberedNext);  // step 1 numbers the end
+    Grade g = Step(Question::NumberedNext);
+    EXPECT_EQ(last.kind, Answer::Kind::Step);
+    EXPECT_TRUE(g.perfect());
+    EXPECT_EQ(Report(Question::NumberedNext, last, g),
+              "Step 2: 0 of 0 cells, 0 wrong. It took (1, 0) from the queue, which had no free "
+              "neighbour left.");
+    // The press that finds the queue empty numbers nothing either; a guess there is wrong.
+    ResetEngine();
+    EditMode = false;
+    LoadField({"S.", "#E"});
+    SeedWave(view);
+    doTheWave(view);
+    doTheWave(view);
+    doTheWave(view);
+    EXPECT_FALSE(Markable(Question::NumberedNext, 0, 1));  // a wall is no guess
+    g = Step(Question::NumberedNext);
+    EXPECT_EQ(last.kind, Answer::Kind::Completion);
+    EXPECT_TRUE(g.perfect());
+    EXPECT_EQ(g.asked, 0);
+}
+
+TEST_F(Practice, TheCellTakenNextIsTheOldestInTheQueue) {
+    LoadField({"...", ".S.", "..E"});
+    Guess({{1, 1}}, Question::TakenNext);
+    Grade g = Step(Question::TakenNext);  // the seeding's answer is the start
+    EXPECT_TRUE(g.perfect());
+    Step(Question::TakenNext);  // takes the start; (0, 0) was queued first
+    // A second guess replaces the first: there is one cell to name.
+    Guess({{0, 0}, {2, 2}}, Question::TakenNext);
+    EXPECT_EQ(marks.guesses(), (std::vector<CellCoord>{{2, 2}}));
+    g = Step(Question::TakenNext);
+    EXPECT_EQ((std::vector<std::string>{"m..", "...", "..W"}), Marks());
+    EXPECT_EQ(g.asked, 1);
+    EXPECT_EQ(g.wrong, 1);
+    EXPECT_EQ(Report(Question::TakenNext, last, g),
+              "Step 2: 0 of 1 cells, 1 wrong. The wave takes the oldest cell, the first in the "
+              "queue: (0, 0).");
+}
+
+// The path answer is the traced path between the ends, ties broken as the trace breaks them.
+TEST_F(Practice, ThePathIsGradedAgainstTheTracedOne) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<CellCoord> guesses;
+        std::vector<std::string> marks;
+        int asked, right, wrong;
+    };
+    const Case cases[] = {
+        {"the left-hand column first", {"S.E", "..."}, {{1, 1}}, {".m.", ".W."}, 1, 0, 1},
+        {"the upper cell first", {"S.E", "..."}, {{1, 0}}, {".R.", "..."}, 1, 1, 0},
+        {"a diagonal before a straight move",
+         {".S.", "...", ".E."},
+         {{1, 1}},
+         {"...", "mW.", "..."},
+         1,
+         0,
+         1},
+        {"start and end side by side", {"SE."}, {{2, 0}}, {"..W"}, 0, 0, 1},
+        {"an end the wave never reached", {"S#E", ".#."}, {{0, 1}}, {"...", "W.."}, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        EditMode = false;
+        marks.clear();
+        LoadField(c.rows);
+        SeedWave(view);
+        while (!WaveDone) {
+            doTheWave(view);
+        }
+        for (const CellCoord g : c.guesses) {
+            if (Markable(Question::Path, g.x, g.y)) {
+                marks.setGuess(g.x, g.y, true, Question::Path);
+            }
+        }
+        TracePath(view);
+        const Answer answer = PathAnswer();
+        const Grade g = marks.grade(answer.cells);
+        EXPECT_EQ(c.marks, Marks());
+        EXPECT_EQ(g.asked, c.asked);
+        EXPECT_EQ(g.right, c.right);
+        EXPECT_EQ(g.wrong, c.wrong);
+    }
+}
+
+// What a press may mark for each question, over a run that has numbered part of the field.
+TEST_F(Practice, WhatTheLearnerMayMark) {
+    LoadField({"S.#", "...", "..E"});
+    const auto may = [](Question q) {
+        std::string row;
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            for (int32_t x = 0; x < FieldWidth; ++x) {
+                row += Markable(q, x, y) ? 'x' : '.';
+            }
+            row += '|';
+        }
+        return row;
+    };
+    EXPECT_EQ(may(Question::NumberedNext), "xx.|xxx|xxx|");  // the start before the seeding
+    EXPECT_EQ(may(Question::TakenNext), "xx.|xxx|xxx|");
+    SeedWave(view);
+    doTheWave(view);  // numbers (1, 0), (0, 1), (1, 1)
+    EXPECT_EQ(may(Question::NumberedNext), "...|..x|xxx|");
+    EXPECT_EQ(may(Question::TakenNext), "xx.|xx.|...|");
+    while (!WaveDone) {
+        doTheWave(view);
+    }
+    EXPECT_EQ(CurrentQuestion(true), Question::Path);
+    EXPECT_EQ(may(Question::Path), ".x.|xxx|xx.|");
+}
+
+TEST_F(Practice, MarksFollowTheLearnersPresses) {
+    LoadField({"S..", "..E"});
+    marks.setGuess(1, 0, true, Question::NumberedNext);
+    marks.setGuess(2, 0, true, Question::NumberedNext);
+    marks.setGuess(1, 0, false, Question::NumberedNext);
+    EXPECT_EQ(marks.guesses(), (std::vector<CellCoord>{{2, 0}}));
+    marks.setGuess(2, 0, false, Question::NumberedNext);
+    EXPECT_TRUE(marks.empty());
+    EXPECT_TRUE(marks.cells().empty());  // no marks at all: nothing to draw
+
+    // A guess after a grading starts a new answer.
+    marks.setGuess(2, 0, true, Question::NumberedNext);
+    marks.grade(std::vector<CellCoord>{{0, 0}});
+    EXPECT_TRUE(marks.graded());
+    marks.setGuess(1, 1, true, Question::NumberedNext);
+    EXPECT_EQ((std::vector<std::string>{"...", ".g."}), Marks());
+    // Marks of another field size are not read.
+    ResizeField(4, 4);
+    EXPECT_EQ(marks.at(1, 1), CellMark::None);
+}
+
+TEST(PracticeTally, AddsAnswersUp) {
+    Tally t;
+    t.add(Grade{.asked = 4, .right = 3, .wrong = 1});
+    t.add(Grade{.asked = 0, .right = 0, .wrong = 0});
+    t.add(Grade{.asked = 2, .right = 2, .wrong = 0});
+    EXPECT_EQ(t, (Tally{.answered = 3, .perfect = 2, .right = 5, .missed = 1, .wrong = 1}));
+}
+
+}  // namespace
