@@ -15,6 +15,12 @@ struct FieldColourTable {
     QRgb cursor;      // every fill
     QRgb queued;      // the cell of the queue entry under the pointer: a magenta ring
     QRgb tree;        // the lines from each numbered cell to the cell that numbered it
+    // Practice marks, each inside a white ring. The graded three are told apart by shape too:
+    // a ring, a dashed ring and a cross.
+    QRgb guess;   // the learner's guess: a purple ring
+    QRgb right;   // bluish green ring
+    QRgb missed;  // sky blue dashed ring
+    QRgb wrong;   // vermillion cross
 };
 
 inline constexpr FieldColourTable FieldColours{
@@ -28,4 +34,8 @@ inline constexpr FieldColourTable FieldColours{
     .cursor = qRgb(255, 128, 0),
     .queued = qRgb(255, 0, 255),
     .tree = qRgb(0, 255, 255),
+    .guess = qRgb(136, 34, 170),
+    .right = qRgb(0, 158, 115),
+    .missed = qRgb(86, 180, 233),
+    .wrong = qRgb(213, 94, 0),
 };

@@ -87,6 +87,20 @@ bool KeepsShapes(const QPainter& canvas) {
            (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
 }
 
+// A ring `thickness` pixels wide along the inside of `outer`.
+void FillRing(QPainter& canvas, const QRect& outer, const QColor& colour, int thickness) {
+    for (int i = 0; i < thickness; ++i) {
+        const QRect q = outer.adjusted(i, i, -i, -i);
+        if (q.isEmpty()) {
+            return;
+        }
+        canvas.fillRect(QRect(q.left(), q.top(), q.width(), 1), colour);
+        canvas.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), colour);
+        canvas.fillRect(QRect(q.left(), q.top(), 1, q.height()), colour);
+        canvas.fillRect(QRect(q.right(), q.top(), 1, q.height()), colour);
+    }
+}
+
 // Characters of the decimal text of `value`, a minus sign included.
 int32_t TextLength(int32_t value) {
     int64_t rest = value;
@@ -153,9 +167,9 @@ QString TFieldView::describe() const {
         if (c == EndPoint) {
             what += QStringLiteral(", the end");
         }
-        text += EditMode ? QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what)
-                         : QStringLiteral(" Cursor on %1.")
-                               .arg(QString::fromStdString(DescribeCell(c.x, c.y)));
+        text += EditMode
+                    ? QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what)
+                    : QStringLiteral(" Cursor on %1.").arg(cellText(c.x, c.y, markAt(c.x, c.y)));
     }
     return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
 }
@@ -296,6 +310,9 @@ TFieldView::Picture TFieldView::currentPicture() const {
     p.focus = drawnCursor();
     p.queued = areValidCoords(queued_.x, queued_.y) ? queued_ : CellCoord{-1, -1};
     p.tree = treeShown_;
+    if (marks_.size() == Field.cells.size()) {
+        p.marks = marks_;
+    }
     p.font = font();
     p.face = palette().color(QPalette::Window).rgba();
     p.ink = palette().color(QPalette::WindowText).rgba();
@@ -357,6 +374,15 @@ QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
             if (c.x >= 0 && c.x < after.width && c.y >= 0 && c.y < after.height) {
                 area += l.cellRect(c.x, c.y);
             }
+        }
+    }
+    // Marks, like the cursor, are drawn inside their cell's rectangle.
+    for (std::size_t i = 0; i < after.cells.size(); ++i) {
+        const CellMark was = i < before.marks.size() ? before.marks[i] : CellMark::None;
+        const CellMark is = i < after.marks.size() ? after.marks[i] : CellMark::None;
+        if (was != is) {
+            area += l.cellRect(static_cast<int32_t>(i / after.height),
+                               static_cast<int32_t>(i % after.height));
         }
     }
     for (const std::size_t i : changed) {
@@ -526,6 +552,16 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
     if (treeShown_) {
         paintTree(canvas, l);
     }
+    if (marks_.size() == Field.cells.size()) {
+        for (int32_t x = firstColumn; x < endColumn; ++x) {
+            for (int32_t y = firstRow; y < endRow; ++y) {
+                const CellMark mark = marks_[static_cast<std::size_t>(x) * FieldHeight + y];
+                if (mark != CellMark::None && reaches(l.cellRect(x, y))) {
+                    paintMark(canvas, l, CellCoord{x, y}, mark);
+                }
+            }
+        }
+    }
     if (areValidCoords(queued_.x, queued_.y) && reaches(l.cellRect(queued_.x, queued_.y))) {
         paintRing(canvas, l, queued_, FieldColours.queued);
     }
@@ -559,23 +595,73 @@ void TFieldView::paintTree(QPainter& canvas, const FieldLayout& layout) const {
     canvas.restore();
 }
 
+void TFieldView::paintMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
+                           CellMark mark) const {
+    const QRect r = layout.cellRect(cell.x, cell.y);
+    // Inside the cursor's three-pixel ring, unless that leaves too little to see.
+    const int inset = std::min(r.width(), r.height()) >= 15 ? 3 : 0;
+    const QRect outer = r.adjusted(inset, inset, -inset, -inset);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    if (inner.isEmpty()) {
+        return;
+    }
+    const QColor halo(FieldColours.cursorHalo);
+    switch (mark) {
+        case CellMark::Guess:
+        case CellMark::Right:
+            FillRing(canvas, outer, halo, 1);
+            FillRing(canvas, inner,
+                     QColor(mark == CellMark::Guess ? FieldColours.guess : FieldColours.right), 2);
+            break;
+        case CellMark::Missed: {
+            FillRing(canvas, outer, halo, 1);
+            // Dashes of three pixels with gaps of three, corners included.
+            const QColor dash(FieldColours.missed);
+            const auto across = [&](int top) {
+                for (int x = inner.left(); x <= inner.right(); x += 6) {
+                    canvas.fillRect(
+                        QRect(QPoint(x, top), QPoint(std::min(x + 2, inner.right()), top + 1)) &
+                            inner,
+                        dash);
+                }
+            };
+            const auto down = [&](int left) {
+                for (int y = inner.top(); y <= inner.bottom(); y += 6) {
+                    canvas.fillRect(
+                        QRect(QPoint(left, y), QPoint(left + 1, std::min(y + 2, inner.bottom()))) &
+                            inner,
+                        dash);
+                }
+            };
+            across(inner.top());
+            across(inner.bottom() - 1);
+            down(inner.left());
+            down(inner.right() - 1);
+            break;
+        }
+        case CellMark::Wrong: {
+            canvas.save();
+            canvas.setClipRect(outer, Qt::IntersectClip);
+            canvas.setRenderHint(QPainter::Antialiasing, false);
+            const QLine lines[] = {QLine(outer.topLeft(), outer.bottomRight()),
+                                   QLine(outer.topRight(), outer.bottomLeft())};
+            canvas.setPen(QPen(halo, 4, Qt::SolidLine, Qt::FlatCap));
+            canvas.drawLines(lines, 2);
+            canvas.setPen(QPen(QColor(FieldColours.wrong), 2, Qt::SolidLine, Qt::FlatCap));
+            canvas.drawLines(lines, 2);
+            canvas.restore();
+            break;
+        }
+        case CellMark::None:
+            break;
+    }
+}
+
 void TFieldView::paintRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
                            QRgb colour) const {
     const QRect r = layout.cellRect(cell.x, cell.y);
-    const auto ring = [&](const QRect& outer, const QColor& colour, int thickness) {
-        for (int i = 0; i < thickness; ++i) {
-            const QRect q = outer.adjusted(i, i, -i, -i);
-            if (q.isEmpty()) {
-                return;
-            }
-            canvas.fillRect(QRect(q.left(), q.top(), q.width(), 1), colour);
-            canvas.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), colour);
-            canvas.fillRect(QRect(q.left(), q.top(), 1, q.height()), colour);
-            canvas.fillRect(QRect(q.right(), q.top(), 1, q.height()), colour);
-        }
-    };
-    ring(r, QColor(FieldColours.cursorHalo), 1);
-    ring(r.adjusted(1, 1, -1, -1), QColor(colour), 2);
+    FillRing(canvas, r, QColor(FieldColours.cursorHalo), 1);
+    FillRing(canvas, r.adjusted(1, 1, -1, -1), QColor(colour), 2);
 }
 
 void TFieldView::paintEvent(QPaintEvent* event) {
@@ -631,6 +717,26 @@ void TFieldView::setTreeShown(bool shown) {
     repaintChanges();
 }
 
+void TFieldView::setMarks(std::vector<CellMark> marks) {
+    marks_ = std::move(marks);
+    repaintChanges();
+}
+
+CellMark TFieldView::markAt(int32_t x, int32_t y) const {
+    if (!areValidCoords(x, y) || marks_.size() != Field.cells.size()) {
+        return CellMark::None;
+    }
+    return marks_[static_cast<std::size_t>(x) * FieldHeight + y];
+}
+
+QString TFieldView::cellText(int32_t x, int32_t y, CellMark mark) {
+    QString text = QString::fromStdString(DescribeCell(x, y));
+    if (mark != CellMark::None) {
+        text += QStringLiteral(", ") + QString::fromLatin1(MarkText(mark));
+    }
+    return text;
+}
+
 bool TFieldView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip || EditMode) {
         return QWidget::event(event);
@@ -638,7 +744,7 @@ bool TFieldView::event(QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const CellCoord cell = CellContaining(help->pos().x(), help->pos().y());
     if (areValidCoords(cell.x, cell.y)) {
-        QToolTip::showText(help->globalPos(), QString::fromStdString(DescribeCell(cell.x, cell.y)),
+        QToolTip::showText(help->globalPos(), cellText(cell.x, cell.y, markAt(cell.x, cell.y)),
                            this, QRect(), -1);
     } else {
         QToolTip::hideText();

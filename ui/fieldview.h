@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cellcoord.h"
+#include "practice.h"
 
 class QPainter;
 
@@ -89,6 +90,10 @@ class TFieldView : public QWidget {
     // it. Hidden at start.
     void setTreeShown(bool shown);
     bool treeShown() const { return treeShown_; }
+    // Shows practice marks, one per cell of the field column by column (empty for none); marks
+    // made for another field size are not drawn.
+    void setMarks(std::vector<CellMark> marks);
+    CellMark markAt(int32_t x, int32_t y) const;
 
   protected:
     // In view mode a cell's tooltip says what it is and why; in edit mode it is the help text.
@@ -125,6 +130,7 @@ class TFieldView : public QWidget {
         CellCoord focus{-1, -1};         // the cursor's cell while the view has focus
         CellCoord queued{-1, -1};        // the queue entry's cell under the pointer
         bool tree = false;               // the wave's tree drawn over the cells
+        std::vector<CellMark> marks;     // the practice marks drawn, or none
         QFont font;
         QRgb face = 0;
         QRgb ink = 0;
@@ -164,6 +170,11 @@ class TFieldView : public QWidget {
     void paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const;
     // A ring of `colour` inside the cell's rectangle, with a white one around it.
     void paintRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell, QRgb colour) const;
+    // A practice mark inside the cell, within the keyboard cursor's ring where there is room.
+    void paintMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
+                   CellMark mark) const;
+    // What a cell is and why, with its practice mark, for its tooltip and screen readers.
+    static QString cellText(int32_t x, int32_t y, CellMark mark);
     // The tree's lines, between the centres of the cells.
     void paintTree(QPainter& canvas, const FieldLayout& layout) const;
     // The cursor's cell while the view has focus, otherwise (-1, -1).
@@ -175,6 +186,7 @@ class TFieldView : public QWidget {
     CellCoord cursor_{0, 0};
     CellCoord queued_{-1, -1};
     bool treeShown_ = false;
+    std::vector<CellMark> marks_;
 
     // While shownValid_, the view shows the picture of shown_.
     Picture shown_;

@@ -27,6 +27,7 @@
 #include "fieldview.h"
 #include "path.h"
 #include "placement.h"
+#include "practicewindow.h"
 #include "queue.h"
 #include "queuehover.h"
 #include "queuemodel.h"
@@ -71,6 +72,7 @@ TmainForm::TmainForm(QWidget* parent)
     wire(copyAction, &QAction::triggered, &TmainForm::Copy);
     wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
     wire(treeAction, &QAction::triggered, &TmainForm::ToggleTree);
+    wire(practiceAction, &QAction::triggered, &TmainForm::TogglePractice);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -175,6 +177,8 @@ void TmainForm::createControls() {
     copyAction = MakeWindowKey(this, "copyAction", {Qt::CTRL | Qt::Key_C});
     pasteAction = MakeWindowKey(this, "pasteAction", {Qt::CTRL | Qt::Key_V});
     treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
+    practiceAction = MakeWindowKey(this, "practiceAction", {Qt::Key_F2});
+    practice_ = std::make_unique<TPractice>(*daFieldBox, *this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -287,15 +291,19 @@ void TmainForm::btnSetEndClick() {
 void TmainForm::daFieldBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
     if (EditMode) {
         editor_->press(button, X, Y);
+    } else {
+        practice_->press(button, X, Y);
     }
 }
 
 void TmainForm::daFieldBoxMouseMove(Qt::MouseButtons buttons, int X, int Y) {
     editor_->move(buttons, X, Y);
+    practice_->move(buttons, X, Y);
 }
 
 void TmainForm::daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y) {
     editor_->release(button, X, Y);
+    practice_->release(button);
 }
 
 void TmainForm::spinWidthChange() {
@@ -321,13 +329,21 @@ void TmainForm::Undo() {
 }
 
 void TmainForm::Redo() {
-    EditMode ? editor_->redo() : run_->stepForward();
+    if (EditMode) {
+        editor_->redo();
+    } else {
+        practice_->gradeStep([this] { run_->stepForward(); });
+    }
 }
 
 void TmainForm::ToggleTree() {
     if (!EditMode) {
         daFieldBox->setTreeShown(!daFieldBox->treeShown());
     }
+}
+
+void TmainForm::TogglePractice() {
+    practice_->toggle();
 }
 
 void TmainForm::fieldRestored() {
@@ -352,7 +368,7 @@ void TmainForm::Timer1Timer() {
 }
 
 void TmainForm::btnNextStepClick() {
-    run_->nextStep();
+    practice_->gradeStep([this] { run_->nextStep(); });
 }
 
 void TmainForm::spinIntervalChange() {
@@ -361,7 +377,7 @@ void TmainForm::spinIntervalChange() {
 }
 
 void TmainForm::btnHilightPathClick() {
-    TracePath(*this);
+    practice_->gradePath([this] { TracePath(*this); });
 }
 
 void TmainForm::btnResetClick() {
@@ -440,11 +456,19 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
     QString error;
     try {
         handler();
-        return;
     } catch (const std::exception& e) {
         error = QString::fromStdString(ErrorBoxText(e.what()));
     } catch (...) {
         error = QStringLiteral("Unexpected error.");
+    }
+    try {
+        // Practice follows whatever the handler, finished or ended by an error, left behind.
+        practice_->follow();
+    } catch (...) {
+        // Only memory can run out here; the marks then stay until the next event.
+    }
+    if (error.isEmpty()) {
+        return;
     }
     // Shown after the handler has unwound, so the command is over before the box opens.
     try {

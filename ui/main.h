@@ -26,6 +26,7 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class TFieldView;
+class TPractice;
 class TQueueModel;
 
 // The main window: the field view, the controls of the two modes, the queue view and the
@@ -102,6 +103,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void Redo();
     // F3, in view mode: shows or hides the wave's tree.
     void ToggleTree();
+    // F2: opens the Practice window in view mode, or closes it.
+    void TogglePractice();
     // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
     void Copy();
     // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
@@ -157,12 +160,15 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QAction* copyAction;
     QAction* pasteAction;
     QAction* treeAction;
+    QAction* practiceAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
 
     // Every change edit mode makes to the field, a step each.
     TEditHistory& history() { return *history_; }
+    // The learner's guesses and their grading, while the Practice window is open.
+    TPractice& practice() { return *practice_; }
 
   private:
     void createControls();
@@ -188,5 +194,6 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     std::unique_ptr<TEditHistory> history_;
     std::unique_ptr<TFieldEditor> editor_;
     std::unique_ptr<TRunControl> run_;
+    std::unique_ptr<TPractice> practice_;
     std::unique_ptr<TModalDialogs> dialogs_;
 };

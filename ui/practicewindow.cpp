@@ -1,0 +1,338 @@
+#include "practicewindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "application.h"
+#include "field.h"
+#include "fieldview.h"
+#include "segment.h"
+#include "waverecord.h"
+#include "wayland.h"
+
+namespace {
+
+constexpr int WindowWidth = 260;
+constexpr int WindowHeight = 330;
+
+QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label);
+    return label;
+}
+
+QString ScoreText(const char* name, const Tally& t) {
+    return QStringLiteral("%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.")
+        .arg(QString::fromLatin1(name))
+        .arg(t.answered)
+        .arg(t.perfect)
+        .arg(t.right)
+        .arg(t.missed)
+        .arg(t.wrong);
+}
+
+// Sets a label's text, and tells screen readers when it changed.
+void SetText(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// What to do in the current run state.
+QString Advice(Question question) {
+    constexpr const char* Marking = " Click a cell, or press Space on it, to mark or unmark it.";
+    if (EditMode) {
+        return QStringLiteral("Practice works in view mode: press Toggle Edit Mode to go on.");
+    }
+    if (WaveRunning) {
+        return QStringLiteral(
+            "The wave is running, so marks would be overtaken: pause it, or let it finish, to "
+            "make guesses.");
+    }
+    const bool idle = !WaveStarted;
+    switch (question) {
+        case Question::Path:
+            return QStringLiteral(
+                       "Mark the cells of the shortest path between the start and the end, then "
+                       "press Hilight Path.") +
+                   QLatin1String(Marking);
+        case Question::TakenNext:
+            return (idle ? QStringLiteral("Mark the cell that the first press of Next Step puts "
+                                          "in the queue, then press Next Step.")
+                         : QStringLiteral("Mark the one cell the next step takes from the queue, "
+                                          "then press Next Step or Ctrl+Y.")) +
+                   QLatin1String(Marking);
+        case Question::NumberedNext:
+            break;
+    }
+    return (idle ? QStringLiteral("Mark the cell that the first press of Next Step numbers, then "
+                                  "press Next Step.")
+                 : QStringLiteral("Mark every cell the next step numbers (none, if it numbers "
+                                  "none), then press Next Step or Ctrl+Y.")) +
+           QLatin1String(Marking);
+}
+
+}  // namespace
+
+TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("PracticeForm"));
+    setWindowTitle(QStringLiteral("Practice"));
+    ApplyFormLook(this);
+    setFixedSize(WindowWidth, WindowHeight);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The learner goes on in the main window: the field keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto* layout = new QVBoxLayout(this);
+    hint = MakeText(this, layout, "hint");
+    hint->setMinimumHeight(4 * fontMetrics().lineSpacing());
+
+    auto* questions = new QGroupBox(QStringLiteral("Question"), this);
+    questions->setObjectName(QStringLiteral("questions"));
+    auto* choices = new QVBoxLayout(questions);
+    askNumbered = new QRadioButton(QStringLiteral("Cells numbered next"), questions);
+    askNumbered->setObjectName(QStringLiteral("askNumbered"));
+    askNumbered->setChecked(true);
+    askTaken = new QRadioButton(QStringLiteral("Cell taken next"), questions);
+    askTaken->setObjectName(QStringLiteral("askTaken"));
+    choices->addWidget(askNumbered);
+    choices->addWidget(askTaken);
+    layout->addWidget(questions);
+
+    report = MakeText(this, layout, "report");
+    report->setMinimumHeight(4 * fontMetrics().lineSpacing());
+    runScore = MakeText(this, layout, "runScore");
+    totals = MakeText(this, layout, "totals");
+    layout->addStretch(1);
+    clearScore = new QPushButton(QStringLiteral("Clear Score"), this);
+    clearScore->setObjectName(QStringLiteral("clearScore"));
+    clearScore->setAutoDefault(false);
+    layout->addWidget(clearScore, 0, Qt::AlignRight);
+
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("closeAction"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F2)});
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void TPracticeWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+TPractice::TPractice(TFieldView& view, QWidget& mainWindow) : view_(view), main_(mainWindow) {}
+
+TPractice::~TPractice() = default;
+
+TPractice::RunState TPractice::RunState::Now() {
+    return RunState{EditMode,         WaveStarted, WaveDone, WaveRunning,
+                    WaveStepsTaken(), StartPoint,  EndPoint, Field.cells};
+}
+
+void TPractice::toggle() {
+    if (active_) {
+        window_->close();
+    } else if (!EditMode) {
+        open();
+    }
+}
+
+void TPractice::open() {
+    if (!window_) {
+        window_ = std::make_unique<TPracticeWindow>(AboutWindowParent(&main_));
+        connect(window_.get(), &TPracticeWindow::closed, this, &TPractice::closed);
+        connect(window_->clearScore, &QPushButton::clicked, this, [this] {
+            run_ = {};
+            totals_ = {};
+            refresh();
+        });
+        // A new question: the guesses made for the other one go.
+        connect(window_->askTaken, &QRadioButton::toggled, this, [this] {
+            marks_.clear();
+            showMarks();
+            refresh();
+        });
+        place();
+    }
+    active_ = true;
+    seen_ = RunState::Now();
+    marks_.clear();
+    refresh();
+    window_->show();
+}
+
+void TPractice::closed() {
+    active_ = false;
+    drag_.active = false;
+    marks_.clear();
+    showMarks();
+}
+
+void TPractice::place() {
+    // Beside the main window, on the left where there is room, so that it covers neither the
+    // field nor the controls.
+    const QRect main = main_.frameGeometry();
+    const QScreen* screen =
+        main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    int left = main.left() - WindowWidth - 16;
+    if (left < room.left()) {
+        left = main.right() + 8;
+    }
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - WindowWidth));
+    window_->move(left, main.top());
+}
+
+Question TPractice::question() const {
+    return CurrentQuestion(window_ && window_->askTaken->isChecked());
+}
+
+void TPractice::press(Qt::MouseButton button, int X, int Y) {
+    drag_.active = false;
+    if (!active_ || EditMode || WaveRunning || button != Qt::LeftButton) {
+        return;
+    }
+    const CellCoord cell = view_.CellContaining(X, Y);
+    if (!Markable(question(), cell.x, cell.y)) {
+        return;
+    }
+    const bool guessed = marks_.at(cell.x, cell.y) != CellMark::Guess;
+    markCell(cell, guessed);
+    drag_ = Drag{.active = true, .guessed = guessed, .current = cell, .last = QPoint(X, Y)};
+    showMarks();
+}
+
+void TPractice::move(Qt::MouseButtons buttons, int X, int Y) {
+    if (!drag_.active || !(buttons & Qt::LeftButton) || !active_ || EditMode || WaveRunning) {
+        return;
+    }
+    const QPoint from = std::exchange(drag_.last, QPoint(X, Y));
+    bool changed = false;
+    const QRect area = view_.rect();
+    WalkSegment(from, QPoint(X, Y), [&](QPoint p) {
+        const CellCoord cell =
+            area.contains(p) ? view_.CellContaining(p.x(), p.y()) : CellCoord{-1, -1};
+        if (cell == drag_.current) {
+            return;
+        }
+        drag_.current = cell;
+        if (cell.x >= 0) {
+            changed = markCell(cell, drag_.guessed) || changed;
+        }
+    });
+    if (changed) {
+        showMarks();
+    }
+}
+
+void TPractice::release(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) {
+        drag_.active = false;
+    }
+}
+
+bool TPractice::markCell(CellCoord cell, bool guessed) {
+    const Question q = question();
+    if (!Markable(q, cell.x, cell.y) || (marks_.at(cell.x, cell.y) == CellMark::Guess) == guessed) {
+        return false;
+    }
+    marks_.setGuess(cell.x, cell.y, guessed, q);
+    return true;
+}
+
+void TPractice::showMarks() {
+    view_.setMarks(marks_.cells());
+}
+
+void TPractice::gradeStep(const std::function<void()>& step) {
+    if (!active_ || EditMode || WaveRunning) {
+        step();
+        return;
+    }
+    drag_.active = false;
+    const Question q = question();
+    const WaveMoment before = WaveMoment::Now();
+    step();
+    if (q == Question::Path) {
+        return;  // a completed wave has no next step to ask about
+    }
+    if (const std::optional<Answer> answer = StepAnswer(q, before)) {
+        graded(q, *answer, marks_.grade(answer->cells));
+    }
+}
+
+void TPractice::gradePath(const std::function<void()>& trace) {
+    // Graded once for each set of guesses: pressed again, Hilight Path only traces.
+    if (!active_ || EditMode || !WaveDone || (marks_.graded() && marks_.guesses().empty())) {
+        trace();
+        return;
+    }
+    drag_.active = false;
+    trace();
+    const Answer answer = PathAnswer();
+    graded(Question::Path, answer, marks_.grade(answer.cells));
+}
+
+void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
+    run_.add(grade);
+    totals_.add(grade);
+    report_ = QString::fromStdString(Report(question, answer, grade));
+    showMarks();
+    seen_ = RunState::Now();
+    refresh();
+}
+
+void TPractice::follow() {
+    if (!active_) {
+        return;
+    }
+    RunState now = RunState::Now();
+    if (!(now == seen_)) {
+        // Marks answer a question about the run as it stood; the run moved on without them.
+        const bool onlyPaused = [&] {
+            RunState was = seen_;
+            was.running = now.running;
+            return was == now;
+        }();
+        if (!onlyPaused) {
+            drag_.active = false;
+            if (!marks_.cells().empty()) {
+                marks_.clear();
+                showMarks();
+            }
+        }
+        if (!now.started && !now.done) {
+            run_ = {};  // no run, or a new one: its count starts again
+        }
+        seen_ = std::move(now);
+    }
+    refresh();
+}
+
+void TPractice::refresh() {
+    if (!window_) {
+        return;
+    }
+    SetText(window_->hint, Advice(question()));
+    SetText(window_->report, report_.isEmpty() ? QStringLiteral("No answer graded yet.") : report_);
+    SetText(window_->runScore, ScoreText("This run", run_));
+    SetText(window_->totals, ScoreText("All runs", totals_));
+}
