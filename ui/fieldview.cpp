@@ -645,9 +645,9 @@ void TFieldView::paintMark(QPainter& canvas, const FieldLayout& layout, CellCoor
             canvas.setRenderHint(QPainter::Antialiasing, false);
             const QLine lines[] = {QLine(outer.topLeft(), outer.bottomRight()),
                                    QLine(outer.topRight(), outer.bottomLeft())};
-            canvas.setPen(QPen(halo, 4, Qt::SolidLine, Qt::FlatCap));
+            canvas.setPen(QPen(halo, 5, Qt::SolidLine, Qt::FlatCap));
             canvas.drawLines(lines, 2);
-            canvas.setPen(QPen(QColor(FieldColours.wrong), 2, Qt::SolidLine, Qt::FlatCap));
+            canvas.setPen(QPen(QColor(FieldColours.wrong), 3, Qt::SolidLine, Qt::FlatCap));
             canvas.drawLines(lines, 2);
             canvas.restore();
             break;

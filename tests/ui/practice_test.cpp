@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fieldcolours.h"
+#include "fieldview.h"
+#include "formfixture.h"
+#include "practicewindow.h"
+#include "queue.h"
+#include "queuemodel.h"
+
+// Lets failures show a tally as its counts.
+void PrintTo(const Tally& t, std::ostream* os) {
+    *os << t.answered << " answered, " << t.perfect << " perfect, " << t.right << " right, "
+        << t.missed << " missed, " << t.wrong << " wrong";
+}
+
+namespace {
+
+::testing::AssertionResult Contains(const QString& text, const char* part) {
+    if (text.contains(QString::fromUtf8(part))) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << '"' << text.toStdString() << "\" lacks \"" << part << '"';
+}
+
+::testing::AssertionResult StartsWith(const QString& text, const char* part) {
+    if (text.startsWith(QString::fromUtf8(part))) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << '"' << text.toStdString() << "\" does not start with \"" << part << '"';
+}
+
+class Practice : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ShowActive();
+    }
+    void Start(const std::vector<std::string>& rows) {
+        LoadField(rows);
+        Perform("E");
+        F2();
+        ASSERT_TRUE(form->practice().active());
+    }
+    void F2() { TypeKey(Qt::Key_F2, Qt::NoModifier); }
+    TPracticeWindow& Window() const { return *form->practice().window(); }
+    QString Report() const { return Window().report->text(); }
+    // The marks as rows of text: '.' none, 'g' guess, 'R' right, 'm' missed, 'W' wrong.
+    std::vector<std::string> Marks() const {
+        std::vector<std::string> rows(static_cast<std::size_t>(FieldHeight),
+                                      std::string(static_cast<std::size_t>(FieldWidth), '.'));
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            for (int32_t x = 0; x < FieldWidth; ++x) {
+                rows[y][x] = ".gRmW"[static_cast<int>(form->daFieldBox->markAt(x, y))];
+            }
+        }
+        return rows;
+    }
+    // The keyboard cursor to `cell` with the arrow keys, from wherever it is.
+    void CursorTo(CellCoord cell) {
+        form->daFieldBox->setFocus();
+        for (CellCoord c = form->daFieldBox->cursorCell(); !(c == cell);
+             c = form->daFieldBox->cursorCell()) {
+            TypeKey(c.x < cell.x   ? Qt::Key_Right
+                    : c.x > cell.x ? Qt::Key_Left
+                    : c.y < cell.y ? Qt::Key_Down
+                                   : Qt::Key_Up,
+                    Qt::NoModifier);
+        }
+    }
+    void SpaceOn(CellCoord cell) {
+        CursorTo(cell);
+        TypeKey(Qt::Key_Space, Qt::NoModifier);
+    }
+    // A button pressed from the keyboard: focused, as Tab does, and Space.
+    void KeyPress(QPushButton* button) {
+        ASSERT_TRUE(button->isEnabled());
+        button->setFocus();
+        TypeKey(Qt::Key_Space, Qt::NoModifier);
+    }
+    int PixelsIn(QRgb colour, CellCoord cell) const {
+        const FieldLayout& l = form->daFieldBox->cellLayout();
+        return CountPixels(RenderField(), colour, l.cellRect(cell.x, cell.y));
+    }
+};
+
+// F2 opens practice in view mode only; however the window closes, every mark goes and the
+// field is drawn exactly as it was before practice.
+TEST_F(Practice, ClosingEndsPracticeAndLeavesTheFieldAsWithout) {
+    LoadField({"S...", "....", "...E"});
+    F2();
+    EXPECT_FALSE(form->practice().active());  // edit mode has no wave to ask about
+    Perform("EN");
+    const QImage without = RenderField();
+    const std::function<void()> closers[] = {
+        [this] { F2(); },
+        [this] {
+            Window().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+            QTest::keyClick(&Window(), Qt::Key_Escape);
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        },
+        [this] { Window().close(); },
+    };
+    for (const auto& close : closers) {
+        F2();
+        ASSERT_TRUE(form->practice().active());
+        EXPECT_TRUE(Window().isVisible());
+        EXPECT_EQ(Window().windowTitle(), "Practice");
+        PressCell(2, 2);
+        PressCell(3, 0);
+        EXPECT_GT(PixelsIn(FieldColours.guess, {2, 2}), 0);
+        close();
+        EXPECT_FALSE(form->practice().active());
+        EXPECT_FALSE(Window().isVisible());
+        EXPECT_EQ(Difference(RenderField(), without), "");
+        PressCell(1, 2);  // no practice: a press in view mode does nothing
+        EXPECT_EQ(Difference(RenderField(), without), "");
+    }
+}
+
+// Guesses by mouse and by keyboard, graded by Next Step and by Ctrl+Y, in pixels, words and
+// what a screen reader hears.
+TEST_F(Practice, AStepIsGradedWithMouseOrKeyboard) {
+    Start({"....", ".S..", "...E"});
+    SpaceOn({0, 0});  // not the start
+    EXPECT_TRUE(
+        Contains(form->daFieldBox->accessibleDescription(), "(0, 0): not reached yet, your guess"));
+    Perform("N");
+    EXPECT_EQ(Report(),
+              "Seeding: 0 of 1 cells, 1 wrong. The first press numbers the start 1 and "
+              "puts it in the queue.");
+
+    PressCell(0, 0);
+    SpaceOn({2, 2});
+    PressCell(3, 1);
+    PressCell(2, 1);
+    PressCell(2, 1);  // a second press takes the guess back
+    EXPECT_EQ((std::vector<std::string>{"g...", "...g", "..g."}), Marks());
+    Perform("N");
+    EXPECT_EQ((std::vector<std::string>{"Rmm.", "m.mW", "mmR."}), Marks());
+    EXPECT_TRUE(StartsWith(Report(), "Step 1: 2 of 8 cells, 1 wrong."));
+    EXPECT_TRUE(Contains(form->daFieldBox->accessibleDescription(),
+                         "(2, 2): wave number 2, from (1, 1), right"));
+    // Each mark in its own colour, where it belongs.
+    EXPECT_GT(PixelsIn(FieldColours.right, {0, 0}), 0);
+    EXPECT_GT(PixelsIn(FieldColours.missed, {1, 0}), 0);
+    EXPECT_GT(PixelsIn(FieldColours.wrong, {3, 1}), 0);
+    EXPECT_EQ(PixelsIn(FieldColours.wrong, {0, 0}) + PixelsIn(FieldColours.right, {3, 1}), 0);
+
+    // Step 2 takes (0, 0) and numbers nothing; no guess is the right answer.
+    form->daFieldBox->setFocus();
+    TypeKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(StartsWith(Report(), "Step 2: 0 of 0 cells, 0 wrong."));
+    EXPECT_EQ(form->practice().runTally(),
+              (Tally{.answered = 3, .perfect = 1, .right = 2, .missed = 7, .wrong = 2}));
+    EXPECT_TRUE(Contains(Window().runScore->text(),
+                         "3 answered, 1 without a mistake; 2 right, 7 missed, 2 wrong"));
+}
+
+TEST_F(Practice, TheCellTakenNextIsOneCell) {
+    Start({"...", ".S.", "..E"});
+    Window().askTaken->click();
+    PressCell(1, 1);
+    Perform("NN");  // the seeding, graded right; step 1 takes the start
+    EXPECT_EQ(form->practice().runTally().perfect, 1);
+    PressCell(2, 2);
+    PressCell(0, 0);  // the guess moves: one cell is asked for
+    EXPECT_EQ((std::vector<std::string>{"g..", "...", "..."}), Marks());
+    Perform("N");
+    EXPECT_EQ(Report(),
+              "Step 2: 1 of 1 cells, 0 wrong. The wave takes the oldest cell, the first "
+              "in the queue: (0, 0).");
+    EXPECT_EQ(form->queueModel->text(0, 1), "0");  // the strip showed it first
+}
+
+// Once the wave is done the marks guess the path; Hilight Path grades them once, against the
+// traced path with its tie-break. A timed run takes no guesses.
+TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
+    Start({"S.E", "..."});
+    Perform("PT");
+    PressCell(1, 1);
+    EXPECT_EQ((std::vector<std::string>{"...", "..."}), Marks());
+    EXPECT_TRUE(Contains(Window().hint->text(), "running"));
+    while (!WaveDone) {
+        Perform("T");
+    }
+    EXPECT_TRUE(Contains(Window().hint->text(), "shortest path"));
+    PressCell(1, 1);  // equally short, but the trace takes the upper cell
+    PressCell(0, 0);  // the start is given, not guessed
+    Perform("H");
+    EXPECT_EQ((std::vector<std::string>{".m.", ".W."}), Marks());
+    EXPECT_TRUE(StartsWith(Report(), "Path: 0 of 1 cells, 1 wrong."));
+    Perform("H");  // nothing new to grade
+    EXPECT_EQ(form->practice().totals().answered, 1);
+}
+
+// Marks belong to the step they were made for: a step back, a tick and a reset take them away.
+TEST_F(Practice, MarksGoWhenTheRunMovesWithoutThem) {
+    Start({"S...", "....", "...E"});
+    Perform("NN");
+    ASSERT_NE((std::vector<std::string>{"....", "....", "...."}), Marks());
+    TypeKey(Qt::Key_Z, Qt::ControlModifier);  // step back
+    EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
+    PressCell(3, 0);
+    Perform("PT");
+    EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
+    Perform("P");
+    PressCell(3, 0);
+    Perform("R");
+    EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
+}
+
+// The score of a run starts again with Reset and Open; the totals stay until Clear Score.
+TEST_F(Practice, TotalsOutliveResetAndOpen) {
+    Start({"S.", ".E"});
+    Perform("NN");
+    EXPECT_EQ(form->practice().runTally().answered, 2);
+    Perform("R");
+    EXPECT_EQ(form->practice().runTally(), Tally{});
+    EXPECT_EQ(form->practice().totals().answered, 2);
+
+    Perform("N");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("small.field"));
+    std::ofstream(file.toStdString(), std::ios::binary) << Lines({"2 1", "0 0 ", "0 0", "1 0"});
+    dialogs->openAnswer = file;
+    form->Open1->trigger();
+    ASSERT_TRUE(EditMode);
+    EXPECT_EQ(form->practice().runTally(), Tally{});
+    EXPECT_EQ(form->practice().totals().answered, 3);
+    EXPECT_TRUE(form->practice().active());
+    EXPECT_TRUE(Contains(Window().hint->text(), "view mode"));
+    EXPECT_TRUE(Contains(Window().totals->text(), "3 answered"));
+
+    Window().clearScore->click();
+    EXPECT_EQ(form->practice().totals(), Tally{});
+    EXPECT_TRUE(Contains(Window().totals->text(), "0 answered"));
+}
+
+// A drag marks every cell it crosses, even in one fast move; started on a guess, it unmarks.
+TEST_F(Practice, ADragMarksEveryCellItCrosses) {
+    Start({"S.....", "......", ".....E"});
+    Perform("N");
+    const TFieldView* view = form->daFieldBox;
+    const auto centre = [view](int x, int y) {
+        return QPoint((view->ColumnEdge(x) + view->ColumnEdge(x + 1)) / 2,
+                      (view->RowEdge(y) + view->RowEdge(y + 1)) / 2);
+    };
+    QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(1, 1));
+    QTest::mouseMove(form->daFieldBox, centre(4, 1));
+    QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(4, 1));
+    EXPECT_EQ((std::vector<std::string>{"......", ".gggg.", "......"}), Marks());
+    QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+    QTest::mouseMove(form->daFieldBox, centre(3, 1));
+    QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(3, 1));
+    EXPECT_EQ((std::vector<std::string>{"......", ".g..g.", "......"}), Marks());
+}
+
+// A learner who reads the field and the queue strip answers every question of each example
+// right, with the keyboard alone.
+TEST_F(Practice, EveryExampleCanBePractisedByKeyboard) {
+    const QDir examples(QStringLiteral(RIPPLEWALK_EXAMPLES_DIR));
+    const QStringList names = examples.entryList({QStringLiteral("*.field")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        SetUp();
+        form->OpenFieldFile(examples.filePath(name));
+        KeyPress(form->btnToggleEditMode);
+        F2();
+        ASSERT_TRUE(form->practice().active());
+        int questions = 0;
+        while (!WaveDone) {
+            // What the learner reads: the first cell in the strip is taken next, and its free
+            // neighbours are numbered; before the seeding the start is.
+            std::vector<CellCoord> answer;
+            if (!WaveStarted) {
+                answer.push_back(StartPoint);
+            } else if (form->queueModel->entryCount() > 0) {
+                const CellCoord taken{form->queueModel->text(0, 1).toInt(),
+                                      form->queueModel->text(0, 2).toInt()};
+                for (const CellCoord d : NeighbourOffsets) {
+                    const CellCoord c{taken.x + d.x, taken.y + d.y};
+                    if (areValidCoords(c.x, c.y) && Field[c.x][c.y] == 0) {
+                        answer.push_back(c);
+                    }
+                }
+            }
+            for (const CellCoord c : answer) {
+                SpaceOn(c);
+            }
+            if (WaveStarted) {
+                TypeKey(Qt::Key_Y, Qt::ControlModifier);
+            } else {
+                KeyPress(form->btnNextStep);
+            }
+            ++questions;
+        }
+        // The path: from the end, a neighbour one less each time, the first in the wave's order.
+        for (CellCoord c = EndPoint; Field[c.x][c.y] > 2;) {
+            for (const CellCoord d : NeighbourOffsets) {
+                const CellCoord n{c.x + d.x, c.y + d.y};
+                if (areValidCoords(n.x, n.y) && Field[n.x][n.y] == Field[c.x][c.y] - 1) {
+                    c = n;
+                    break;
+                }
+            }
+            SpaceOn(c);
+        }
+        KeyPress(form->btnHilightPath);
+        ++questions;
+        const Tally t = form->practice().runTally();
+        EXPECT_EQ(t.answered, questions);
+        EXPECT_EQ(t.perfect, questions);
+        EXPECT_EQ(t.missed + t.wrong, 0);
+    }
+}
+
+}  // namespace
