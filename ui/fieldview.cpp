@@ -32,6 +32,7 @@ const char* const EditingHelp[] = {
     "Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.",
     "In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell's tooltip",
     "says why it has its number; F3 shows the wave's tree; hover the queue to find a cell.",
+    "F2 opens Practice: mark what the next step will number, and Next Step grades it.",
 };
 
 QString EditingHelpText(QChar between) {
