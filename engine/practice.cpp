@@ -1,7 +1,6 @@
 #include "practice.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "field.h"
 #include "waverecord.h"
@@ -246,13 +245,12 @@ std::string Report(Question question, const Answer& answer, const Grade& grade) 
         case Answer::Kind::Completion:
             return "Last step: " + score + " The queue was empty, so the wave is done.";
         case Answer::Kind::Path:
-            if (!answer.reached) {
-                return "Path: " + score + " The wave never reached the end, so there is no path.";
-            }
-            return "Path: " + score +
-                   " From the end it goes to a neighbour holding one less; of equal ones, the "
-                   "column to the left comes first, then the upper cell.";
+            break;
     }
-    assert(false);
-    return score;
+    if (!answer.reached) {
+        return "Path: " + score + " The wave never reached the end, so there is no path.";
+    }
+    return "Path: " + score +
+           " From the end it goes to a neighbour holding one less; of equal ones, the column to "
+           "the left comes first, then the upper cell.";
 }

@@ -18,7 +18,7 @@ struct FieldColourTable {
     // Practice marks, each inside a white ring. The graded three are told apart by shape too:
     // a ring, a dashed ring and a cross.
     QRgb guess;   // the learner's guess: a purple ring
-    QRgb right;   // bluish green ring
+    QRgb right;   // bluish green ring, bolder than a guess
     QRgb missed;  // sky blue dashed ring
     QRgb wrong;   // vermillion cross
 };

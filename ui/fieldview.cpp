@@ -611,8 +611,10 @@ void TFieldView::paintMark(QPainter& canvas, const FieldLayout& layout, CellCoor
         case CellMark::Guess:
         case CellMark::Right:
             FillRing(canvas, outer, halo, 1);
+            // A right answer's ring is the bolder one.
             FillRing(canvas, inner,
-                     QColor(mark == CellMark::Guess ? FieldColours.guess : FieldColours.right), 2);
+                     QColor(mark == CellMark::Guess ? FieldColours.guess : FieldColours.right),
+                     mark == CellMark::Guess ? 2 : 3);
             break;
         case CellMark::Missed: {
             FillRing(canvas, outer, halo, 1);
