@@ -172,6 +172,9 @@ QString TFieldView::describe() const {
                     ? QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what)
                     : QStringLiteral(" Cursor on %1.").arg(cellText(c.x, c.y, markAt(c.x, c.y)));
     }
+    if (!practiceNote_.isEmpty()) {
+        text += QLatin1Char(' ') + practiceNote_;
+    }
     return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
 }
 
@@ -720,9 +723,11 @@ void TFieldView::setTreeShown(bool shown) {
     repaintChanges();
 }
 
-void TFieldView::setMarks(std::vector<CellMark> marks) {
+void TFieldView::setMarks(std::vector<CellMark> marks, QString note) {
     marks_ = std::move(marks);
-    repaintChanges();
+    practiceNote_ = std::move(note);
+    // A guess made or graded on the cursor's cell changes what a screen reader says of it.
+    cursorMoved();
 }
 
 CellMark TFieldView::markAt(int32_t x, int32_t y) const {

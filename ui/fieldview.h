@@ -91,8 +91,9 @@ class TFieldView : public QWidget {
     void setTreeShown(bool shown);
     bool treeShown() const { return treeShown_; }
     // Shows practice marks, one per cell of the field column by column (empty for none); marks
-    // made for another field size are not drawn.
-    void setMarks(std::vector<CellMark> marks);
+    // made for another field size are not drawn. `note`, how the last answer went, is read
+    // to screen readers with the cursor's cell.
+    void setMarks(std::vector<CellMark> marks, QString note = {});
     CellMark markAt(int32_t x, int32_t y) const;
 
   protected:
@@ -187,6 +188,7 @@ class TFieldView : public QWidget {
     CellCoord queued_{-1, -1};
     bool treeShown_ = false;
     std::vector<CellMark> marks_;
+    QString practiceNote_;
 
     // While shownValid_, the view shows the picture of shown_.
     Picture shown_;

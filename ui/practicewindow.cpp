@@ -259,7 +259,9 @@ bool TPractice::markCell(CellCoord cell, bool guessed) {
 }
 
 void TPractice::showMarks() {
-    view_.setMarks(marks_.cells());
+    view_.setMarks(marks_.cells(), active_ && !report_.isEmpty()
+                                       ? QStringLiteral("Practice: ") + report_
+                                       : QString());
 }
 
 void TPractice::gradeStep(const std::function<void()>& step) {

@@ -153,7 +153,7 @@ TEST_F(Practice, AStepIsGradedWithMouseOrKeyboard) {
     EXPECT_EQ((std::vector<std::string>{"Rmm.", "m.mW", "mmR."}), Marks());
     EXPECT_TRUE(StartsWith(Report(), "Step 1: 2 of 8 cells, 1 wrong."));
     EXPECT_TRUE(Contains(form->daFieldBox->accessibleDescription(),
-                         "(2, 2): wave number 2, from (1, 1), right"));
+                         "(2, 2): wave number 2, from (1, 1), right. Practice: Step 1: 2 of 8"));
     // Each mark in its own colour, where it belongs.
     EXPECT_GT(PixelsIn(FieldColours.right, {0, 0}), 0);
     EXPECT_GT(PixelsIn(FieldColours.missed, {1, 0}), 0);
