@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,8 +23,9 @@
 
 namespace {
 
-constexpr int WindowWidth = 260;
-constexpr int WindowHeight = 330;
+// Narrow enough to sit left of the main window on a screen 1280 pixels wide.
+constexpr int WindowWidth = 224;
+constexpr int WindowHeight = 372;
 
 QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
     auto* label = new QLabel(parent);
@@ -190,10 +192,12 @@ void TPractice::place() {
     // Beside the main window, on the left where there is room, so that it covers neither the
     // field nor the controls.
     const QRect main = main_.frameGeometry();
+    // Its frame, not yet made, as wide as the main window's.
+    const int frame = main.width() - main_.width();
     const QScreen* screen =
         main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    int left = main.left() - WindowWidth - 16;
+    int left = main.left() - WindowWidth - frame - 4;
     if (left < room.left()) {
         left = main.right() + 8;
     }
@@ -334,7 +338,11 @@ void TPractice::refresh() {
         return;
     }
     SetText(window_->hint, Advice(question()));
-    SetText(window_->report, report_.isEmpty() ? QStringLiteral("No answer graded yet.") : report_);
+    // A cell's coordinates stay on one line.
+    static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
+    SetText(window_->report,
+            report_.isEmpty() ? QStringLiteral("No answer graded yet.")
+                              : QString(report_).replace(cell, QStringLiteral("(\\1,\u00a0\\2)")));
     SetText(window_->runScore, ScoreText("This run", run_));
     SetText(window_->totals, ScoreText("All runs", totals_));
 }

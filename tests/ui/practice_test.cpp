@@ -55,7 +55,8 @@ class Practice : public FormTest {
     }
     void F2() { TypeKey(Qt::Key_F2, Qt::NoModifier); }
     TPracticeWindow& Window() const { return *form->practice().window(); }
-    QString Report() const { return Window().report->text(); }
+    // The report as words: the window keeps a cell's coordinates on one line.
+    QString Report() const { return Window().report->text().replace(QChar(0xa0), u' '); }
     // The marks as rows of text: '.' none, 'g' guess, 'R' right, 'm' missed, 'W' wrong.
     std::vector<std::string> Marks() const {
         std::vector<std::string> rows(static_cast<std::size_t>(FieldHeight),
