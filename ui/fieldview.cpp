@@ -614,10 +614,11 @@ void TFieldView::paintMark(QPainter& canvas, const FieldLayout& layout, CellCoor
         case CellMark::Guess:
         case CellMark::Right:
             FillRing(canvas, outer, halo, 1);
-            // A right answer's ring is the bolder one.
+            // A right answer's ring is the bolder one; in small cells both leave the fill seen.
             FillRing(canvas, inner,
                      QColor(mark == CellMark::Guess ? FieldColours.guess : FieldColours.right),
-                     mark == CellMark::Guess ? 2 : 3);
+                     std::clamp(std::min(inner.width(), inner.height()) / 4, 1,
+                                mark == CellMark::Guess ? 2 : 3));
             break;
         case CellMark::Missed: {
             FillRing(canvas, outer, halo, 1);
