@@ -3,8 +3,8 @@
 # end inside Xvfb, so that xdotool's pointer and keys reach the windows as a user's do. Weston
 # tells where each window is through its debug protocol (the scene graph), and the program's
 # side of the protocol is logged. The test clicks the maximise button of Qt's title bar on the
-# main window, maximises it from weston's key, maximises and restores the About window, and
-# clicks maximise on an error box. Each time the compositor must have given the window the
+# main window, maximises it from weston's key, maximises and restores the About window and the
+# Practice window, and clicks maximise on an error box. Each time the compositor must have given the window the
 # whole output, and after a repaint the program must still run, with the field as before.
 # Usage: tests/wayland/maximise.sh [program]   (default: build/bin/ripplewalk)
 # Where weston is missing or cannot start the test is skipped, except under CI, where it fails.
@@ -240,6 +240,26 @@ wait_until 5 no_window 'About' || fail "the About window's close button did not 
 main_running "after the About window closed"
 same_field "after maximise on the About window"
 echo "ok: the About window is maximised and restored, the field kept"
+
+# The Practice window, F2 in view mode, is fixed in size with a maximise button, as About is.
+read -r left _ _ bottom <<<"$(window_at 'Ripplewalk algorithm')"
+click $((left + 3 + 696)) $((bottom - 3 - 628 + 304))  # Toggle Edit Mode
+sleep 0.3
+xdotool key F2
+wait_until 5 has_window 'Practice' || fail "F2 in view mode showed no Practice window"
+practice=$(window_at 'Practice')
+echo "Practice window at $practice"
+click_maximise 'Practice'
+wait_until 5 window_is 'Practice' "0 0 $width $height" ||
+    fail "the Practice window is at $(window_at 'Practice') after maximise, not over the whole output"
+click_maximise 'Practice'
+wait_until 5 window_is 'Practice' "$practice" ||
+    fail "the Practice window is at $(window_at 'Practice') after restoring it, not at $practice"
+click_close 'Practice'
+wait_until 5 no_window 'Practice' || fail "the Practice window's close button did not close it"
+main_running "after the Practice window closed"
+same_field "after maximise on the Practice window"
+echo "ok: the Practice window is maximised and restored, the field kept"
 
 # An error box (Open of a file that is not there) has a fixed size too.
 start missing.txt
