@@ -106,7 +106,7 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     hint = MakeText(this, layout, "hint");
     hint->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
-    auto* questions = new QGroupBox(QStringLiteral("Question"), this);
+    questions = new QGroupBox(QStringLiteral("Question"), this);
     questions->setObjectName(QStringLiteral("questions"));
     auto* choices = new QVBoxLayout(questions);
     askNumbered = new QRadioButton(QStringLiteral("Cells numbered next"), questions);
@@ -338,6 +338,7 @@ void TPractice::refresh() {
         return;
     }
     SetText(window_->hint, Advice(question()));
+    window_->questions->setEnabled(EditMode || !WaveDone);
     // A cell's coordinates stay on one line.
     static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
     SetText(window_->report,

@@ -11,6 +11,7 @@
 #include "cellcoord.h"
 #include "practice.h"
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -24,6 +25,8 @@ class TPracticeWindow : public QWidget {
     explicit TPracticeWindow(QWidget* parent = nullptr);
 
     QLabel* hint;
+    // The question about the next step; off once the wave is done, when the path is asked.
+    QGroupBox* questions;
     QRadioButton* askNumbered;
     QRadioButton* askTaken;
     QLabel* report;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -199,6 +200,7 @@ TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
         Perform("T");
     }
     EXPECT_TRUE(Contains(Window().hint->text(), "shortest path"));
+    EXPECT_FALSE(Window().questions->isEnabled());  // the path is the one question now
     PressCell(1, 1);  // equally short, but the trace takes the upper cell
     PressCell(0, 0);  // the start is given, not guessed
     Perform("H");
