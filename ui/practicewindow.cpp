@@ -109,10 +109,10 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     questions = new QGroupBox(QStringLiteral("Question"), this);
     questions->setObjectName(QStringLiteral("questions"));
     auto* choices = new QVBoxLayout(questions);
-    askNumbered = new QRadioButton(QStringLiteral("Cells numbered next"), questions);
+    askNumbered = new QRadioButton(QStringLiteral("Cells &numbered next"), questions);
     askNumbered->setObjectName(QStringLiteral("askNumbered"));
     askNumbered->setChecked(true);
-    askTaken = new QRadioButton(QStringLiteral("Cell taken next"), questions);
+    askTaken = new QRadioButton(QStringLiteral("Cell &taken next"), questions);
     askTaken->setObjectName(QStringLiteral("askTaken"));
     choices->addWidget(askNumbered);
     choices->addWidget(askTaken);
@@ -123,7 +123,7 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     runScore = MakeText(this, layout, "runScore");
     totals = MakeText(this, layout, "totals");
     layout->addStretch(1);
-    clearScore = new QPushButton(QStringLiteral("Clear Score"), this);
+    clearScore = new QPushButton(QStringLiteral("C&lear Score"), this);
     clearScore->setObjectName(QStringLiteral("clearScore"));
     clearScore->setAutoDefault(false);
     layout->addWidget(clearScore, 0, Qt::AlignRight);
