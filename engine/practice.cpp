@@ -12,8 +12,17 @@ std::size_t IndexOf(int32_t x, int32_t y) {
            static_cast<std::size_t>(y);
 }
 
-bool HoldsWaveNumber(int32_t x, int32_t y) {
-    return Field[x][y] > 0;
+// The cells that wave step `step` numbered (0: the seeding), column by column.
+std::vector<CellCoord> CellsNumberedBy(int32_t step) {
+    std::vector<CellCoord> cells;
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            if (NumberingStep(x, y) == step) {
+                cells.push_back(CellCoord{x, y});
+            }
+        }
+    }
+    return cells;
 }
 
 std::string CellText(CellCoord c) {
@@ -167,14 +176,7 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
     const WaveMoment now = WaveMoment::Now();
     if (!before.started && !before.done && now.started) {
         a.kind = Answer::Kind::Seeding;
-        // The start, which the seeding numbers and queues.
-        for (int32_t x = 0; x < FieldWidth; ++x) {
-            for (int32_t y = 0; y < FieldHeight; ++y) {
-                if (NumberingStep(x, y) == 0) {
-                    a.cells.push_back(CellCoord{x, y});
-                }
-            }
-        }
+        a.cells = CellsNumberedBy(0);  // the start, which the seeding numbers and queues
         return a;
     }
     if (!before.started) {
@@ -188,13 +190,7 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
             a.cells.push_back(a.taken);
             return a;
         }
-        for (int32_t x = 0; x < FieldWidth; ++x) {
-            for (int32_t y = 0; y < FieldHeight; ++y) {
-                if (NumberingStep(x, y) == a.step) {
-                    a.cells.push_back(CellCoord{x, y});
-                }
-            }
-        }
+        a.cells = CellsNumberedBy(a.step);
         return a;
     }
     if (now.done && !before.done && now.taken == before.taken) {
@@ -207,7 +203,7 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
 Answer PathAnswer() {
     Answer a;
     a.kind = Answer::Kind::Path;
-    a.reached = areValidCoords(EndPoint.x, EndPoint.y) && HoldsWaveNumber(EndPoint.x, EndPoint.y);
+    a.reached = areValidCoords(EndPoint.x, EndPoint.y) && Field[EndPoint.x][EndPoint.y] > 0;
     if (!a.reached) {
         return a;
     }

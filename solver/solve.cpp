@@ -33,20 +33,13 @@ std::string JsonPoint(CellCoord c) {
 
 }  // namespace
 
-bool PointsSet() {
-    return areValidCoords(StartPoint.x, StartPoint.y) && areValidCoords(EndPoint.x, EndPoint.y);
-}
-
 void ResetWave() {
     QueueReset();
-    WaveStarted = false;
-    WaveRunning = false;
-    WaveDone = false;
-    PathShown = false;
+    ClearRunFlags();
 }
 
 void RunWave(WaveView& view) {
-    assert(PointsSet() && !WaveStarted);
+    assert(PointsInsideField() && !WaveStarted);
     WaveRunning = true;
     SeedWave(view);
     // Each tick of the timer is one step; the one that finds the queue empty completes it.
@@ -56,7 +49,7 @@ void RunWave(WaveView& view) {
 }
 
 void StepWave(WaveView& view, int64_t steps) {
-    assert(PointsSet() && !WaveStarted);
+    assert(PointsInsideField() && !WaveStarted);
     SeedWave(view);
     // Once the wave has completed, a further press changes nothing that is drawn.
     for (int64_t step = 0; step < steps && !WaveDone; ++step) {
@@ -149,7 +142,7 @@ SolveOutcome SolveFile(const std::string& name, bool json) {
     if (const std::optional<std::string> refused = LoadFieldFile(name)) {
         return {RefusedExit, "", *refused + "\n"};
     }
-    if (!PointsSet()) {
+    if (!PointsInsideField()) {
         return {RefusedExit, "", std::string(PointsNotSetText) + "\n"};
     }
     const std::vector<CellCoord> path = Solve();

@@ -23,18 +23,15 @@ class SilentView : public WaveView {
     void ShowModalMessage(const std::string& text) override { messages.push_back(text); }
 };
 
-// Whether StartPoint and EndPoint both lie inside the field, which starting a wave needs.
-bool PointsSet();
-
 // Puts the wave back to before its start: no wave, an empty queue, no path shown.
 void ResetWave();
 
 // Seeds the wave and runs it until it completes, as Process Wave does when no one pauses it.
-// Needs a fresh wave (ResetWave) and PointsSet().
+// Needs a fresh wave (ResetWave) and PointsInsideField().
 void RunWave(WaveView& view);
 
 // What steps + 1 presses of Next Step leave: the first seeds the wave, every later one takes
-// one step. Needs a fresh wave and PointsSet().
+// one step. Needs a fresh wave and PointsInsideField().
 void StepWave(WaveView& view, int64_t steps);
 
 // The wave run to its end over the current field and the path traced, from the start to the

@@ -87,7 +87,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     ResetWave();
     int code = SolvedExit;
     if (request.run || request.step) {
-        if (!PointsSet()) {
+        if (!PointsInsideField()) {
             Say(PointsNotSetText);
             return RefusedExit;
         }

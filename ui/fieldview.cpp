@@ -380,8 +380,10 @@ QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
             }
         }
     }
-    // Marks, like the cursor, are drawn inside their cell's rectangle.
-    for (std::size_t i = 0; i < after.cells.size(); ++i) {
+    // Marks, like the cursor, are drawn inside their cell's rectangle. Outside practice there
+    // are none on either side, and nothing to compare.
+    for (std::size_t i = 0;
+         (!before.marks.empty() || !after.marks.empty()) && i < after.cells.size(); ++i) {
         const CellMark was = i < before.marks.size() ? before.marks[i] : CellMark::None;
         const CellMark is = i < after.marks.size() ? after.marks[i] : CellMark::None;
         if (was != is) {
@@ -556,10 +558,10 @@ void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
     if (treeShown_) {
         paintTree(canvas, l);
     }
-    if (marks_.size() == Field.cells.size()) {
+    if (!marks_.empty()) {
         for (int32_t x = firstColumn; x < endColumn; ++x) {
             for (int32_t y = firstRow; y < endRow; ++y) {
-                const CellMark mark = marks_[static_cast<std::size_t>(x) * FieldHeight + y];
+                const CellMark mark = markAt(x, y);
                 if (mark != CellMark::None && reaches(l.cellRect(x, y))) {
                     paintMark(canvas, l, CellCoord{x, y}, mark);
                 }

@@ -300,7 +300,10 @@ void TPractice::gradePath(const std::function<void()>& trace) {
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
     run_.add(grade);
     totals_.add(grade);
-    report_ = QString::fromStdString(Report(question, answer, grade));
+    // A cell's coordinates stay on one line.
+    static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
+    report_ = QString::fromStdString(Report(question, answer, grade))
+                  .replace(cell, QStringLiteral("(\\1,\u00a0\\2)"));
     showMarks();
     seen_ = RunState::Now();
     refresh();
@@ -311,25 +314,23 @@ void TPractice::follow() {
         return;
     }
     RunState now = RunState::Now();
-    if (!(now == seen_)) {
-        // Marks answer a question about the run as it stood; the run moved on without them.
-        const bool onlyPaused = [&] {
-            RunState was = seen_;
-            was.running = now.running;
-            return was == now;
-        }();
-        if (!onlyPaused) {
-            drag_.active = false;
-            if (!marks_.cells().empty()) {
-                marks_.clear();
-                showMarks();
-            }
-        }
-        if (!now.started && !now.done) {
-            run_ = {};  // no run, or a new one: its count starts again
-        }
-        seen_ = std::move(now);
+    if (now == seen_) {
+        return;
     }
+    // Marks answer a question about the run as it stood; a pause or a resume alone leaves
+    // that run as it was, anything else moved it on without them.
+    seen_.running = now.running;
+    if (!(now == seen_)) {
+        drag_.active = false;
+        if (!marks_.cells().empty()) {
+            marks_.clear();
+            showMarks();
+        }
+    }
+    if (!now.started && !now.done) {
+        run_ = {};  // no run, or a new one: its count starts again
+    }
+    seen_ = std::move(now);
     refresh();
 }
 
@@ -339,11 +340,7 @@ void TPractice::refresh() {
     }
     SetText(window_->hint, Advice(question()));
     window_->questions->setEnabled(EditMode || !WaveDone);
-    // A cell's coordinates stay on one line.
-    static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
-    SetText(window_->report,
-            report_.isEmpty() ? QStringLiteral("No answer graded yet.")
-                              : QString(report_).replace(cell, QStringLiteral("(\\1,\u00a0\\2)")));
+    SetText(window_->report, report_.isEmpty() ? QStringLiteral("No answer graded yet.") : report_);
     SetText(window_->runScore, ScoreText("This run", run_));
     SetText(window_->totals, ScoreText("All runs", totals_));
 }

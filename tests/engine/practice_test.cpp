@@ -37,16 +37,9 @@ class Practice : public ::testing::Test {
             marks.setGuess(c.x, c.y, true, question);
         }
     }
-    // The marks as rows of text: '.' none, 'g' guess, 'R' right, 'm' missed, 'W' wrong.
+    // The marks as MarkRows writes them.
     std::vector<std::string> Marks() const {
-        std::vector<std::string> rows(static_cast<std::size_t>(FieldHeight),
-                                      std::string(static_cast<std::size_t>(FieldWidth), '.'));
-        for (int32_t y = 0; y < FieldHeight; ++y) {
-            for (int32_t x = 0; x < FieldWidth; ++x) {
-                rows[y][x] = ".gRmW"[static_cast<int>(marks.at(x, y))];
-            }
-        }
-        return rows;
+        return MarkRows([this](int32_t x, int32_t y) { return marks.at(x, y); });
     }
 
     RecordingView view;

@@ -19,6 +19,17 @@ void ResetEngine() {
     SetFieldDefaults();
 }
 
+std::vector<std::string> MarkRows(const std::function<CellMark(int32_t x, int32_t y)>& markAt) {
+    std::vector<std::string> rows(static_cast<std::size_t>(FieldHeight),
+                                  std::string(static_cast<std::size_t>(FieldWidth), '.'));
+    for (int32_t y = 0; y < FieldHeight; ++y) {
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            rows[y][x] = ".gRmW"[static_cast<int>(markAt(x, y))];
+        }
+    }
+    return rows;
+}
+
 void LoadField(const std::vector<std::string>& rows) {
     ResizeField(static_cast<int32_t>(rows.front().size()), static_cast<int32_t>(rows.size()));
     StartPoint = EndPoint = CellCoord{-1, -1};

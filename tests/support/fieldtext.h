@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "field.h"
+#include "practice.h"
 #include "wave.h"
 
 // Lets test failures show cells as (x, y).
@@ -23,6 +25,10 @@ void LoadField(const std::vector<std::string>& rows);
 
 // The field's values, one row a line, each value followed by one blank ("1 2 -1 ").
 std::vector<std::string> FieldValues();
+
+// Practice marks as rows of text, one character a cell of the field: '.' none, 'g' a guess,
+// 'R' right, 'm' missed, 'W' wrong; `markAt` reads the mark of (x, y).
+std::vector<std::string> MarkRows(const std::function<CellMark(int32_t x, int32_t y)>& markAt);
 
 // Sets Field from rows of blank-separated numbers (the shape FieldValues gives).
 void SetFieldValues(const std::vector<std::string>& rows);

@@ -58,16 +58,9 @@ class Practice : public FormTest {
     TPracticeWindow& Window() const { return *form->practice().window(); }
     // The report as words: the window keeps a cell's coordinates on one line.
     QString Report() const { return Window().report->text().replace(QChar(0xa0), u' '); }
-    // The marks as rows of text: '.' none, 'g' guess, 'R' right, 'm' missed, 'W' wrong.
+    // The marks as MarkRows writes them.
     std::vector<std::string> Marks() const {
-        std::vector<std::string> rows(static_cast<std::size_t>(FieldHeight),
-                                      std::string(static_cast<std::size_t>(FieldWidth), '.'));
-        for (int32_t y = 0; y < FieldHeight; ++y) {
-            for (int32_t x = 0; x < FieldWidth; ++x) {
-                rows[y][x] = ".gRmW"[static_cast<int>(form->daFieldBox->markAt(x, y))];
-            }
-        }
-        return rows;
+        return MarkRows([this](int32_t x, int32_t y) { return form->daFieldBox->markAt(x, y); });
     }
     // The keyboard cursor to `cell` with the arrow keys, from wherever it is.
     void CursorTo(CellCoord cell) {
