@@ -9,6 +9,7 @@
 #include "fontwarmup.h"
 #include "program.h"
 #include "solve.h"
+#include "steptext.h"
 #include "windowsystem.h"
 
 int main(int argc, char* argv[]) {
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
     // The answers without a window: no application object for the solver, an offscreen one
     // for the picture.
     if (request.task == CommandLineRequest::Task::Solve) {
-        return PrintSolution(*request.file, request.json);
+        return request.steps ? PrintSolutionWithSteps(*request.file, request.json)
+                             : PrintSolution(*request.file, request.json);
     }
     if (request.task == CommandLineRequest::Task::Export) {
         return ExportPicture(argv[0], request);

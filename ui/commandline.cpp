@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -24,7 +25,7 @@ constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nog
 constexpr const char* ProgramName = "ripplewalk";
 
 const char* const WindowUsage = "ripplewalk [options] [FILE]";
-const char* const SolveUsage = "ripplewalk --solve [--json] FILE";
+const char* const SolveUsage = "ripplewalk --solve [--json] [--steps] FILE";
 const char* const ExportUsage = "ripplewalk --export OUT [--run | --step N] [--scale F] FILE";
 
 const char* const Examples =
@@ -97,6 +98,11 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
                        "numbered field and the path."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --solve: print one JSON object instead."));
+    const QCommandLineOption steps(
+        QStringLiteral("steps"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --solve: tell every step of the wave and of the path "
+                                    "in words, or add them to the JSON as \"steps\"."));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
         QStringLiteral("Draw the field of FILE as the window's field view does, without a "
@@ -115,7 +121,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         QStringLiteral("With --export: the picture's scale, 0.5 to 8 (1: 637 x 448 pixels)."),
         QStringLiteral("F"));
     for (const QCommandLineOption* option :
-         {&help, &version, &solve, &json, &exportTo, &run, &step, &scale}) {
+         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
@@ -160,6 +166,9 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         }
         if (parser.isSet(json) && !solving) {
             refuse(QStringLiteral("--json goes with --solve only."));
+        }
+        if (parser.isSet(steps) && !solving) {
+            refuse(QCoreApplication::translate("CommandLine", "--steps goes with --solve only."));
         }
         for (const QCommandLineOption* option : {&run, &step, &scale}) {
             if (parser.isSet(*option) && !exporting) {
@@ -209,6 +218,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
 
     if (problem.isEmpty() && !answered) {
         request.json = parser.isSet(json);
+        request.steps = parser.isSet(steps);
         if (!files.isEmpty()) {
             request.file = ToBytes(files.front());
         }

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -25,7 +28,7 @@ namespace {
 const QString Program = QStringLiteral(RIPPLEWALK_PROGRAM);
 // The program names itself, not the path it was started by.
 const QString Usage = QStringLiteral("Usage: ripplewalk [options] [FILE]");
-const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] FILE");
+const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] [--steps] FILE");
 const QString ExportUsage =
     QStringLiteral("Usage: ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
 
@@ -129,6 +132,7 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          "Only one FILE can be opened; 2 were given: 'a.txt', 'b.txt'.",
          SolveUsage},
         {{"--json", "a.txt"}, "--json goes with --solve only.", Usage},
+        {{"--steps", "a.txt"}, "--steps goes with --solve only.", Usage},
         {{"--solve", "--export", png, "a.txt"},
          "--solve and --export cannot be used together.",
          SolveUsage},
@@ -271,6 +275,91 @@ TEST_F(Answers, SolvePrintsTheAnswerWithoutADisplayInAnyOrderOfOptions) {
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
     }
+}
+
+// After the answer, a paragraph per step in words; with --json, "steps" after "length", one
+// object per step in the documented shape.
+TEST_F(Answers, SolveStepsTellsEveryStepAfterTheAnswer) {
+    Write(QStringLiteral("small.txt"), Small);
+    const Outcome text = RunProgram({"--solve", "--steps", "small.txt"}, {}, folder.path());
+    ASSERT_TRUE(text.exited);
+    EXPECT_EQ(text.code, 0);
+    EXPECT_EQ(text.err, "");
+    ASSERT_TRUE(text.out.startsWith(SmallSolved + '\n')) << text.out.toStdString();
+    const QStringList paragraphs =
+        text.out.mid(SmallSolved.size() + 1).split(QStringLiteral("\n\n"));
+    // The seeding, five cells taken, the empty queue, then the trace: its rule and two moves.
+    ASSERT_EQ(paragraphs.size(), 10) << text.out.toStdString();
+    EXPECT_EQ(paragraphs[0],
+              "Seeding: the start (0, 0) gets 1 and is put in the queue, where it waits alone.");
+    EXPECT_EQ(paragraphs[1],
+              "Step 1 took (0, 0), which holds 1, from the queue. It numbered (0, 1) and (1, 1) "
+              "with 2 and queued them; (1, 0) is a wall; (-1, -1), (-1, 0), (-1, 1), (0, -1) and "
+              "(1, -1) lie outside the field.");
+    EXPECT_EQ(paragraphs[6], "Step 6 found the queue empty: the wave is done.");
+    EXPECT_EQ(paragraphs[9],
+              "From (1, 1), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
+              "(0, 0) holds 1: the path has reached the start.\n");
+
+    const Outcome json =
+        RunProgram({"--steps", "small.txt", "--json", "--solve"}, {}, folder.path());
+    ASSERT_TRUE(json.exited);
+    EXPECT_EQ(json.code, 0);
+    QJsonParseError error{};
+    const QJsonObject answer = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    EXPECT_EQ(answer.keys(), (QStringList{"end", "height", "length", "numbers", "path", "start",
+                                          "steps", "width"}));
+    const QJsonArray steps = answer[QStringLiteral("steps")].toArray();
+    ASSERT_EQ(steps.size(), 7);
+    const QJsonObject seeding = steps.first().toObject();
+    EXPECT_EQ(seeding.keys(), (QStringList{"neighbours", "number", "queued", "taken"}));
+    EXPECT_TRUE(seeding[QStringLiteral("taken")].isNull());
+    EXPECT_EQ(seeding[QStringLiteral("number")].toInt(), 1);
+    EXPECT_EQ(seeding[QStringLiteral("queued")], answer[QStringLiteral("start")]);
+    EXPECT_TRUE(seeding[QStringLiteral("neighbours")].toArray().isEmpty());
+    const QJsonObject last = steps.last().toObject();
+    EXPECT_EQ(last.keys(), (QStringList{"neighbours", "number", "taken"}));
+    EXPECT_TRUE(last[QStringLiteral("taken")].isNull());
+    EXPECT_TRUE(last[QStringLiteral("number")].isNull());
+    EXPECT_TRUE(last[QStringLiteral("neighbours")].toArray().isEmpty());
+    // Every step between: eight neighbours around the cell taken, in the fixed order, and a
+    // number only where the step queued one, one more than the cell taken.
+    const QStringList kinds{"outside", "wall", "numbered", "queued"};
+    for (qsizetype k = 1; k + 1 < steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const QJsonObject step = steps[k].toObject();
+        EXPECT_EQ(step.keys(), (QStringList{"neighbours", "number", "taken"}));
+        const QJsonArray taken = step[QStringLiteral("taken")].toArray();
+        const QJsonArray neighbours = step[QStringLiteral("neighbours")].toArray();
+        ASSERT_EQ(neighbours.size(), 8);
+        int i = 0;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx == 0 && dy == 0) {
+                    continue;
+                }
+                const QJsonObject n = neighbours[i++].toObject();
+                EXPECT_EQ(n[QStringLiteral("cell")].toArray(),
+                          (QJsonArray{taken[0].toInt() + dx, taken[1].toInt() + dy}));
+                const QString found = n[QStringLiteral("found")].toString();
+                EXPECT_TRUE(kinds.contains(found)) << found.toStdString();
+                if (found == QStringLiteral("queued")) {
+                    EXPECT_EQ(n.keys(), (QStringList{"cell", "found", "number"}));
+                    EXPECT_EQ(n[QStringLiteral("number")].toInt(),
+                              step[QStringLiteral("number")].toInt() + 1);
+                } else {
+                    EXPECT_EQ(n.keys(), (QStringList{"cell", "found"}));
+                }
+            }
+        }
+    }
+
+    // A refused file: no steps, nothing on standard output.
+    const Outcome refused = RunProgram({"--solve", "--steps", "missing.txt"}, {}, folder.path());
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "File not found.\n");
 }
 
 TEST_F(Answers, RefusedFilesAndPointsEndWithCodeTwoAndOpensMessage) {
