@@ -31,6 +31,8 @@
 #include "queue.h"
 #include "queuehover.h"
 #include "queuemodel.h"
+#include "stepswindow.h"
+#include "waverecord.h"
 #include "windowkeys.h"
 
 namespace {
@@ -73,6 +75,7 @@ TmainForm::TmainForm(QWidget* parent)
     wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
     wire(treeAction, &QAction::triggered, &TmainForm::ToggleTree);
     wire(practiceAction, &QAction::triggered, &TmainForm::TogglePractice);
+    wire(stepsAction, &QAction::triggered, &TmainForm::ToggleSteps);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -179,6 +182,9 @@ void TmainForm::createControls() {
     treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
     practiceAction = MakeWindowKey(this, "practiceAction", {Qt::Key_F2});
     practice_ = std::make_unique<TPractice>(*daFieldBox, *this);
+    stepsAction = MakeWindowKey(this, "stepsAction", {Qt::Key_F4});
+    steps_ = std::make_unique<TSteps>(
+        *this, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -346,6 +352,30 @@ void TmainForm::TogglePractice() {
     practice_->toggle();
 }
 
+void TmainForm::ToggleSteps() {
+    steps_->toggle();
+}
+
+void TmainForm::GoToStep(int32_t step) {
+    // Back until at or before it (from a done wave one step back takes two), then forward.
+    for (int32_t now = CurrentRecordedStep(); now > step;) {
+        Undo();
+        const int32_t after = CurrentRecordedStep();
+        if (after == now) {
+            return;
+        }
+        now = after;
+    }
+    for (int32_t now = CurrentRecordedStep(); now < step;) {
+        Redo();
+        const int32_t after = CurrentRecordedStep();
+        if (after == now) {
+            return;
+        }
+        now = after;
+    }
+}
+
 void TmainForm::fieldRestored() {
     // The spinners show the restored size without resizing anything again.
     for (auto [spin, size] :
@@ -462,8 +492,10 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
         error = QStringLiteral("Unexpected error.");
     }
     try {
-        // Practice follows whatever the handler, finished or ended by an error, left behind.
+        // Practice and the Steps window follow whatever the handler, finished or ended by an
+        // error, left behind.
         practice_->follow();
+        steps_->follow();
     } catch (...) {
         // Only memory can run out here; the marks then stay until the next event.
     }

@@ -27,6 +27,7 @@ class QTableView;
 class QTimer;
 class TFieldView;
 class TPractice;
+class TSteps;
 class TQueueModel;
 
 // The main window: the field view, the controls of the two modes, the queue view and the
@@ -105,6 +106,11 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void ToggleTree();
     // F2: opens the Practice window in view mode, or closes it.
     void TogglePractice();
+    // F4: opens the Steps window in view mode, or closes it.
+    void ToggleSteps();
+    // The Steps window's timeline: steps the run back and forward to `step` (0 the seeding)
+    // as repeated Ctrl+Z and Ctrl+Y do, as far as they go.
+    void GoToStep(int32_t step);
     // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
     void Copy();
     // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
@@ -161,6 +167,7 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QAction* pasteAction;
     QAction* treeAction;
     QAction* practiceAction;
+    QAction* stepsAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -169,6 +176,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     TEditHistory& history() { return *history_; }
     // The learner's guesses and their grading, while the Practice window is open.
     TPractice& practice() { return *practice_; }
+    // The Steps window and what it follows.
+    TSteps& steps() { return *steps_; }
 
   private:
     void createControls();
@@ -195,5 +204,6 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     std::unique_ptr<TFieldEditor> editor_;
     std::unique_ptr<TRunControl> run_;
     std::unique_ptr<TPractice> practice_;
+    std::unique_ptr<TSteps> steps_;
     std::unique_ptr<TModalDialogs> dialogs_;
 };
