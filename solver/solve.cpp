@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <exception>
 
 #include "field.h"
@@ -10,6 +9,7 @@
 #include "fieldfile.h"
 #include "path.h"
 #include "queue.h"
+#include "waverecord.h"
 
 namespace {
 
@@ -66,6 +66,21 @@ std::vector<CellCoord> Solve() {
         return {};
     }
     return {Path.rbegin(), Path.rend()};
+}
+
+std::optional<FileNumber> FileNumberOnPath() {
+    if (!PathShown) {
+        return std::nullopt;
+    }
+    // A cell the run numbered has a neighbour the run numbered one less, back to the start;
+    // only a number from the file can lead the trace astray, and it does so at that cell.
+    for (const CellCoord c : Path) {
+        if (NumberingStep(c.x, c.y) == NotNumbered) {
+            const int32_t value = areValidCoords(c.x, c.y) ? Field[c.x][c.y] : 0;
+            return FileNumber{c, value};
+        }
+    }
+    return std::nullopt;
 }
 
 std::string NumberedFieldText() {
@@ -140,19 +155,15 @@ std::optional<std::string> LoadFieldFile(const std::string& name) {
 
 SolveOutcome SolveFile(const std::string& name, bool json) {
     if (const std::optional<std::string> refused = LoadFieldFile(name)) {
-        return {RefusedExit, "", *refused + "\n"};
+        return {RefusedExit, "", *refused + "\n", std::nullopt};
     }
     if (!PointsInsideField()) {
-        return {RefusedExit, "", std::string(PointsNotSetText) + "\n"};
+        return {RefusedExit, "", std::string(PointsNotSetText) + "\n", std::nullopt};
     }
     const std::vector<CellCoord> path = Solve();
+    if (const std::optional<FileNumber> misled = FileNumberOnPath()) {
+        return {RefusedExit, "", "", misled};
+    }
     const int code = path.empty() ? NoPathExit : SolvedExit;
-    return {code, json ? SolutionJson(path) : SolutionText(path), ""};
-}
-
-int PrintSolution(const std::string& name, bool json) {
-    const SolveOutcome outcome = SolveFile(name, json);
-    std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
-    std::fwrite(outcome.err.data(), 1, outcome.err.size(), stderr);
-    return outcome.code;
+    return {code, json ? SolutionJson(path) : SolutionText(path), "", std::nullopt};
 }
