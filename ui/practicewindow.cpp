@@ -177,6 +177,7 @@ void TPractice::open() {
     active_ = true;
     seen_ = RunState::Now();
     marks_.clear();
+    pathGraded_ = false;
     refresh();
     window_->show();
 }
@@ -259,6 +260,7 @@ bool TPractice::markCell(CellCoord cell, bool guessed) {
         return false;
     }
     marks_.setGuess(cell.x, cell.y, guessed, q);
+    pathGraded_ = false;
     return true;
 }
 
@@ -286,8 +288,9 @@ void TPractice::gradeStep(const std::function<void()>& step) {
 }
 
 void TPractice::gradePath(const std::function<void()>& trace) {
-    // Graded once for each set of guesses: pressed again, Hilight Path only traces.
-    if (!active_ || EditMode || !WaveDone || (marks_.graded() && marks_.guesses().empty())) {
+    // Graded once for each set of guesses: pressed again, Hilight Path only traces. Told by a
+    // flag, not by the marks: a path with no cell between its ends leaves none.
+    if (!active_ || EditMode || !WaveDone || pathGraded_) {
         trace();
         return;
     }
@@ -295,6 +298,7 @@ void TPractice::gradePath(const std::function<void()>& trace) {
     trace();
     const Answer answer = PathAnswer();
     graded(Question::Path, answer, marks_.grade(answer.cells));
+    pathGraded_ = true;
 }
 
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
@@ -322,6 +326,7 @@ void TPractice::follow() {
     seen_.running = now.running;
     if (!(now == seen_)) {
         drag_.active = false;
+        pathGraded_ = false;
         if (!marks_.cells().empty()) {
             marks_.clear();
             showMarks();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include "practicewindow.h"
 #include "queue.h"
 #include "queuemodel.h"
+#include "waverecord.h"
 
 // Lets failures show a tally as its counts.
 void PrintTo(const Tally& t, std::ostream* os) {
@@ -201,6 +204,69 @@ TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
     EXPECT_TRUE(StartsWith(Report(), "Path: 0 of 1 cells, 1 wrong."));
     Perform("H");  // nothing new to grade
     EXPECT_EQ(form->practice().totals().answered, 1);
+}
+
+// A path with no cell between its ends (the end unreachable, next to the start or on it) is
+// graded once too, and again only once a guess has changed.
+TEST_F(Practice, APathWithNothingBetweenItsEndsIsGradedOnce) {
+    const std::vector<std::string> fields[] = {{"S.#.", "###E"}, {"SE."}, {"B."}};
+    for (const std::vector<std::string>& rows : fields) {
+        SCOPED_TRACE(rows.front());
+        Start(rows);
+        while (!WaveDone) {
+            Perform("N");
+        }
+        const int32_t before = form->practice().runTally().answered;
+        Perform("HHH");
+        EXPECT_EQ(form->practice().runTally().answered, before + 1);
+        EXPECT_EQ(form->practice().runTally().perfect, before + 1);
+        PressCell(1, 0);  // a numbered cell that is not on the path
+        Perform("HH");
+        EXPECT_EQ(form->practice().runTally().answered, before + 2);
+        EXPECT_TRUE(StartsWith(Report(), "Path: 0 of 0 cells, 1 wrong."));
+        F2();
+        Perform("E");
+    }
+}
+
+// The window's keys work from the Practice window too, whichever of its controls has the focus.
+TEST_F(Practice, TheWindowsKeysWorkFromThePracticeWindow) {
+    Start({"S..", "..E"});
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QTest::mouseClick(Window().clearScore, Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->window(), &Window());
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(WaveStepsTaken(), 1);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(WaveStepsTaken(), 0);
+    EXPECT_TRUE(WaveStarted);
+    QTest::keyClick(focus, Qt::Key_F3);
+    EXPECT_TRUE(form->daFieldBox->treeShown());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              Lines({"3 2", "0 0 0 ", "0 0 0 ", "0 0", "2 1"}));
+    QTest::keyClick(focus, Qt::Key_F2);
+    EXPECT_FALSE(form->practice().active());
+}
+
+// The seeding numbers the start whatever it holds: a start drawn on a wall can be answered.
+TEST_F(Practice, AStartOnAWallCanBeMarked) {
+    for (const bool askTaken : {false, true}) {
+        SCOPED_TRACE(askTaken);
+        Start({"s.", ".E"});
+        Window().askTaken->setChecked(askTaken);
+        PressCell(0, 0);
+        EXPECT_EQ((std::vector<std::string>{"g.", ".."}), Marks());
+        Perform("N");
+        EXPECT_TRUE(StartsWith(Report(), "Seeding: 1 of 1 cells, 0 wrong."));
+        F2();
+        Perform("E");
+    }
 }
 
 // Marks belong to the step they were made for: a step back, a tick and a reset take them away.
