@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -126,7 +127,12 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     ApplyFormLook(&frame);
     TFieldView view(&frame);
     view.resize(FieldViewSize);
-    const QByteArray picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
+    QByteArray picture;
+    try {
+        picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
+    } catch (const std::bad_alloc&) {
+        // Encoding a large picture needs memory too; without it there is no picture to write.
+    }
     if (picture.isEmpty()) {
         SayCannotWrite(request.out,
                        QCoreApplication::translate("Headless", "the picture could not be made."));

@@ -130,7 +130,8 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     auto* close = new QAction(this);
     close->setObjectName(QStringLiteral("closeAction"));
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F2)});
+    // F2 is the program's own key, which reaches this window too and closes it.
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 }

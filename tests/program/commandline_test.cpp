@@ -427,18 +427,31 @@ TEST_F(Answers, AnAnswerThatCannotBeWrittenEndsWithCodeTwo) {
         EXPECT_EQ(run.err, "ripplewalk: cannot write to standard output: Disk full.\n");
     }
 #if !defined(__SANITIZE_ADDRESS__)
-    // Memory for the program but not for a picture of 5096 x 3584 pixels: the picture cannot
-    // be made, and no file is written. (The sanitizers need more address space than this.)
-    const Outcome starved = RunProgram(
-        {QStringLiteral("ulimit -v 400000; exec \"$0\" --export big.png --scale 8 small.txt")}, {},
-        folder.path(), true);
-    ASSERT_TRUE(starved.exited);
-    if (starved.code != 0) {
-        EXPECT_EQ(starved.code, 2);
-        EXPECT_EQ(starved.err,
-                  "ripplewalk: cannot write 'big.png': the picture could not be made.\n");
-        EXPECT_EQ(Files(), (QStringList{"small.txt"}));
+    // Memory for the program and a picture at scale 1, but not for one of 5096 x 3584 pixels:
+    // the picture cannot be made, and no file is written. The first limit of address space
+    // under which the small picture is drawn leaves far less than the large one needs. (The
+    // sanitizers need more address space than any of these.)
+    const auto exportUnder = [this](int kilobytes, const char* scale) {
+        return RunProgram({QStringLiteral("ulimit -v %1; exec \"$0\" --export big.png --scale "
+                                          "%2 small.txt")
+                               .arg(kilobytes)
+                               .arg(QString::fromLatin1(scale))},
+                          {}, folder.path(), true);
+    };
+    int limit = 0;
+    for (const int kilobytes : {100000, 150000, 200000}) {
+        if (exportUnder(kilobytes, "1").code == 0) {
+            limit = kilobytes;
+            break;
+        }
     }
+    ASSERT_NE(limit, 0) << "the program does not start under 200 MB of address space";
+    QFile::remove(folder.filePath(QStringLiteral("big.png")));
+    const Outcome starved = exportUnder(limit, "8");
+    ASSERT_TRUE(starved.exited);
+    EXPECT_EQ(starved.code, 2);
+    EXPECT_EQ(starved.err, "ripplewalk: cannot write 'big.png': the picture could not be made.\n");
+    EXPECT_EQ(Files(), (QStringList{"small.txt"}));
 #endif
 }
 

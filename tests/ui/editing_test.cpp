@@ -287,8 +287,9 @@ TEST_F(Editing, ReturnInASizeSpinnerKeepsTheField) {
         EXPECT_EQ(FieldValues(), values);
         EXPECT_FALSE(form->history().canUndo());
         // A change still resizes, and Return after it changes nothing more.
+        const int shown = spin->value();
         QTest::keyClick(spin, Qt::Key_Down);
-        EXPECT_EQ(spin == form->spinWidth ? FieldWidth : FieldHeight, 9);
+        EXPECT_EQ(spin == form->spinWidth ? FieldWidth : FieldHeight, shown - 1);
         Field[0][0] = -1;
         QTest::keyClick(spin, Qt::Key_Return);
         EXPECT_EQ(Field[0][0], -1);

@@ -65,7 +65,7 @@ TEST_P(ExportPicture, IsWhatTheWindowShows) {
     }
     // No keyboard cursor and no hover outline: the picture has neither. (A control disabled
     // under the focus hands it to the field view.)
-    form->daFieldBox->clearFocus();
+    form->btnToggleEditMode->setFocus();
     Show();
     const QImage shown = Shown();
     ASSERT_FALSE(form->daFieldBox->hasFocus());

@@ -209,20 +209,24 @@ TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
 // A path with no cell between its ends (the end unreachable, next to the start or on it) is
 // graded once too, and again only once a guess has changed.
 TEST_F(Practice, APathWithNothingBetweenItsEndsIsGradedOnce) {
-    const std::vector<std::string> fields[] = {{"S.#.", "###E"}, {"SE."}, {"B."}};
-    for (const std::vector<std::string>& rows : fields) {
-        SCOPED_TRACE(rows.front());
-        Start(rows);
+    struct Case {
+        std::vector<std::string> rows;
+        CellCoord aside;  // a numbered cell that is not on the path
+    };
+    const Case cases[] = {{{"S.#.", "###E"}, {1, 0}}, {{"SE."}, {2, 0}}, {{"B."}, {1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.front());
+        Start(c.rows);
         while (!WaveDone) {
             Perform("N");
         }
-        const int32_t before = form->practice().runTally().answered;
+        const Tally before = form->practice().runTally();
         Perform("HHH");
-        EXPECT_EQ(form->practice().runTally().answered, before + 1);
-        EXPECT_EQ(form->practice().runTally().perfect, before + 1);
-        PressCell(1, 0);  // a numbered cell that is not on the path
+        EXPECT_EQ(form->practice().runTally().answered, before.answered + 1);
+        EXPECT_EQ(form->practice().runTally().perfect, before.perfect + 1);
+        PressCell(c.aside.x, c.aside.y);
         Perform("HH");
-        EXPECT_EQ(form->practice().runTally().answered, before + 2);
+        EXPECT_EQ(form->practice().runTally().answered, before.answered + 2);
         EXPECT_TRUE(StartsWith(Report(), "Path: 0 of 0 cells, 1 wrong."));
         F2();
         Perform("E");
@@ -238,7 +242,7 @@ TEST_F(Practice, TheWindowsKeysWorkFromThePracticeWindow) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     ASSERT_EQ(focus->window(), &Window());
-    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+    Perform("N");  // seeded: Ctrl+Y steps on from here
     QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(WaveStepsTaken(), 1);
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);

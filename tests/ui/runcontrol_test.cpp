@@ -12,6 +12,7 @@
 
 #include "application.h"
 #include "fieldcolours.h"
+#include "fieldview.h"
 #include "formfixture.h"
 #include "path.h"
 #include "queue.h"
