@@ -102,13 +102,19 @@ TEST(Solve, StepsLeaveWhatNextStepLeaves) {
     }
 }
 
+// Where a cell lies in values stored row by row.
+std::size_t CellIndex(CellCoord c, int32_t width) {
+    return static_cast<std::size_t>(c.y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(c.x);
+}
+
 // The shortest number of moves from the start to the end by breadth-first search over the
 // cells the file left free (0), eight neighbours each; the start counts as free whatever it
 // holds. -1 when the end cannot be reached.
 int64_t MovesByBreadthFirstSearch(const std::vector<int32_t>& values, int32_t width, int32_t height,
                                   CellCoord start, CellCoord end) {
     std::vector<int64_t> moves(values.size(), -1);
-    const auto at = [width](CellCoord c) { return static_cast<std::size_t>(c.y * width + c.x); };
+    const auto at = [width](CellCoord c) { return CellIndex(c, width); };
     std::deque<CellCoord> waiting{start};
     moves[at(start)] = 0;
     while (!waiting.empty()) {
@@ -149,7 +155,7 @@ TEST(Solve, APathGivenAnswersOrTheFilesOwnNumberIsNamed) {
                                              : strays[std::uniform_int_distribution<std::size_t>(
                                                    0, std::size(strays) - 1)(random)];
                 Field[x][y] = v;
-                values[static_cast<std::size_t>(y * width + x)] = v;
+                values[CellIndex({x, y}, width)] = v;
             }
         }
         std::uniform_int_distribution<int32_t> column(0, width - 1);
@@ -165,7 +171,7 @@ TEST(Solve, APathGivenAnswersOrTheFilesOwnNumberIsNamed) {
             ++refused;
             const CellCoord c = misled->cell;
             ASSERT_TRUE(areValidCoords(c.x, c.y));
-            const int32_t was = values[static_cast<std::size_t>(c.y * width + c.x)];
+            const int32_t was = values[CellIndex(c, width)];
             EXPECT_TRUE(was != 0 && was != -1 && !(c == StartPoint));
             EXPECT_EQ(misled->value, was);
             continue;
@@ -183,7 +189,7 @@ TEST(Solve, APathGivenAnswersOrTheFilesOwnNumberIsNamed) {
             const CellCoord b = path[i];
             EXPECT_TRUE(!(a == b) && std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1)
                 << "step " << i;
-            EXPECT_EQ(values[static_cast<std::size_t>(b.y * width + b.x)], 0) << "step " << i;
+            EXPECT_EQ(values[CellIndex(b, width)], 0) << "step " << i;
         }
         EXPECT_EQ(static_cast<int64_t>(path.size()) - 1, shortest);
     }
