@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <exception>
 
 #include "field.h"
@@ -10,6 +9,7 @@
 #include "fieldfile.h"
 #include "path.h"
 #include "queue.h"
+#include "waverecord.h"
 
 namespace {
 
@@ -66,6 +66,21 @@ std::vector<CellCoord> Solve() {
         return {};
     }
     return {Path.rbegin(), Path.rend()};
+}
+
+std::optional<FileNumber> FileNumberOnPath() {
+    if (!PathShown) {
+        return std::nullopt;
+    }
+    // A cell the run numbered has a neighbour the run numbered one less, back to the start;
+    // only a number from the file can lead the trace astray, and it does so at that cell.
+    for (const CellCoord c : Path) {
+        if (NumberingStep(c.x, c.y) == NotNumbered) {
+            const int32_t value = areValidCoords(c.x, c.y) ? Field[c.x][c.y] : 0;
+            return FileNumber{c, value};
+        }
+    }
+    return std::nullopt;
 }
 
 std::string NumberedFieldText() {
@@ -195,15 +210,25 @@ SolveOutcome SolveFile(const std::string& name, bool json, bool steps) {
     SolveOutcome outcome;
     if (const std::optional<std::string> refused = LoadFieldFile(name)) {
         outcome.code = RefusedExit;
-        outcome.err = *refused + "\n";
-        return outcome;
+        outcome.err = *refused +
+                      "
+                      ";
+                      return outcome;
     }
     if (!PointsInsideField()) {
         outcome.code = RefusedExit;
-        outcome.err = std::string(PointsNotSetText) + "\n";
-        return outcome;
+        outcome.err = std::string(PointsNotSetText) +
+                      "
+                      ";
+                      return outcome;
     }
     outcome.path = Solve();
+    if (const std::optional<FileNumber> misled = FileNumberOnPath()) {
+        outcome.code = RefusedExit;
+        outcome.fileNumber = misled;
+        outcome.path.clear();
+        return outcome;
+    }
     outcome.code = outcome.path.empty() ? NoPathExit : SolvedExit;
     outcome.out = json ? SolutionJson(outcome.path) : SolutionText(outcome.path);
     if (steps) {
@@ -213,17 +238,15 @@ SolveOutcome SolveFile(const std::string& name, bool json, bool steps) {
         }
         if (json) {
             // The object's closing line gives way to one more member.
-            assert(outcome.out.ends_with("\n}\n"));
-            outcome.out.resize(outcome.out.size() - 3);
-            outcome.out += ",\n  \"steps\": " + StepsJson(outcome.steps) + "\n}\n";
+            assert(outcome.out.ends_with("
         }
+        "));
+            outcome.out.resize(outcome.out.size() - 3);
+        outcome.out += ",
+  \"steps\": " + StepsJson(outcome.steps) + "
     }
-    return outcome;
+    ";
 }
-
-int PrintSolution(const std::string& name, bool json, bool steps) {
-    const SolveOutcome outcome = SolveFile(name, json, steps);
-    std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
-    std::fwrite(outcome.err.data(), 1, outcome.err.size(), stderr);
-    return outcome.code;
+}
+return outcome;
 }

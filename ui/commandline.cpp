@@ -176,8 +176,10 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
                     QStringLiteral("--%1 goes with --export only.").arg(option->names().front()));
             }
         }
-        for (const QCommandLineOption* option : {&exportTo, &step, &scale}) {
-            if (parser.values(*option).size() > 1) {
+        // Each option once: a second --run asks nothing more, but could be a slip for another.
+        const QStringList given = parser.optionNames();
+        for (const QCommandLineOption* option : {&solve, &json, &exportTo, &run, &step, &scale}) {
+            if (given.count(option->names().front()) > 1) {
                 refuse(
                     QStringLiteral("--%1 was given more than once.").arg(option->names().front()));
             }

@@ -248,7 +248,13 @@ void TmainForm::apply(std::span<const ControlSetting> settings) {
     for (const ControlSetting& setting : settings) {
         QWidget* const control = controls_.at(static_cast<std::size_t>(setting.control));
         if (setting.enabled != ControlSetting::Enabled::Keep) {
-            control->setEnabled(setting.enabled == ControlSetting::Enabled::On);
+            const bool enabled = setting.enabled == ControlSetting::Enabled::On;
+            // Left to Qt, the focus would go on to the next control, the interval spinner
+            // with its text selected after Process Wave, where a stray key does harm.
+            if (!enabled && focusWidget() == control) {
+                daFieldBox->setFocus(Qt::OtherFocusReason);
+            }
+            control->setEnabled(enabled);
         }
         if (setting.caption != nullptr) {
             // Only buttons have captions to set.
@@ -313,6 +319,10 @@ void TmainForm::daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y) {
 }
 
 void TmainForm::spinWidthChange() {
+    if (spinWidth->value() == shownWidth_) {
+        return;
+    }
+    shownWidth_ = spinWidth->value();
     editor_->edit([this] {
         ResizeField(spinWidth->value(), FieldHeight);
         SetQueueColumnCount();
@@ -320,6 +330,10 @@ void TmainForm::spinWidthChange() {
 }
 
 void TmainForm::spinHeightChange() {
+    if (spinHeight->value() == shownHeight_) {
+        return;
+    }
+    shownHeight_ = spinHeight->value();
     editor_->edit([this] {
         ResizeField(FieldWidth, spinHeight->value());
         SetQueueColumnCount();
@@ -383,6 +397,8 @@ void TmainForm::fieldRestored() {
         const QSignalBlocker quiet(spin);
         spin->setValue(size);
     }
+    shownWidth_ = spinWidth->value();
+    shownHeight_ = spinHeight->value();
     SetQueueColumnCount();
     RepaintField();
     // The cell of the edit that was undone is gone from the status line.

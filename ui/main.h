@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs.h"
+#include "field.h"
 #include "fieldediting.h"
 #include "history.h"
 #include "runcontrol.h"
@@ -198,6 +199,10 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
                 [this, handler](Args... args) { runHandler([&] { (this->*handler)(args...); }); });
     }
 
+    // What the size spinners showed at their last change: Return reports a spinner's value
+    // again though it did not change, and only a change resizes the field.
+    int shownWidth_ = DefaultFieldSide;
+    int shownHeight_ = DefaultFieldSide;
     // The controls that run control sets, by their Control.
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<TEditHistory> history_;

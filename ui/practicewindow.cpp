@@ -130,7 +130,8 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     auto* close = new QAction(this);
     close->setObjectName(QStringLiteral("closeAction"));
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F2)});
+    // F2 is the program's own key, which reaches this window too and closes it.
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
@@ -177,6 +178,7 @@ void TPractice::open() {
     active_ = true;
     seen_ = RunState::Now();
     marks_.clear();
+    pathGraded_ = false;
     refresh();
     window_->show();
 }
@@ -259,6 +261,7 @@ bool TPractice::markCell(CellCoord cell, bool guessed) {
         return false;
     }
     marks_.setGuess(cell.x, cell.y, guessed, q);
+    pathGraded_ = false;
     return true;
 }
 
@@ -286,8 +289,9 @@ void TPractice::gradeStep(const std::function<void()>& step) {
 }
 
 void TPractice::gradePath(const std::function<void()>& trace) {
-    // Graded once for each set of guesses: pressed again, Hilight Path only traces.
-    if (!active_ || EditMode || !WaveDone || (marks_.graded() && marks_.guesses().empty())) {
+    // Graded once for each set of guesses: pressed again, Hilight Path only traces. Told by a
+    // flag, not by the marks: a path with no cell between its ends leaves none.
+    if (!active_ || EditMode || !WaveDone || pathGraded_) {
         trace();
         return;
     }
@@ -295,6 +299,7 @@ void TPractice::gradePath(const std::function<void()>& trace) {
     trace();
     const Answer answer = PathAnswer();
     graded(Question::Path, answer, marks_.grade(answer.cells));
+    pathGraded_ = true;
 }
 
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
@@ -322,6 +327,7 @@ void TPractice::follow() {
     seen_.running = now.running;
     if (!(now == seen_)) {
         drag_.active = false;
+        pathGraded_ = false;
         if (!marks_.cells().empty()) {
             marks_.clear();
             showMarks();

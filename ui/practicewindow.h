@@ -111,6 +111,8 @@ class TPractice : public QObject {
     Tally totals_;
     QString report_;
     RunState seen_;
+    // The path has been graded and no guess has changed since: Hilight Path only traces.
+    bool pathGraded_ = false;
 
     struct Drag {
         bool active = false;

@@ -1,7 +1,6 @@
 #include "steptext.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 namespace {
 
@@ -189,14 +188,4 @@ std::string StepsText(const SolveOutcome& outcome, CellCoord end) {
         text += QLatin1Char('\n') + paragraph + QLatin1Char('\n');
     }
     return text.toStdString();
-}
-
-int PrintSolutionWithSteps(const std::string& name, bool json) {
-    SolveOutcome outcome = SolveFile(name, json, true);
-    if (!json) {
-        outcome.out += StepsText(outcome, EndPoint);
-    }
-    std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
-    std::fwrite(outcome.err.data(), 1, outcome.err.size(), stderr);
-    return outcome.code;
 }

@@ -33,7 +33,3 @@ QStringList TraceParagraphs(const std::vector<TraceChoice>& choices, CellCoord e
 // What `--solve --steps` adds to the solution's text: an empty line, then every step's
 // paragraph and the trace's, each followed by an empty line. Nothing for a refused file.
 std::string StepsText(const SolveOutcome& outcome, CellCoord end);
-
-// `ripplewalk --solve --steps [--json] FILE`: the solution with its steps, printed; returns
-// the exit code, as PrintSolution does.
-int PrintSolutionWithSteps(const std::string& name, bool json);
