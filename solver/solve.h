@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cellcoord.h"
+#include "exitcodes.h"
 #include "wave.h"
 
 // Drives the engine without a window: the wave run as Process Wave or Next Step runs it, the
@@ -55,11 +56,6 @@ struct SolveOutcome {
     std::string out;
     std::string err;
 };
-
-// The exit codes of the answers given without a window.
-inline constexpr int SolvedExit = 0;
-inline constexpr int NoPathExit = 1;
-inline constexpr int RefusedExit = 2;
 
 // The message of a start or an end outside the field, which no wave can start from.
 inline constexpr const char* PointsNotSetText = "Start and/or End points not set";
