@@ -12,10 +12,11 @@
 #include <optional>
 #include <vector>
 
+#include "appinfo.h"
 #include "application.h"
 #include "field.h"
 #include "fielderror.h"
-#include "fieldview.h"
+#include "fieldpainter.h"
 #include "headless.h"
 #include "path.h"
 #include "posixfile.h"
@@ -45,7 +46,8 @@ QSize PictureSize(double scale) {
                  static_cast<int>(std::lround(FieldViewSize.height() * scale)));
 }
 
-QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scale) {
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale) {
+    const QRect view(QPoint(0, 0), FieldViewSize);
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
@@ -57,14 +59,14 @@ QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scal
         // At 96 dots per inch a viewer shows one unit of the view box as one pixel.
         svg.setResolution(96);
         svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), view.size()));
+        svg.setViewBox(view);
         QPainter canvas(&svg);
-        view.paintField(canvas, view.rect());
+        painter.paint(canvas, view.size(), {}, view);
     } else {
         // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
         QImage image(size, QImage::Format_RGB32);
         // A fractional scale leaves part of the last pixels outside the view's area.
-        image.fill(view.palette().color(QPalette::Window));
+        image.fill(painter.face());
         // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
         // below 1 the painter scales the drawing down itself.
         image.setDevicePixelRatio(std::max(scale, 1.0));
@@ -73,7 +75,7 @@ QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scal
             if (scale < 1) {
                 canvas.scale(scale, scale);
             }
-            view.paintField(canvas, view.rect());
+            painter.paint(canvas, view.size(), {}, view);
         }
         image.setDevicePixelRatio(1);
         // A picture too large for the memory left is a null image, which encodes to nothing.
@@ -122,14 +124,12 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     QApplication application(start.argc(), start.argv());
     start.started();
     SetUpApplication();
-    // The view inherits the window's font and colours from a frame with the window's look.
-    QWidget frame;
-    ApplyFormLook(&frame);
-    TFieldView view(&frame);
-    view.resize(FieldViewSize);
+    // The window's font and colours, with no window.
+    FieldPainter painter;
+    ApplyFormLook(painter);
     QByteArray picture;
     try {
-        picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
+        picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale);
     } catch (const std::bad_alloc&) {
         // Encoding a large picture needs memory too; without it there is no picture to write.
     }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "appinfo.h"
 #include "field.h"
 #include "fielderror.h"
 #include "posixfile.h"
@@ -21,15 +22,15 @@ void SilentHandler(QtMsgType type, const QMessageLogContext&, const QString& tex
 }  // namespace
 
 void Say(const QString& message) {
-    const QByteArray line = "ripplewalk: " + message.toLocal8Bit() + '\n';
+    const QByteArray line = QByteArray(ProgramName) + ": " + message.toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }
 
 void SayAboutFile(const std::string& file, const QString& message) {
     // The name by its bytes, as the user typed it.
-    const QByteArray line =
-        "ripplewalk: " + QByteArray::fromStdString(file) + ": " + message.toLocal8Bit() + '\n';
+    const QByteArray line = QByteArray(ProgramName) + ": " + QByteArray::fromStdString(file) +
+                            ": " + message.toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }
@@ -39,7 +40,7 @@ void SayCannotWrite(const std::string& name, const QString& why) {
     const QString pattern = QCoreApplication::translate("Headless", "cannot write '%1': %2");
     // The name goes in by its bytes, which need not be text in the locale's encoding.
     const qsizetype at = pattern.indexOf(QLatin1String("%1"));
-    const QByteArray line = "ripplewalk: " + pattern.left(at).toLocal8Bit() +
+    const QByteArray line = QByteArray(ProgramName) + ": " + pattern.left(at).toLocal8Bit() +
                             QByteArray::fromStdString(name) +
                             pattern.mid(at + 2).arg(why).toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
