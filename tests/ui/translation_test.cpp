@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "application.h"
+#include "fieldview.h"
+#include "formfixture.h"
+#include "practicewindow.h"
+#include "pseudotranslator.h"
+
+namespace {
+
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+// Everything a user can read or hear of `top` and its children: titles, captions, labels,
+// menus, tooltips, status texts and what a screen reader is told.
+void CollectTexts(const QWidget& top, std::vector<ShownText>& out) {
+    const auto add = [&out](const QObject& o, const char* what, const QString& text) {
+        if (!text.isEmpty()) {
+            out.push_back({o.objectName() + QLatin1Char('.') + QLatin1String(what), text});
+        }
+    };
+    std::vector<const QWidget*> widgets{&top};
+    for (const QWidget* w : top.findChildren<QWidget*>()) {
+        widgets.push_back(w);
+    }
+    add(top, "windowTitle", top.windowTitle());
+    for (const QWidget* w : widgets) {
+        add(*w, "toolTip", w->toolTip());
+        add(*w, "whatsThis", w->whatsThis());
+        add(*w, "statusTip", w->statusTip());
+        add(*w, "accessibleName", w->accessibleName());
+        add(*w, "accessibleDescription", w->accessibleDescription());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            add(*w, "text", b->text());
+        } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            add(*w, "text", l->text());
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+            add(*w, "title", g->title());
+        } else if (const auto* m = qobject_cast<const QMenu*>(w)) {
+            add(*w, "title", m->title());
+        } else if (const auto* s = qobject_cast<const QStatusBar*>(w)) {
+            add(*w, "message", s->currentMessage());
+        } else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            add(*w, "placeholder", e->placeholderText());
+        } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i) {
+                add(*w, "item", c->itemText(i));
+            }
+        }
+        for (const QAction* a : w->actions()) {
+            add(*a, "text", a->text());
+            add(*a, "toolTip",
+                a->toolTip() == a->text().remove(QLatin1Char('&')) ? QString() : a->toolTip());
+        }
+    }
+}
+
+// The (context, source text) pairs of a .ts file that lupdate wrote.
+std::set<std::pair<QString, QString>> ReadTs(const QString& path) {
+    std::set<std::pair<QString, QString>> found;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return found;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            found.emplace(context, xml.readElementText());
+        }
+    }
+    return found;
+}
+
+// Qt's own contexts (QPlatformTheme, QFileDialog, ...) are Qt's to translate.
+bool IsQtsOwn(const QString& context) {
+    return context.size() > 1 && context[0] == u'Q' && context[1].isUpper();
+}
+
+class Translation : public FormTest {
+  protected:
+    void SetUp() override {
+        QCoreApplication::installTranslator(&pseudo);
+        FormTest::SetUp();
+        ShowActive();
+    }
+    void TearDown() override {
+        form.reset();
+        QCoreApplication::removeTranslator(&pseudo);
+    }
+
+    void Collect(const QWidget& window) { CollectTexts(window, shown); }
+    void CollectShown(const char* where, const QString& text) {
+        shown.push_back({QString::fromLatin1(where), text});
+    }
+
+    // What was shown that still holds English, one line each.
+    std::string Escaped() const {
+        std::string lines;
+        for (const ShownText& s : shown) {
+            QString text = s.text;
+            // The program's name is its file's name, not a text of the program.
+            text.remove(ApplicationTitle());
+            const QString left = EnglishLeft(text);
+            if (!left.isEmpty()) {
+                lines += (s.where + QStringLiteral(": \"") + s.text + QStringLiteral("\" (") +
+                          left + QStringLiteral(")\n"))
+                             .toStdString();
+            }
+        }
+        return lines;
+    }
+
+    PseudoTranslator pseudo;
+    std::vector<ShownText> shown;
+};
+
+// Under a translation that changes every text, the main window, the practice window, the
+// cells' explanations and the messages show no English word: every text the program shows
+// went through Qt's translation functions.
+TEST_F(Translation, EveryShownTextIsTranslated) {
+    LoadField({"S.#.", ".#..", "...E"});
+    Collect(*form);
+    Perform("E");
+    Collect(*form);
+    Perform("NN");
+    Collect(*form);
+    TypeKey(Qt::Key_F2, Qt::NoModifier);
+    ASSERT_TRUE(form->practice().active());
+    PressCell(1, 0);
+    Perform("N");
+    Collect(*form->practice().window());
+    RunWaveToCompletion();
+    Perform("H");
+    Collect(*form);
+    Collect(*form->practice().window());
+    // The cursor over walls, numbered, unreached and path cells, as a screen reader hears them.
+    form->daFieldBox->setFocus();
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+        CollectShown("field description", form->daFieldBox->accessibleDescription());
+        TypeKey(key, Qt::NoModifier);
+    }
+    for (const auto& m : dialogs->messages) {
+        CollectShown("message", m.caption + QLatin1Char(' ') + m.text);
+    }
+    EXPECT_EQ(Escaped(), "");
+}
+
+// Every text the program asked to be translated is one that lupdate finds in the sources,
+// with the same context, so a translator sees it.
+TEST_F(Translation, LupdateFindsEveryAskedText) {
+    LoadField({"S..", "#.E"});
+    Perform("E");
+    RunWaveToCompletion();
+    Perform("H");
+    TypeKey(Qt::Key_F2, Qt::NoModifier);
+    Perform("RN");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ts = dir.filePath(QStringLiteral("all.ts"));
+    QProcess lupdate;
+    lupdate.start(
+        QStringLiteral(RIPPLEWALK_LUPDATE),
+        {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+         QStringLiteral(RIPPLEWALK_SOURCE_DIR "/ui"),
+         QStringLiteral(RIPPLEWALK_SOURCE_DIR "/ripplewalk.cpp"), QStringLiteral("-ts"), ts});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const auto found = ReadTs(ts);
+    ASSERT_FALSE(pseudo.asked().empty());
+    std::string missing;
+    for (const auto& [context, source] : pseudo.asked()) {
+        if (!IsQtsOwn(context) && found.count({context, source}) == 0) {
+            missing += (context + QStringLiteral(": ") + source + QLatin1Char('\n')).toStdString();
+        }
+    }
+    EXPECT_EQ(missing, "");
+}
+
+}  // namespace
