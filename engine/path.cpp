@@ -9,7 +9,7 @@ void TracePath(WaveView& view) {
     assert(FieldSizesAgree());
     const int32_t v = areValidCoords(EndPoint.x, EndPoint.y) ? Field[EndPoint.x][EndPoint.y] : 0;
     if (v <= 0) {
-        view.ShowModalMessage(NoValidPathMessage);
+        view.ShowNotice(Notice::NoValidPath);
         view.RepaintField();
         return;
     }

@@ -6,6 +6,17 @@
 
 #include "cellcoord.h"
 
+// What the engine tells the user in a box, as a fact; the words are the view's.
+enum class Notice : uint8_t {
+    NoValidPath,   // the end holds no wave number
+    PointsNotSet,  // a start or an end outside the field, which no wave can start from
+};
+
+// The notices in English, for views without words of their own.
+inline constexpr const char* NoValidPathMessage = "No valid path exists!";
+inline constexpr const char* PointsNotSetText = "Start and/or End points not set";
+const char* NoticeText(Notice notice);
+
 // How the engine reaches the user interface. The main window implements it; what the
 // engine leaves in the field, the queue, Path and the flags never depends on it.
 class WaveView {
@@ -21,6 +32,8 @@ class WaveView {
     virtual void WaveCompleted() = 0;
     // Show text in a modal box with an OK button; return once it is closed.
     virtual void ShowModalMessage(const std::string& text) = 0;
+    // Tell the user a notice the same way; in English unless the view words it.
+    virtual void ShowNotice(Notice notice) { ShowModalMessage(NoticeText(notice)); }
 
     // Made only by StepWaveBack, which undoes what pushQueueCell and popQueueCell did; a view
     // that lists the queue must override both (and count QueueViewCount as those two do),

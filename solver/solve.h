@@ -85,9 +85,6 @@ struct SolveOutcome {
     std::vector<CellCoord> path;
 };
 
-// The message of a start or an end outside the field, which no wave can start from.
-inline constexpr const char* PointsNotSetText = "Start and/or End points not set";
-
 // Reads the field file `name` (its bytes as the file system has them) as Open reads it, all
 // or nothing. Returns nothing when it was read, else the text of Open's error box.
 std::optional<std::string> LoadFieldFile(const std::string& name);

@@ -1,5 +1,6 @@
 #include "about.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,22 +10,24 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QCoreApplication::translate("About", "About"));
     ApplyFormLook(this);
     // A fixed size is a single, not resizable border.
     setFixedSize(268, 81);
     // Only the main window keeps the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Label1 = new QLabel(QStringLiteral("Ripplewalk algorithm implementation"), this);
+    Label1 = new QLabel(QCoreApplication::translate("About", "Ripplewalk algorithm implementation"),
+                        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(8, 12);
     Label1->adjustSize();
-    Label2 = new QLabel(QStringLiteral("Written by the Ripplewalk developers"), this);
+    Label2 = new QLabel(
+        QCoreApplication::translate("About", "Written by the Ripplewalk developers"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(32, 28);
     Label2->adjustSize();
-    Button1 = new QPushButton(QStringLiteral("Okay"), this);
+    Button1 = new QPushButton(QCoreApplication::translate("About", "Okay"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(92, 48, 75, 25);
     Button1->setAutoDefault(false);

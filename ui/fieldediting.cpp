@@ -6,17 +6,9 @@
 #include "field.h"
 #include "fieldview.h"
 #include "segment.h"
+#include "windowtexts.h"
 
 namespace {
-
-QString StatusOf(EditTool tool) {
-    for (const ToolStatus& status : ToolStatuses) {
-        if (status.tool == tool) {
-            return QString::fromLatin1(status.text);
-        }
-    }
-    return {};
-}
 
 bool& FlagOf(EditTool tool) {
     switch (tool) {
@@ -47,9 +39,9 @@ void TFieldEditor::toggleTool(EditTool tool) {
                 *other = false;
             }
         }
-        showStatus_(StatusOf(tool));
+        showStatus_(ToolStatus(tool));
     } else {
-        showStatus_(StatusOf(EditTool::None));
+        showStatus_(ToolStatus(EditTool::None));
     }
 }
 
@@ -61,14 +53,14 @@ EditTool TFieldEditor::activeTool() {
 }
 
 QString TFieldEditor::toolStatus() {
-    return StatusOf(activeTool());
+    return ToolStatus(activeTool());
 }
 
 void TFieldEditor::applyTool(EditTool tool, CellCoord cell, std::optional<int32_t> wall) {
     if (tool == EditTool::None) {
         return;
     }
-    showStatus_(StatusOf(tool) + QStringLiteral(" - (%1, %2)").arg(cell.x).arg(cell.y));
+    showStatus_(ToolStatus(tool, cell));
     if (tool == EditTool::Wall) {
         int32_t& value = Field[cell.x][cell.y];
         value = wall ? *wall : value == -1 ? 0 : -1;

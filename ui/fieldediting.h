@@ -15,18 +15,6 @@ class TFieldView;
 // The tools of edit mode; a press acts with the first one set, in this order.
 enum class EditTool : uint8_t { None, Wall, Start, End };
 
-// What the status line says while a tool is active and no press has named a cell yet.
-struct ToolStatus {
-    EditTool tool;
-    const char* text;
-};
-inline constexpr ToolStatus ToolStatuses[] = {
-    {EditTool::None, "Edit mode"},
-    {EditTool::Wall, "Edit mode: Wall"},
-    {EditTool::Start, "Edit mode: Start point"},
-    {EditTool::End, "Edit mode: End point"},
-};
-
 // Field editing: the tools, what a press and the moves after it do to the field, and the
 // one way every recorded change of the field is made. It reads and changes the engine's
 // field and tool flags; the view maps pixels to cells and shows the result.

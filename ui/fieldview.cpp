@@ -9,32 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "celltext.h"
 #include "field.h"
+#include "windowtexts.h"
 
 namespace {
-
-// How the field is edited beyond a press, for the tooltip (a line each) and screen readers.
-const char* const EditingHelp[] = {
-    "In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);",
-    "with Set Start or Set End, release over a cell to place the point there.",
-    "Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.",
-    "Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.",
-    "In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell's tooltip",
-    "says why it has its number; F3 shows the wave's tree; hover the queue to find a cell.",
-    "F2 opens Practice: mark what the next step will number, and Next Step grades it.",
-};
-
-QString EditingHelpText(QChar between) {
-    QString text;
-    for (const char* line : EditingHelp) {
-        if (!text.isEmpty()) {
-            text += between;
-        }
-        text += QString::fromLatin1(line);
-    }
-    return text;
-}
 
 // Above this many changed cells one full paint costs less than working out the parts.
 constexpr std::size_t MostChangedCells = 400;
@@ -47,8 +25,8 @@ TFieldView::TFieldView(QWidget* parent) : QWidget(parent) {
     // Tab only: a mouse press must not give focus, or the mouse user's picture would show
     // the keyboard cursor.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Field"));
-    setToolTip(EditingHelpText(QLatin1Char('\n')));
+    setAccessibleName(FieldName());
+    setToolTip(EditingHelp(QLatin1Char('\n')));
 }
 
 CellCoord TFieldView::cursorCell() const {
@@ -61,35 +39,13 @@ CellCoord TFieldView::drawnCursor() const {
 }
 
 QString TFieldView::describe() const {
-    const auto point = [](CellCoord c) {
-        return areValidCoords(c.x, c.y) ? QStringLiteral("(%1, %2)").arg(c.x).arg(c.y)
-                                        : QStringLiteral("not set");
-    };
-    QString text = QStringLiteral("A field of %1 by %2 cells. Start %3, end %4.")
-                       .arg(FieldWidth)
-                       .arg(FieldHeight)
-                       .arg(point(StartPoint), point(EndPoint));
-    if (FieldWidth > 0 && FieldHeight > 0) {
-        const CellCoord c = cursorCell();
-        const int32_t v = Field[c.x][c.y];
-        QString what = v == -1  ? QStringLiteral("a wall")
-                       : v > 0  ? QStringLiteral("wave number %1").arg(v)
-                       : v == 0 ? QStringLiteral("free")
-                                : QStringLiteral("value %1").arg(v);
-        if (c == StartPoint) {
-            what += QStringLiteral(", the start");
-        }
-        if (c == EndPoint) {
-            what += QStringLiteral(", the end");
-        }
-        text += EditMode
-                    ? QStringLiteral(" Cursor on (%1, %2): %3.").arg(c.x).arg(c.y).arg(what)
-                    : QStringLiteral(" Cursor on %1.").arg(cellText(c.x, c.y, markAt(c.x, c.y)));
-    }
+    QString text = FieldDescription(
+        EditMode, FieldWidth > 0 && FieldHeight > 0 ? cursorCell() : CellCoord{-1, -1},
+        markAt(cursorCell().x, cursorCell().y));
     if (!practiceNote_.isEmpty()) {
         text += QLatin1Char(' ') + practiceNote_;
     }
-    return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
+    return text + QLatin1Char(' ') + EditingHelp(QLatin1Char(' '));
 }
 
 const FieldLayout& TFieldView::cellLayout() const {
@@ -362,11 +318,7 @@ CellMark TFieldView::markAt(int32_t x, int32_t y) const {
 }
 
 QString TFieldView::cellText(int32_t x, int32_t y, CellMark mark) {
-    QString text = QString::fromStdString(DescribeCell(x, y));
-    if (mark != CellMark::None) {
-        text += QStringLiteral(", ") + QString::fromLatin1(MarkText(mark));
-    }
-    return text;
+    return CellExplanation(x, y, mark);
 }
 
 bool TFieldView::event(QEvent* event) {

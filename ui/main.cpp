@@ -24,11 +24,12 @@
 #include "queuemodel.h"
 #include "stepswindow.h"
 #include "waverecord.h"
+#include "windowtexts.h"
 
 TmainForm::TmainForm(QWidget* parent)
     : QMainWindow(parent), dialogs_(std::make_unique<TQtDialogs>()) {
     setObjectName(QStringLiteral("mainForm"));
-    setWindowTitle(QStringLiteral("Ripplewalk algorithm"));
+    setWindowTitle(MainWindowTitle());
     // A single border: no maximise button and no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -116,7 +117,7 @@ void TmainForm::apply(std::span<const ControlSetting> settings) {
         if (setting.caption != nullptr) {
             // Only buttons have captions to set.
             if (auto* button = qobject_cast<QPushButton*>(control)) {
-                button->setText(QString::fromLatin1(setting.caption));
+                button->setText(Caption(setting.caption));
             }
         }
     }
@@ -124,13 +125,13 @@ void TmainForm::apply(std::span<const ControlSetting> settings) {
 
 void TmainForm::EnterEditMode() {
     run_->enterEditMode();
-    setStatusText(QStringLiteral("Edit mode"));
+    setStatusText(EditModeStatus());
     resetInterval();
 }
 
 void TmainForm::EnterViewMode() {
     run_->enterViewMode();
-    setStatusText(QStringLiteral("View mode"));
+    setStatusText(ViewModeStatus());
     resetInterval();
 }
 
@@ -360,9 +361,9 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& e) {
-        error = QString::fromStdString(ErrorBoxText(e.what()));
+        error = ErrorWords(&e);
     } catch (...) {
-        error = QString::fromLatin1(UnexpectedErrorText);
+        error = ErrorWords(nullptr);
     }
     try {
         // Practice and the Steps window follow whatever the handler, finished or ended by an
@@ -424,4 +425,8 @@ void TmainForm::WaveCompleted() {
 
 void TmainForm::ShowModalMessage(const std::string& text) {
     dialogs_->showMessage(this, ApplicationTitle(), QString::fromStdString(text));
+}
+
+void TmainForm::ShowNotice(Notice notice) {
+    dialogs_->showMessage(this, ApplicationTitle(), NoticeWords(notice));
 }

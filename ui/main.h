@@ -52,6 +52,7 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void RepaintField() override;
     void WaveCompleted() override;
     void ShowModalMessage(const std::string& text) override;
+    void ShowNotice(Notice notice) override;
 
     // ControlPanel
     void apply(std::span<const ControlSetting> settings) override;

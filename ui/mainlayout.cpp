@@ -22,6 +22,7 @@
 #include "queuemodel.h"
 #include "stepswindow.h"
 #include "windowkeys.h"
+#include "windowtexts.h"
 
 // The main window's controls as designed: their places, captions, names, tab order and the
 // objects that work with them.
@@ -38,17 +39,17 @@ constexpr int IntervalMax = 10000;
 void TmainForm::createControls() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1 = MainMenu1->addMenu(Caption(QT_TRANSLATE_NOOP("MainWindow", "File")));
     File1->setObjectName(QStringLiteral("File1"));
-    Open1 = File1->addAction(QStringLiteral("Open"));
+    Open1 = File1->addAction(Caption(QT_TRANSLATE_NOOP("MainWindow", "Open")));
     Open1->setObjectName(QStringLiteral("Open1"));
-    Save1 = File1->addAction(QStringLiteral("Save"));
+    Save1 = File1->addAction(Caption(QT_TRANSLATE_NOOP("MainWindow", "Save")));
     Save1->setObjectName(QStringLiteral("Save1"));
-    Quit1 = File1->addAction(QStringLiteral("Quit"));
+    Quit1 = File1->addAction(Caption(QT_TRANSLATE_NOOP("MainWindow", "Quit")));
     Quit1->setObjectName(QStringLiteral("Quit1"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Help1 = MainMenu1->addMenu(Caption(QT_TRANSLATE_NOOP("MainWindow", "Help")));
     Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Help1->addAction(QStringLiteral("About"));
+    About1 = Help1->addAction(Caption(QT_TRANSLATE_NOOP("MainWindow", "About")));
     About1->setObjectName(QStringLiteral("About1"));
 
     clientArea = new QWidget(this);
@@ -56,36 +57,52 @@ void TmainForm::createControls() {
     clientArea->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(clientArea);
 
-    GroupBox1 =
-        Place(new QGroupBox(QStringLiteral("Field"), clientArea), "GroupBox1", 4, 4, 641, 465);
+    GroupBox1 = Place(new QGroupBox(Caption(QT_TRANSLATE_NOOP("MainWindow", "Field")), clientArea),
+                      "GroupBox1", 4, 4, 641, 465);
     daFieldBox = Place(new TFieldView(GroupBox1), "daFieldBox", 2, 15, FieldViewSize.width(),
                        FieldViewSize.height());
 
     GroupBox2 =
-        Place(new QGroupBox(QStringLiteral("Controls"), clientArea), "GroupBox2", 648, 4, 209, 465);
-    Label4 = MakeLabel(GroupBox2, "Label4", "Pathfinding Controls", 8, 16, 97, 13);
-    btnProcessWave = MakeButton(GroupBox2, "btnProcessWave", "Process Wave", 8, 32, 75, 25);
-    Label5 = MakeLabel(GroupBox2, "Label5", "Interval:", 96, 32, 42, 13);
+        Place(new QGroupBox(Caption(QT_TRANSLATE_NOOP("MainWindow", "Controls")), clientArea),
+              "GroupBox2", 648, 4, 209, 465);
+    Label4 = MakeLabel(GroupBox2, "Label4", QT_TRANSLATE_NOOP("MainWindow", "Pathfinding Controls"),
+                       8, 16, 97, 13);
+    btnProcessWave = MakeButton(GroupBox2, "btnProcessWave",
+                                QT_TRANSLATE_NOOP("MainWindow", "Process Wave"), 8, 32, 75, 25);
+    Label5 = MakeLabel(GroupBox2, "Label5", QT_TRANSLATE_NOOP("MainWindow", "Interval:"), 96, 32,
+                       42, 13);
     // The designed value 0 lies below the lower bound, so the spinner shows 1 until the first
     // switch to view mode sets 100.
     spinInterval = MakeSpin(GroupBox2, "spinInterval", 96, 48, 85, 22, IntervalMin, IntervalMax, 0);
-    btnNextStep = MakeButton(GroupBox2, "btnNextStep", "Next Step", 8, 64, 75, 25);
-    btnHilightPath = MakeButton(GroupBox2, "btnHilightPath", "Hilight Path", 8, 100, 75, 25);
-    btnPartialReset = MakeButton(GroupBox2, "btnPartialReset", "Reset", 8, 132, 75, 25);
-    btnReset = MakeButton(GroupBox2, "btnReset", "Clear", 8, 164, 75, 25);
-    Label3 = MakeLabel(GroupBox2, "Label3", "Edit Contorls:", 8, 268, 65, 13);
+    btnNextStep = MakeButton(GroupBox2, "btnNextStep", QT_TRANSLATE_NOOP("MainWindow", "Next Step"),
+                             8, 64, 75, 25);
+    btnHilightPath = MakeButton(GroupBox2, "btnHilightPath",
+                                QT_TRANSLATE_NOOP("MainWindow", "Hilight Path"), 8, 100, 75, 25);
+    btnPartialReset = MakeButton(GroupBox2, "btnPartialReset",
+                                 QT_TRANSLATE_NOOP("MainWindow", "Reset"), 8, 132, 75, 25);
+    btnReset =
+        MakeButton(GroupBox2, "btnReset", QT_TRANSLATE_NOOP("MainWindow", "Clear"), 8, 164, 75, 25);
+    Label3 = MakeLabel(GroupBox2, "Label3", QT_TRANSLATE_NOOP("MainWindow", "Edit Contorls:"), 8,
+                       268, 65, 13);
     btnToggleEditMode =
-        MakeButton(GroupBox2, "btnToggleEditMode", "Toggle Edit Mode", 4, 288, 89, 25);
-    btnEditWalls = MakeButton(GroupBox2, "btnEditWalls", "Edit Walls", 4, 320, 89, 25);
-    btnEditClear = MakeButton(GroupBox2, "btnEditClear", "Clear Field", 100, 320, 75, 25);
+        MakeButton(GroupBox2, "btnToggleEditMode",
+                   QT_TRANSLATE_NOOP("MainWindow", "Toggle Edit Mode"), 4, 288, 89, 25);
+    btnEditWalls = MakeButton(GroupBox2, "btnEditWalls",
+                              QT_TRANSLATE_NOOP("MainWindow", "Edit Walls"), 4, 320, 89, 25);
+    btnEditClear = MakeButton(GroupBox2, "btnEditClear",
+                              QT_TRANSLATE_NOOP("MainWindow", "Clear Field"), 100, 320, 75, 25);
     spinWidth = MakeSpin(GroupBox2, "spinWidth", 4, 352, 89, 22, MinFieldSide, MaxFieldSide,
                          DefaultFieldSide);
-    Label1 = MakeLabel(GroupBox2, "Label1", "Width", 96, 356, 28, 13);
+    Label1 =
+        MakeLabel(GroupBox2, "Label1", QT_TRANSLATE_NOOP("MainWindow", "Width"), 96, 356, 28, 13);
     spinHeight = MakeSpin(GroupBox2, "spinHeight", 4, 376, 89, 22, MinFieldSide, MaxFieldSide,
                           DefaultFieldSide);
-    Label2 = MakeLabel(GroupBox2, "Label2", "Height", 96, 380, 31, 13);
-    btnSetStart = MakeButton(GroupBox2, "btnSetStart", "Set Start", 4, 404, 89, 25);
-    btnSetEnd = MakeButton(GroupBox2, "btnSetEnd", "Set End", 4, 432, 89, 25);
+    Label2 =
+        MakeLabel(GroupBox2, "Label2", QT_TRANSLATE_NOOP("MainWindow", "Height"), 96, 380, 31, 13);
+    btnSetStart = MakeButton(GroupBox2, "btnSetStart", QT_TRANSLATE_NOOP("MainWindow", "Set Start"),
+                             4, 404, 89, 25);
+    btnSetEnd = MakeButton(GroupBox2, "btnSetEnd", QT_TRANSLATE_NOOP("MainWindow", "Set End"), 4,
+                           432, 89, 25);
 
     // The size spinners take their arrows and arrow keys only.
     for (QSpinBox* spin : {spinWidth, spinHeight}) {
@@ -118,7 +135,8 @@ void TmainForm::createControls() {
     // The run controls start disabled, as edit mode has them.
     apply(ControlSettings::EditMode);
 
-    Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
+    Queue = Place(new QGroupBox(Caption(QT_TRANSLATE_NOOP("MainWindow", "Queue")), clientArea),
+                  "Queue", 4, 468, 853, 141);
     queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
     queueModel = SetUpQueueStrip(*queueVis);
 

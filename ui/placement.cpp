@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "windowtexts.h"
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
                         int width, int height) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(Caption(caption), parent);
     button->setAutoDefault(false);
     return Place(button, name, left, top, width, height);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
                   int width, int height) {
-    auto* label =
-        Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
+    auto* label = Place(new QLabel(Caption(caption), parent), name, left, top, width, height);
     const QSize text = label->sizeHint();
     label->resize(std::max(width, text.width()), std::max(height, text.height()));
     return label;

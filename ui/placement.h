@@ -17,6 +17,8 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
+// Captions are marked with QT_TRANSLATE_NOOP("MainWindow", ...) and shown translated.
+
 // A push button that is never the window's default button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
                         int width, int height);

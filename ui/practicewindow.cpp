@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "segment.h"
 #include "waverecord.h"
 #include "wayland.h"
+#include "windowtexts.h"
 
 namespace {
 
@@ -37,16 +37,6 @@ QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
     return label;
 }
 
-QString ScoreText(const char* name, const Tally& t) {
-    return QStringLiteral("%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.")
-        .arg(QString::fromLatin1(name))
-        .arg(t.answered)
-        .arg(t.perfect)
-        .arg(t.right)
-        .arg(t.missed)
-        .arg(t.wrong);
-}
-
 // Sets a label's text, and tells screen readers when it changed.
 void SetText(QLabel* label, const QString& text) {
     if (label->text() == text) {
@@ -57,45 +47,11 @@ void SetText(QLabel* label, const QString& text) {
     QAccessible::updateAccessibility(&changed);
 }
 
-// What to do in the current run state.
-QString Advice(Question question) {
-    constexpr const char* Marking = " Click a cell, or press Space on it, to mark or unmark it.";
-    if (EditMode) {
-        return QStringLiteral("Practice works in view mode: press Toggle Edit Mode to go on.");
-    }
-    if (WaveRunning) {
-        return QStringLiteral(
-            "The wave is running, so marks would be overtaken: pause it, or let it finish, to "
-            "make guesses.");
-    }
-    const bool idle = !WaveStarted;
-    switch (question) {
-        case Question::Path:
-            return QStringLiteral(
-                       "Mark the cells of the shortest path between the start and the end, then "
-                       "press Hilight Path.") +
-                   QLatin1String(Marking);
-        case Question::TakenNext:
-            return (idle ? QStringLiteral("Mark the cell that the first press of Next Step puts "
-                                          "in the queue, then press Next Step.")
-                         : QStringLiteral("Mark the one cell the next step takes from the queue, "
-                                          "then press Next Step or Ctrl+Y.")) +
-                   QLatin1String(Marking);
-        case Question::NumberedNext:
-            break;
-    }
-    return (idle ? QStringLiteral("Mark the cell that the first press of Next Step numbers, then "
-                                  "press Next Step.")
-                 : QStringLiteral("Mark every cell the next step numbers (none, if it numbers "
-                                  "none), then press Next Step or Ctrl+Y.")) +
-           QLatin1String(Marking);
-}
-
 }  // namespace
 
 TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("PracticeForm"));
-    setWindowTitle(QStringLiteral("Practice"));
+    setWindowTitle(PracticeText::tr("Practice"));
     ApplyFormLook(this);
     setFixedSize(WindowWidth, WindowHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -106,13 +62,13 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     hint = MakeText(this, layout, "hint");
     hint->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
-    questions = new QGroupBox(QStringLiteral("Question"), this);
+    questions = new QGroupBox(PracticeText::tr("Question"), this);
     questions->setObjectName(QStringLiteral("questions"));
     auto* choices = new QVBoxLayout(questions);
-    askNumbered = new QRadioButton(QStringLiteral("Cells &numbered next"), questions);
+    askNumbered = new QRadioButton(PracticeText::tr("Cells &numbered next"), questions);
     askNumbered->setObjectName(QStringLiteral("askNumbered"));
     askNumbered->setChecked(true);
-    askTaken = new QRadioButton(QStringLiteral("Cell &taken next"), questions);
+    askTaken = new QRadioButton(PracticeText::tr("Cell &taken next"), questions);
     askTaken->setObjectName(QStringLiteral("askTaken"));
     choices->addWidget(askNumbered);
     choices->addWidget(askTaken);
@@ -123,7 +79,7 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     runScore = MakeText(this, layout, "runScore");
     totals = MakeText(this, layout, "totals");
     layout->addStretch(1);
-    clearScore = new QPushButton(QStringLiteral("C&lear Score"), this);
+    clearScore = new QPushButton(PracticeText::tr("C&lear Score"), this);
     clearScore->setObjectName(QStringLiteral("clearScore"));
     clearScore->setAutoDefault(false);
     layout->addWidget(clearScore, 0, Qt::AlignRight);
@@ -266,9 +222,8 @@ bool TPractice::markCell(CellCoord cell, bool guessed) {
 }
 
 void TPractice::showMarks() {
-    view_.setMarks(marks_.cells(), active_ && !report_.isEmpty()
-                                       ? QStringLiteral("Practice: ") + report_
-                                       : QString());
+    view_.setMarks(marks_.cells(),
+                   active_ && !report_.isEmpty() ? PracticeText::FieldNote(report_) : QString());
 }
 
 void TPractice::gradeStep(const std::function<void()>& step) {
@@ -305,10 +260,7 @@ void TPractice::gradePath(const std::function<void()>& trace) {
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
     run_.add(grade);
     totals_.add(grade);
-    // A cell's coordinates stay on one line.
-    static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
-    report_ = QString::fromStdString(Report(question, answer, grade))
-                  .replace(cell, QStringLiteral("(\\1,\u00a0\\2)"));
+    report_ = PracticeText::Report(question, answer, grade);
     showMarks();
     seen_ = RunState::Now();
     refresh();
@@ -344,9 +296,9 @@ void TPractice::refresh() {
     if (!window_) {
         return;
     }
-    SetText(window_->hint, Advice(question()));
+    SetText(window_->hint, PracticeText::Advice(question()));
     window_->questions->setEnabled(EditMode || !WaveDone);
-    SetText(window_->report, report_.isEmpty() ? QStringLiteral("No answer graded yet.") : report_);
-    SetText(window_->runScore, ScoreText("This run", run_));
-    SetText(window_->totals, ScoreText("All runs", totals_));
+    SetText(window_->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
+    SetText(window_->runScore, PracticeText::RunScore(run_));
+    SetText(window_->totals, PracticeText::AllScore(totals_));
 }

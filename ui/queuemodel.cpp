@@ -4,6 +4,8 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "windowtexts.h"
+
 TQueueModel::TQueueModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int TQueueModel::rowCount(const QModelIndex& parent) const {
@@ -122,9 +124,7 @@ TQueueModel* SetUpQueueStrip(QTableView& strip) {
     strip.setSelectionMode(QAbstractItemView::NoSelection);
     // Tab leaves the strip rather than walking its cells, so the keyboard goes round the window.
     strip.setTabKeyNavigation(false);
-    strip.setAccessibleName(QStringLiteral("Queue"));
-    strip.setAccessibleDescription(
-        QStringLiteral("The cells waiting in the wave's queue, oldest first: in each column "
-                       "the position, the x and the y of one cell."));
+    strip.setAccessibleName(QueueName());
+    strip.setAccessibleDescription(QueueDescription());
     return model;
 }

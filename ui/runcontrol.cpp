@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* ProcessCaption = "Process Wave";
-constexpr const char* PauseCaption = "Pause Wave";
+constexpr const char* ProcessCaption = QT_TRANSLATE_NOOP("MainWindow", "Process Wave");
+constexpr const char* PauseCaption = QT_TRANSLATE_NOOP("MainWindow", "Pause Wave");
 
 using enum Control;
 constexpr ControlSetting::Enabled On = ControlSetting::Enabled::On;
@@ -109,7 +109,7 @@ void TRunControl::processWave() {
         timer_.start();
         panel_.apply(ControlSettings::Running);
     } else if (!PointsInsideField()) {
-        view_.ShowModalMessage(PointsNotSetText);
+        view_.ShowNotice(Notice::PointsNotSet);
     } else {  // start; the first tick's wave step draws the seeded cell
         WaveRunning = true;
         timer_.start();
@@ -132,7 +132,7 @@ void TRunControl::nextStep() {
         // The first press only seeds; the next one takes the start cell.
         SeedWave(view_);
     } else {
-        view_.ShowModalMessage(PointsNotSetText);
+        view_.ShowNotice(Notice::PointsNotSet);
     }
 }
 

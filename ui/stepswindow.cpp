@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -57,9 +56,10 @@ constexpr std::array<const char*, CodeLineCount> CodeTexts = {
     QT_TRANSLATE_NOOP("StepsWindow", "  go to the first neighbour holding one less"),
 };
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("StepsWindow", text);
-}
+// The translation context of the window's own texts.
+class StepsWindow {
+    Q_DECLARE_TR_FUNCTIONS(StepsWindow)
+};
 
 // Sets a label's text, and tells screen readers when it changed.
 void SetText(QLabel* label, const QString& text) {
@@ -69,12 +69,6 @@ void SetText(QLabel* label, const QString& text) {
     label->setText(text);
     QAccessibleEvent changed(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-// A cell's coordinates stay on one line.
-QString KeepCellsWhole(QString text) {
-    static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
-    return text.replace(cell, QStringLiteral("(\\1,\u00a0\\2)"));
 }
 
 // The lines a neighbour's test ran through, up to the one that decided it.
@@ -136,7 +130,7 @@ QLabel* MakeValue(QFormLayout* form, const char* label, const char* name) {
     auto* value = new QLabel;
     value->setObjectName(QString::fromLatin1(name));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(Tr(label), value);
+    form->addRow(StepsWindow::tr(label), value);
     return value;
 }
 
@@ -144,7 +138,7 @@ QLabel* MakeValue(QFormLayout* form, const char* label, const char* name) {
 
 TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("StepsForm"));
-    setWindowTitle(Tr("Steps"));
+    setWindowTitle(StepsWindow::tr("Steps"));
     ApplyFormLook(this);
     setFixedSize(WindowWidth, WindowHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -155,14 +149,14 @@ TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     code = new QListWidget(this);
     code->setObjectName(QStringLiteral("code"));
-    code->setAccessibleName(Tr("Pseudo-code"));
+    code->setAccessibleName(StepsWindow::tr("Pseudo-code"));
     code->setSelectionMode(QAbstractItemView::NoSelection);
     code->setFocusPolicy(Qt::NoFocus);
     code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const char* line : CodeTexts) {
-        code->addItem(QStringLiteral("  ") + Tr(line));
+        code->addItem(QStringLiteral("  ") + StepsWindow::tr(line));
     }
     code->setFixedHeight(code->sizeHintForRow(0) * CodeLineCount + 2 * code->frameWidth() + 2);
     layout->addWidget(code);
@@ -180,7 +174,7 @@ TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll, 1);
 
-    auto* values = new QGroupBox(Tr("Now"), this);
+    auto* values = new QGroupBox(StepsWindow::tr("Now"), this);
     values->setObjectName(QStringLiteral("values"));
     auto* form = new QFormLayout(values);
     taken = MakeValue(form, QT_TRANSLATE_NOOP("StepsWindow", "Cell taken:"), "taken");
@@ -189,13 +183,13 @@ TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     oldest = MakeValue(form, QT_TRANSLATE_NOOP("StepsWindow", "Oldest entry:"), "oldest");
     layout->addWidget(values);
 
-    auto* timelineLabel = new QLabel(Tr("&Timeline:"), this);
+    auto* timelineLabel = new QLabel(StepsWindow::tr("&Timeline:"), this);
     timeline = new QSlider(Qt::Horizontal, this);
     timeline->setObjectName(QStringLiteral("timeline"));
-    timeline->setAccessibleName(Tr("Timeline"));
-    timeline->setAccessibleDescription(
-        Tr("Every step of the run, from the seeding to the end; moving it steps the run back "
-           "or forward."));
+    timeline->setAccessibleName(StepsWindow::tr("Timeline"));
+    timeline->setAccessibleDescription(StepsWindow::tr(
+        "Every step of the run, from the seeding to the end; moving it steps the run back "
+        "or forward."));
     timeline->setPageStep(10);
     timeline->setTickPosition(QSlider::TicksBelow);
     timelineLabel->setBuddy(timeline);
@@ -207,10 +201,10 @@ TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(timelineText);
 
     auto* choice = new QHBoxLayout;
-    showCode = new QRadioButton(Tr("Pseudo-&code and words"), this);
+    showCode = new QRadioButton(StepsWindow::tr("Pseudo-&code and words"), this);
     showCode->setObjectName(QStringLiteral("showCode"));
     showCode->setChecked(true);
-    wordsOnly = new QRadioButton(Tr("&Words only"), this);
+    wordsOnly = new QRadioButton(StepsWindow::tr("&Words only"), this);
     wordsOnly->setObjectName(QStringLiteral("wordsOnly"));
     choice->addWidget(showCode);
     choice->addWidget(wordsOnly);
@@ -243,7 +237,7 @@ void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
                                       : QBrush());
         // A mark that needs no colour to be seen, and that a screen reader reads.
         item->setText((isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) +
-                      Tr(CodeTexts[static_cast<std::size_t>(i)]));
+                      StepsWindow::tr(CodeTexts[static_cast<std::size_t>(i)]));
     }
 }
 
@@ -325,23 +319,24 @@ void TSteps::refresh() {
 
     QString text;
     if (EditMode) {
-        text = Tr("The steps are told in view mode: press Toggle Edit Mode to go on.");
+        text = StepsWindow::tr("The steps are told in view mode: press Toggle Edit Mode to go on.");
     } else if (now < 0) {
-        text =
-            Tr("No wave yet: Next Step or Process Wave seeds it, and each step is told "
-               "here.");
+        text = StepsWindow::tr(
+            "No wave yet: Next Step or Process Wave seeds it, and each step is told "
+            "here.");
     } else {
-        text = StepWords(step);
+        text = StepWords(step, CellBreak::Never);
         if (PathShown) {
             text += QStringLiteral("\n\n") +
-                    TraceParagraphs(PathChoices(), EndPoint, true).join(QStringLiteral("\n\n"));
+                    TraceParagraphs(PathChoices(), EndPoint, true, CellBreak::Never)
+                        .join(QStringLiteral("\n\n"));
         }
     }
-    SetText(w.words, KeepCellsWhole(text));
+    SetText(w.words, text);
     const Lines lines = LinesOf(step);
     w.showLines(lines.lit, lines.current);
 
-    const QString none = Tr("none");
+    const QString none = StepsWindow::tr("none");
     const bool took = step.kind == WaveStepFacts::Kind::Took;
     SetText(w.taken, took ? CellWords(step.cell) : none);
     SetText(w.number, took ? QString::number(step.number) : none);
@@ -358,9 +353,10 @@ void TSteps::refresh() {
     QString where;
     if (now >= 0) {
         //: %1 is the step the run stands at, %2 the last step of the whole run.
-        where = Tr("Step %1 of %2; 0 is the seeding.").arg(now).arg(whole - 1);
+        where = StepsWindow::tr("Step %1 of %2; 0 is the seeding.").arg(now).arg(whole - 1);
         if (WaveRunning) {
-            where += QLatin1Char(' ') + Tr("Pause the wave to move along the timeline.");
+            where +=
+                QLatin1Char(' ') + StepsWindow::tr("Pause the wave to move along the timeline.");
         }
     }
     SetText(w.timelineText, where);
