@@ -20,11 +20,13 @@
 #include <utility>
 #include <vector>
 
+#include "about.h"
 #include "application.h"
 #include "fieldview.h"
 #include "formfixture.h"
 #include "practicewindow.h"
 #include "pseudotranslator.h"
+#include "stepswindow.h"
 
 namespace {
 
@@ -174,6 +176,51 @@ TEST_F(Translation, EveryShownTextIsTranslated) {
     EXPECT_EQ(Escaped(), "");
 }
 
+// The Steps and About windows, the message boxes of the run and an error box of a file show
+// no English word either.
+TEST_F(Translation, OtherWindowsAndBoxesAreTranslated) {
+    TForm1 about;
+    Form1 = &about;
+    form->About1->trigger();
+    Collect(about);
+    Form1 = nullptr;
+
+    // No start: the wave cannot begin.
+    LoadField({"..#", "..E"});
+    Perform("EN");
+    Perform("E");
+    // A wall between the start and the end: the wave runs out and no path exists.
+    LoadField({"S#.", "##E"});
+    Perform("E");
+    TypeKey(Qt::Key_F4, Qt::NoModifier);
+    ASSERT_TRUE(form->steps().active());
+    Collect(*form->steps().window());
+    Perform("N");
+    Collect(*form->steps().window());
+    RunWaveToCompletion();
+    Perform("H");
+    Collect(*form->steps().window());
+    Collect(*form);
+    // A path, told in the Steps window.
+    Perform("E");
+    LoadField({"S..", "#.E"});
+    Perform("E");
+    RunWaveToCompletion();
+    Perform("H");
+    Collect(*form->steps().window());
+
+    // A file that is not there.
+    Perform("E");
+    dialogs->openAnswer = QStringLiteral("/nonexistent/ripplewalk/none.field");
+    form->Open1->trigger();
+
+    ASSERT_GE(dialogs->messages.size(), 3U);
+    for (const auto& m : dialogs->messages) {
+        CollectShown("message", m.caption + QLatin1Char(' ') + m.text);
+    }
+    EXPECT_EQ(Escaped(), "");
+}
+
 // Every text the program asked to be translated is one that lupdate finds in the sources,
 // with the same context, so a translator sees it.
 TEST_F(Translation, LupdateFindsEveryAskedText) {
@@ -182,7 +229,15 @@ TEST_F(Translation, LupdateFindsEveryAskedText) {
     RunWaveToCompletion();
     Perform("H");
     TypeKey(Qt::Key_F2, Qt::NoModifier);
-    Perform("RN");
+    // Reset keeps every control as it was; edit mode and back start a run afresh.
+    Perform("REENN");
+    // The Steps window on a step, and the About window.
+    TypeKey(Qt::Key_F4, Qt::NoModifier);
+    ASSERT_TRUE(form->steps().active());
+    TForm1 about;
+    Form1 = &about;
+    form->About1->trigger();
+    Form1 = nullptr;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ts = dir.filePath(QStringLiteral("all.ts"));
