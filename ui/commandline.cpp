@@ -22,11 +22,14 @@ constexpr const char* QtOptionsWithValue[] = {
 // And those that take none.
 constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
-const char* const WindowUsage = "ripplewalk [options] [FILE]";
-const char* const SolveUsage = "ripplewalk --solve [--json] [--steps] FILE";
-const char* const ExportUsage = "ripplewalk --export OUT [--run | --step N] [--scale F] FILE";
+const char* const WindowUsage = QT_TRANSLATE_NOOP("CommandLine", "ripplewalk [options] [FILE]");
+const char* const SolveUsage =
+    QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--json] [--steps] FILE");
+const char* const ExportUsage =
+    QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
 
-const char* const Examples =
+const char* const Examples = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "\nExamples:\n"
     "  ripplewalk maze.txt\n"
     "      Opens the window with the field of maze.txt.\n"
@@ -38,7 +41,7 @@ const char* const Examples =
     "--solve and --export need no display. They end with 0 when done (--solve: a path was\n"
     "found), 1 when there is no path (--solve, and --export with --run), and 2 when the\n"
     "command line or the file was refused, the start or the end lies outside the field, or\n"
-    "the picture could not be written.\n";
+    "the picture could not be written.\n");
 
 // Arguments are taken byte for byte: Latin-1 gives every byte a character of its own and
 // gives it back unchanged, so file names that are not valid in the locale's encoding keep
@@ -51,8 +54,14 @@ std::string ToBytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
+// A refusal quotes the arguments by the bytes they were given in (see FromBytes).
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLatin1().constData(), stream);
+}
+
+// The help, translated, in the locale's encoding.
+void PrintText(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 QCommandLineOption HiddenOption(const char* name, const QString& valueName = QString()) {
@@ -83,19 +92,25 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
     QCommandLineParser parser;
     // Qt's options are words after a single dash: -platform is not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Watch the wave algorithm find the shortest path on a grid.\n"
-                       "Qt's own options, such as -platform and -style, are accepted too."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Watch the wave algorithm find the shortest path on a grid.\n"
+        "Qt's own options, such as -platform and -style, are accepted too."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     const QCommandLineOption solve(
         QStringLiteral("solve"),
-        QStringLiteral("Run the wave over FILE to its end without a window and print the "
-                       "numbered field and the path."));
-    const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("With --solve: print one JSON object instead."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Run the wave over FILE to its end without a window and print the "
+            "numbered field and the path."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine", "With --solve: print one JSON object instead."));
     const QCommandLineOption steps(
         QStringLiteral("steps"),
         QCoreApplication::translate("CommandLine",
@@ -103,37 +118,44 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
                                     "in words, or add them to the JSON as \"steps\"."));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
-        QStringLiteral("Draw the field of FILE as the window's field view does, without a "
-                       "window, to OUT: a .png or .svg file."),
-        QStringLiteral("OUT"));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Draw the field of FILE as the window's field view does, without a "
+            "window, to OUT: a .png or .svg file."),
+        QCoreApplication::translate("CommandLine", "OUT"));
     const QCommandLineOption run(
         QStringLiteral("run"),
-        QStringLiteral("With --export: run the wave to its end and trace the path first."));
+        QCoreApplication::translate(
+            "CommandLine", "With --export: run the wave to its end and trace the path first."));
     const QCommandLineOption step(
         QStringLiteral("step"),
-        QStringLiteral("With --export: show the field after the start and N wave steps, as "
-                       "N + 1 presses of Next Step leave it."),
-        QStringLiteral("N"));
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: show the field after the start and N wave steps, as "
+            "N + 1 presses of Next Step leave it."),
+        QCoreApplication::translate("CommandLine", "N"));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        QStringLiteral("With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 pixels).")
+        QCoreApplication::translate(
+            "CommandLine", "With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 pixels).")
             .arg(FieldViewSize.width())
             .arg(FieldViewSize.height()),
-        QStringLiteral("F"));
+        QCoreApplication::translate("CommandLine", "F"));
     for (const QCommandLineOption* option :
          {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
-        parser.addOption(HiddenOption(name, QStringLiteral("value")));
+        parser.addOption(HiddenOption(name, QCoreApplication::translate("CommandLine", "value")));
     }
     for (const char* name : QtFlags) {
         parser.addOption(HiddenOption(name));
     }
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("A field file: opened once the window is shown, or solved or drawn."),
-        QStringLiteral("[FILE]"));
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate(
+            "CommandLine", "A field file: opened once the window is shown, or solved or drawn."),
+        QCoreApplication::translate("CommandLine", "[FILE]"));
 
     QString problem;
     if (!parser.parse(arguments)) {
@@ -157,44 +179,48 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
     const bool answered = parser.isSet(help) || parser.isSet(version);
     if (!answered) {
         if (files.size() > 1) {
-            refuse(QStringLiteral("Only one FILE can be opened; %1 were given: '%2'.")
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "Only one FILE can be opened; %1 were given: '%2'.")
                        .arg(files.size())
-                       .arg(files.join(QStringLiteral("', '"))));
+                       .arg(files.join(QCoreApplication::translate("CommandLine", "', '"))));
         }
         if (parser.isSet(solve) && parser.isSet(exportTo)) {
-            refuse(QStringLiteral("--solve and --export cannot be used together."));
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--solve and --export cannot be used together."));
         }
         if (parser.isSet(json) && !solving) {
-            refuse(QStringLiteral("--json goes with --solve only."));
+            refuse(QCoreApplication::translate("CommandLine", "--json goes with --solve only."));
         }
         if (parser.isSet(steps) && !solving) {
             refuse(QCoreApplication::translate("CommandLine", "--steps goes with --solve only."));
         }
         for (const QCommandLineOption* option : {&run, &step, &scale}) {
             if (parser.isSet(*option) && !exporting) {
-                refuse(
-                    QStringLiteral("--%1 goes with --export only.").arg(option->names().front()));
+                refuse(QCoreApplication::translate("CommandLine", "--%1 goes with --export only.")
+                           .arg(option->names().front()));
             }
         }
         // Each option once: a second --run asks nothing more, but could be a slip for another.
         const QStringList given = parser.optionNames();
         for (const QCommandLineOption* option : {&solve, &json, &exportTo, &run, &step, &scale}) {
             if (given.count(option->names().front()) > 1) {
-                refuse(
-                    QStringLiteral("--%1 was given more than once.").arg(option->names().front()));
+                refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
+                           .arg(option->names().front()));
             }
         }
         if (parser.isSet(run) && parser.isSet(step)) {
-            refuse(QStringLiteral("--run and --step cannot be used together."));
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--run and --step cannot be used together."));
         }
         if ((solving || exporting) && files.isEmpty()) {
-            refuse(QStringLiteral("--%1 needs a FILE.")
+            refuse(QCoreApplication::translate("CommandLine", "--%1 needs a FILE.")
                        .arg(QLatin1String(solving ? "solve" : "export")));
         }
         if (exporting) {
             request.out = ToBytes(parser.value(exportTo));
             if (PictureFormatOf(request.out) == PictureFormat::None) {
-                refuse(QStringLiteral("--export writes a .png or an .svg file, not '%1'.")
+                refuse(QCoreApplication::translate(
+                           "CommandLine", "--export writes a .png or an .svg file, not '%1'.")
                            .arg(parser.value(exportTo)));
             }
             request.run = parser.isSet(run);
@@ -202,7 +228,8 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
                 bool whole = false;
                 const qlonglong n = parser.value(step).toLongLong(&whole);
                 if (!whole || n < 0) {
-                    refuse(QStringLiteral("--step needs a whole number from 0 up, not '%1'.")
+                    refuse(QCoreApplication::translate(
+                               "CommandLine", "--step needs a whole number from 0 up, not '%1'.")
                                .arg(parser.value(step)));
                 }
                 request.step = n;
@@ -211,7 +238,8 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
                 bool number = false;
                 request.scale = parser.value(scale).toDouble(&number);
                 if (!number || !(request.scale >= 0.5 && request.scale <= 8)) {
-                    refuse(QStringLiteral("--scale needs a number from 0.5 to 8, not '%1'.")
+                    refuse(QCoreApplication::translate(
+                               "CommandLine", "--scale needs a number from 0.5 to 8, not '%1'.")
                                .arg(parser.value(scale)));
                 }
             }
@@ -241,19 +269,21 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
     const QString name = QString::fromLatin1(ProgramName);
     if (!problem.isEmpty()) {
         const char* usage = solving ? SolveUsage : exporting ? ExportUsage : WindowUsage;
-        Print(stderr, name + QStringLiteral(": ") + problem + QStringLiteral("\nUsage: ") +
-                          QString::fromLatin1(usage) + QLatin1Char('\n'));
+        Print(stderr, name + QStringLiteral(": ") + problem +
+                          QCoreApplication::translate("CommandLine", "\nUsage: ") +
+                          QCoreApplication::translate("CommandLine", usage) + QLatin1Char('\n'));
         request.exitCode = CommandLineRefused;
         return request;
     }
     if (parser.isSet(help)) {
         // Qt's usage line would name the program by the path it was started with.
         const QString details = parser.helpText().section(QLatin1Char('\n'), 1);
-        Print(stdout,
-              QStringLiteral("Usage: %1\n       %2\n       %3\n")
-                      .arg(QString::fromLatin1(WindowUsage), QString::fromLatin1(SolveUsage),
-                           QString::fromLatin1(ExportUsage)) +
-                  details + QString::fromLatin1(Examples));
+        PrintText(stdout,
+                  QCoreApplication::translate("CommandLine", "Usage: %1\n       %2\n       %3\n")
+                          .arg(QCoreApplication::translate("CommandLine", WindowUsage),
+                               QCoreApplication::translate("CommandLine", SolveUsage),
+                               QCoreApplication::translate("CommandLine", ExportUsage)) +
+                      details + QCoreApplication::translate("CommandLine", Examples));
     } else {
         Print(stdout, name + QLatin1Char(' ') + QString::fromLatin1(ApplicationVersion) +
                           QLatin1Char('\n'));
