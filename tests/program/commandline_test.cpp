@@ -373,7 +373,7 @@ TEST_F(Answers, SolveStepsTellsEveryStepAfterTheAnswer) {
     const Outcome refused = RunProgram({"--solve", "--steps", "missing.txt"}, {}, folder.path());
     EXPECT_EQ(refused.code, 2);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "File not found.\n");
+    EXPECT_EQ(refused.err, "ripplewalk: missing.txt: File not found.\n");
 }
 
 TEST_F(Answers, RefusedFilesAndPointsEndWithCodeTwoAndOpensMessage) {
