@@ -293,8 +293,8 @@ void TPractice::gradePath(const std::function<void()>& trace) {
     }
     drag_.active = false;
     trace();
-    const Answer answer = PathAnswer();
-    graded(Question::Path, answer, marks_.grade(answer.cells));
+    const Answer answer = PathAnswer(marks_.guesses());
+    graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
 }
 
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
@@ -302,8 +302,13 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     totals_.add(grade);
     // A cell's coordinates stay on one line.
     static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
-    report_ = QString::fromStdString(Report(question, answer, grade))
-                  .replace(cell, QStringLiteral("(\\1,\u00a0\\2)"));
+    report_ = QString::fromStdString(Report(question, answer, grade));
+    if (answer.otherThanTraced) {
+        report_ += QLatin1Char(' ') +
+                   tr("Yours is another shortest path; Hilight Path draws the one that its "
+                      "fixed neighbour order picks first.");
+    }
+    report_.replace(cell, QStringLiteral("(\\1,\u00a0\\2)"));
     showMarks();
     seen_ = RunState::Now();
     refresh();
