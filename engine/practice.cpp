@@ -254,9 +254,10 @@ Answer PathAnswer(std::span<const CellCoord> guesses) {
         }
         return best;
     };
-    for (auto c = found.rbegin(); c != found.rend(); ++c) {
-        if (const CellCoord b = below(*c); b.x >= 0) {
-            most[IndexOf(c->x, c->y)] += most[IndexOf(b.x, b.y)];
+    for (std::size_t i = found.size(); i-- > 0;) {
+        const CellCoord c = found[i];
+        if (const CellCoord b = below(c); b.x >= 0) {
+            most[IndexOf(c.x, c.y)] += most[IndexOf(b.x, b.y)];
         }
     }
     for (CellCoord c = below(EndPoint); c.x >= 0; c = below(c)) {
