@@ -25,6 +25,7 @@
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldview.h"
+#include "generatecommand.h"
 #include "path.h"
 #include "placement.h"
 #include "practicewindow.h"
@@ -179,6 +180,8 @@ void TmainForm::createControls() {
     treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
     practiceAction = MakeWindowKey(this, "practiceAction", {Qt::Key_F2});
     practice_ = std::make_unique<TPractice>(*daFieldBox, *this);
+    practice_->setExerciseLoader(
+        [this](const GeneratedField& field) { runHandler([&] { LoadExercise(field); }); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -409,6 +412,14 @@ void TmainForm::OpenFieldFile(const QString& name) {
 void TmainForm::OpenFieldFile(const QString& name, const std::string& path) {
     OpenDialog1.FileName = name;
     openField([&] { ReadFieldFile(path); });
+}
+
+void TmainForm::LoadExercise(const GeneratedField& field) {
+    // Through the reader Open uses, so the exercise is exactly the file --generate writes.
+    openField([&] { ReadFieldText(FormatFieldFile(ExerciseFieldContent(field))); });
+    if (EditMode) {
+        EnterViewMode();
+    }
 }
 
 void TmainForm::Copy() {

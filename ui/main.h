@@ -11,6 +11,7 @@
 
 #include "dialogs.h"
 #include "fieldediting.h"
+#include "generate.h"
 #include "history.h"
 #include "runcontrol.h"
 #include "wave.h"
@@ -105,6 +106,9 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void ToggleTree();
     // F2: opens the Practice window in view mode, or closes it.
     void TogglePractice();
+    // A generated exercise read as Open reads a file (one step of the edit history), then
+    // shown in view mode.
+    void LoadExercise(const GeneratedField& field);
     // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
     void Copy();
     // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
