@@ -398,11 +398,12 @@ void TPractice::newExercise() {
         bool whole = false;
         seed = typed.toULongLong(&whole);
         if (!whole) {
-            SetText(window_->exerciseShown,
-                    tr("A seed is a whole number from 0 to 18446744073709551615."));
+            seedRefused_ = true;
+            refresh();
             return;
         }
     }
+    seedRefused_ = false;
     const auto difficulty = static_cast<Difficulty>(window_->difficulty->currentIndex());
     Exercise next{seed, difficulty, GenerateField(seed, difficulty)};
     report_.clear();
@@ -454,7 +455,10 @@ void TPractice::refresh() {
         offerNext_ = false;
     }
     window_->newExercise->setText(offerNext_ ? tr("Next &Exercise") : tr("New &Exercise"));
-    if (shown && offerNext_) {
+    if (seedRefused_) {
+        SetText(window_->exerciseShown,
+                tr("A seed is a whole number from 0 to 18446744073709551615."));
+    } else if (shown && offerNext_) {
         //: %1 is a difficulty, %2 and %3 seeds, e.g. "Medium, seed 12345: done. Next Exercise
         //: gives seed 12346."
         SetText(window_->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
@@ -466,7 +470,7 @@ void TPractice::refresh() {
         SetText(window_->exerciseShown, tr("On the field: %1, seed %2.")
                                             .arg(DifficultyText(shown->difficulty))
                                             .arg(shown->seed));
-    } else if (!window_->exerciseShown->text().startsWith(tr("A seed is"))) {
+    } else {
         SetText(window_->exerciseShown, QString());
     }
 }

@@ -141,6 +141,8 @@ class TPractice : public QObject {
     std::optional<Exercise> exercise_;
     // The exercise's path has been graded: the window offers the next seed.
     bool offerNext_ = false;
+    // The seed typed last was too large to be one.
+    bool seedRefused_ = false;
 
     struct Drag {
         bool active = false;

@@ -360,6 +360,13 @@ TEST_F(Practice, NewExerciseLoadsAGeneratedFieldAndOffersTheNext) {
     EXPECT_EQ(w.exerciseShown->text(), "On the field: Medium, seed 12345.");
     EXPECT_EQ(w.seed->text(), "");
 
+    // A number past the largest seed loads nothing.
+    QTest::keyClicks(w.seed, QStringLiteral("99999999999999999999"));
+    Press(w.newExercise);
+    EXPECT_TRUE(isField(medium));
+    EXPECT_TRUE(Contains(w.exerciseShown->text(), "A seed is a whole number"));
+    w.seed->clear();
+
     // Another exercise from the clock, then the typed seed's again.
     Press(w.newExercise);
     ASSERT_TRUE(form->practice().exercise().has_value());
