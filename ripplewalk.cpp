@@ -8,8 +8,8 @@
 #include "fieldfile.h"
 #include "fontwarmup.h"
 #include "generatecommand.h"
+#include "headless.h"
 #include "program.h"
-#include "solve.h"
 #include "windowsystem.h"
 
 int main(int argc, char* argv[]) {
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     // The answers without a window: no application object for the solver, an offscreen one
     // for the picture.
     if (request.task == CommandLineRequest::Task::Solve) {
-        return PrintSolution(*request.file, request.json);
+        return SolveCommand(request);
     }
     if (request.task == CommandLineRequest::Task::Export) {
         return ExportPicture(argv[0], request);

@@ -25,16 +25,51 @@ void TracePath(WaveView& view) {
         if (!areValidCoords(p.x, p.y)) {
             continue;
         }
-        // 64 bits: a stale entry may name a cell holding any value a file gave it.
-        const int64_t wanted = static_cast<int64_t>(Field[p.x][p.y]) - 1;
-        for (const CellCoord& d : NeighbourOffsets) {
-            const int32_t cx = p.x + d.x;
-            const int32_t cy = p.y + d.y;
-            if (areValidCoords(cx, cy) && Field[cx][cy] == wanted) {
-                Path[i] = CellCoord{cx, cy};
-                break;
-            }
+        const TraceChoice choice = TraceChoiceAt(p);
+        if (choice.chosen >= 0) {
+            Path[i] = choice.next();
         }
     }
     view.RepaintField();
+}
+
+CellCoord TraceChoice::next() const {
+    if (chosen < 0) {
+        return CellCoord{-1, -1};
+    }
+    const CellCoord d = NeighbourOffsets[chosen];
+    return CellCoord{from.x + d.x, from.y + d.y};
+}
+
+TraceChoice TraceChoiceAt(CellCoord from) {
+    TraceChoice choice;
+    choice.from = from;
+    choice.value = Field[from.x][from.y];
+    // 64 bits: a stale entry may name a cell holding any value a file gave it.
+    const int64_t wanted = static_cast<int64_t>(choice.value) - 1;
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t cx = from.x + NeighbourOffsets[i].x;
+        const int32_t cy = from.y + NeighbourOffsets[i].y;
+        if (areValidCoords(cx, cy) && Field[cx][cy] == wanted) {
+            choice.candidates = static_cast<uint8_t>(choice.candidates | (1U << i));
+            if (choice.chosen < 0) {
+                choice.chosen = i;
+            }
+        }
+    }
+    return choice;
+}
+
+std::vector<TraceChoice> PathChoices() {
+    std::vector<TraceChoice> choices;
+    if (!PathShown) {
+        return choices;
+    }
+    for (std::size_t i = 0; i + 1 < Path.size(); ++i) {
+        if (!areValidCoords(Path[i].x, Path[i].y)) {
+            break;  // an entry a trace on another field left: nothing to explain from here
+        }
+        choices.push_back(TraceChoiceAt(Path[i]));
+    }
+    return choices;
 }

@@ -61,6 +61,10 @@ bool Markable(Question question, int32_t x, int32_t y) {
     }
     const int32_t v = Field[x][y];
     const bool seeded = WaveStarted || WaveDone;
+    // The seeding numbers the start whatever lies under it, a wall included.
+    if (!seeded && question != Question::Path && CellCoord{x, y} == StartPoint) {
+        return true;
+    }
     switch (question) {
         case Question::NumberedNext:
             return v != -1 && v <= 0;

@@ -41,7 +41,8 @@ Question CurrentQuestion(bool askTakenCell);
 // Whether the learner may mark (x, y) for `question`: for the cells numbered next, a cell that
 // is not a wall and holds no wave number; for the cell taken next, a numbered cell once the
 // wave has started (any cell that is no wall before the seeding); for the path, a numbered
-// cell that is neither the start nor the end.
+// cell that is neither the start nor the end. Before the seeding the start may be marked for
+// either step question whatever it holds, since the seeding numbers it.
 bool Markable(Question question, int32_t x, int32_t y);
 
 // How one answer went: M cells asked, N of them guessed, K guesses wrong.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "cellcoord.h"
@@ -48,3 +49,65 @@ int32_t NumberingStep(int32_t x, int32_t y);
 // The cell whose wave step numbered (x, y): its parent in the wave's tree, one of its eight
 // neighbours holding one less. (-1, -1) for the start and for a cell the run has not numbered.
 CellCoord NumberedFrom(int32_t x, int32_t y);
+
+// What a wave step found at one of the taken cell's eight neighbours.
+enum class NeighbourFound : uint8_t {
+    Outside,   // beyond the field's edge
+    Wall,      // a wall, or any other value below 0 that a field file gave: never entered
+    Numbered,  // already held a number, from an earlier step or from a field file
+    Queued,    // free: the step numbered it and put it at the end of the queue
+};
+
+struct NeighbourFact {
+    CellCoord cell{-1, -1};
+    NeighbourFound found = NeighbourFound::Outside;
+    // The cell's value: its number (Numbered, Queued), the wall's value (Wall); 0 outside.
+    int32_t value = 0;
+    // Numbered: the step that numbered it, or NotNumbered for a number a field file gave.
+    int32_t numberedBy = NotNumbered;
+    // Queued: its place among the waiting cells right after the step, 1 for the oldest.
+    int32_t queuePlace = 0;
+};
+
+// One step of the recorded run, read back from the record: nothing is stored per step.
+struct WaveStepFacts {
+    enum class Kind : uint8_t {
+        None,     // no such step in the record
+        Seeding,  // the start numbered 1 and queued
+        Took,     // a cell taken from the queue and its neighbours looked at
+        Emptied,  // the queue was found empty: the wave is done
+    };
+    Kind kind = Kind::None;
+    // 0 for the seeding, 1 to WaveStepsTaken() for a step that took a cell, one more for the
+    // step that found the queue empty.
+    int32_t step = 0;
+    // Took: the cell taken; Seeding: the start, queued.
+    CellCoord cell{-1, -1};
+    // The number `cell` holds: 1 for the seeding.
+    int32_t number = 0;
+    // Took: the eight neighbours in the fixed order.
+    std::array<NeighbourFact, 8> neighbours{};
+    // Took: how many of them the step queued.
+    int32_t queued = 0;
+    // The waiting cells right after the step, and the oldest of them ((-1, -1) when none).
+    int32_t queueLength = 0;
+    CellCoord oldest{-1, -1};
+};
+
+// The steps of the current run the record can tell, from the seeding (0) on: none before a
+// seeding, then the seeding and every step that took a cell, and once the wave is done the
+// step that found the queue empty.
+int32_t RecordedStepCount();
+
+// What step `step` (0 to RecordedStepCount() - 1) did; Kind::None for any other.
+WaveStepFacts RecordedStep(int32_t step);
+
+// The step the run stands at: the last one it made, or -1 before a seeding. Stepping back and
+// forward moves it by one, except that a step back from a done wave takes the step that found
+// the queue empty and the one before it together.
+int32_t CurrentRecordedStep();
+
+// The steps a whole run from the current state has: the recorded ones, the steps that would
+// take each waiting cell and each free cell the wave can still reach, and the one that finds
+// the queue empty. 0 before a seeding.
+int32_t WholeRunStepCount();

@@ -46,7 +46,7 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop"
 # The example fields are there, and each the desktop entry's actions open among them.
 examples=("$root"/usr/share/ripplewalk/examples/*.field)
 [ ${#examples[@]} -ge 7 ] && [ -f "${examples[0]}" ] || fail "the example fields are missing"
-actions=$(sed -n 's|^Exec=ripplewalk \(/.*\)$|\1|p' "$root/usr/share/applications/$id.desktop")
+actions=$(sed -n 's|^Exec=ripplewalk "\(/.*\)"$|\1|p' "$root/usr/share/applications/$id.desktop")
 [ -n "$actions" ] || fail "the desktop entry has no action that opens an example"
 for f in $actions; do
     case "$f" in

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <exception>
 
 #include "field.h"
@@ -10,6 +9,7 @@
 #include "fieldfile.h"
 #include "path.h"
 #include "queue.h"
+#include "waverecord.h"
 
 namespace {
 
@@ -66,6 +66,21 @@ std::vector<CellCoord> Solve() {
         return {};
     }
     return {Path.rbegin(), Path.rend()};
+}
+
+std::optional<FileNumber> FileNumberOnPath() {
+    if (!PathShown) {
+        return std::nullopt;
+    }
+    // A cell the run numbered has a neighbour the run numbered one less, back to the start;
+    // only a number from the file can lead the trace astray, and it does so at that cell.
+    for (const CellCoord c : Path) {
+        if (NumberingStep(c.x, c.y) == NotNumbered) {
+            const int32_t value = areValidCoords(c.x, c.y) ? Field[c.x][c.y] : 0;
+            return FileNumber{c, value};
+        }
+    }
+    return std::nullopt;
 }
 
 std::string NumberedFieldText() {
@@ -127,6 +142,59 @@ std::string SolutionJson(const std::vector<CellCoord>& path) {
     return json + "],\n  \"length\": " + std::to_string(path.size() - 1) + "\n}\n";
 }
 
+std::vector<WaveStepFacts> RecordedSteps() {
+    std::vector<WaveStepFacts> steps;
+    const int32_t count = RecordedStepCount();
+    steps.reserve(static_cast<std::size_t>(count));
+    for (int32_t k = 0; k < count; ++k) {
+        steps.push_back(RecordedStep(k));
+    }
+    return steps;
+}
+
+std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
+    std::string json = "[";
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const WaveStepFacts& step = steps[k];
+        json += k > 0 ? ",\n    " : "\n    ";
+        switch (step.kind) {
+            case WaveStepFacts::Kind::Seeding:
+                json += R"({"taken": null, "number": 1, "queued": )" + JsonPoint(step.cell) +
+                        R"(, "neighbours": []})";
+                continue;
+            case WaveStepFacts::Kind::Took:
+                break;
+            case WaveStepFacts::Kind::Emptied:
+            case WaveStepFacts::Kind::None:
+                json += R"({"taken": null, "number": null, "neighbours": []})";
+                continue;
+        }
+        json += R"({"taken": )" + JsonPoint(step.cell) + R"(, "number": )" +
+                std::to_string(step.number) + R"(, "neighbours": [)";
+        for (std::size_t i = 0; i < step.neighbours.size(); ++i) {
+            const NeighbourFact& n = step.neighbours[i];
+            json += (i > 0 ? ", " : "") + std::string(R"({"cell": )") + JsonPoint(n.cell) +
+                    R"(, "found": )";
+            switch (n.found) {
+                case NeighbourFound::Outside:
+                    json += R"("outside"})";
+                    break;
+                case NeighbourFound::Wall:
+                    json += R"("wall"})";
+                    break;
+                case NeighbourFound::Numbered:
+                    json += R"("numbered"})";
+                    break;
+                case NeighbourFound::Queued:
+                    json += R"("queued", "number": )" + std::to_string(n.value) + "}";
+                    break;
+            }
+        }
+        json += "]}";
+    }
+    return json + (steps.empty() ? "]" : "\n  ]");
+}
+
 std::optional<std::string> LoadFieldFile(const std::string& name) {
     try {
         ReadFieldFile(name);
@@ -138,21 +206,47 @@ std::optional<std::string> LoadFieldFile(const std::string& name) {
     }
 }
 
-SolveOutcome SolveFile(const std::string& name, bool json) {
+SolveOutcome SolveFile(const std::string& name, bool json, bool steps) {
+    SolveOutcome outcome;
     if (const std::optional<std::string> refused = LoadFieldFile(name)) {
-        return {RefusedExit, "", *refused + "\n"};
+        outcome.code = RefusedExit;
+        outcome.err = *refused +
+                      "
+                      ";
+                      return outcome;
     }
     if (!PointsInsideField()) {
-        return {RefusedExit, "", std::string(PointsNotSetText) + "\n"};
+        outcome.code = RefusedExit;
+        outcome.err = std::string(PointsNotSetText) +
+                      "
+                      ";
+                      return outcome;
     }
-    const std::vector<CellCoord> path = Solve();
-    const int code = path.empty() ? NoPathExit : SolvedExit;
-    return {code, json ? SolutionJson(path) : SolutionText(path), ""};
+    outcome.path = Solve();
+    if (const std::optional<FileNumber> misled = FileNumberOnPath()) {
+        outcome.code = RefusedExit;
+        outcome.fileNumber = misled;
+        outcome.path.clear();
+        return outcome;
+    }
+    outcome.code = outcome.path.empty() ? NoPathExit : SolvedExit;
+    outcome.out = json ? SolutionJson(outcome.path) : SolutionText(outcome.path);
+    if (steps) {
+        outcome.steps = RecordedSteps();
+        if (!outcome.path.empty()) {
+            outcome.trace = PathChoices();
+        }
+        if (json) {
+            // The object's closing line gives way to one more member.
+            assert(outcome.out.ends_with("
+        }
+        "));
+            outcome.out.resize(outcome.out.size() - 3);
+        outcome.out += ",
+  \"steps\": " + StepsJson(outcome.steps) + "
+    }
+    ";
 }
-
-int PrintSolution(const std::string& name, bool json) {
-    const SolveOutcome outcome = SolveFile(name, json);
-    std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
-    std::fwrite(outcome.err.data(), 1, outcome.err.size(), stderr);
-    return outcome.code;
+}
+return outcome;
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "cellcoord.h"
+#include "path.h"
 #include "wave.h"
+#include "waverecord.h"
 
 // Drives the engine without a window: the wave run as Process Wave or Next Step runs it, the
 // path traced as Hilight Path traces it, and the result written out as text or JSON.
@@ -38,6 +40,15 @@ void StepWave(WaveView& view, int64_t steps);
 // end; empty when the end holds no wave number.
 std::vector<CellCoord> Solve();
 
+// The first cell of the traced Path, from the end, that the current run did not number: a
+// number the field file gave, which the trace followed as if the wave had given it. Path is
+// then no path from the start to the end. Nothing when every cell of Path is the run's.
+struct FileNumber {
+    CellCoord cell;
+    int32_t value;
+};
+std::optional<FileNumber> FileNumberOnPath();
+
 // The field's values one row a line: each cell's wave number, '#' for a wall and '.' for a
 // free cell, right-aligned to the widest of the field and separated by one blank.
 std::string NumberedFieldText();
@@ -49,11 +60,28 @@ std::string SolutionText(const std::vector<CellCoord>& path);
 // the length are null when there is none.
 std::string SolutionJson(const std::vector<CellCoord>& path);
 
+// The run's steps as JSON: a list, one object per step from the seeding to the step that
+// found the queue empty, with the cell taken, its number and what each neighbour was found to
+// be. Keys and values are the program's interface, not words: they are never translated.
+std::string StepsJson(const std::vector<WaveStepFacts>& steps);
+
+// Every step of the current run's record, from the seeding on.
+std::vector<WaveStepFacts> RecordedSteps();
+
 // What `ripplewalk --solve` prints and the code it ends with.
 struct SolveOutcome {
     int code = 0;
     std::string out;
     std::string err;
+    // Set when the file is refused because the trace met a number of the file's own; the
+    // words for it are the caller's, and `err` is empty.
+    std::optional<FileNumber> fileNumber;
+    // Asked for with the steps: every step of the run, and the trace's choice at each cell of
+    // the path from the end (none without a path). The caller words them.
+    std::vector<WaveStepFacts> steps;
+    std::vector<TraceChoice> trace;
+    // The path, from the start to the end; empty without one.
+    std::vector<CellCoord> path;
 };
 
 // The exit codes of the answers given without a window.
@@ -69,9 +97,9 @@ inline constexpr const char* PointsNotSetText = "Start and/or End points not set
 std::optional<std::string> LoadFieldFile(const std::string& name);
 
 // Reads the field file `name` (its bytes as the file system has them) as Open reads it,
-// solves it and words the answer: 0 with a path, 1 without one, 2 when the file is refused
-// or the start or the end lies outside the field, with the message on standard error and
-// nothing on standard output.
-SolveOutcome SolveFile(const std::string& name, bool json);
-// SolveFile's output printed; returns its code.
-int PrintSolution(const std::string& name, bool json);
+// solves it and words the answer: 0 with a path, 1 without one, 2 when the file is refused,
+// the start or the end lies outside the field or the trace met a number of the file's own,
+// with the message for standard error and nothing for standard output.
+// With `steps`, the outcome holds the run's steps and the trace's choices, and the JSON has
+// "steps" after "length".
+SolveOutcome SolveFile(const std::string& name, bool json, bool steps = false);

@@ -1,10 +1,13 @@
 #include "clipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPixmap>
 #include <QWidget>
+#include <stdexcept>
 
 #include "fieldfile.h"
 
@@ -17,5 +20,13 @@ void CopyField(QWidget& view) {
 }
 
 std::string ClipboardText() {
-    return QGuiApplication::clipboard()->text().toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty() && waited.elapsed() >= ClipboardAnswerMilliseconds) {
+        throw std::runtime_error(
+            QCoreApplication::translate("Clipboard", "The clipboard did not answer.")
+                .toStdString());
+    }
+    return text.toStdString();
 }

@@ -8,5 +8,11 @@ class QWidget;
 // screen's pixel ratio, and the field as text, exactly the bytes that Save would write now.
 void CopyField(QWidget& view);
 
-// The clipboard's text, as bytes for the field-file reader; empty when it holds none.
+// The clipboard's text, as bytes for the field-file reader; empty when it holds none. When
+// the program that owns the clipboard does not answer (the window system gives up after a few
+// seconds), it raises an error that says so rather than taking the silence for text.
 std::string ClipboardText();
+
+// How long the clipboard may take to give nothing before its silence counts as no answer:
+// an empty clipboard answers at once, and the window system waits seconds for a silent one.
+inline constexpr int ClipboardAnswerMilliseconds = 2000;

@@ -28,7 +28,7 @@ constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nog
 constexpr const char* ProgramName = "ripplewalk";
 
 const char* const WindowUsage = "ripplewalk [options] [FILE]";
-const char* const SolveUsage = "ripplewalk --solve [--json] FILE";
+const char* const SolveUsage = "ripplewalk --solve [--json] [--steps] FILE";
 const char* const ExportUsage = "ripplewalk --export OUT [--run | --step N] [--scale F] FILE";
 const char* const GenerateUsage =
     "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]";
@@ -165,6 +165,11 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
                        "numbered field and the path."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("With --solve: print one JSON object instead."));
+    const QCommandLineOption steps(
+        QStringLiteral("steps"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --solve: tell every step of the wave and of the path "
+                                    "in words, or add them to the JSON as \"steps\"."));
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
         QStringLiteral("Draw the field of FILE as the window's field view does, without a "
@@ -207,8 +212,9 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
             "18446744073709551615; the next fields take the next seeds. Drawn from "
             "the clock and printed when not given."),
         QString::fromLatin1("S"));
-    for (const QCommandLineOption* option : {&help, &version, &solve, &json, &exportTo, &run, &step,
-                                             &scale, &generate, &count, &difficulty, &seed}) {
+    for (const QCommandLineOption* option :
+         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &generate, &count,
+          &difficulty, &seed}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
@@ -257,14 +263,20 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         if (parser.isSet(json) && !solving) {
             refuse(QStringLiteral("--json goes with --solve only."));
         }
+        if (parser.isSet(steps) && !solving) {
+            refuse(QCoreApplication::translate("CommandLine", "--steps goes with --solve only."));
+        }
         for (const QCommandLineOption* option : {&run, &step, &scale}) {
             if (parser.isSet(*option) && !exporting) {
                 refuse(
                     QStringLiteral("--%1 goes with --export only.").arg(option->names().front()));
             }
         }
-        for (const QCommandLineOption* option : {&exportTo, &step, &scale}) {
-            if (parser.values(*option).size() > 1) {
+        // Each option once: a second --run asks nothing more, but could be a slip for another.
+        const QStringList given = parser.optionNames();
+        for (const QCommandLineOption* option : {&solve, &json, &exportTo, &run, &step, &scale,
+                                                 &generate, &count, &difficulty, &seed}) {
+            if (given.count(option->names().front()) > 1) {
                 refuse(
                     QStringLiteral("--%1 was given more than once.").arg(option->names().front()));
             }
@@ -277,12 +289,6 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         for (const QCommandLineOption* option : {&count, &difficulty, &seed}) {
             if (parser.isSet(*option) && !generating) {
                 refuse(QCoreApplication::translate("CommandLine", "--%1 goes with --generate only.")
-                           .arg(option->names().front()));
-            }
-        }
-        for (const QCommandLineOption* option : {&generate, &count, &difficulty, &seed}) {
-            if (parser.values(*option).size() > 1) {
-                refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
                            .arg(option->names().front()));
             }
         }
@@ -326,6 +332,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
 
     if (problem.isEmpty() && !answered) {
         request.json = parser.isSet(json);
+        request.steps = parser.isSet(steps);
         if (!files.isEmpty()) {
             request.file = ToBytes(files.front());
         }

@@ -10,7 +10,7 @@ enum class Difficulty : uint8_t;
 
 // What the command line asks of the program:
 //   ripplewalk [options] [FILE]                                     the window
-//   ripplewalk --solve [--json] FILE                                the answer as text
+//   ripplewalk --solve [--json] [--steps] FILE                      the answer as text
 //   ripplewalk --export OUT [--run | --step N] [--scale F] FILE     the field view as a picture
 //   ripplewalk --generate DIR [--count N] [--difficulty D] [--seed S]   exercise field files
 struct CommandLineRequest {
@@ -25,6 +25,8 @@ struct CommandLineRequest {
     std::optional<std::string> file;
     // --solve: JSON instead of text.
     bool json = false;
+    // --solve: every step of the wave and of the trace told too.
+    bool steps = false;
     // --export: the picture's file, PNG or SVG by its ending, and what it shows: the field
     // as opened, the wave run to its end with its path (run), or what `step` presses of
     // Next Step leave; scaled by `scale`.

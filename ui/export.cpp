@@ -6,8 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -15,16 +16,13 @@
 #include "field.h"
 #include "fielderror.h"
 #include "fieldview.h"
+#include "headless.h"
 #include "path.h"
 #include "posixfile.h"
 #include "solve.h"
 #include "windowsystem.h"
 
 namespace {
-
-void Say(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stderr);
-}
 
 // Qt's options for the application object: the user's, drawing offscreen unless they chose a
 // platform, since a picture needs no display.
@@ -67,36 +65,51 @@ QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scal
         QImage image(size, QImage::Format_RGB32);
         // A fractional scale leaves part of the last pixels outside the view's area.
         image.fill(view.palette().color(QPalette::Window));
-        image.setDevicePixelRatio(scale);
+        // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
+        // below 1 the painter scales the drawing down itself.
+        image.setDevicePixelRatio(std::max(scale, 1.0));
         {
             QPainter canvas(&image);
+            if (scale < 1) {
+                canvas.scale(scale, scale);
+            }
             view.paintField(canvas, view.rect());
         }
         image.setDevicePixelRatio(1);
-        image.save(&out, "PNG");
+        // A picture too large for the memory left is a null image, which encodes to nothing.
+        if (image.isNull() || !image.save(&out, "PNG")) {
+            return {};
+        }
     }
     return bytes;
 }
 
 int ExportPicture(const char* program, const CommandLineRequest& request) {
+    SilenceQtMessages();
+    const std::string& file = *request.file;
     // The file first: a refused one needs no window system.
-    if (const std::optional<std::string> refused = LoadFieldFile(*request.file)) {
-        Say(*refused);
+    if (const std::optional<std::string> refused = LoadFieldFile(file)) {
+        SayAboutFile(file, QString::fromStdString(*refused));
         return RefusedExit;
     }
     ResetWave();
     int code = SolvedExit;
     if (request.run || request.step) {
         if (!PointsInsideField()) {
-            Say(PointsNotSetText);
+            SayAboutFile(file, QString::fromLatin1(PointsNotSetText));
             return RefusedExit;
         }
         SilentView engine;
         if (request.run) {
             RunWave(engine);
             TracePath(engine);
+            // A path drawn is a path from the start to the end, or no picture at all.
+            if (const std::optional<FileNumber> misled = FileNumberOnPath()) {
+                SayAboutFile(file, FileNumberText(*misled));
+                return RefusedExit;
+            }
             if (!PathShown) {
-                Say(NoValidPathMessage);
+                SayAboutFile(file, QString::fromLatin1(NoValidPathMessage));
                 code = NoPathExit;
             }
         } else {
@@ -104,7 +117,8 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
         }
     }
 
-    TWindowSystemStart start(program, ExportQtArguments(request.qtArguments));
+    TWindowSystemStart start(program, ExportQtArguments(request.qtArguments),
+                             TWindowSystemStart::Purpose::Picture);
     QApplication application(start.argc(), start.argv());
     start.started();
     SetUpApplication();
@@ -113,12 +127,22 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     ApplyFormLook(&frame);
     TFieldView view(&frame);
     view.resize(FieldViewSize);
-    const QByteArray picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
+    QByteArray picture;
+    try {
+        picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
+    } catch (const std::bad_alloc&) {
+        // Encoding a large picture needs memory too; without it there is no picture to write.
+    }
+    if (picture.isEmpty()) {
+        SayCannotWrite(request.out,
+                       QCoreApplication::translate("Headless", "the picture could not be made."));
+        return RefusedExit;
+    }
     try {
         ReplaceFileContent(request.out, std::string_view(picture.constData(),
                                                          static_cast<std::size_t>(picture.size())));
     } catch (const FieldFileError& e) {
-        Say("ripplewalk: cannot write '" + request.out + "': " + ErrorBoxText(e.what()));
+        SayCannotWrite(request.out, QString::fromStdString(ErrorBoxText(e.what())));
         return RefusedExit;
     }
     return code;

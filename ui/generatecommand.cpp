@@ -6,8 +6,10 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "fieldfile.h"
+#include "headless.h"
 
 FieldFileContent ExerciseFieldContent(const GeneratedField& field) {
     return {field.cells.columns, field.cells.rows, field.cells, field.start, field.end};
@@ -29,23 +31,21 @@ uint64_t SeedFromClock() {
 
 int WriteExerciseFiles(const CommandLineRequest& request) {
     const uint64_t seed = request.seed.value_or(SeedFromClock());
+    std::string out;
     if (!request.seed) {
-        std::printf("%s\n", QCoreApplication::translate("CommandLine", "seed: %1")
-                                .arg(static_cast<qulonglong>(seed))
-                                .toLocal8Bit()
-                                .constData());
+        //: The seed drawn from the clock, printed before the files' names.
+        out += QCoreApplication::translate("CommandLine", "seed: %1")
+                   .arg(static_cast<qulonglong>(seed))
+                   .toStdString() +
+               "\n";
     }
-    const QString folder = QFile::decodeName(request.folder.c_str());
     std::string prefix = request.folder;
     if (prefix.back() != '/') {
         prefix += '/';
     }
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "ripplewalk: %s\n",
-                     QCoreApplication::translate("CommandLine", "cannot make the folder '%1'.")
-                         .arg(folder)
-                         .toLocal8Bit()
-                         .constData());
+    if (!QDir().mkpath(QFile::decodeName(request.folder.c_str()))) {
+        SayAboutFile(request.folder,
+                     QCoreApplication::translate("CommandLine", "cannot make the folder."));
         return CommandLineRefused;
     }
     for (int32_t k = 1; k <= request.count; ++k) {
@@ -54,17 +54,15 @@ int WriteExerciseFiles(const CommandLineRequest& request) {
         try {
             WriteFieldFile(name, ExerciseFieldContent(field));
         } catch (const FieldFileError& e) {
-            //: %1 is a file's path, %2 why it could not be written, e.g. "Disk full."
-            std::fprintf(stderr, "ripplewalk: %s\n",
-                         QCoreApplication::translate("CommandLine", "cannot write '%1': %2")
-                             .arg(QFile::decodeName(name.c_str()),
-                                  QString::fromStdString(ErrorBoxText(e.what())))
-                             .toLocal8Bit()
-                             .constData());
+            SayCannotWrite(name, QString::fromStdString(ErrorBoxText(e.what())));
             return CommandLineRefused;
         }
-        std::printf("%s\n", name.c_str());
+        out += name + "\n";
     }
-    std::fflush(stdout);
+    if (const std::optional<QString> why = WriteStandardOutput(out)) {
+        Say(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                .arg(*why));
+        return CommandLineRefused;
+    }
     return 0;
 }

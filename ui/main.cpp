@@ -32,6 +32,8 @@
 #include "queue.h"
 #include "queuehover.h"
 #include "queuemodel.h"
+#include "stepswindow.h"
+#include "waverecord.h"
 #include "windowkeys.h"
 
 namespace {
@@ -74,6 +76,7 @@ TmainForm::TmainForm(QWidget* parent)
     wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
     wire(treeAction, &QAction::triggered, &TmainForm::ToggleTree);
     wire(practiceAction, &QAction::triggered, &TmainForm::TogglePractice);
+    wire(stepsAction, &QAction::triggered, &TmainForm::ToggleSteps);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -182,6 +185,9 @@ void TmainForm::createControls() {
     practice_ = std::make_unique<TPractice>(*daFieldBox, *this);
     practice_->setExerciseLoader(
         [this](const GeneratedField& field) { runHandler([&] { LoadExercise(field); }); });
+    stepsAction = MakeWindowKey(this, "stepsAction", {Qt::Key_F4});
+    steps_ = std::make_unique<TSteps>(
+        *this, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -245,7 +251,13 @@ void TmainForm::apply(std::span<const ControlSetting> settings) {
     for (const ControlSetting& setting : settings) {
         QWidget* const control = controls_.at(static_cast<std::size_t>(setting.control));
         if (setting.enabled != ControlSetting::Enabled::Keep) {
-            control->setEnabled(setting.enabled == ControlSetting::Enabled::On);
+            const bool enabled = setting.enabled == ControlSetting::Enabled::On;
+            // Left to Qt, the focus would go on to the next control, the interval spinner
+            // with its text selected after Process Wave, where a stray key does harm.
+            if (!enabled && focusWidget() == control) {
+                daFieldBox->setFocus(Qt::OtherFocusReason);
+            }
+            control->setEnabled(enabled);
         }
         if (setting.caption != nullptr) {
             // Only buttons have captions to set.
@@ -310,6 +322,10 @@ void TmainForm::daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y) {
 }
 
 void TmainForm::spinWidthChange() {
+    if (spinWidth->value() == shownWidth_) {
+        return;
+    }
+    shownWidth_ = spinWidth->value();
     editor_->edit([this] {
         ResizeField(spinWidth->value(), FieldHeight);
         SetQueueColumnCount();
@@ -317,6 +333,10 @@ void TmainForm::spinWidthChange() {
 }
 
 void TmainForm::spinHeightChange() {
+    if (spinHeight->value() == shownHeight_) {
+        return;
+    }
+    shownHeight_ = spinHeight->value();
     editor_->edit([this] {
         ResizeField(FieldWidth, spinHeight->value());
         SetQueueColumnCount();
@@ -349,6 +369,30 @@ void TmainForm::TogglePractice() {
     practice_->toggle();
 }
 
+void TmainForm::ToggleSteps() {
+    steps_->toggle();
+}
+
+void TmainForm::GoToStep(int32_t step) {
+    // Back until at or before it (from a done wave one step back takes two), then forward.
+    for (int32_t now = CurrentRecordedStep(); now > step;) {
+        Undo();
+        const int32_t after = CurrentRecordedStep();
+        if (after == now) {
+            return;
+        }
+        now = after;
+    }
+    for (int32_t now = CurrentRecordedStep(); now < step;) {
+        Redo();
+        const int32_t after = CurrentRecordedStep();
+        if (after == now) {
+            return;
+        }
+        now = after;
+    }
+}
+
 void TmainForm::fieldRestored() {
     // The spinners show the restored size without resizing anything again.
     for (auto [spin, size] :
@@ -356,6 +400,8 @@ void TmainForm::fieldRestored() {
         const QSignalBlocker quiet(spin);
         spin->setValue(size);
     }
+    shownWidth_ = spinWidth->value();
+    shownHeight_ = spinHeight->value();
     SetQueueColumnCount();
     RepaintField();
     // The cell of the edit that was undone is gone from the status line.
@@ -473,8 +519,10 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
         error = QStringLiteral("Unexpected error.");
     }
     try {
-        // Practice follows whatever the handler, finished or ended by an error, left behind.
+        // Practice and the Steps window follow whatever the handler, finished or ended by an
+        // error, left behind.
         practice_->follow();
+        steps_->follow();
     } catch (...) {
         // Only memory can run out here; the marks then stay until the next event.
     }

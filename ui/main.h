@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dialogs.h"
+#include "field.h"
 #include "fieldediting.h"
 #include "generate.h"
 #include "history.h"
@@ -28,6 +29,7 @@ class QTableView;
 class QTimer;
 class TFieldView;
 class TPractice;
+class TSteps;
 class TQueueModel;
 
 // The main window: the field view, the controls of the two modes, the queue view and the
@@ -109,6 +111,11 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // A generated exercise read as Open reads a file (one step of the edit history), then
     // shown in view mode.
     void LoadExercise(const GeneratedField& field);
+    // F4: opens the Steps window in view mode, or closes it.
+    void ToggleSteps();
+    // The Steps window's timeline: steps the run back and forward to `step` (0 the seeding)
+    // as repeated Ctrl+Z and Ctrl+Y do, as far as they go.
+    void GoToStep(int32_t step);
     // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
     void Copy();
     // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
@@ -165,6 +172,7 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QAction* pasteAction;
     QAction* treeAction;
     QAction* practiceAction;
+    QAction* stepsAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -173,6 +181,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     TEditHistory& history() { return *history_; }
     // The learner's guesses and their grading, while the Practice window is open.
     TPractice& practice() { return *practice_; }
+    // The Steps window and what it follows.
+    TSteps& steps() { return *steps_; }
 
   private:
     void createControls();
@@ -193,11 +203,16 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
                 [this, handler](Args... args) { runHandler([&] { (this->*handler)(args...); }); });
     }
 
+    // What the size spinners showed at their last change: Return reports a spinner's value
+    // again though it did not change, and only a change resizes the field.
+    int shownWidth_ = DefaultFieldSide;
+    int shownHeight_ = DefaultFieldSide;
     // The controls that run control sets, by their Control.
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<TEditHistory> history_;
     std::unique_ptr<TFieldEditor> editor_;
     std::unique_ptr<TRunControl> run_;
     std::unique_ptr<TPractice> practice_;
+    std::unique_ptr<TSteps> steps_;
     std::unique_ptr<TModalDialogs> dialogs_;
 };

@@ -30,7 +30,7 @@ QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequen
     auto* action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutContext(Qt::ApplicationShortcut);
     window->addAction(action);
     return action;
 }

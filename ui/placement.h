@@ -26,5 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int le
                   int width, int height);
 QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int width, int height,
                    int minimum, int maximum, int value);
-// A key of the whole window that no menu shows, whichever of its controls has the focus.
+// A key of the whole window that no menu shows, whichever of its controls has the focus. It
+// works from the program's other windows too (the Practice window, About), which act on the
+// main window's field; a modal box or dialog keeps it to itself while it is open.
 QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequence>& keys);

@@ -188,7 +188,8 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     auto* close = new QAction(this);
     close->setObjectName(QStringLiteral("closeAction"));
-    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_F2)});
+    // F2 is the program's own key, which reaches this window too and closes it.
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
@@ -237,6 +238,7 @@ void TPractice::open() {
     active_ = true;
     seen_ = RunState::Now();
     marks_.clear();
+    pathGraded_ = false;
     refresh();
     window_->show();
 }
@@ -319,6 +321,7 @@ bool TPractice::markCell(CellCoord cell, bool guessed) {
         return false;
     }
     marks_.setGuess(cell.x, cell.y, guessed, q);
+    pathGraded_ = false;
     return true;
 }
 
@@ -346,8 +349,9 @@ void TPractice::gradeStep(const std::function<void()>& step) {
 }
 
 void TPractice::gradePath(const std::function<void()>& trace) {
-    // Graded once for each set of guesses: pressed again, Hilight Path only traces.
-    if (!active_ || EditMode || !WaveDone || (marks_.graded() && marks_.guesses().empty())) {
+    // Graded once for each set of guesses: pressed again, Hilight Path only traces. Told by a
+    // flag, not by the marks: a path with no cell between its ends leaves none.
+    if (!active_ || EditMode || !WaveDone || pathGraded_) {
         trace();
         return;
     }
@@ -355,6 +359,7 @@ void TPractice::gradePath(const std::function<void()>& trace) {
     trace();
     const Answer answer = PathAnswer(marks_.guesses());
     graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
+    pathGraded_ = true;
 }
 
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
@@ -429,6 +434,7 @@ void TPractice::follow() {
     seen_.running = now.running;
     if (!(now == seen_)) {
         drag_.active = false;
+        pathGraded_ = false;
         if (!marks_.cells().empty()) {
             marks_.clear();
             showMarks();

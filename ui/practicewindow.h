@@ -143,6 +143,8 @@ class TPractice : public QObject {
     bool offerNext_ = false;
     // The seed typed last was too large to be one.
     bool seedRefused_ = false;
+    // The path has been graded and no guess has changed since: Hilight Path only traces.
+    bool pathGraded_ = false;
 
     struct Drag {
         bool active = false;

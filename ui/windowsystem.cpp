@@ -27,6 +27,7 @@ struct Watch {
     QtMessageHandler previous = nullptr;
     std::FILE* capture = nullptr;  // standard error meanwhile
     int stderrCopy = -1;           // the real one
+    int failureCode = NoWindowSystem;
 };
 Watch Active;
 
@@ -125,8 +126,8 @@ std::string WindowSystemFailure(const std::string& said, const std::vector<std::
 }
 
 TWindowSystemStart::TWindowSystemStart(const char* program,
-                                       const std::vector<std::string>& qtArguments)
-    : chosenPlatforms_(ChosenPlatforms(qtArguments)) {
+                                       const std::vector<std::string>& qtArguments, Purpose purpose)
+    : chosenPlatforms_(ChosenPlatforms(qtArguments)), purpose_(purpose) {
     storage_.emplace_back(program);
     storage_.insert(storage_.end(), qtArguments.begin(), qtArguments.end());
     for (std::string& argument : storage_) {
@@ -138,6 +139,7 @@ TWindowSystemStart::TWindowSystemStart(const char* program,
 
     Active = Watch{};
     Active.chosen = &chosenPlatforms_;
+    Active.failureCode = purpose == Purpose::Picture ? FailedForPicture : NoWindowSystem;
     // Libraries beneath Qt (the Wayland client's, say) write to standard error themselves;
     // what they write goes to a file until it is known whether the start failed.
     std::fflush(stderr);
@@ -162,8 +164,10 @@ void TWindowSystemStart::started() {
     }
     watching_ = false;
     qInstallMessageHandler(Active.previous);
-    StopCapture(true);
-    const std::vector<HeldMessage> held = std::move(Active.held);
+    const bool passOn = purpose_ == Purpose::Window;
+    StopCapture(passOn);
+    const std::vector<HeldMessage> held =
+        passOn ? std::move(Active.held) : std::vector<HeldMessage>{};
     Active = Watch{};
     for (const HeldMessage& m : held) {
         const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(),
@@ -190,7 +194,7 @@ void TWindowSystemStart::watch(QtMsgType type, const QMessageLogContext& context
         std::fflush(stdout);
         std::fflush(stderr);
         // Qt is half set up and would abort next; nothing of the program's needs closing.
-        std::_Exit(NoWindowSystem);
+        std::_Exit(Active.failureCode);
     }
     if (type == QtFatalMsg) {
         // Any other fatal error is Qt's to report, and Qt ends the program after it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,14 @@
 // with code 1. Anything else Qt says while the object is created is passed on once it exists.
 class TWindowSystemStart {
   public:
+    // What the window system is started for. A picture drawn without a window (--export)
+    // ends with FailedForPicture where it cannot start, and keeps what Qt and the libraries
+    // beneath it say to themselves, since that command prints only its own messages.
+    enum class Purpose : uint8_t { Window, Picture };
+
     // `program` is argv[0]; `qtArguments` Qt's options with their values.
-    TWindowSystemStart(const char* program, const std::vector<std::string>& qtArguments);
+    TWindowSystemStart(const char* program, const std::vector<std::string>& qtArguments,
+                       Purpose purpose = Purpose::Window);
     // Stops watching, if started() was not called.
     ~TWindowSystemStart();
     TWindowSystemStart(const TWindowSystemStart&) = delete;
@@ -36,6 +43,7 @@ class TWindowSystemStart {
     // The platforms asked for by -platform or QT_QPA_PLATFORM; empty for Qt's default.
     std::vector<std::string> chosenPlatforms_;
     bool watching_ = false;
+    Purpose purpose_;
 };
 
 // The line the program ends with when Qt could not start the window system: that the window
@@ -43,5 +51,7 @@ class TWindowSystemStart {
 // `said` is what Qt said while starting; `chosen` the platforms asked for by name.
 std::string WindowSystemFailure(const std::string& said, const std::vector<std::string>& chosen);
 
-// The exit code then.
+// The exit code then; for a picture, the code of the answers without a window that could not
+// be given.
 inline constexpr int NoWindowSystem = 1;
+inline constexpr int FailedForPicture = 2;

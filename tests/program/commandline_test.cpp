@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -25,7 +28,7 @@ namespace {
 const QString Program = QStringLiteral(RIPPLEWALK_PROGRAM);
 // The program names itself, not the path it was started by.
 const QString Usage = QStringLiteral("Usage: ripplewalk [options] [FILE]");
-const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] FILE");
+const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] [--steps] FILE");
 const QString ExportUsage =
     QStringLiteral("Usage: ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
 const QString GenerateUsage = QStringLiteral(
@@ -38,7 +41,8 @@ struct Outcome {
 };
 
 // Runs the program where no window can open: no X or Wayland display and no platform chosen,
-// so that creating the application object would fail. `environment` adds variables; with
+// so that creating the application object would fail. `environment` adds variables (a name
+// alone removes one); with
 // `shell`, the arguments are a shell script and its arguments, for names that are not text.
 Outcome RunProgram(const QStringList& arguments, const QStringList& environment = {},
                    const QString& folder = {}, bool shell = false) {
@@ -50,6 +54,11 @@ Outcome RunProgram(const QStringList& arguments, const QStringList& environment 
     static const QTemporaryDir runtime;
     variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     for (const QString& variable : environment) {
+        // A name alone takes the variable away.
+        if (!variable.contains('=')) {
+            variables.remove(variable);
+            continue;
+        }
         variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
     }
     QProcess program;
@@ -133,6 +142,7 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          "Only one FILE can be opened; 2 were given: 'a.txt', 'b.txt'.",
          SolveUsage},
         {{"--json", "a.txt"}, "--json goes with --solve only.", Usage},
+        {{"--steps", "a.txt"}, "--steps goes with --solve only.", Usage},
         {{"--solve", "--export", png, "a.txt"},
          "--solve and --export cannot be used together.",
          SolveUsage},
@@ -146,6 +156,14 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         {{"--export", png, "--export", "y.png", "a.txt"},
          "--export was given more than once.",
          ExportUsage},
+        {{"--export", png, "--step", "1", "--step", "2", "a.txt"},
+         "--step was given more than once.",
+         ExportUsage},
+        {{"--export", png, "--run", "--run", "a.txt"},
+         "--run was given more than once.",
+         ExportUsage},
+        {{"--solve", "--solve", "a.txt"}, "--solve was given more than once.", SolveUsage},
+        {{"--solve", "--json", "a.txt", "--json"}, "--json was given more than once.", SolveUsage},
         {{"--step", "2", "a.txt"}, "--step goes with --export only.", Usage},
         {{"--run", "--solve", "a.txt"}, "--run goes with --export only.", SolveUsage},
         {{"--export", png, "--run", "--step", "2", "a.txt"},
@@ -308,6 +326,91 @@ TEST_F(Answers, SolvePrintsTheAnswerWithoutADisplayInAnyOrderOfOptions) {
     }
 }
 
+// After the answer, a paragraph per step in words; with --json, "steps" after "length", one
+// object per step in the documented shape.
+TEST_F(Answers, SolveStepsTellsEveryStepAfterTheAnswer) {
+    Write(QStringLiteral("small.txt"), Small);
+    const Outcome text = RunProgram({"--solve", "--steps", "small.txt"}, {}, folder.path());
+    ASSERT_TRUE(text.exited);
+    EXPECT_EQ(text.code, 0);
+    EXPECT_EQ(text.err, "");
+    ASSERT_TRUE(text.out.startsWith(SmallSolved + '\n')) << text.out.toStdString();
+    const QStringList paragraphs =
+        text.out.mid(SmallSolved.size() + 1).split(QStringLiteral("\n\n"));
+    // The seeding, five cells taken, the empty queue, then the trace: its rule and two moves.
+    ASSERT_EQ(paragraphs.size(), 10) << text.out.toStdString();
+    EXPECT_EQ(paragraphs[0],
+              "Seeding: the start (0, 0) gets 1 and is put in the queue, where it waits alone.");
+    EXPECT_EQ(paragraphs[1],
+              "Step 1 took (0, 0), which holds 1, from the queue. It numbered (0, 1) and (1, 1) "
+              "with 2 and queued them; (1, 0) is a wall; (-1, -1), (-1, 0), (-1, 1), (0, -1) and "
+              "(1, -1) lie outside the field.");
+    EXPECT_EQ(paragraphs[6], "Step 6 found the queue empty: the wave is done.");
+    EXPECT_EQ(paragraphs[9],
+              "From (1, 1), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
+              "(0, 0) holds 1: the path has reached the start.\n");
+
+    const Outcome json =
+        RunProgram({"--steps", "small.txt", "--json", "--solve"}, {}, folder.path());
+    ASSERT_TRUE(json.exited);
+    EXPECT_EQ(json.code, 0);
+    QJsonParseError error{};
+    const QJsonObject answer = QJsonDocument::fromJson(json.out.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    EXPECT_EQ(answer.keys(), (QStringList{"end", "height", "length", "numbers", "path", "start",
+                                          "steps", "width"}));
+    const QJsonArray steps = answer[QStringLiteral("steps")].toArray();
+    ASSERT_EQ(steps.size(), 7);
+    const QJsonObject seeding = steps.first().toObject();
+    EXPECT_EQ(seeding.keys(), (QStringList{"neighbours", "number", "queued", "taken"}));
+    EXPECT_TRUE(seeding[QStringLiteral("taken")].isNull());
+    EXPECT_EQ(seeding[QStringLiteral("number")].toInt(), 1);
+    EXPECT_EQ(seeding[QStringLiteral("queued")], answer[QStringLiteral("start")]);
+    EXPECT_TRUE(seeding[QStringLiteral("neighbours")].toArray().isEmpty());
+    const QJsonObject last = steps.last().toObject();
+    EXPECT_EQ(last.keys(), (QStringList{"neighbours", "number", "taken"}));
+    EXPECT_TRUE(last[QStringLiteral("taken")].isNull());
+    EXPECT_TRUE(last[QStringLiteral("number")].isNull());
+    EXPECT_TRUE(last[QStringLiteral("neighbours")].toArray().isEmpty());
+    // Every step between: eight neighbours around the cell taken, in the fixed order, and a
+    // number only where the step queued one, one more than the cell taken.
+    const QStringList kinds{"outside", "wall", "numbered", "queued"};
+    for (qsizetype k = 1; k + 1 < steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const QJsonObject step = steps[k].toObject();
+        EXPECT_EQ(step.keys(), (QStringList{"neighbours", "number", "taken"}));
+        const QJsonArray taken = step[QStringLiteral("taken")].toArray();
+        const QJsonArray neighbours = step[QStringLiteral("neighbours")].toArray();
+        ASSERT_EQ(neighbours.size(), 8);
+        int i = 0;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx == 0 && dy == 0) {
+                    continue;
+                }
+                const QJsonObject n = neighbours[i++].toObject();
+                EXPECT_EQ(n[QStringLiteral("cell")].toArray(),
+                          (QJsonArray{taken[0].toInt() + dx, taken[1].toInt() + dy}));
+                const QString found = n[QStringLiteral("found")].toString();
+                EXPECT_TRUE(kinds.contains(found)) << found.toStdString();
+                if (found == QStringLiteral("queued")) {
+                    EXPECT_EQ(n.keys(), (QStringList{"cell", "found", "number"}));
+                    EXPECT_EQ(n[QStringLiteral("number")].toInt(),
+                              step[QStringLiteral("number")].toInt() + 1);
+                } else {
+                    EXPECT_EQ(n.keys(), (QStringList{"cell", "found"}));
+                }
+            }
+        }
+    }
+
+    // A refused file: no steps, nothing on standard output.
+    const Outcome refused = RunProgram({"--solve", "--steps", "missing.txt"}, {}, folder.path());
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "File not found.\n");
+}
+
 TEST_F(Answers, RefusedFilesAndPointsEndWithCodeTwoAndOpensMessage) {
     Write(QStringLiteral("letters.txt"), "3 2\r\n0 x 0 \r\n");
     Write(QStringLiteral("unset.txt"), "2 1\r\n0 0 \r\n-1 -1\r\n1 0\r\n");
@@ -316,13 +419,25 @@ TEST_F(Answers, RefusedFilesAndPointsEndWithCodeTwoAndOpensMessage) {
         QStringList arguments;
         const char* err;
     };
+    Write(QStringLiteral("end5.txt"), "3 1\r\n0 0 5 \r\n0 0\r\n2 0\r\n");
+    // The messages name the program and the file, as command-line tools do.
+    const char* const misled =
+        "ripplewalk: end5.txt: (2, 0) holds 5 from the file, not a number the wave gave; the "
+        "path cannot be traced through it.\n";
     const Case cases[] = {
-        {{"--solve", "missing.txt"}, "File not found.\n"},
-        {{"--solve", "--json", "letters.txt"}, "Invalid numeric input.\n"},
-        {{"--solve", "unset.txt"}, "Start and/or End points not set\n"},
-        {{"--export", "old.png", "letters.txt"}, "Invalid numeric input.\n"},
-        {{"--export", "old.png", "--run", "unset.txt"}, "Start and/or End points not set\n"},
-        {{"--export", "old.png", "--step", "0", "unset.txt"}, "Start and/or End points not set\n"},
+        {{"--solve", "missing.txt"}, "ripplewalk: missing.txt: File not found.\n"},
+        {{"--solve", "--json", "letters.txt"}, "ripplewalk: letters.txt: Invalid numeric input.\n"},
+        {{"--solve", "unset.txt"}, "ripplewalk: unset.txt: Start and/or End points not set\n"},
+        {{"--solve", "end5.txt"}, misled},
+        {{"--solve", "--json", "end5.txt"}, misled},
+        {{"--export", "old.png", "letters.txt"},
+         "ripplewalk: letters.txt: Invalid numeric input.\n"},
+        {{"--export", "old.png", "--run", "unset.txt"},
+         "ripplewalk: unset.txt: Start and/or End points not set\n"},
+        {{"--export", "old.png", "--step", "0", "unset.txt"},
+         "ripplewalk: unset.txt: Start and/or End points not set\n"},
+        // No picture of a path that is none.
+        {{"--export", "old.png", "--run", "end5.txt"}, misled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -333,7 +448,7 @@ TEST_F(Answers, RefusedFilesAndPointsEndWithCodeTwoAndOpensMessage) {
         EXPECT_EQ(run.err, QString::fromLatin1(c.err));
         EXPECT_EQ(Read(QStringLiteral("old.png")), "old picture");
     }
-    EXPECT_EQ(Files(), (QStringList{"letters.txt", "old.png", "unset.txt"}));
+    EXPECT_EQ(Files(), (QStringList{"end5.txt", "letters.txt", "old.png", "unset.txt"}));
 }
 
 TEST_F(Answers, FileNamesAreTakenByTheirBytes) {
@@ -470,7 +585,7 @@ TEST_F(Answers, GenerateIntoAFolderThatCannotBeMadeEndsWithTwo) {
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "ripplewalk: cannot make the folder 'small.txt/sub'.\n");
+    EXPECT_EQ(run.err, "ripplewalk: small.txt/sub: cannot make the folder.\n");
     EXPECT_EQ(Files(), QStringList{"small.txt"});
 }
 
@@ -480,8 +595,117 @@ TEST_F(Answers, ExportWithRunAndNoPathWritesThePictureAndEndsWithOne) {
         RunProgram({"--export", "closed.png", "--run", "closed.txt"}, {}, folder.path());
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "No valid path exists!\n");
+    EXPECT_EQ(run.err, "ripplewalk: closed.txt: No valid path exists!\n");
     EXPECT_EQ(QImage::fromData(Read(QStringLiteral("closed.png")), "PNG").size(), QSize(637, 448));
+}
+
+TEST_F(Answers, AnAnswerThatCannotBeWrittenEndsWithCodeTwo) {
+    Write(QStringLiteral("small.txt"), Small);
+    // A full disk takes nothing, however little is written.
+    for (const char* options : {"--solve", "--solve --json"}) {
+        SCOPED_TRACE(options);
+        const Outcome run =
+            RunProgram({QStringLiteral("exec \"$0\" %1 small.txt > /dev/full").arg(options)}, {},
+                       folder.path(), true);
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.err, "ripplewalk: cannot write to standard output: Disk full.\n");
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    // Memory for the program and a picture at scale 1, but not for one of 5096 x 3584 pixels:
+    // the picture cannot be made, and no file is written. The first limit of address space
+    // under which the small picture is drawn leaves far less than the large one needs. (The
+    // sanitizers need more address space than any of these.)
+    const auto exportUnder = [this](int kilobytes, const char* scale) {
+        return RunProgram({QStringLiteral("ulimit -v %1; exec \"$0\" --export big.png --scale "
+                                          "%2 small.txt")
+                               .arg(kilobytes)
+                               .arg(QString::fromLatin1(scale))},
+                          {}, folder.path(), true);
+    };
+    int limit = 0;
+    for (const int kilobytes : {100000, 150000, 200000}) {
+        if (exportUnder(kilobytes, "1").code == 0) {
+            limit = kilobytes;
+            break;
+        }
+    }
+    ASSERT_NE(limit, 0) << "the program does not start under 200 MB of address space";
+    QFile::remove(folder.filePath(QStringLiteral("big.png")));
+    const Outcome starved = exportUnder(limit, "8");
+    ASSERT_TRUE(starved.exited);
+    EXPECT_EQ(starved.code, 2);
+    EXPECT_EQ(starved.err, "ripplewalk: cannot write 'big.png': the picture could not be made.\n");
+    EXPECT_EQ(Files(), (QStringList{"small.txt"}));
+#endif
+}
+
+TEST_F(Answers, TheAnswersWithoutAWindowPrintOnlyTheirOwnMessages) {
+    Write(QStringLiteral("small.txt"), Small);
+    // No runtime folder, as in a cron job: Qt would warn about it.
+    const Outcome solved = RunProgram({"--solve", "small.txt"}, {"XDG_RUNTIME_DIR"}, folder.path());
+    ASSERT_TRUE(solved.exited);
+    EXPECT_EQ(solved.code, 0);
+    EXPECT_EQ(solved.err, "");
+    const Outcome drawn = RunProgram({"--export", "run.png", "--run", "small.txt"},
+                                     {"XDG_RUNTIME_DIR"}, folder.path());
+    ASSERT_TRUE(drawn.exited);
+    EXPECT_EQ(drawn.code, 0);
+    EXPECT_EQ(drawn.err, "");
+    EXPECT_FALSE(Read(QStringLiteral("run.png")).isEmpty());
+    // A platform asked for that has no display: the picture is not drawn, with the exit code
+    // of an answer that could not be given.
+    const Outcome noDisplay =
+        RunProgram({"--export", "x.png", "-platform", "xcb", "small.txt"}, {}, folder.path());
+    ASSERT_TRUE(noDisplay.exited);
+    EXPECT_EQ(noDisplay.code, 2);
+    EXPECT_EQ(noDisplay.err.count('\n'), 1) << noDisplay.err.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x.png"))));
+}
+
+TEST_F(Answers, EveryScaleDrawsTheWholeField) {
+    // The end in the bottom right corner, the start in the top left.
+    Write(QStringLiteral("corners.txt"),
+          "4 3\r\n0 0 0 0 \r\n0 0 0 0 \r\n0 0 0 0 \r\n0 0\r\n3 2\r\n");
+    // Where the end's yellow lies in the picture, as a part of its width and height.
+    const auto endBox = [](const QImage& picture) {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) == qRgb(255, 255, 0)) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return QRectF(box.x() / double(picture.width()), box.y() / double(picture.height()),
+                      box.width() / double(picture.width()),
+                      box.height() / double(picture.height()));
+    };
+    QRectF whole;
+    for (const char* scale : {"1", "0.5", "0.7", "1.5", "3"}) {
+        SCOPED_TRACE(scale);
+        const Outcome run =
+            RunProgram({"--export", "c.png", "--scale", scale, "corners.txt"}, {}, folder.path());
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QImage picture = QImage::fromData(Read(QStringLiteral("c.png")), "PNG");
+        ASSERT_EQ(picture.size(),
+                  (QSizeF(637, 448) * QString::fromLatin1(scale).toDouble()).toSize());
+        const QRectF box = endBox(picture.convertToFormat(QImage::Format_RGB32));
+        ASSERT_FALSE(box.isEmpty());
+        if (whole.isNull()) {
+            whole = box;
+            // The corner cell lies in the bottom right quarter.
+            EXPECT_GT(box.left(), 0.5);
+            EXPECT_GT(box.top(), 0.5);
+            continue;
+        }
+        // The same place in the picture, within a pixel or two at the smallest scale.
+        EXPECT_NEAR(box.left(), whole.left(), 0.01);
+        EXPECT_NEAR(box.top(), whole.top(), 0.01);
+        EXPECT_NEAR(box.right(), whole.right(), 0.01);
+        EXPECT_NEAR(box.bottom(), whole.bottom(), 0.01);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,102 @@ TEST(Solve, StepsLeaveWhatNextStepLeaves) {
     }
 }
 
+// Where a cell lies in values stored row by row.
+std::size_t CellIndex(CellCoord c, int32_t width) {
+    return static_cast<std::size_t>(c.y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(c.x);
+}
+
+// The shortest number of moves from the start to the end by breadth-first search over the
+// cells the file left free (0), eight neighbours each; the start counts as free whatever it
+// holds. -1 when the end cannot be reached.
+int64_t MovesByBreadthFirstSearch(const std::vector<int32_t>& values, int32_t width, int32_t height,
+                                  CellCoord start, CellCoord end) {
+    std::vector<int64_t> moves(values.size(), -1);
+    const auto at = [width](CellCoord c) { return CellIndex(c, width); };
+    std::deque<CellCoord> waiting{start};
+    moves[at(start)] = 0;
+    while (!waiting.empty()) {
+        const CellCoord c = waiting.front();
+        waiting.pop_front();
+        for (int32_t dy = -1; dy <= 1; ++dy) {
+            for (int32_t dx = -1; dx <= 1; ++dx) {
+                const CellCoord n{c.x + dx, c.y + dy};
+                if (n.x < 0 || n.x >= width || n.y < 0 || n.y >= height || values[at(n)] != 0 ||
+                    moves[at(n)] >= 0) {
+                    continue;
+                }
+                moves[at(n)] = moves[at(c)] + 1;
+                waiting.push_back(n);
+            }
+        }
+    }
+    return moves[at(end)];
+}
+
+TEST(Solve, APathGivenAnswersOrTheFilesOwnNumberIsNamed) {
+    // Values a file may hold besides walls and free cells; the wave treats them as taken.
+    const int32_t strays[] = {-7, -2, 1, 2, 3, 4, 5, 9, 40};
+    std::mt19937 random(20240525);
+    int paths = 0;
+    int refused = 0;
+    for (int round = 0; round < 600; ++round) {
+        ResetEngine();
+        const int32_t width = std::uniform_int_distribution<int32_t>(1, 7)(random);
+        const int32_t height = std::uniform_int_distribution<int32_t>(1, 7)(random);
+        ResizeField(width, height);
+        std::vector<int32_t> values(static_cast<std::size_t>(width) * height);
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
+                const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+                const int32_t v = kind < 5   ? 0
+                                  : kind < 7 ? -1
+                                             : strays[std::uniform_int_distribution<std::size_t>(
+                                                   0, std::size(strays) - 1)(random)];
+                Field[x][y] = v;
+                values[CellIndex({x, y}, width)] = v;
+            }
+        }
+        std::uniform_int_distribution<int32_t> column(0, width - 1);
+        std::uniform_int_distribution<int32_t> row(0, height - 1);
+        StartPoint = {column(random), row(random)};
+        EndPoint = {column(random), row(random)};
+        const CellCoord end = EndPoint;
+        SCOPED_TRACE(round);
+
+        const std::vector<CellCoord> path = Solve();
+        if (const std::optional<FileNumber> misled = FileNumberOnPath()) {
+            // Refused: the cell named holds a number of the file's own, which the trace read.
+            ++refused;
+            const CellCoord c = misled->cell;
+            ASSERT_TRUE(areValidCoords(c.x, c.y));
+            const int32_t was = values[CellIndex(c, width)];
+            EXPECT_TRUE(was != 0 && was != -1 && !(c == StartPoint));
+            EXPECT_EQ(misled->value, was);
+            continue;
+        }
+        const int64_t shortest = MovesByBreadthFirstSearch(values, width, height, StartPoint, end);
+        if (path.empty()) {
+            EXPECT_LT(shortest, 0);
+            continue;
+        }
+        ++paths;
+        ASSERT_EQ(path.front(), StartPoint);
+        ASSERT_EQ(path.back(), end);
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const CellCoord a = path[i - 1];
+            const CellCoord b = path[i];
+            EXPECT_TRUE(!(a == b) && std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1)
+                << "step " << i;
+            EXPECT_EQ(values[CellIndex(b, width)], 0) << "step " << i;
+        }
+        EXPECT_EQ(static_cast<int64_t>(path.size()) - 1, shortest);
+    }
+    // The fields give both answers often enough to mean something.
+    EXPECT_GT(paths, 100);
+    EXPECT_GT(refused, 20);
+}
+
 class SolveFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -154,7 +252,41 @@ TEST_F(SolveFileTest, ExitCodesAndMessagesFollowOpen) {
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.err, c.err);
+        EXPECT_FALSE(outcome.fileNumber);
     }
+}
+
+TEST_F(SolveFileTest, ATraceThatFollowsTheFilesOwnNumbersIsRefusedAtTheFirstOne) {
+    struct FileCase {
+        const char* name;
+        std::string bytes;
+        CellCoord cell;
+        int32_t value;
+    };
+    const FileCase cases[] = {
+        // The end itself holds 5, which no wave gave: the trace would jump and repeat cells.
+        {"end5.txt", Lines({"3 1", "0 0 5 ", "0 0", "2 0"}), {2, 0}, 5},
+        // The wave numbers the lower row from the start; the trace steps up into the file's
+        // 4 3 2 1 first, and would end at (0, 0) instead of the start.
+        {"row.txt", Lines({"5 2", "1 2 3 4 -1 ", "0 0 0 0 0 ", "0 1", "4 1"}), {3, 0}, 4},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool json : {false, true}) {
+            const SolveOutcome outcome = SolveFile(Write(c.name, c.bytes), json);
+            EXPECT_EQ(outcome.code, RefusedExit);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, "");
+            ASSERT_TRUE(outcome.fileNumber);
+            EXPECT_EQ(outcome.fileNumber->cell, c.cell);
+            EXPECT_EQ(outcome.fileNumber->value, c.value);
+        }
+    }
+    // Numbers of the file's own that the trace does not meet change nothing.
+    const SolveOutcome aside =
+        SolveFile(Write("aside.txt", Lines({"3 2", "0 0 0 ", "7 -3 0 ", "0 0", "2 0"})), false);
+    EXPECT_EQ(aside.code, SolvedExit);
+    EXPECT_EQ(aside.out, " 1  2  3\n 7 -3  3\n\npath: (0, 0) (1, 0) (2, 0)\nlength: 2\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "clipboard.h"
 #include "fieldfile.h"
 #include "fieldview.h"
 #include "formfixture.h"
@@ -83,6 +84,36 @@ TEST_F(Clipboard, PasteOfNoFieldShowsOpensErrorAndViewModeIgnoresIt) {
     Key(Qt::Key_V);
     EXPECT_EQ(FieldValues(), before);
     EXPECT_EQ(dialogs->messages.size(), 1U);
+}
+
+// Clipboard data whose owner stops answering: asked for its text, it keeps the program waiting
+// as long as the window system would, then gives nothing.
+class SilentOwner : public QMimeData {
+  public:
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+  protected:
+    QVariant retrieveData(const QString&, QMetaType) const override {
+        QTest::qSleep(ClipboardAnswerMilliseconds + 100);
+        return {};
+    }
+};
+
+TEST_F(Clipboard, AClipboardThatDoesNotAnswerIsNamedAsSuch) {
+    LoadField({"S..", "..E"});
+    const std::vector<std::string> before = FieldValues();
+    QGuiApplication::clipboard()->setMimeData(new SilentOwner);
+    Key(Qt::Key_V);
+    ASSERT_EQ(dialogs->messages.size(), 1U);
+    EXPECT_TRUE(dialogs->messages[0].error);
+    EXPECT_EQ(dialogs->messages[0].text, "The clipboard did not answer.");
+    EXPECT_EQ(FieldValues(), before);
+    EXPECT_FALSE(form->history().canUndo());
+    // An empty clipboard answers at once: nothing is no field, as before.
+    QGuiApplication::clipboard()->clear();
+    Key(Qt::Key_V);
+    ASSERT_EQ(dialogs->messages.size(), 2U);
+    EXPECT_NE(dialogs->messages[1].text, "The clipboard did not answer.");
 }
 
 }  // namespace

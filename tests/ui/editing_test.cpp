@@ -270,6 +270,37 @@ TEST_F(Editing, SizeSpinnersStopAtTheirBoundsAndTakeNoTyping) {
     EXPECT_EQ(FieldHeight, 2);
 }
 
+// Return in a size spinner reports its value again; the field changes only with the value.
+TEST_F(Editing, ReturnInASizeSpinnerKeepsTheField) {
+    ShowActive();
+    const std::vector<std::string> rows = {"S.#.", "...E"};  // smaller than the spinners show
+    for (QSpinBox* spin : {form->spinHeight, form->spinWidth}) {
+        SCOPED_TRACE(spin->objectName().toStdString());
+        LoadField(rows);
+        const std::vector<std::string> values = FieldValues();
+        spin->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(spin, key);
+        }
+        EXPECT_EQ(FieldWidth, 4);
+        EXPECT_EQ(FieldHeight, 2);
+        EXPECT_EQ(FieldValues(), values);
+        EXPECT_FALSE(form->history().canUndo());
+        // A change still resizes, and Return after it changes nothing more.
+        const int shown = spin->value();
+        QTest::keyClick(spin, Qt::Key_Down);
+        EXPECT_EQ(spin == form->spinWidth ? FieldWidth : FieldHeight, shown - 1);
+        Field[0][0] = -1;
+        QTest::keyClick(spin, Qt::Key_Return);
+        EXPECT_EQ(Field[0][0], -1);
+        // After an undo the spinner shows the restored size, and Return keeps it too.
+        TypeKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Return);
+        EXPECT_EQ(spin->value(), spin == form->spinWidth ? FieldWidth : FieldHeight);
+        EXPECT_EQ(FieldValues(), values);
+    }
+}
+
 TEST_F(Editing, ClearFieldKeepsToolAndStatus) {
     LoadField({"S#", "#E"});
     form->btnSetStart->click();

@@ -63,9 +63,11 @@ TEST_P(ExportPicture, IsWhatTheWindowShows) {
         Perform("H");
         ASSERT_TRUE(PathShown);
     }
+    // No keyboard cursor and no hover outline: the picture has neither. (A control disabled
+    // under the focus hands it to the field view.)
+    form->btnToggleEditMode->setFocus();
     Show();
     const QImage shown = Shown();
-    // No keyboard cursor and no hover outline: the picture has neither.
     ASSERT_FALSE(form->daFieldBox->hasFocus());
 
     // At the window's own pixel ratio, so that a screen of ratio 2 is matched by --scale 2.

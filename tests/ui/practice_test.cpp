@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "practicewindow.h"
 #include "queue.h"
 #include "queuemodel.h"
+#include "waverecord.h"
 
 // Lets failures show a tally as its counts.
 void PrintTo(const Tally& t, std::ostream* os) {
@@ -208,6 +211,73 @@ TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
     EXPECT_TRUE(Contains(Report(), "another shortest path"));
     Perform("H");  // nothing new to grade
     EXPECT_EQ(form->practice().totals().answered, 1);
+}
+
+// A path with no cell between its ends (the end unreachable, next to the start or on it) is
+// graded once too, and again only once a guess has changed.
+TEST_F(Practice, APathWithNothingBetweenItsEndsIsGradedOnce) {
+    struct Case {
+        std::vector<std::string> rows;
+        CellCoord aside;  // a numbered cell that is not on the path
+    };
+    const Case cases[] = {{{"S.#.", "###E"}, {1, 0}}, {{"SE."}, {2, 0}}, {{"B."}, {1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.front());
+        Start(c.rows);
+        while (!WaveDone) {
+            Perform("N");
+        }
+        const Tally before = form->practice().runTally();
+        Perform("HHH");
+        EXPECT_EQ(form->practice().runTally().answered, before.answered + 1);
+        EXPECT_EQ(form->practice().runTally().perfect, before.perfect + 1);
+        PressCell(c.aside.x, c.aside.y);
+        Perform("HH");
+        EXPECT_EQ(form->practice().runTally().answered, before.answered + 2);
+        EXPECT_TRUE(StartsWith(Report(), "Path: 0 of 0 cells, 1 wrong."));
+        F2();
+        Perform("E");
+    }
+}
+
+// The window's keys work from the Practice window too, whichever of its controls has the focus.
+TEST_F(Practice, TheWindowsKeysWorkFromThePracticeWindow) {
+    Start({"S..", "..E"});
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    QTest::mouseClick(Window().clearScore, Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->window(), &Window());
+    Perform("N");  // seeded: Ctrl+Y steps on from here
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(WaveStepsTaken(), 1);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(WaveStepsTaken(), 0);
+    EXPECT_TRUE(WaveStarted);
+    QTest::keyClick(focus, Qt::Key_F3);
+    EXPECT_TRUE(form->daFieldBox->treeShown());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              Lines({"3 2", "0 0 0 ", "0 0 0 ", "0 0", "2 1"}));
+    QTest::keyClick(focus, Qt::Key_F2);
+    EXPECT_FALSE(form->practice().active());
+}
+
+// The seeding numbers the start whatever it holds: a start drawn on a wall can be answered.
+TEST_F(Practice, AStartOnAWallCanBeMarked) {
+    for (const bool askTaken : {false, true}) {
+        SCOPED_TRACE(askTaken);
+        Start({"s.", ".E"});
+        Window().askTaken->setChecked(askTaken);
+        PressCell(0, 0);
+        EXPECT_EQ((std::vector<std::string>{"g.", ".."}), Marks());
+        Perform("N");
+        EXPECT_TRUE(StartsWith(Report(), "Seeding: 1 of 1 cells, 0 wrong."));
+        F2();
+        Perform("E");
+    }
 }
 
 // Marks belong to the step they were made for: a step back, a tick and a reset take them away.

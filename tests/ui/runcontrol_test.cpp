@@ -12,6 +12,7 @@
 
 #include "application.h"
 #include "fieldcolours.h"
+#include "fieldview.h"
 #include "formfixture.h"
 #include "path.h"
 #include "queue.h"
@@ -298,6 +299,25 @@ TEST_F(RunControl, IntervalChangesApplyDuringARun) {
     Perform("P");
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->Timer1->interval(), 40);
+}
+
+// A run started from the keyboard ends with Process Wave disabled under the focus: the focus
+// goes to the field view, where a stray key changes nothing, not to the interval spinner.
+TEST_F(RunControl, AFinishedRunLeavesTheKeyboardInTheFieldView) {
+    ShowActive();
+    LoadField({"S.E"});
+    Perform("E");
+    form->btnProcessWave->setFocus(Qt::TabFocusReason);
+    TypeKey(Qt::Key_Space, Qt::NoModifier);
+    ASSERT_TRUE(WaveRunning);
+    while (!WaveDone) {
+        Perform("T");
+    }
+    EXPECT_FALSE(form->btnProcessWave->isEnabled());
+    EXPECT_TRUE(form->daFieldBox->hasFocus());
+    TypeKey(Qt::Key_5, Qt::NoModifier);
+    EXPECT_EQ(form->spinInterval->value(), 100);
+    EXPECT_EQ(form->Timer1->interval(), 100);
 }
 
 // With the real message box and file dialog: their own event loops keep delivering the

@@ -223,6 +223,35 @@ TEST_F(Teaching, TheStripsColumnUnderThePointerOutlinesItsCell) {
     EXPECT_EQ(RenderField(), before);
 }
 
+// The outline follows the strip under a pointer at rest: the entry under it changes with each
+// step, and the outline goes with the last entry.
+TEST_F(Teaching, TheQueueOutlineFollowsTheStripUnderAPointerAtRest) {
+    LoadField({"S...", "....", "...E"});
+    form->btnToggleEditMode->click();
+    Perform("NN");
+    QWidget* strip = form->queueVis->viewport();
+    const QPoint over(form->queueVis->columnViewportPosition(0) + 5, 5);
+    QMouseEvent move(QEvent::MouseMove, over, strip->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(strip, &move);
+    const FieldLayout& l = form->daFieldBox->cellLayout();
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        const std::optional<CellCoord> first = form->queueModel->entry(0);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(form->daFieldBox->queuedCell(), *first);
+        const QImage outlined = RenderField();
+        EXPECT_GT(CountPixels(outlined, FieldColours.queued, l.cellRect(first->x, first->y)), 0);
+        EXPECT_EQ(CountPixels(outlined, FieldColours.queued),
+                  CountPixels(outlined, FieldColours.queued, l.cellRect(first->x, first->y)));
+        Perform("N");
+    }
+    // Toggle Edit Mode empties the strip: no entry, no outline.
+    form->btnToggleEditMode->click();
+    EXPECT_EQ(form->daFieldBox->queuedCell(), (CellCoord{-1, -1}));
+    EXPECT_EQ(CountPixels(RenderField(), FieldColours.queued), 0);
+}
+
 // F3 shows the wave's tree in view mode and hides it again; hidden, the picture is untouched.
 TEST_F(Teaching, F3ShowsAndHidesTheWavesTree) {
     LoadField({"S...", "....", "...E"});

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "formfixture.h"
+#include "path.h"
+#include "queuemodel.h"
+#include "stepswindow.h"
+#include "steptext.h"
+#include "waverecord.h"
+
+namespace {
+
+class Steps : public FormTest {
+  protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        ShowActive();
+    }
+    void Start(const std::vector<std::string>& rows) {
+        LoadField(rows);
+        Perform("E");
+        F4();
+        ASSERT_TRUE(form->steps().active());
+    }
+    void F4() { TypeKey(Qt::Key_F4, Qt::NoModifier); }
+    TStepsWindow& Window() const { return *form->steps().window(); }
+    // The window as it shows now, once the refresh that follows a handler has run.
+    void Settle() { QCoreApplication::processEvents(); }
+    QString Words() const { return Window().words->text().replace(QChar(0xa0), u' '); }
+    // Types to the Steps window as a user does once it is the active window.
+    void TypeToSteps(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        QTest::keyClick(
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &Window(), key,
+            modifiers);
+        Settle();
+    }
+
+    // Everything the run shows: the numbers, the queue strip, the field's picture and where
+    // the run stands. (The controls are not the same: a wave that was done once leaves Hilight
+    // Path on, whichever way it went back.)
+    struct Moment {
+        std::vector<int32_t> cells;
+        std::vector<CellCoord> strip;
+        QImage picture;
+        int32_t step = -1;
+        bool operator==(const Moment&) const = default;
+    };
+    Moment Now() const {
+        Moment m{Field.cells, {}, RenderField(), CurrentRecordedStep()};
+        for (int i = 0; i < form->queueModel->entryCount(); ++i) {
+            m.strip.push_back(*form->queueModel->entry(i));
+        }
+        return m;
+    }
+};
+
+TEST_F(Steps, F4OpensAndClosesFromEitherWindowInViewMode) {
+    F4();  // edit mode: nothing to follow
+    EXPECT_FALSE(form->steps().active());
+    EXPECT_EQ(form->steps().window(), nullptr);
+
+    Start({"S.E"});
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().windowTitle(), "Steps");
+    EXPECT_EQ(Words(),
+              "No wave yet: Next Step or Process Wave seeds it, and each step is told here.");
+    EXPECT_FALSE(Window().timeline->isEnabled());
+
+    // The main window's step keys work from the Steps window, and F4 there closes it.
+    Perform("N");
+    TypeToSteps(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(CurrentRecordedStep(), 1);
+    EXPECT_TRUE(Words().startsWith("Step 1 took (0, 0)"));
+    TypeToSteps(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CurrentRecordedStep(), 0);
+    TypeToSteps(Qt::Key_F4);
+    EXPECT_FALSE(form->steps().active());
+    EXPECT_FALSE(Window().isVisible());
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    F4();
+    EXPECT_TRUE(Window().isVisible());
+    TypeToSteps(Qt::Key_Escape);
+    EXPECT_FALSE(form->steps().active());
+}
+
+// Every place on the timeline, reached by the slider's keys or set as the mouse sets it, shows
+// exactly what as many presses of Ctrl+Z or Ctrl+Y show there.
+TEST_F(Steps, TimelineGoesWhereRepeatedStepKeysGo) {
+    Start({"S..#.", ".#...", "...#E", "#...."});
+    Perform("N");
+    std::vector<Moment> byKeys{Now()};
+    while (!WaveDone) {
+        TypeKey(Qt::Key_Y, Qt::ControlModifier);
+        byKeys.push_back(Now());
+        ASSERT_EQ(byKeys.back().step, static_cast<int32_t>(byKeys.size()) - 1);
+    }
+    const int last = static_cast<int>(byKeys.size()) - 1;
+    Settle();
+    QSlider* timeline = Window().timeline;
+    EXPECT_EQ(timeline->maximum(), last);
+    EXPECT_EQ(timeline->value(), last);
+
+    timeline->setFocus();
+    const auto expectAt = [&](int step, const char* how) {
+        SCOPED_TRACE(how);
+        Settle();
+        EXPECT_EQ(timeline->value(), step);
+        ASSERT_TRUE(Now() == byKeys[step])
+            << "at step " << CurrentRecordedStep() << ", not " << step;
+        EXPECT_EQ(Words(), StepWords(RecordedStep(step)));
+    };
+    TypeToSteps(Qt::Key_Home);
+    expectAt(0, "Home");
+    TypeToSteps(Qt::Key_End);
+    expectAt(last, "End");
+    // From the end one key back: Ctrl+Z from a done wave takes two steps, Ctrl+Y one again.
+    TypeToSteps(Qt::Key_Left);
+    expectAt(last - 1, "Left from the end");
+    // Page Down goes back ten steps, Page Up forward ten, as on any slider.
+    TypeToSteps(Qt::Key_PageDown);
+    expectAt(last - 11, "Page Down");
+    TypeToSteps(Qt::Key_Right);
+    expectAt(last - 10, "Right");
+    TypeToSteps(Qt::Key_PageUp);
+    expectAt(last, "Page Up");
+    for (const int step : {3, 17, 1, last, 9, 0, last - 1}) {
+        timeline->setValue(step);  // as a drag or a click on the groove sets it
+        expectAt(step, "set");
+    }
+    // Before a seeding, and after Reset, there is no timeline to move.
+    Press(form->btnPartialReset);
+    Settle();
+    EXPECT_FALSE(timeline->isEnabled());
+    EXPECT_EQ(Window().queueLength->text(), "none");
+}
+
+TEST_F(Steps, WordsForEachKindOfOutcome) {
+    // A wall, a value below 0 other than -1 and a number from a field file beside the start.
+    LoadField({"#S.", "..E"});
+    Field[0][1] = -5;
+    Field[1][1] = 4;
+    Perform("E");
+    F4();
+    Perform("N");
+    Settle();
+    EXPECT_EQ(Words(),
+              "Seeding: the start (1, 0) gets 1 and is put in the queue, where it waits alone.");
+    Perform("N");
+    Settle();
+    EXPECT_EQ(Words(),
+              "Step 1 took (1, 0), which holds 1, from the queue. It numbered (2, 0) and (2, 1) "
+              "with 2 and queued them; (0, 0) is a wall; (0, 1) holds -5, which the wave never "
+              "enters; (1, 1) already holds 4; (0, -1), (1, -1) and (2, -1) lie outside the "
+              "field.");
+    EXPECT_EQ(Window().taken->text().replace(QChar(0xa0), u' '), "(1, 0)");
+    EXPECT_EQ(Window().number->text(), "1");
+    EXPECT_EQ(Window().queueLength->text(), "2");
+    EXPECT_EQ(Window().oldest->text(), "(2, 0)");
+    Perform("N");
+    Settle();
+    EXPECT_EQ(Words(),
+              "Step 2 took (2, 0), which holds 2, from the queue. It numbered no cell; (1, 0) "
+              "already holds 1; (1, 1) already holds 4; (2, 1) already holds 2; (1, -1), "
+              "(2, -1), (3, -1), (3, 0) and (3, 1) lie outside the field.");
+    Perform("NN");
+    Settle();
+    EXPECT_EQ(Words(), "Step 4 found the queue empty: the wave is done.");
+
+    // One cell queued, and a lone outside neighbour, in words of their own.
+    WaveStepFacts one = RecordedStep(1);
+    one.neighbours[3].found = NeighbourFound::Numbered;  // (1, -1)
+    one.neighbours[3].value = 3;
+    for (const int i : {5, 6}) {  // (2, -1) and (2, 0)
+        one.neighbours[i].found = NeighbourFound::Wall;
+        one.neighbours[i].value = -1;
+    }
+    EXPECT_EQ(StepWords(one).toStdString(),
+              "Step 1 took (1, 0), which holds 1, from the queue. It numbered (2, 1) with 2 and "
+              "queued it; (0, 0) is a wall; (0, 1) holds -5, which the wave never enters; "
+              "(1, -1) already holds 3; (1, 1) already holds 4; (2, -1) is a wall; (2, 0) is a "
+              "wall; (0, -1) lies outside the field.");
+    EXPECT_TRUE(StepWords(WaveStepFacts{}).isEmpty());
+}
+
+TEST_F(Steps, TraceWordsSayWhyThePathGoesWhereItDoes) {
+    Start({"S.E", "..."});
+    RunWaveToCompletion();
+    Press(form->btnHilightPath);
+    Settle();
+    EXPECT_TRUE(Words().endsWith(
+        "From (2, 0), which holds 3, the neighbours (1, 0) and (1, 1) hold 2; the path goes to "
+        "(1, 0), the first of them in the fixed order: the column to the left first, then the "
+        "upper cell.\n\n"
+        "From (1, 0), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
+        "(0, 0) holds 1: the path has reached the start."))
+        << Words().toStdString();
+
+    // No neighbour one lower, as a number from a field file can leave it.
+    Field[2][1] = 9;
+    EXPECT_EQ(TraceWords(TraceChoiceAt({2, 1}), false),
+              "From (2, 1), which holds 9, no neighbour holds 8: the path cannot go on.");
+    EXPECT_EQ(TraceParagraphs({}, {2, 0}, false),
+              QStringList{"The path: the end (2, 0) holds no wave number, so there is no path."});
+    EXPECT_EQ(TraceParagraphs({}, {0, 0}, true),
+              QStringList{"The path: the end (0, 0) is the start, and the path is that one cell."});
+}
+
+// The lines the last step ran are lit and the line it ended on is marked, in the picture.
+TEST_F(Steps, CodeLinesLitForEachKindOfStep) {
+    Start({"S.#", "..E"});
+    const auto shows = [this](std::vector<CodeLine> lit, CodeLine current) {
+        Settle();
+        EXPECT_EQ(Window().litLines(), lit);
+        EXPECT_EQ(Window().currentLine(), static_cast<int>(current));
+        QListWidget* code = Window().code;
+        const QImage picture = code->viewport()->grab().toImage();
+        for (int i = 0; i < CodeLineCount; ++i) {
+            const QRect row = code->visualItemRect(code->item(i));
+            // Right of any text, inside the row and the view.
+            const QRgb pixel = picture.pixel(picture.width() - 3, row.center().y()) & 0xffffff;
+            const bool isLit =
+                std::find(lit.begin(), lit.end(), static_cast<CodeLine>(i)) != lit.end();
+            const QRgb wanted = i == static_cast<int>(current) ? 0xffd54f
+                                : isLit                        ? 0xfff4c2
+                                                               : 0xffffff;
+            EXPECT_EQ(pixel, wanted) << "line " << i;
+        }
+    };
+    Perform("N");
+    shows({CodeLine::Seed}, CodeLine::Seed);
+    // (0, 0) queues (1, 1) last of its neighbours: every test ran, the last one queued.
+    Perform("N");
+    const std::vector<CodeLine> wholeStep{CodeLine::WhileQueue,    CodeLine::TakeOldest,
+                                          CodeLine::ForNeighbours, CodeLine::SkipOutside,
+                                          CodeLine::SkipWall,      CodeLine::SkipNumbered,
+                                          CodeLine::Number,        CodeLine::Queue};
+    shows(wholeStep, CodeLine::Queue);
+    // (0, 1) numbers nothing, and its last neighbour, (1, 2), lies outside.
+    Perform("N");
+    shows({wholeStep.begin(), wholeStep.end() - 2}, CodeLine::SkipOutside);
+    Perform("NNNN");
+    ASSERT_TRUE(WaveDone);
+    shows({CodeLine::WhileQueue, CodeLine::Done}, CodeLine::Done);
+    Press(form->btnHilightPath);
+    shows({CodeLine::TraceStart, CodeLine::TraceWhile, CodeLine::TraceStep}, CodeLine::TraceStep);
+
+    Window().wordsOnly->click();
+    EXPECT_FALSE(Window().code->isVisible());
+    EXPECT_TRUE(Window().words->isVisible());
+    Window().showCode->click();
+    EXPECT_TRUE(Window().code->isVisible());
+}
+
+// A timed run at 1 ms with the window open: it follows, with the timeline locked while the
+// run goes, and ends on the step that found the queue empty.
+TEST_F(Steps, FollowsATimedRun) {
+    Start({"S....", ".###.", "....E"});
+    form->spinInterval->setValue(1);
+    Perform("P");
+    ASSERT_TRUE(WaveRunning);
+    Tick();
+    form->steps().refresh();
+    EXPECT_FALSE(Window().timeline->isEnabled());
+    EXPECT_TRUE(Window().timelineText->text().contains("Pause the wave"));
+    QTRY_VERIFY_WITH_TIMEOUT(WaveDone, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Words(), StepWords(RecordedStep(CurrentRecordedStep())), 5000);
+    EXPECT_EQ(RecordedStep(CurrentRecordedStep()).kind, WaveStepFacts::Kind::Emptied);
+    EXPECT_TRUE(Window().timeline->isEnabled());
+    EXPECT_EQ(Window().timeline->value(), Window().timeline->maximum());
+    EXPECT_EQ(Window().timeline->maximum(), CurrentRecordedStep());
+}
+
+}  // namespace

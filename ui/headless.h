@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "commandline.h"
+#include "solve.h"
+
+// What the answers without a window (--solve, --export) share: their messages, which name
+// the program and the file as command-line tools do, and their checked output.
+
+// Writes "ripplewalk: FILE: message" as one line to standard error.
+void SayAboutFile(const std::string& file, const QString& message);
+
+// Writes "ripplewalk: message" as one line to standard error.
+void Say(const QString& message);
+
+// Writes "ripplewalk: cannot write 'NAME': why" as one line to standard error, the name by
+// its bytes.
+void SayCannotWrite(const std::string& name, const QString& why);
+
+// The words for a file refused because the trace met a number of the file's own.
+QString FileNumberText(const FileNumber& number);
+
+// Writes `bytes` to standard output and flushes it. Returns the error box's words for what
+// went wrong ("Disk full."), or nothing when every byte was written.
+std::optional<QString> WriteStandardOutput(std::string_view bytes);
+
+// Keeps Qt's own warnings (a missing runtime folder, fonts, ...) off standard error, where the
+// answers without a window print only their own messages. Fatal errors still end the program.
+void SilenceQtMessages();
+
+// `ripplewalk --solve`: the answer on standard output, messages on standard error; returns
+// the exit code, 2 also when the answer could not be written.
+int SolveCommand(const CommandLineRequest& request);

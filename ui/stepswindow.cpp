@@ -1,0 +1,367 @@
+#include "stepswindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "application.h"
+#include "field.h"
+#include "path.h"
+#include "steptext.h"
+#include "waverecord.h"
+#include "wayland.h"
+
+namespace {
+
+constexpr int WindowWidth = 390;
+constexpr int WindowHeight = 600;
+// During a timed run the window shows the latest step at most this often, so that a run at
+// 1 ms keeps its pace.
+constexpr int RunningRefreshMs = 50;
+
+// Lit: the lines the last step ran; current: the line it ended on.
+constexpr QRgb LitColour = 0xfff4c2;
+constexpr QRgb CurrentColour = 0xffd54f;
+
+// The pseudo-code, a line per CodeLine, indented as it nests.
+constexpr std::array<const char*, CodeLineCount> CodeTexts = {
+    QT_TRANSLATE_NOOP("StepsWindow", "number the start 1 and put it in the queue"),
+    QT_TRANSLATE_NOOP("StepsWindow", "while the queue is not empty:"),
+    QT_TRANSLATE_NOOP("StepsWindow", "  take the oldest cell from the queue"),
+    QT_TRANSLATE_NOOP("StepsWindow", "  for each of its 8 neighbours, in order:"),
+    QT_TRANSLATE_NOOP("StepsWindow", "    if it lies outside the field: skip it"),
+    QT_TRANSLATE_NOOP("StepsWindow", "    if it is a wall: skip it"),
+    QT_TRANSLATE_NOOP("StepsWindow", "    if it holds a number: skip it"),
+    QT_TRANSLATE_NOOP("StepsWindow", "    number it one more than the cell"),
+    QT_TRANSLATE_NOOP("StepsWindow", "    put it at the end of the queue"),
+    QT_TRANSLATE_NOOP("StepsWindow", "the queue is empty: the wave is done"),
+    QT_TRANSLATE_NOOP("StepsWindow", "trace: begin at the end cell"),
+    QT_TRANSLATE_NOOP("StepsWindow", "while the cell holds more than 1:"),
+    QT_TRANSLATE_NOOP("StepsWindow", "  go to the first neighbour holding one less"),
+};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("StepsWindow", text);
+}
+
+// Sets a label's text, and tells screen readers when it changed.
+void SetText(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// A cell's coordinates stay on one line.
+QString KeepCellsWhole(QString text) {
+    static const QRegularExpression cell(QStringLiteral("\\((-?\\d+), (-?\\d+)\\)"));
+    return text.replace(cell, QStringLiteral("(\\1,\u00a0\\2)"));
+}
+
+// The lines a neighbour's test ran through, up to the one that decided it.
+CodeLine DecidingLine(NeighbourFound found) {
+    switch (found) {
+        case NeighbourFound::Outside:
+            return CodeLine::SkipOutside;
+        case NeighbourFound::Wall:
+            return CodeLine::SkipWall;
+        case NeighbourFound::Numbered:
+            return CodeLine::SkipNumbered;
+        case NeighbourFound::Queued:
+            break;
+    }
+    return CodeLine::Queue;
+}
+
+struct Lines {
+    std::vector<CodeLine> lit;
+    int current = -1;
+};
+
+Lines LinesOf(const WaveStepFacts& step) {
+    Lines lines;
+    const auto mark = [&lines](std::initializer_list<CodeLine> run) {
+        lines.lit.insert(lines.lit.end(), run);
+        lines.current = static_cast<int>(*(run.end() - 1));
+    };
+    switch (step.kind) {
+        case WaveStepFacts::Kind::None:
+            break;
+        case WaveStepFacts::Kind::Seeding:
+            mark({CodeLine::Seed});
+            break;
+        case WaveStepFacts::Kind::Emptied:
+            mark({CodeLine::WhileQueue, CodeLine::Done});
+            break;
+        case WaveStepFacts::Kind::Took: {
+            int deepest = static_cast<int>(CodeLine::SkipOutside);
+            for (const NeighbourFact& n : step.neighbours) {
+                deepest = std::max(deepest, static_cast<int>(DecidingLine(n.found)));
+            }
+            lines.lit = {CodeLine::WhileQueue, CodeLine::TakeOldest, CodeLine::ForNeighbours};
+            for (int l = static_cast<int>(CodeLine::SkipOutside); l <= deepest; ++l) {
+                lines.lit.push_back(static_cast<CodeLine>(l));
+            }
+            lines.current = static_cast<int>(DecidingLine(step.neighbours.back().found));
+            break;
+        }
+    }
+    if (PathShown) {
+        lines = {};
+        mark({CodeLine::TraceStart, CodeLine::TraceWhile, CodeLine::TraceStep});
+    }
+    return lines;
+}
+
+QLabel* MakeValue(QFormLayout* form, const char* label, const char* name) {
+    auto* value = new QLabel;
+    value->setObjectName(QString::fromLatin1(name));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(Tr(label), value);
+    return value;
+}
+
+}  // namespace
+
+TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("StepsForm"));
+    setWindowTitle(Tr("Steps"));
+    ApplyFormLook(this);
+    setFixedSize(WindowWidth, WindowHeight);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // The learner goes on in the main window until they reach for the timeline.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto* layout = new QVBoxLayout(this);
+
+    code = new QListWidget(this);
+    code->setObjectName(QStringLiteral("code"));
+    code->setAccessibleName(Tr("Pseudo-code"));
+    code->setSelectionMode(QAbstractItemView::NoSelection);
+    code->setFocusPolicy(Qt::NoFocus);
+    code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const char* line : CodeTexts) {
+        code->addItem(QStringLiteral("  ") + Tr(line));
+    }
+    code->setFixedHeight(code->sizeHintForRow(0) * CodeLineCount + 2 * code->frameWidth() + 2);
+    layout->addWidget(code);
+
+    words = new QLabel(this);
+    words->setObjectName(QStringLiteral("words"));
+    words->setWordWrap(true);
+    words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    words->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("wordsArea"));
+    scroll->setWidget(words);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll, 1);
+
+    auto* values = new QGroupBox(Tr("Now"), this);
+    values->setObjectName(QStringLiteral("values"));
+    auto* form = new QFormLayout(values);
+    taken = MakeValue(form, QT_TRANSLATE_NOOP("StepsWindow", "Cell taken:"), "taken");
+    number = MakeValue(form, QT_TRANSLATE_NOOP("StepsWindow", "Its number:"), "number");
+    queueLength = MakeValue(form, QT_TRANSLATE_NOOP("StepsWindow", "Queue length:"), "queueLength");
+    oldest = MakeValue(form, QT_TRANSLATE_NOOP("StepsWindow", "Oldest entry:"), "oldest");
+    layout->addWidget(values);
+
+    auto* timelineLabel = new QLabel(Tr("&Timeline:"), this);
+    timeline = new QSlider(Qt::Horizontal, this);
+    timeline->setObjectName(QStringLiteral("timeline"));
+    timeline->setAccessibleName(Tr("Timeline"));
+    timeline->setAccessibleDescription(
+        Tr("Every step of the run, from the seeding to the end; moving it steps the run back "
+           "or forward."));
+    timeline->setPageStep(10);
+    timeline->setTickPosition(QSlider::TicksBelow);
+    timelineLabel->setBuddy(timeline);
+    timelineText = new QLabel(this);
+    timelineText->setObjectName(QStringLiteral("timelineText"));
+    timelineText->setWordWrap(true);
+    layout->addWidget(timelineLabel);
+    layout->addWidget(timeline);
+    layout->addWidget(timelineText);
+
+    auto* choice = new QHBoxLayout;
+    showCode = new QRadioButton(Tr("Pseudo-&code and words"), this);
+    showCode->setObjectName(QStringLiteral("showCode"));
+    showCode->setChecked(true);
+    wordsOnly = new QRadioButton(Tr("&Words only"), this);
+    wordsOnly->setObjectName(QStringLiteral("wordsOnly"));
+    choice->addWidget(showCode);
+    choice->addWidget(wordsOnly);
+    choice->addStretch(1);
+    layout->addLayout(choice);
+    connect(wordsOnly, &QRadioButton::toggled, code, &QWidget::setHidden);
+
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("closeAction"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
+    if (lit == lit_ && current == current_) {
+        return;
+    }
+    lit_ = lit;
+    current_ = current;
+    for (int i = 0; i < code->count(); ++i) {
+        QListWidgetItem* item = code->item(i);
+        const bool isLit = std::find(lit.begin(), lit.end(), static_cast<CodeLine>(i)) != lit.end();
+        const bool isCurrent = i == current;
+        QFont font = code->font();
+        font.setBold(isCurrent);
+        item->setFont(font);
+        item->setBackground(isCurrent ? QColor(CurrentColour)
+                            : isLit   ? QColor(LitColour)
+                                      : QBrush());
+        // A mark that needs no colour to be seen, and that a screen reader reads.
+        item->setText((isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) +
+                      Tr(CodeTexts[static_cast<std::size_t>(i)]));
+    }
+}
+
+void TStepsWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+TSteps::TSteps(QWidget& mainWindow, std::function<void(int32_t)> goTo)
+    : main_(mainWindow), goTo_(std::move(goTo)) {
+    pending_.setSingleShot(true);
+    connect(&pending_, &QTimer::timeout, this, &TSteps::refresh);
+}
+
+TSteps::~TSteps() = default;
+
+void TSteps::toggle() {
+    if (active_) {
+        window_->close();
+    } else if (!EditMode) {
+        open();
+    }
+}
+
+void TSteps::open() {
+    if (!window_) {
+        window_ = std::make_unique<TStepsWindow>(AboutWindowParent(&main_));
+        connect(window_.get(), &TStepsWindow::closed, this, [this] {
+            active_ = false;
+            pending_.stop();
+        });
+        connect(window_->timeline, &QSlider::valueChanged, this, [this](int step) {
+            if (active_) {
+                goTo_(step);
+            }
+        });
+        // The main window's keys work here too: the wave's step keys, F2, F3 and F4.
+        window_->addActions(main_.actions());
+        // Beside the main window on the left where there is room; else in the screen's
+        // lower right corner, which leaves the field and the run's buttons in view.
+        const QRect main = main_.frameGeometry();
+        const int frame = main.width() - main_.width();
+        const QScreen* screen =
+            main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
+        const QRect room =
+            screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+        const int left = main.left() - WindowWidth - frame - 4;
+        if (left >= room.left()) {
+            window_->move(left, main.top());
+        } else {
+            window_->move(std::max(room.left(), room.right() - WindowWidth - frame),
+                          std::max(room.top(), room.bottom() - WindowHeight - 2 * frame));
+        }
+    }
+    active_ = true;
+    refresh();
+    window_->show();
+}
+
+void TSteps::follow() {
+    if (!active_) {
+        return;
+    }
+    if (!WaveRunning) {
+        pending_.start(0);
+    } else if (!pending_.isActive()) {
+        pending_.start(RunningRefreshMs);
+    }
+}
+
+void TSteps::refresh() {
+    if (!window_) {
+        return;
+    }
+    TStepsWindow& w = *window_;
+    const int32_t now = EditMode ? -1 : CurrentRecordedStep();
+    const WaveStepFacts step = RecordedStep(now);
+    const int32_t whole = WholeRunStepCount();
+
+    QString text;
+    if (EditMode) {
+        text = Tr("The steps are told in view mode: press Toggle Edit Mode to go on.");
+    } else if (now < 0) {
+        text =
+            Tr("No wave yet: Next Step or Process Wave seeds it, and each step is told "
+               "here.");
+    } else {
+        text = StepWords(step);
+        if (PathShown) {
+            text += QStringLiteral("\n\n") +
+                    TraceParagraphs(PathChoices(), EndPoint, true).join(QStringLiteral("\n\n"));
+        }
+    }
+    SetText(w.words, KeepCellsWhole(text));
+    const Lines lines = LinesOf(step);
+    w.showLines(lines.lit, lines.current);
+
+    const QString none = Tr("none");
+    const bool took = step.kind == WaveStepFacts::Kind::Took;
+    SetText(w.taken, took ? CellWords(step.cell) : none);
+    SetText(w.number, took ? QString::number(step.number) : none);
+    SetText(w.queueLength, now < 0 ? none : QString::number(step.queueLength));
+    SetText(w.oldest, step.queueLength > 0 ? CellWords(step.oldest) : none);
+
+    {
+        const QSignalBlocker quiet(w.timeline);
+        w.timeline->setRange(0, std::max(0, whole - 1));
+        w.timeline->setValue(std::max(0, now));
+    }
+    // A timed run would overtake the timeline; without a seeding there is nothing on it.
+    w.timeline->setEnabled(now >= 0 && !WaveRunning);
+    QString where;
+    if (now >= 0) {
+        //: %1 is the step the run stands at, %2 the last step of the whole run.
+        where = Tr("Step %1 of %2; 0 is the seeding.").arg(now).arg(whole - 1);
+        if (WaveRunning) {
+            where += QLatin1Char(' ') + Tr("Pause the wave to move along the timeline.");
+        }
+    }
+    SetText(w.timelineText, where);
+}

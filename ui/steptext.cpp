@@ -1,0 +1,191 @@
+#include "steptext.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("StepText", text);
+}
+
+// What a step found at one neighbour it did not number; empty for Queued and Outside, which
+// are said together.
+QString FoundWords(const NeighbourFact& n) {
+    switch (n.found) {
+        case NeighbourFound::Wall:
+            if (n.value == -1) {
+                //: %1 is a cell, e.g. "(3, 1)".
+                return Tr("%1 is a wall").arg(CellWords(n.cell));
+            }
+            //: A value other than -1 below 0, which a field file gave. %1 is a cell, %2 the
+            //: value.
+            return Tr("%1 holds %2, which the wave never enters")
+                .arg(CellWords(n.cell))
+                .arg(n.value);
+        case NeighbourFound::Numbered:
+            //: %1 is a cell, %2 the number it held before the step.
+            return Tr("%1 already holds %2").arg(CellWords(n.cell)).arg(n.value);
+        case NeighbourFound::Outside:
+        case NeighbourFound::Queued:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString CellWords(CellCoord cell) {
+    //: A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.
+    return Tr("(%1, %2)").arg(cell.x).arg(cell.y);
+}
+
+QString ListWords(const QStringList& parts) {
+    if (parts.isEmpty()) {
+        return {};
+    }
+    QString text = parts.back();
+    if (parts.size() > 1) {
+        //: The last two parts of a list, e.g. "(5, 3) and (5, 1)".
+        text = Tr("%1 and %2").arg(parts[parts.size() - 2], text);
+    }
+    for (qsizetype i = parts.size() - 3; i >= 0; --i) {
+        //: The earlier parts of a list, e.g. "(4, 1), (5, 3) and (5, 1)".
+        text = Tr("%1, %2").arg(parts[i], text);
+    }
+    return text;
+}
+
+QString StepWords(const WaveStepFacts& step) {
+    switch (step.kind) {
+        case WaveStepFacts::Kind::None:
+            return {};
+        case WaveStepFacts::Kind::Seeding:
+            //: %1 is the start cell.
+            return Tr("Seeding: the start %1 gets 1 and is put in the queue, where it waits "
+                      "alone.")
+                .arg(CellWords(step.cell));
+        case WaveStepFacts::Kind::Emptied:
+            //: %1 is the step's number.
+            return Tr("Step %1 found the queue empty: the wave is done.").arg(step.step);
+        case WaveStepFacts::Kind::Took:
+            break;
+    }
+    QStringList queued;
+    QStringList outside;
+    QStringList others;
+    for (const NeighbourFact& n : step.neighbours) {
+        if (n.found == NeighbourFound::Queued) {
+            queued += CellWords(n.cell);
+        } else if (n.found == NeighbourFound::Outside) {
+            outside += CellWords(n.cell);
+        } else {
+            others += FoundWords(n);
+        }
+    }
+    QStringList clauses;
+    if (queued.isEmpty()) {
+        clauses += Tr("It numbered no cell");
+    } else {
+        //: %1 is one cell or a list of cells, %2 the number they all got.
+        clauses += (queued.size() == 1 ? Tr("It numbered %1 with %2 and queued it")
+                                       : Tr("It numbered %1 with %2 and queued them"))
+                       .arg(ListWords(queued))
+                       .arg(step.number + 1);
+    }
+    clauses += others;
+    if (!outside.isEmpty()) {
+        //: %1 is one cell or a list of cells beyond the field's edge.
+        clauses +=
+            (outside.size() == 1 ? Tr("%1 lies outside the field") : Tr("%1 lie outside the field"))
+                .arg(ListWords(outside));
+    }
+    //: The first sentence of a step. %1 is the step's number, %2 the cell taken, %3 its
+    //: number.
+    return Tr("Step %1 took %2, which holds %3, from the queue.")
+               .arg(step.step)
+               .arg(CellWords(step.cell))
+               .arg(step.number) +
+           QLatin1Char(' ') +
+           //: Clauses of one sentence, e.g. "It numbered (5, 3) with 4 and queued it; (3, 1)
+           //: is a wall".
+           clauses.join(Tr("; ")) + Tr(".");
+}
+
+QString TraceWords(const TraceChoice& choice, bool last) {
+    const QString from = CellWords(choice.from);
+    const qint64 wanted = static_cast<qint64>(choice.value) - 1;
+    if (choice.chosen < 0) {
+        //: %1 is a cell, %2 its number, %3 one less.
+        return Tr("From %1, which holds %2, no neighbour holds %3: the path cannot go on.")
+            .arg(from)
+            .arg(choice.value)
+            .arg(wanted);
+    }
+    QStringList candidates;
+    for (int i = 0; i < 8; ++i) {
+        if ((choice.candidates >> i) & 1U) {
+            const CellCoord d = NeighbourOffsets[i];
+            candidates += CellWords(CellCoord{choice.from.x + d.x, choice.from.y + d.y});
+        }
+    }
+    QString text =
+        candidates.size() == 1
+            //: %1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.
+            ? Tr("From %1, which holds %2, the path goes to %3, the only neighbour holding %4.")
+                  .arg(from)
+                  .arg(choice.value)
+                  .arg(candidates.front())
+                  .arg(wanted)
+            //: %1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that
+            //: number, %5 the first of them in the fixed order.
+            : Tr("From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the "
+                 "first of them in the fixed order: the column to the left first, then the "
+                 "upper cell.")
+                  .arg(from)
+                  .arg(choice.value)
+                  .arg(ListWords(candidates))
+                  .arg(wanted)
+                  .arg(candidates.front());
+    if (last && wanted == 1) {
+        //: Follows the last step of the path. %1 is the start cell.
+        text += QLatin1Char(' ') +
+                Tr("%1 holds 1: the path has reached the start.").arg(CellWords(choice.next()));
+    }
+    return text;
+}
+
+QStringList TraceParagraphs(const std::vector<TraceChoice>& choices, CellCoord end, bool traced) {
+    if (choices.empty()) {
+        if (traced) {
+            //: The path of a start that is the end too. %1 is that cell.
+            return {Tr("The path: the end %1 is the start, and the path is that one cell.")
+                        .arg(CellWords(end))};
+        }
+        //: %1 is the end cell.
+        return {Tr("The path: the end %1 holds no wave number, so there is no path.")
+                    .arg(CellWords(end))};
+    }
+    QStringList paragraphs{
+        Tr("The path is traced from the end back to the start, each time to a neighbour "
+           "holding one less.")};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        paragraphs += TraceWords(choices[i], i + 1 == choices.size());
+    }
+    return paragraphs;
+}
+
+std::string StepsText(const SolveOutcome& outcome, CellCoord end) {
+    if (outcome.code == RefusedExit) {
+        return {};
+    }
+    QStringList paragraphs;
+    for (const WaveStepFacts& step : outcome.steps) {
+        paragraphs += StepWords(step);
+    }
+    paragraphs += TraceParagraphs(outcome.trace, end, !outcome.path.empty());
+    QString text;
+    for (const QString& paragraph : paragraphs) {
+        text += QLatin1Char('\n') + paragraph + QLatin1Char('\n');
+    }
+    return text.toStdString();
+}
