@@ -210,17 +210,13 @@ SolveOutcome SolveFile(const std::string& name, bool json, bool steps) {
     SolveOutcome outcome;
     if (const std::optional<std::string> refused = LoadFieldFile(name)) {
         outcome.code = RefusedExit;
-        outcome.err = *refused +
-                      "
-                      ";
-                      return outcome;
+        outcome.err = *refused + "\n";
+        return outcome;
     }
     if (!PointsInsideField()) {
         outcome.code = RefusedExit;
-        outcome.err = std::string(PointsNotSetText) +
-                      "
-                      ";
-                      return outcome;
+        outcome.err = std::string(PointsNotSetText) + "\n";
+        return outcome;
     }
     outcome.path = Solve();
     if (const std::optional<FileNumber> misled = FileNumberOnPath()) {
@@ -238,15 +234,10 @@ SolveOutcome SolveFile(const std::string& name, bool json, bool steps) {
         }
         if (json) {
             // The object's closing line gives way to one more member.
-            assert(outcome.out.ends_with("
-        }
-        "));
+            assert(outcome.out.ends_with("\n}\n"));
             outcome.out.resize(outcome.out.size() - 3);
-        outcome.out += ",
-  \"steps\": " + StepsJson(outcome.steps) + "
+            outcome.out += ",\n  \"steps\": " + StepsJson(outcome.steps) + "\n}\n";
+        }
     }
-    ";
-}
-}
-return outcome;
+    return outcome;
 }
