@@ -134,6 +134,7 @@ run: build
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/fieldfile_bench
+	$(BUILD)/bin/generate_bench
 	QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ui_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
 	$(BUILD)/bin/solve_bench

@@ -7,6 +7,7 @@
 #include "export.h"
 #include "fieldfile.h"
 #include "fontwarmup.h"
+#include "generatecommand.h"
 #include "headless.h"
 #include "program.h"
 #include "windowsystem.h"
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
     }
     if (request.task == CommandLineRequest::Task::Export) {
         return ExportPicture(argv[0], request);
+    }
+    if (request.task == CommandLineRequest::Task::Generate) {
+        return WriteExerciseFiles(request);
     }
     TFontWarmUp fonts;
     // Qt sees only its own options; without a display the program says so in one line.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field.h"
+#include "wave.h"
 #include "waverecord.h"
 
 namespace {
@@ -143,7 +144,8 @@ void PracticeMarks::setGuess(int32_t x, int32_t y, bool guessed, Question questi
     }
 }
 
-Grade PracticeMarks::grade(std::span<const CellCoord> answer) {
+Grade PracticeMarks::grade(std::span<const CellCoord> answer,
+                           std::span<const CellCoord> alsoRight) {
     const std::vector<CellCoord> guessed = guesses();
     cells_.clear();
     fit();
@@ -159,6 +161,10 @@ Grade PracticeMarks::grade(std::span<const CellCoord> answer) {
         CellMark& mark = cells_[IndexOf(c.x, c.y)];
         if (mark == CellMark::Missed) {
             mark = CellMark::Right;
+            ++g.right;
+        } else if (std::find(alsoRight.begin(), alsoRight.end(), c) != alsoRight.end()) {
+            mark = CellMark::Right;
+            ++g.asked;
             ++g.right;
         } else {
             mark = CellMark::Wrong;
@@ -204,19 +210,73 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
     return std::nullopt;
 }
 
-Answer PathAnswer() {
+Answer PathAnswer(std::span<const CellCoord> guesses) {
     Answer a;
     a.kind = Answer::Kind::Path;
     a.reached = areValidCoords(EndPoint.x, EndPoint.y) && Field[EndPoint.x][EndPoint.y] > 0;
     if (!a.reached) {
         return a;
     }
-    for (std::size_t i = 1; i < Path.size(); ++i) {
-        const CellCoord c = Path[i];
-        if (areValidCoords(c.x, c.y) && !(c == StartPoint) && !(c == EndPoint)) {
+    const auto between = [](CellCoord c) { return !(c == StartPoint) && !(c == EndPoint); };
+    // The cells of some shortest route: from the end down, every neighbour holding one less
+    // than a cell already found. Found in falling numbers, so `found` is sorted that way.
+    std::vector<char> onRoute(Field.cells.size(), 0);
+    std::vector<CellCoord> found{EndPoint};
+    onRoute[IndexOf(EndPoint.x, EndPoint.y)] = 1;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const CellCoord c = found[i];
+        const int32_t lower = Field[c.x][c.y] - 1;
+        for (const CellCoord& d : NeighbourOffsets) {
+            const CellCoord n{c.x + d.x, c.y + d.y};
+            if (lower > 0 && areValidCoords(n.x, n.y) && Field[n.x][n.y] == lower &&
+                onRoute[IndexOf(n.x, n.y)] == 0) {
+                onRoute[IndexOf(n.x, n.y)] = 1;
+                found.push_back(n);
+            }
+        }
+    }
+    // For each such cell, the most guesses a route from it down to the start passes, the cell
+    // itself included; worked out from the start up.
+    std::vector<int32_t> most(Field.cells.size(), 0);
+    for (const CellCoord g : guesses) {
+        if (areValidCoords(g.x, g.y) && onRoute[IndexOf(g.x, g.y)] != 0 && between(g)) {
+            most[IndexOf(g.x, g.y)] = 1;
+            a.alsoRight.push_back(g);
+        }
+    }
+    // The route below `c` through the most guesses; of equals, the first in the wave's order.
+    const auto below = [&](CellCoord c) {
+        CellCoord best{-1, -1};
+        int32_t bestCount = -1;
+        for (const CellCoord& d : NeighbourOffsets) {
+            const CellCoord n{c.x + d.x, c.y + d.y};
+            if (areValidCoords(n.x, n.y) && onRoute[IndexOf(n.x, n.y)] != 0 &&
+                Field[n.x][n.y] == Field[c.x][c.y] - 1 && most[IndexOf(n.x, n.y)] > bestCount) {
+                best = n;
+                bestCount = most[IndexOf(n.x, n.y)];
+            }
+        }
+        return best;
+    };
+    for (std::size_t i = found.size(); i-- > 0;) {
+        const CellCoord c = found[i];
+        if (const CellCoord b = below(c); b.x >= 0) {
+            most[IndexOf(c.x, c.y)] += most[IndexOf(b.x, b.y)];
+        }
+    }
+    for (CellCoord c = below(EndPoint); c.x >= 0; c = below(c)) {
+        if (between(c)) {
             a.cells.push_back(c);
         }
     }
+    std::vector<CellCoord> traced;
+    for (std::size_t i = 1; i < Path.size(); ++i) {
+        const CellCoord c = Path[i];
+        if (areValidCoords(c.x, c.y) && between(c)) {
+            traced.push_back(c);
+        }
+    }
+    a.otherThanTraced = a.cells != traced;
     return a;
 }
 

@@ -84,8 +84,9 @@ class PracticeMarks {
     // starts a new answer. For the cell taken next, a guess replaces the one before.
     void setGuess(int32_t x, int32_t y, bool guessed, Question question);
     // Grades the guesses against `answer`: each guess becomes right or wrong, each cell of the
-    // answer not guessed becomes missed, and every other mark goes.
-    Grade grade(std::span<const CellCoord> answer);
+    // answer not guessed becomes missed, and every other mark goes. A guess on a cell of
+    // `alsoRight` that the answer lacks is right too, and counts as asked.
+    Grade grade(std::span<const CellCoord> answer, std::span<const CellCoord> alsoRight = {});
 
   private:
     void fit();
@@ -108,15 +109,25 @@ struct Answer {
     CellCoord taken{-1, -1};  // the cell the step took
     bool reached = true;      // for the path: the wave numbered the end
     std::vector<CellCoord> cells;
+    // For the path: every cell between the ends that lies on some shortest path, since any
+    // of them is a right guess.
+    std::vector<CellCoord> alsoRight;
+    // For the path: the guesses follow a shortest route other than the traced one, which
+    // `cells` then holds.
+    bool otherThanTraced = false;
 };
 
 // The answer to `question` for the press of Next Step that took the wave from `before` to
 // where it is now, read from the run record; nothing when the press did not move the wave.
 std::optional<Answer> StepAnswer(Question question, const WaveMoment& before);
 
-// The answer to the path question once Hilight Path has traced it: the cells of Path between
-// the end and the start, both left out; none when the end holds no wave number.
-Answer PathAnswer();
+// The answer to the path question once the wave is done: the cells between the end and the
+// start, both left out, of a shortest route (each step to a neighbour holding one less); none
+// when the end holds no wave number. Any shortest route is right, so of them it is the one
+// through the most `guesses`, and where several hold as many, the one the trace takes (the
+// first neighbour in the wave's order at each step): without guesses, the traced path. The
+// route's cells not guessed are missed; a guess on another shortest route is right as well.
+Answer PathAnswer(std::span<const CellCoord> guesses = {});
 
 // What the practice window says of a graded answer, e.g. "Step 6: 3 of 4 cells, 1 wrong."
 // followed by a sentence on why the answer is what it is.

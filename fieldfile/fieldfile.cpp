@@ -12,7 +12,11 @@ FieldFileContent CurrentField() {
 }
 
 void WriteFieldFile(const std::string& name) {
-    ReplaceFileContent(name, FormatFieldFile(CurrentField()));
+    WriteFieldFile(name, CurrentField());
+}
+
+void WriteFieldFile(const std::string& name, const FieldFileContent& field) {
+    ReplaceFileContent(name, FormatFieldFile(field));
 }
 
 namespace {

@@ -16,6 +16,8 @@ FieldFileContent CurrentField();
 // An existing target keeps its permissions; a symbolic link stays a link and the file it
 // points to is replaced.
 void WriteFieldFile(const std::string& name);
+// The same for a field other than the current one.
+void WriteFieldFile(const std::string& name, const FieldFileContent& field);
 
 // Makes a write past the file-size limit (ulimit -f) fail with EFBIG, which a save
 // reports as a full disk and survives, instead of raising SIGXFSZ, which by default ends

@@ -3,11 +3,14 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
+#include <functional>
 
 #include "appinfo.h"
 #include "fieldpainter.h"
+#include "generate.h"
 
 namespace {
 
@@ -27,6 +30,9 @@ const char* const SolveUsage =
     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--json] [--steps] FILE");
 const char* const ExportUsage =
     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
+const char* const GenerateUsage = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
 
 const char* const Examples = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -37,11 +43,14 @@ const char* const Examples = QT_TRANSLATE_NOOP(
     "      Prints the numbered field and the path; --json prints them as JSON.\n"
     "  ripplewalk --export wave.png --step 5 --scale 2 maze.txt\n"
     "      Draws the field after the start and 5 wave steps, at twice the size.\n"
+    "  ripplewalk --generate class --count 20 --difficulty hard --seed 12345\n"
+    "      Writes 20 hard exercise fields into the folder class.\n"
     "\n"
     "--solve and --export need no display. They end with 0 when done (--solve: a path was\n"
     "found), 1 when there is no path (--solve, and --export with --run), and 2 when the\n"
     "command line or the file was refused, the start or the end lies outside the field, or\n"
-    "the picture could not be written.\n");
+    "the picture could not be written. --generate ends with 0 once every file is written,\n"
+    "and 2 when the command line was refused or the folder could not be written.\n");
 
 // Arguments are taken byte for byte: Latin-1 gives every byte a character of its own and
 // gives it back unchanged, so file names that are not valid in the locale's encoding keep
@@ -68,6 +77,65 @@ QCommandLineOption HiddenOption(const char* name, const QString& valueName = QSt
     QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     return option;
+}
+
+struct GenerateOptions {
+    const QCommandLineOption& generate;
+    const QCommandLineOption& count;
+    const QCommandLineOption& difficulty;
+    const QCommandLineOption& seed;
+};
+
+// --generate's folder, count, difficulty and seed into `request`; what is wrong goes to
+// `refuse`.
+void ReadGenerateOptions(const QCommandLineParser& parser, const GenerateOptions& options,
+                         const QStringList& files, CommandLineRequest& request,
+                         const std::function<void(const QString&)>& refuse) {
+    const auto& [generate, count, difficulty, seed] = options;
+    if (!files.isEmpty()) {
+        refuse(QCoreApplication::translate("CommandLine",
+                                           "--generate takes no FILE, but '%1' was given.")
+                   .arg(files.front()));
+    }
+    request.folder = ToBytes(parser.value(generate));
+    if (request.folder.empty()) {
+        refuse(QCoreApplication::translate("CommandLine", "--generate needs a folder."));
+    }
+    if (parser.isSet(count)) {
+        bool whole = false;
+        const int n = parser.value(count).toInt(&whole);
+        if (!whole || n < 1 || n > MaxExerciseCount) {
+            refuse(QCoreApplication::translate(
+                       "CommandLine", "--count needs a whole number from 1 to %1, not '%2'.")
+                       .arg(MaxExerciseCount)
+                       .arg(parser.value(count)));
+        }
+        request.count = n;
+    }
+    if (parser.isSet(difficulty)) {
+        const std::optional<Difficulty> d = DifficultyNamed(ToBytes(parser.value(difficulty)));
+        if (!d) {
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--difficulty is easy, medium or hard, not '%1'.")
+                       .arg(parser.value(difficulty)));
+        }
+        request.difficulty = d.value_or(Difficulty::Easy);
+    }
+    if (parser.isSet(seed)) {
+        bool whole = false;
+        const QString text = parser.value(seed);
+        const qulonglong s = text.toULongLong(&whole);
+        // Digits only: toULongLong would also take a sign, blanks or a 0x prefix.
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (!whole || !digits.match(text).hasMatch()) {
+            refuse(QCoreApplication::translate(
+                       "CommandLine",
+                       "--seed needs a whole number from 0 to 18446744073709551615, "
+                       "not '%1'.")
+                       .arg(text));
+        }
+        request.seed = s;
+    }
 }
 
 }  // namespace
@@ -141,8 +209,34 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
             .arg(FieldViewSize.width())
             .arg(FieldViewSize.height()),
         QCoreApplication::translate("CommandLine", "F"));
+    const QCommandLineOption generate(
+        QString::fromLatin1("generate"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write new exercise fields into the folder DIR, made from a seed; the "
+            "same options always write the same files."),
+        QCoreApplication::translate("CommandLine", "DIR"));
+    const QCommandLineOption count(
+        QString::fromLatin1("count"),
+        QCoreApplication::translate(
+            "CommandLine", "With --generate: how many fields, 1 to 1000 (1 when not given)."),
+        QCoreApplication::translate("CommandLine", "N"));
+    const QCommandLineOption difficulty(
+        QString::fromLatin1("difficulty"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --generate: easy (when not given), medium or hard."),
+        QCoreApplication::translate("CommandLine", "D"));
+    const QCommandLineOption seed(
+        QString::fromLatin1("seed"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --generate: the seed of the first field, a whole number from 0 to "
+            "18446744073709551615; the next fields take the next seeds. Drawn from "
+            "the clock and printed when not given."),
+        QCoreApplication::translate("CommandLine", "S"));
     for (const QCommandLineOption* option :
-         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale}) {
+         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &generate, &count,
+          &difficulty, &seed}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
@@ -167,7 +261,10 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         request.task = CommandLineRequest::Task::Solve;
     } else if (parser.isSet(exportTo)) {
         request.task = CommandLineRequest::Task::Export;
+    } else if (parser.isSet(generate)) {
+        request.task = CommandLineRequest::Task::Generate;
     }
+    const bool generating = request.task == CommandLineRequest::Task::Generate;
     const bool solving = request.task == CommandLineRequest::Task::Solve;
     const bool exporting = request.task == CommandLineRequest::Task::Export;
     const auto refuse = [&problem](const QString& text) {
@@ -202,11 +299,27 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         }
         // Each option once: a second --run asks nothing more, but could be a slip for another.
         const QStringList given = parser.optionNames();
-        for (const QCommandLineOption* option : {&solve, &json, &exportTo, &run, &step, &scale}) {
+        for (const QCommandLineOption* option : {&solve, &json, &exportTo, &run, &step, &scale,
+                                                 &generate, &count, &difficulty, &seed}) {
             if (given.count(option->names().front()) > 1) {
                 refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
                            .arg(option->names().front()));
             }
+        }
+        if (parser.isSet(generate) && (parser.isSet(solve) || parser.isSet(exportTo))) {
+            refuse(
+                QCoreApplication::translate("CommandLine", "--generate cannot be used with --%1.")
+                    .arg(QLatin1String(parser.isSet(solve) ? "solve" : "export")));
+        }
+        for (const QCommandLineOption* option : {&count, &difficulty, &seed}) {
+            if (parser.isSet(*option) && !generating) {
+                refuse(QCoreApplication::translate("CommandLine", "--%1 goes with --generate only.")
+                           .arg(option->names().front()));
+            }
+        }
+        if (generating) {
+            ReadGenerateOptions(parser, {generate, count, difficulty, seed}, files, request,
+                                refuse);
         }
         if (parser.isSet(run) && parser.isSet(step)) {
             refuse(QCoreApplication::translate("CommandLine",
@@ -268,7 +381,10 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
 
     const QString name = QString::fromLatin1(ProgramName);
     if (!problem.isEmpty()) {
-        const char* usage = solving ? SolveUsage : exporting ? ExportUsage : WindowUsage;
+        const char* usage = solving      ? SolveUsage
+                            : exporting  ? ExportUsage
+                            : generating ? GenerateUsage
+                                         : WindowUsage;
         Print(stderr, name + QStringLiteral(": ") + problem +
                           QCoreApplication::translate("CommandLine", "\nUsage: ") +
                           QCoreApplication::translate("CommandLine", usage) + QLatin1Char('\n'));
@@ -278,12 +394,13 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
     if (parser.isSet(help)) {
         // Qt's usage line would name the program by the path it was started with.
         const QString details = parser.helpText().section(QLatin1Char('\n'), 1);
-        PrintText(stdout,
-                  QCoreApplication::translate("CommandLine", "Usage: %1\n       %2\n       %3\n")
-                          .arg(QCoreApplication::translate("CommandLine", WindowUsage),
-                               QCoreApplication::translate("CommandLine", SolveUsage),
-                               QCoreApplication::translate("CommandLine", ExportUsage)) +
-                      details + QCoreApplication::translate("CommandLine", Examples));
+        PrintText(stdout, QCoreApplication::translate(
+                              "CommandLine", "Usage: %1\n       %2\n       %3\n       %4\n")
+                                  .arg(QCoreApplication::translate("CommandLine", WindowUsage),
+                                       QCoreApplication::translate("CommandLine", SolveUsage),
+                                       QCoreApplication::translate("CommandLine", ExportUsage),
+                                       QCoreApplication::translate("CommandLine", GenerateUsage)) +
+                              details + QCoreApplication::translate("CommandLine", Examples));
     } else {
         Print(stdout, name + QLatin1Char(' ') + QString::fromLatin1(ApplicationVersion) +
                           QLatin1Char('\n'));

@@ -7,12 +7,16 @@
 
 #include "exitcodes.h"
 
+// generate.h's; declared here so that the program's tests need not see the engine.
+enum class Difficulty : uint8_t;
+
 // What the command line asks of the program:
 //   ripplewalk [options] [FILE]                                     the window
 //   ripplewalk --solve [--json] [--steps] FILE                      the answer as text
 //   ripplewalk --export OUT [--run | --step N] [--scale F] FILE     the field view as a picture
+//   ripplewalk --generate DIR [--count N] [--difficulty D] [--seed S]   exercise field files
 struct CommandLineRequest {
-    enum class Task : uint8_t { Window, Solve, Export };
+    enum class Task : uint8_t { Window, Solve, Export, Generate };
 
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.
@@ -32,11 +36,20 @@ struct CommandLineRequest {
     bool run = false;
     std::optional<int64_t> step;
     double scale = 1;
+    // --generate: the folder, bytes as given; how many exercises, their difficulty, and the
+    // series' seed (none: drawn from the clock).
+    std::string folder;
+    int32_t count = 1;
+    Difficulty difficulty{};  // easy
+    std::optional<uint64_t> seed;
     // Qt's own options with their values, as given, for the application object. Nothing
     // else: not the program's options, not `--`, not the file, so that a file named like one
     // of Qt's options is not taken for it.
     std::vector<std::string> qtArguments;
 };
+
+// The most exercises one --generate writes.
+inline constexpr int32_t MaxExerciseCount = 1000;
 
 // The exit code of a refused command line: an unknown option, a missing value or more than
 // one file. The same as that of a refused field file.

@@ -18,6 +18,7 @@
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldview.h"
+#include "generatecommand.h"
 #include "path.h"
 #include "practicewindow.h"
 #include "queue.h"
@@ -313,6 +314,14 @@ void TmainForm::OpenFieldFile(const QString& name) {
 void TmainForm::OpenFieldFile(const QString& name, const std::string& path) {
     OpenDialog1.FileName = name;
     openField([&] { ReadFieldFile(path); });
+}
+
+void TmainForm::LoadExercise(const GeneratedField& field) {
+    // Through the reader Open uses, so the exercise is exactly the file --generate writes.
+    openField([&] { ReadFieldText(FormatFieldFile(ExerciseFieldContent(field))); });
+    if (EditMode) {
+        EnterViewMode();
+    }
 }
 
 void TmainForm::Copy() {

@@ -12,6 +12,7 @@
 #include "dialogs.h"
 #include "field.h"
 #include "fieldediting.h"
+#include "generate.h"
 #include "history.h"
 #include "runcontrol.h"
 #include "wave.h"
@@ -108,6 +109,9 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void ToggleTree();
     // F2: opens the Practice window in view mode, or closes it.
     void TogglePractice();
+    // A generated exercise read as Open reads a file (one step of the edit history), then
+    // shown in view mode.
+    void LoadExercise(const GeneratedField& field);
     // F4: opens the Steps window in view mode, or closes it.
     void ToggleSteps();
     // The Steps window's timeline: steps the run back and forward to `step` (0 the seeding)

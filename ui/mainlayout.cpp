@@ -159,6 +159,8 @@ void TmainForm::createControls() {
     treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
     practiceAction = MakeWindowKey(this, "practiceAction", {Qt::Key_F2});
     practice_ = std::make_unique<TPractice>(*daFieldBox, *this);
+    practice_->setExerciseLoader(
+        [this](const GeneratedField& field) { runHandler([&] { LoadExercise(field); }); });
     stepsAction = MakeWindowKey(this, "stepsAction", {Qt::Key_F4});
     steps_ = std::make_unique<TSteps>(
         *this, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });

@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +20,7 @@
 #include "application.h"
 #include "field.h"
 #include "fieldview.h"
+#include "generatecommand.h"
 #include "segment.h"
 #include "waverecord.h"
 #include "wayland.h"
@@ -25,7 +30,33 @@ namespace {
 
 // Narrow enough to sit left of the main window on a screen 1280 pixels wide.
 constexpr int WindowWidth = 224;
-constexpr int WindowHeight = 372;
+constexpr int WindowHeight = 500;
+
+// The difficulties as the choice offers them, in the order of Difficulty.
+constexpr const char* DifficultyTexts[] = {
+    QT_TRANSLATE_NOOP("TPracticeWindow", "Easy"),
+    QT_TRANSLATE_NOOP("TPracticeWindow", "Medium"),
+    QT_TRANSLATE_NOOP("TPracticeWindow", "Hard"),
+};
+
+QString DifficultyText(Difficulty d) {
+    return QCoreApplication::translate("TPracticeWindow",
+                                       DifficultyTexts[static_cast<std::size_t>(d)]);
+}
+
+// The field now is the one the exercise gave, whatever the run has numbered.
+bool OnField(const GeneratedField& f) {
+    if (FieldWidth != f.cells.columns || FieldHeight != f.cells.rows || !(StartPoint == f.start) ||
+        !(EndPoint == f.end) || !FieldSizesAgree()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < f.cells.cells.size(); ++i) {
+        if ((Field.cells[i] == -1) != (f.cells.cells[i] == -1)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
     auto* label = new QLabel(parent);
@@ -84,6 +115,33 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     clearScore->setAutoDefault(false);
     layout->addWidget(clearScore, 0, Qt::AlignRight);
 
+    exercises = new QGroupBox(tr("Exercise"), this);
+    exercises->setObjectName(QStringLiteral("exercises"));
+    auto* form = new QFormLayout(exercises);
+    difficulty = new QComboBox(exercises);
+    difficulty->setObjectName(QStringLiteral("difficulty"));
+    for (const char* text : DifficultyTexts) {
+        difficulty->addItem(tr(text));
+    }
+    form->addRow(tr("&Difficulty:"), difficulty);
+    seed = new QLineEdit(exercises);
+    seed->setObjectName(QStringLiteral("seed"));
+    seed->setPlaceholderText(tr("from the clock"));
+    seed->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seed));
+    seed->setToolTip(tr("The same seed and difficulty always give the same exercise."));
+    form->addRow(tr("&Seed:"), seed);
+    newExercise = new QPushButton(tr("New &Exercise"), exercises);
+    newExercise->setObjectName(QStringLiteral("newExercise"));
+    newExercise->setAutoDefault(false);
+    form->addRow(newExercise);
+    exerciseShown = new QLabel(exercises);
+    exerciseShown->setObjectName(QStringLiteral("exerciseShown"));
+    exerciseShown->setWordWrap(true);
+    exerciseShown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(exerciseShown);
+    layout->addWidget(exercises);
+
     auto* close = new QAction(this);
     close->setObjectName(QStringLiteral("closeAction"));
     // F2 is the program's own key, which reaches this window too and closes it.
@@ -123,6 +181,8 @@ void TPractice::open() {
             totals_ = {};
             refresh();
         });
+        connect(window_->newExercise, &QPushButton::clicked, this, &TPractice::newExercise);
+        connect(window_->seed, &QLineEdit::returnPressed, this, &TPractice::newExercise);
         // A new question: the guesses made for the other one go.
         connect(window_->askTaken, &QRadioButton::toggled, this, [this] {
             marks_.clear();
@@ -252,8 +312,8 @@ void TPractice::gradePath(const std::function<void()>& trace) {
     }
     drag_.active = false;
     trace();
-    const Answer answer = PathAnswer();
-    graded(Question::Path, answer, marks_.grade(answer.cells));
+    const Answer answer = PathAnswer(marks_.guesses());
+    graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
     pathGraded_ = true;
 }
 
@@ -261,8 +321,55 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     run_.add(grade);
     totals_.add(grade);
     report_ = PracticeText::Report(question, answer, grade);
+    if (answer.otherThanTraced) {
+        report_ += QLatin1Char(' ') +
+                   tr("Yours is another shortest path; Hilight Path draws the one that its "
+                      "fixed neighbour order picks first.");
+    }
+    if (question == Question::Path && exercise()) {
+        offerNext_ = true;
+        window_->seed->setText(QString::number(ExerciseSeed(exercise_->seed, 2)));
+    }
     showMarks();
     seen_ = RunState::Now();
+    refresh();
+}
+
+void TPractice::setExerciseLoader(std::function<void(const GeneratedField&)> loader) {
+    loadExercise_ = std::move(loader);
+}
+
+std::optional<TPractice::Exercise> TPractice::exercise() const {
+    if (exercise_ && OnField(exercise_->field)) {
+        return exercise_;
+    }
+    return std::nullopt;
+}
+
+void TPractice::newExercise() {
+    if (!window_ || !loadExercise_) {
+        return;
+    }
+    uint64_t seed = SeedFromClock();
+    if (const QString typed = window_->seed->text(); !typed.isEmpty()) {
+        bool whole = false;
+        seed = typed.toULongLong(&whole);
+        if (!whole) {
+            seedRefused_ = true;
+            refresh();
+            return;
+        }
+    }
+    seedRefused_ = false;
+    const auto difficulty = static_cast<Difficulty>(window_->difficulty->currentIndex());
+    Exercise next{seed, difficulty, GenerateField(seed, difficulty)};
+    report_.clear();
+    offerNext_ = false;
+    loadExercise_(next.field);
+    if (OnField(next.field)) {
+        exercise_ = std::move(next);
+        window_->seed->clear();
+    }
     refresh();
 }
 
@@ -301,4 +408,27 @@ void TPractice::refresh() {
     SetText(window_->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
     SetText(window_->runScore, PracticeText::RunScore(run_));
     SetText(window_->totals, PracticeText::AllScore(totals_));
+    const std::optional<Exercise> shown = exercise();
+    if (!shown) {
+        offerNext_ = false;
+    }
+    window_->newExercise->setText(offerNext_ ? tr("Next &Exercise") : tr("New &Exercise"));
+    if (seedRefused_) {
+        SetText(window_->exerciseShown,
+                tr("A seed is a whole number from 0 to 18446744073709551615."));
+    } else if (shown && offerNext_) {
+        //: %1 is a difficulty, %2 and %3 seeds, e.g. "Medium, seed 12345: done. Next Exercise
+        //: gives seed 12346."
+        SetText(window_->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
+                                            .arg(DifficultyText(shown->difficulty))
+                                            .arg(shown->seed)
+                                            .arg(ExerciseSeed(shown->seed, 2)));
+    } else if (shown) {
+        //: %1 is a difficulty, %2 the seed that gives this exercise again.
+        SetText(window_->exerciseShown, tr("On the field: %1, seed %2.")
+                                            .arg(DifficultyText(shown->difficulty))
+                                            .arg(shown->seed));
+    } else {
+        SetText(window_->exerciseShown, QString());
+    }
 }

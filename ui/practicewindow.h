@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cellcoord.h"
+#include "generate.h"
 #include "practice.h"
 
+class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +37,13 @@ class TPracticeWindow : public QWidget {
     QLabel* runScore;
     QLabel* totals;
     QPushButton* clearScore;
+    // A fresh exercise: its difficulty, a seed that gives it (empty: one from the clock), the
+    // button, and the exercise on the field.
+    QGroupBox* exercises;
+    QComboBox* difficulty;
+    QLineEdit* seed;
+    QPushButton* newExercise;
+    QLabel* exerciseShown;
 
   signals:
     // The window was closed, by its close button, Escape, F2 or the program.
@@ -76,6 +87,21 @@ class TPractice : public QObject {
     const Tally& runTally() const { return run_; }
     const Tally& totals() const { return totals_; }
 
+    // Puts a generated field into the main window, as one step of the edit history, and
+    // switches to view mode; the main window's.
+    void setExerciseLoader(std::function<void(const GeneratedField&)> loader);
+    // New Exercise: the field of the typed seed, or of one from the clock, at the chosen
+    // difficulty.
+    void newExercise();
+
+    struct Exercise {
+        uint64_t seed = 0;
+        Difficulty difficulty = Difficulty::Easy;
+        GeneratedField field;
+    };
+    // The last exercise loaded, while the field is still the one it gave.
+    std::optional<Exercise> exercise() const;
+
   private:
     // Everything about the run that marks depend on: a change not made by a graded step
     // leaves them meaningless.
@@ -111,6 +137,12 @@ class TPractice : public QObject {
     Tally totals_;
     QString report_;
     RunState seen_;
+    std::function<void(const GeneratedField&)> loadExercise_;
+    std::optional<Exercise> exercise_;
+    // The exercise's path has been graded: the window offers the next seed.
+    bool offerNext_ = false;
+    // The seed typed last was too large to be one.
+    bool seedRefused_ = false;
     // The path has been graded and no guess has changed since: Hilight Path only traces.
     bool pathGraded_ = false;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,66 @@ TEST_F(Practice, ThePathIsGradedAgainstTheTracedOne) {
         EXPECT_EQ(g.right, c.right);
         EXPECT_EQ(g.wrong, c.wrong);
     }
+}
+
+// Between S and E every pair of cells in the two middle columns, rows a step apart, makes a
+// shortest path: 7 of the 9 pairs. Each of those is right, whichever the trace takes; the two
+// pairs a row apart are each on some shortest path, but not one path together.
+TEST_F(Practice, EveryShortestPathIsRight) {
+    int perfect = 0;
+    for (int32_t y1 = 0; y1 < 3; ++y1) {
+        for (int32_t y2 = 0; y2 < 3; ++y2) {
+            SCOPED_TRACE(testing::Message() << "rows " << y1 << ", " << y2);
+            ResetEngine();
+            EditMode = false;
+            marks.clear();
+            LoadField({"....", "S..E", "...."});
+            SeedWave(view);
+            while (!WaveDone) {
+                doTheWave(view);
+            }
+            TracePath(view);
+            Guess({{1, y1}, {2, y2}}, Question::Path);
+            const Answer answer = PathAnswer(marks.guesses());
+            const Grade g = marks.grade(answer.cells, answer.alsoRight);
+            EXPECT_EQ(g.wrong, 0);
+            EXPECT_EQ(g.right, 2);
+            if (std::abs(y1 - y2) <= 1) {
+                ++perfect;
+                EXPECT_EQ(answer.cells, (std::vector<CellCoord>{{2, y2}, {1, y1}}));
+                EXPECT_EQ(Report(Question::Path, answer, g).substr(0, 25),
+                          "Path: 2 of 2 cells, 0 wro");
+                // The trace steps to the upper left first: (2, 0), then (1, 0).
+                EXPECT_EQ(answer.otherThanTraced, y1 != 0 || y2 != 0);
+            } else {
+                // The route through one of them, of equals the traced one, which passes the
+                // upper guess; the cell it lacks is missed.
+                EXPECT_EQ(g.asked, 3);
+                EXPECT_EQ(g.missed(), 1);
+                EXPECT_FALSE(answer.otherThanTraced);
+            }
+        }
+    }
+    EXPECT_EQ(perfect, 7);
+}
+
+// Guesses off every shortest path are wrong and pull no route towards them; a part of another
+// route is right, and the missed cells complete that route.
+TEST_F(Practice, APathGuessedInPartIsCompletedByItsOwnRoute) {
+    LoadField({"......", "S#..#E", "......"});
+    SeedWave(view);
+    while (!WaveDone) {
+        doTheWave(view);
+    }
+    TracePath(view);  // over the top row
+    Guess({{3, 2}, {0, 0}}, Question::Path);
+    const Answer answer = PathAnswer(marks.guesses());
+    const Grade g = marks.grade(answer.cells, answer.alsoRight);
+    EXPECT_EQ((std::vector<std::string>{"Wm....", "..m...", "...Rm."}), Marks());
+    EXPECT_EQ(g.asked, 4);
+    EXPECT_EQ(g.right, 1);
+    EXPECT_EQ(g.wrong, 1);
+    EXPECT_TRUE(answer.otherThanTraced);
 }
 
 // What a press may mark for each question, over a run that has numbered part of the field.

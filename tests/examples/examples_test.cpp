@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@
 #include "fieldfile.h"
 #include "fieldtext.h"
 #include "path.h"
+#include "practice.h"
 #include "queue.h"
 
 namespace {
@@ -132,6 +134,60 @@ TEST_F(Example, DiagonalBetweenWalls) {
         }
     }
     EXPECT_EQ(seen.count({EndPoint.x, EndPoint.y}), 0u);
+}
+
+// Practice takes every shortest path between the walls as right, not only the traced one,
+// and says when the learner's differs from the one Hilight Path draws.
+TEST_F(Example, DiagonalBetweenWallsEveryShortestPathIsRight) {
+    Run("diagonal-between-walls.field");
+    ASSERT_TRUE(PathShown);
+    const std::vector<CellCoord> traced(Path.begin() + 1, Path.end() - 1);
+    // Every route from the end down to the start, its cells between the two end first.
+    std::vector<std::vector<CellCoord>> routes;
+    std::vector<CellCoord> route;
+    const std::function<void(CellCoord)> down = [&](CellCoord c) {
+        if (Number(c) == 1) {
+            routes.emplace_back(route.begin() + 1, route.end());
+            return;
+        }
+        route.push_back(c);
+        for (const CellCoord d : NeighbourOffsets) {
+            const CellCoord n{c.x + d.x, c.y + d.y};
+            if (areValidCoords(n.x, n.y) && Number(n) == Number(c) - 1) {
+                down(n);
+            }
+        }
+        route.pop_back();
+    };
+    down(EndPoint);
+    ASSERT_EQ(static_cast<int64_t>(routes.size()), ShortestPaths(EndPoint));
+    ASSERT_GE(routes.size(), 2u);
+    int others = 0;
+    for (const std::vector<CellCoord>& r : routes) {
+        PracticeMarks marks;
+        for (const CellCoord c : r) {
+            marks.setGuess(c.x, c.y, true, Question::Path);
+        }
+        const Answer answer = PathAnswer(marks.guesses());
+        const Grade g = marks.grade(answer.cells, answer.alsoRight);
+        EXPECT_EQ(Report(Question::Path, answer, g).substr(0, 26), "Path: 7 of 7 cells, 0 wron");
+        EXPECT_TRUE(g.perfect());
+        EXPECT_EQ(answer.cells, r);
+        EXPECT_EQ(answer.otherThanTraced, r != traced);
+        others += answer.otherThanTraced ? 1 : 0;
+    }
+    EXPECT_EQ(others, static_cast<int>(routes.size()) - 1);
+
+    // A numbered cell on no shortest path stays wrong, and the traced route's cells missed.
+    PracticeMarks marks;
+    marks.setGuess(0, 0, true, Question::Path);
+    const Answer answer = PathAnswer(marks.guesses());
+    const Grade g = marks.grade(answer.cells, answer.alsoRight);
+    EXPECT_EQ(answer.cells, traced);
+    EXPECT_FALSE(answer.otherThanTraced);
+    EXPECT_EQ(g.wrong, 1);
+    EXPECT_EQ(g.missed(), 7);
+    EXPECT_EQ(marks.at(0, 0), CellMark::Wrong);
 }
 
 // Two ways round the block are equally short; the neighbour order takes the upper one.

@@ -31,6 +31,8 @@ const QString Usage = QStringLiteral("Usage: ripplewalk [options] [FILE]");
 const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] [--steps] FILE");
 const QString ExportUsage =
     QStringLiteral("Usage: ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
+const QString GenerateUsage = QStringLiteral(
+    "Usage: ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
 
 struct Outcome {
     bool exited = false;  // of itself, not killed by a signal
@@ -95,7 +97,9 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
         for (const char* line :
              {"-h, --help", "-v, --version", "FILE", "--solve", "--json", "--export <OUT>", "--run",
               "--step <N>", "--scale <F>", "ripplewalk --solve maze.txt",
-              "ripplewalk --export wave.png --step 5 --scale 2 maze.txt"}) {
+              "ripplewalk --export wave.png --step 5 --scale 2 maze.txt", "--generate <DIR>",
+              "--count <N>", "--difficulty <D>", "--seed <S>",
+              "ripplewalk --generate class --count 20 --difficulty hard --seed 12345"}) {
             EXPECT_TRUE(run.out.contains(QString::fromLatin1(line))) << line;
         }
         // Qt's options are accepted but not described as the program's own.
@@ -180,6 +184,37 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         {{"--export", png, "--scale", "big", "a.txt"},
          "--scale needs a number from 0.5 to 8, not 'big'.",
          ExportUsage},
+        {{"--generate"}, "Missing value after '--generate'.", GenerateUsage},
+        {{"--generate", "d", "a.txt"},
+         "--generate takes no FILE, but 'a.txt' was given.",
+         GenerateUsage},
+        {{"--count", "2", "a.txt"}, "--count goes with --generate only.", Usage},
+        {{"--seed", "2", "--solve", "a.txt"}, "--seed goes with --generate only.", SolveUsage},
+        {{"--generate", "d", "--export", png, "a.txt"},
+         "--generate cannot be used with --export.",
+         ExportUsage},
+        {{"--generate", "d", "--generate", "e"},
+         "--generate was given more than once.",
+         GenerateUsage},
+        {{"--generate", "d", "--count", "0"},
+         "--count needs a whole number from 1 to 1000, not '0'.",
+         GenerateUsage},
+        {{"--generate", "d", "--count", "1001"},
+         "--count needs a whole number from 1 to 1000, not '1001'.",
+         GenerateUsage},
+        {{"--generate", "d", "--difficulty", "Hard"},
+         "--difficulty is easy, medium or hard, not 'Hard'.",
+         GenerateUsage},
+        {{"--generate", "d", "--seed", "-1"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not '-1'.",
+         GenerateUsage},
+        {{"--generate", "d", "--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not "
+         "'18446744073709551616'.",
+         GenerateUsage},
+        {{"--generate", "d", "--seed", "+5"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not '+5'.",
+         GenerateUsage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -373,7 +408,7 @@ TEST_F(Answers, SolveStepsTellsEveryStepAfterTheAnswer) {
     const Outcome refused = RunProgram({"--solve", "--steps", "missing.txt"}, {}, folder.path());
     EXPECT_EQ(refused.code, 2);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "File not found.\n");
+    EXPECT_EQ(refused.err, "ripplewalk: missing.txt: File not found.\n");
 }
 
 TEST_F(Answers, RefusedFilesAndPointsEndWithCodeTwoAndOpensMessage) {
@@ -491,6 +526,67 @@ TEST_F(Answers, AFailedExportLeavesNoFileAndTheOldOneAsItWas) {
     EXPECT_EQ(nowhere.code, 2);
     EXPECT_EQ(nowhere.err, "ripplewalk: cannot write 'nosuch/new.png': Invalid filename.\n");
     EXPECT_EQ(Files(), (QStringList{"old.png", "small.txt"}));
+}
+
+// The same arguments write the same bytes: field files the program reads, each one solvable,
+// named by difficulty, seed and number; exercise k of a series is the first of seed + k - 1.
+TEST_F(Answers, GenerateWritesTheSameFieldsForTheSameArguments) {
+    const QStringList hard = {"--difficulty", "hard", "--seed", "18446744073709551615"};
+    const Outcome first =
+        RunProgram(QStringList{"--generate", "a", "--count", "3"} + hard, {}, folder.path());
+    ASSERT_TRUE(first.exited);
+    EXPECT_EQ(first.code, 0);
+    EXPECT_EQ(first.err, "");
+    const QStringList names = {"hard-18446744073709551615-0001.field",
+                               "hard-18446744073709551615-0002.field",
+                               "hard-18446744073709551615-0003.field"};
+    EXPECT_EQ(first.out, "a/" + names.join("\na/") + "\n");
+    // Into a folder of its own, made as it is needed, and with the options in another order.
+    const Outcome again =
+        RunProgram(hard + QStringList{"--count", "3", "--generate", "b/c/"}, {}, folder.path());
+    EXPECT_EQ(again.code, 0);
+    EXPECT_EQ(again.out, "b/c/" + names.join("\nb/c/") + "\n");
+    // The series goes on at seed 0: the next seed, wrapped.
+    const Outcome next =
+        RunProgram({"--generate", "d", "--difficulty", "hard", "--seed", "0"}, {}, folder.path());
+    EXPECT_EQ(next.out, "d/hard-0-0001.field\n");
+    EXPECT_EQ(Read("d/hard-0-0001.field"), Read("a/" + names[1]));
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = Read("a/" + name);
+        EXPECT_EQ(bytes, Read("b/c/" + name));
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+        EXPECT_EQ(RunProgram({"--solve", "a/" + name}, {}, folder.path()).code, 0);
+    }
+    EXPECT_NE(Read("a/" + names[0]), Read("a/" + names[1]));
+}
+
+// Without a seed, one is drawn from the clock and printed first; given back, it writes the
+// same files. The default is one easy field.
+TEST_F(Answers, GenerateWithoutASeedPrintsTheOneItDrew) {
+    const Outcome drawn = RunProgram({"--generate", "."}, {}, folder.path());
+    ASSERT_EQ(drawn.code, 0);
+    const QStringList lines = drawn.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_TRUE(lines[0].startsWith("seed: "));
+    const QString seed = lines[0].mid(6);
+    EXPECT_EQ(lines[1], QStringLiteral("./easy-%1-0001.field").arg(seed));
+    const QByteArray bytes = Read(lines[1]);
+    const Outcome given = RunProgram({"--generate", "again", "--seed", seed}, {}, folder.path());
+    EXPECT_EQ(given.out, QStringLiteral("again/easy-%1-0001.field\n").arg(seed));
+    EXPECT_EQ(Read(QStringLiteral("again/easy-%1-0001.field").arg(seed)), bytes);
+}
+
+TEST_F(Answers, GenerateIntoAFolderThatCannotBeMadeEndsWithTwo) {
+    Write(QStringLiteral("small.txt"), Small);
+    const Outcome run =
+        RunProgram({"--generate", "small.txt/sub", "--seed", "1"}, {}, folder.path());
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "ripplewalk: small.txt/sub: cannot make the folder.\n");
+    EXPECT_EQ(Files(), QStringList{"small.txt"});
 }
 
 TEST_F(Answers, ExportWithRunAndNoPathWritesThePictureAndEndsWithOne) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 #include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
+#include "generate.h"
+#include "history.h"
 #include "practicewindow.h"
 #include "queue.h"
 #include "queuemodel.h"
@@ -185,7 +189,8 @@ TEST_F(Practice, TheCellTakenNextIsOneCell) {
 }
 
 // Once the wave is done the marks guess the path; Hilight Path grades them once, against the
-// traced path with its tie-break. A timed run takes no guesses.
+// shortest paths, and says when the learner's is not the traced one. A timed run takes no
+// guesses.
 TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
     Start({"S.E", "..."});
     Perform("PT");
@@ -197,11 +202,13 @@ TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
     }
     EXPECT_TRUE(Contains(Window().hint->text(), "shortest path"));
     EXPECT_FALSE(Window().questions->isEnabled());  // the path is the one question now
-    PressCell(1, 1);  // equally short, but the trace takes the upper cell
+    PressCell(1, 1);  // equally short as the upper cell, which the trace takes: right too
+    PressCell(0, 1);  // on no shortest path
     PressCell(0, 0);  // the start is given, not guessed
     Perform("H");
-    EXPECT_EQ((std::vector<std::string>{".m.", ".W."}), Marks());
-    EXPECT_TRUE(StartsWith(Report(), "Path: 0 of 1 cells, 1 wrong."));
+    EXPECT_EQ((std::vector<std::string>{"...", "WR."}), Marks());
+    EXPECT_TRUE(StartsWith(Report(), "Path: 1 of 1 cells, 1 wrong."));
+    EXPECT_TRUE(Contains(Report(), "another shortest path"));
     Perform("H");  // nothing new to grade
     EXPECT_EQ(form->practice().totals().answered, 1);
 }
@@ -393,6 +400,73 @@ TEST_F(Practice, EveryExampleCanBePractisedByKeyboard) {
         EXPECT_EQ(t.perfect, questions);
         EXPECT_EQ(t.missed + t.wrong, 0);
     }
+}
+
+// New Exercise loads the field of a seed and a difficulty in view mode, as one step of the
+// edit history; a seed typed again gives the same exercise, and once its path is graded the
+// window offers the next seed.
+TEST_F(Practice, NewExerciseLoadsAGeneratedFieldAndOffersTheNext) {
+    Start({"S.#", "..E"});
+    const auto before = FieldState::Capture(WaveNumbers::Dropped);
+    const auto isField = [](const GeneratedField& f) {
+        return FieldWidth == f.cells.columns && FieldHeight == f.cells.rows &&
+               Field.cells == f.cells.cells && StartPoint == f.start && EndPoint == f.end;
+    };
+    TPracticeWindow& w = Window();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.difficulty->setCurrentIndex(1);
+    w.seed->setFocus();
+    QTest::keyClicks(w.seed, QStringLiteral("12x345"));  // only digits are taken
+    EXPECT_EQ(w.seed->text(), "12345");
+    TypeKey(Qt::Key_E, Qt::AltModifier);
+    // The mnemonic clicks the button as a press would be seen: a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->practice().exercise().has_value(); }));
+    const GeneratedField medium = GenerateField(12345, Difficulty::Medium);
+    EXPECT_TRUE(isField(medium));
+    EXPECT_FALSE(EditMode);
+    EXPECT_EQ(Controls(), DesignedControls().viewMode);
+    EXPECT_TRUE(form->practice().active());
+    EXPECT_EQ(w.exerciseShown->text(), "On the field: Medium, seed 12345.");
+    EXPECT_EQ(w.seed->text(), "");
+
+    // A number past the largest seed loads nothing.
+    QTest::keyClicks(w.seed, QStringLiteral("99999999999999999999"));
+    Press(w.newExercise);
+    EXPECT_TRUE(isField(medium));
+    EXPECT_TRUE(Contains(w.exerciseShown->text(), "A seed is a whole number"));
+    w.seed->clear();
+
+    // Another exercise from the clock, then the typed seed's again.
+    Press(w.newExercise);
+    ASSERT_TRUE(form->practice().exercise().has_value());
+    EXPECT_EQ(form->practice().exercise()->difficulty, Difficulty::Medium);
+    EXPECT_TRUE(isField(GenerateField(form->practice().exercise()->seed, Difficulty::Medium)));
+    QTest::keyClicks(w.seed, QStringLiteral("12345"));
+    Press(w.newExercise);
+    EXPECT_TRUE(isField(medium));
+
+    // Its path graded: the next seed is offered, and pressed, loaded.
+    RunWaveToCompletion();
+    Perform("H");
+    EXPECT_EQ(w.newExercise->text(), "Next &Exercise");
+    EXPECT_EQ(w.seed->text(), "12346");
+    EXPECT_TRUE(Contains(w.exerciseShown->text(), "Next Exercise gives seed 12346"));
+    Press(w.newExercise);
+    EXPECT_TRUE(isField(GenerateField(12346, Difficulty::Medium)));
+    EXPECT_EQ(w.newExercise->text(), "New &Exercise");
+    EXPECT_TRUE(Contains(w.exerciseShown->text(), "seed 12346"));
+
+    // Each exercise was a step of the edit history: back in edit mode, Ctrl+Z goes back
+    // through them to the field before.
+    Perform("E");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (int i = 0; i < 4; ++i) {
+        TypeKey(Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_EQ(*FieldState::Capture(WaveNumbers::Dropped), *before);
+    EXPECT_EQ(w.exerciseShown->text(), "");  // no exercise on the field now
 }
 
 }  // namespace

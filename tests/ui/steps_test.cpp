@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fieldview.h"
 #include "formfixture.h"
 #include "path.h"
 #include "queuemodel.h"
@@ -56,6 +57,9 @@ class Steps : public FormTest {
         bool operator==(const Moment&) const = default;
     };
     Moment Now() const {
+        // The keyboard cell's frame shows only while the field has the focus, which a finished
+        // run gives it; the run's picture is compared without it.
+        form->daFieldBox->clearFocus();
         Moment m{Field.cells, {}, RenderField(), CurrentRecordedStep()};
         for (int i = 0; i < form->queueModel->entryCount(); ++i) {
             m.strip.push_back(*form->queueModel->entry(i));
@@ -117,8 +121,11 @@ TEST_F(Steps, TimelineGoesWhereRepeatedStepKeysGo) {
         SCOPED_TRACE(how);
         Settle();
         EXPECT_EQ(timeline->value(), step);
-        ASSERT_TRUE(Now() == byKeys[step])
-            << "at step " << CurrentRecordedStep() << ", not " << step;
+        const Moment now = Now();
+        ASSERT_TRUE(now == byKeys[step])
+            << "at step " << CurrentRecordedStep() << ", not " << step << "; cells "
+            << (now.cells == byKeys[step].cells) << " strip " << (now.strip == byKeys[step].strip)
+            << " picture " << Difference(now.picture, byKeys[step].picture);
         EXPECT_EQ(Words(), StepWords(RecordedStep(step)));
     };
     TypeToSteps(Qt::Key_Home);

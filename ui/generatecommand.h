@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "commandline.h"
+#include "fieldformat.h"
+#include "generate.h"
+
+// The field of a generated exercise as a field file holds it.
+FieldFileContent ExerciseFieldContent(const GeneratedField& field);
+
+// The file name of exercise `number` of a series: "<difficulty>-<seed>-<number>.field", the
+// number with four digits, so that a listing sorts the files in order.
+std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t number);
+
+// A seed from the clock, for a series asked for without one: small enough to read out and type.
+uint64_t SeedFromClock();
+
+// --generate: writes the request's exercises into its folder, made first when missing, and
+// prints each file's path, after the seed when it came from the clock. 0 when all are written;
+// 2, with the reason on standard error, when the folder or a file could not be written.
+int WriteExerciseFiles(const CommandLineRequest& request);
