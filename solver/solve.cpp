@@ -207,13 +207,19 @@ std::optional<std::string> LoadFieldFile(const std::string& name) {
 }
 
 SolveOutcome SolveFile(const std::string& name, bool json, bool steps) {
-    SolveOutcome outcome;
     if (const std::optional<std::string> refused = LoadFieldFile(name)) {
+        SolveOutcome outcome;
         outcome.code = RefusedExit;
         outcome.err = *refused + "\n";
         return outcome;
     }
+    return SolveLoaded(json, steps);
+}
+
+SolveOutcome SolveLoaded(bool json, bool steps) {
+    SolveOutcome outcome;
     if (!PointsInsideField()) {
+        outcome.pointsNotSet = true;
         outcome.code = RefusedExit;
         outcome.err = std::string(PointsNotSetText) + "\n";
         return outcome;

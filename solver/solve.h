@@ -77,6 +77,9 @@ struct SolveOutcome {
     // Set when the file is refused because the trace met a number of the file's own; the
     // words for it are the caller's, and `err` is empty.
     std::optional<FileNumber> fileNumber;
+    // Set when the start or the end lies outside the field; `err` then holds the engine's
+    // English message, for callers that word nothing themselves.
+    bool pointsNotSet = false;
     // Asked for with the steps: every step of the run, and the trace's choice at each cell of
     // the path from the end (none without a path). The caller words them.
     std::vector<WaveStepFacts> steps;
@@ -96,3 +99,6 @@ std::optional<std::string> LoadFieldFile(const std::string& name);
 // With `steps`, the outcome holds the run's steps and the trace's choices, and the JSON has
 // "steps" after "length".
 SolveOutcome SolveFile(const std::string& name, bool json, bool steps = false);
+
+// SolveFile for the field already read: the same answer without reading a file.
+SolveOutcome SolveLoaded(bool json, bool steps = false);

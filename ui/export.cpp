@@ -22,6 +22,7 @@
 #include "posixfile.h"
 #include "solve.h"
 #include "windowsystem.h"
+#include "windowtexts.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
     if (format == PictureFormat::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
-        svg.setTitle(QStringLiteral("Ripplewalk field"));
+        //: The title of an exported SVG drawing.
+        svg.setTitle(QCoreApplication::translate("Headless", "Ripplewalk field"));
         // At 96 dots per inch a viewer shows one unit of the view box as one pixel.
         svg.setResolution(96);
         svg.setSize(size);
@@ -90,15 +92,15 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     SilenceQtMessages();
     const std::string& file = *request.file;
     // The file first: a refused one needs no window system.
-    if (const std::optional<std::string> refused = LoadFieldFile(file)) {
-        SayAboutFile(file, QString::fromStdString(*refused));
+    if (const std::optional<QString> refused = ReadFieldFileWords(file)) {
+        SayAboutFile(file, *refused);
         return RefusedExit;
     }
     ResetWave();
     int code = SolvedExit;
     if (request.run || request.step) {
         if (!PointsInsideField()) {
-            SayAboutFile(file, QString::fromLatin1(PointsNotSetText));
+            SayAboutFile(file, NoticeWords(Notice::PointsNotSet));
             return RefusedExit;
         }
         SilentView engine;
@@ -111,7 +113,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
                 return RefusedExit;
             }
             if (!PathShown) {
-                SayAboutFile(file, QString::fromLatin1(NoValidPathMessage));
+                SayAboutFile(file, NoticeWords(Notice::NoValidPath));
                 code = NoPathExit;
             }
         } else {

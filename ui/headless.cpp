@@ -7,8 +7,10 @@
 #include "appinfo.h"
 #include "field.h"
 #include "fielderror.h"
+#include "fieldfile.h"
 #include "posixfile.h"
 #include "steptext.h"
+#include "windowtexts.h"
 
 namespace {
 
@@ -73,23 +75,56 @@ void SilenceQtMessages() {
     qInstallMessageHandler(&SilentHandler);
 }
 
+std::optional<QString> ReadFieldFileWords(const std::string& name) {
+    try {
+        ReadFieldFile(name);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return ErrorWords(&e);
+    } catch (...) {
+        return ErrorWords(nullptr);
+    }
+}
+
+QString AnswerText(const SolveOutcome& outcome) {
+    QString text = QString::fromStdString(NumberedFieldText()) + QLatin1Char('\n');
+    if (outcome.path.empty()) {
+        return text + NoticeWords(Notice::NoValidPath) + QLatin1Char('\n');
+    }
+    //: Before the cells of the path, from the start to the end, each as "(x, y)".
+    text += QCoreApplication::translate("Headless", "path:");
+    for (const CellCoord c : outcome.path) {
+        text += QLatin1Char(' ') + CellWords(c);
+    }
+    //: After the path: %1 is its number of steps.
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate("Headless", "length: %1")
+               .arg(static_cast<qsizetype>(outcome.path.size()) - 1) +
+           QLatin1Char('\n');
+}
+
 int SolveCommand(const CommandLineRequest& request) {
     SilenceQtMessages();
     const std::string& file = *request.file;
-    SolveOutcome outcome = SolveFile(file, request.json, request.steps);
-    if (request.steps && !request.json) {
-        outcome.out += StepsText(outcome, EndPoint);
+    if (const std::optional<QString> refused = ReadFieldFileWords(file)) {
+        SayAboutFile(file, *refused);
+        return RefusedExit;
     }
+    SolveOutcome outcome = SolveLoaded(request.json, request.steps);
     if (outcome.fileNumber) {
         SayAboutFile(file, FileNumberText(*outcome.fileNumber));
         return outcome.code;
     }
-    if (!outcome.err.empty()) {
-        std::string message = outcome.err;
-        if (message.back() == '\n') {
-            message.pop_back();
+    if (outcome.pointsNotSet) {
+        SayAboutFile(file, NoticeWords(Notice::PointsNotSet));
+        return outcome.code;
+    }
+    if (!request.json) {
+        QString text = AnswerText(outcome);
+        if (request.steps) {
+            text += QString::fromStdString(StepsText(outcome, EndPoint));
         }
-        SayAboutFile(file, QString::fromStdString(message));
+        outcome.out = text.toStdString();
     }
     if (const std::optional<QString> failed = WriteStandardOutput(outcome.out)) {
         //: %1 is why, such as "Disk full."

@@ -32,6 +32,14 @@ std::optional<QString> WriteStandardOutput(std::string_view bytes);
 // answers without a window print only their own messages. Fatal errors still end the program.
 void SilenceQtMessages();
 
+// Reads the field file `name` as Open reads it; nothing when it was read, else the words of
+// Open's error box.
+std::optional<QString> ReadFieldFileWords(const std::string& name);
+
+// The answer of `--solve` as text: the numbered field, an empty line, then the path and its
+// length, or that there is none.
+QString AnswerText(const SolveOutcome& outcome);
+
 // `ripplewalk --solve`: the answer on standard output, messages on standard error; returns
 // the exit code, 2 also when the answer could not be written.
 int SolveCommand(const CommandLineRequest& request);

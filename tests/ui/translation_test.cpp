@@ -20,10 +20,20 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
 #include "about.h"
+#include "appinfo.h"
 #include "application.h"
+#include "commandline.h"
 #include "fieldview.h"
 #include "formfixture.h"
+#include "headless.h"
 #include "practicewindow.h"
 #include "pseudotranslator.h"
 #include "stepswindow.h"
@@ -218,6 +228,77 @@ TEST_F(Translation, OtherWindowsAndBoxesAreTranslated) {
     for (const auto& m : dialogs->messages) {
         CollectShown("message", m.caption + QLatin1Char(' ') + m.text);
     }
+    EXPECT_EQ(Escaped(), "");
+}
+
+// What `run` writes to the file descriptor `fd` (1 or 2), read back as UTF-8.
+QString Captured(int fd, const std::function<void()>& run) {
+    std::fflush(nullptr);
+    char name[] = "/tmp/ripplewalk-capture-XXXXXX";
+    const int into = mkstemp(name);
+    unlink(name);
+    const int saved = dup(fd);
+    dup2(into, fd);
+    run();
+    std::fflush(nullptr);
+    dup2(saved, fd);
+    close(saved);
+    std::string bytes;
+    lseek(into, 0, SEEK_SET);
+    char buffer[4096];
+    for (ssize_t n = 0; (n = read(into, buffer, sizeof buffer)) > 0;) {
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(into);
+    return QString::fromStdString(bytes);
+}
+
+// --help and --solve, text and steps, an answer without a path and a refused file, as the
+// command line prints them: every word translated but the options' names, the program's and
+// the files' names.
+TEST_F(Translation, TheCommandLineIsTranslated) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&dir](const char* name, const char* text) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName().toStdString();
+    };
+    const std::string open = write("open.field", "3 2\r\n0 -1 0 \r\n0 0 0 \r\n0 0\r\n2 1\r\n");
+    const std::string closed = write("closed.field", "3 1\r\n0 -1 0 \r\n0 0\r\n2 0\r\n");
+    const std::string missing = dir.filePath(QStringLiteral("missing.field")).toStdString();
+
+    std::vector<std::string> help{ProgramName, "--help"};
+    std::vector<char*> argv;
+    for (std::string& a : help) {
+        argv.push_back(a.data());
+    }
+    CollectShown("--help", Captured(1, [&argv] {
+                     ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+                 }));
+    for (const std::string* file : {&open, &closed, &missing}) {
+        for (const bool steps : {false, true}) {
+            CommandLineRequest request;
+            request.task = CommandLineRequest::Task::Solve;
+            request.file = *file;
+            request.steps = steps;
+            QString out;
+            const QString err =
+                Captured(2, [&] { out = Captured(1, [&] { SolveCommand(request); }); });
+            CollectShown("--solve", out);
+            CollectShown("--solve's message", err);
+        }
+    }
+    qInstallMessageHandler(nullptr);
+    // What stays English: the options, the program's name and the files' names.
+    static const QRegularExpression untranslated(
+        QStringLiteral("(^|[\\s\\[|,])--?[a-z][a-z-]*|\\S*\\.field\\b|%1")
+            .arg(QLatin1String(ProgramName)));
+    for (ShownText& s : shown) {
+        s.text.remove(untranslated);
+    }
+    ASSERT_GT(shown.front().text.size(), 200);
     EXPECT_EQ(Escaped(), "");
 }
 
