@@ -29,14 +29,21 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-void ApplyFormLook(QWidget* form) {
+QFont FormFont() {
     QFont face(QStringLiteral("Tahoma"));
     face.setStyleHint(QFont::SansSerif);
     face.setPixelSize(11);
-    form->setFont(face);
-    QPalette colours = form->palette();
+    return face;
+}
+
+QPalette FormPalette(QPalette colours) {
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    form->setPalette(colours);
+    return colours;
+}
+
+void ApplyFormLook(QWidget* form) {
+    form->setFont(FormFont());
+    form->setPalette(FormPalette(form->palette()));
 }
 
 void SetUpApplication() {

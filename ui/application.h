@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -16,6 +18,10 @@ QIcon ApplicationIcon();
 // The look both windows share: Tahoma at 11 pixels (or its condensed stand-in) and the
 // button-face colour as the background.
 void ApplyFormLook(QWidget* form);
+// Its parts, for pictures drawn without a window: the font, and `colours` with the
+// button-face colour as the background.
+QFont FormFont();
+QPalette FormPalette(QPalette colours);
 
 // What the whole application needs before its first window: the menu bar kept in the window,
 // Tahoma's stand-in and the desktop's id for the program. Needs the application object.

@@ -3,15 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPixmap>
-#include <QWidget>
 
 #include "fieldfile.h"
+#include "fieldview.h"
 
-void CopyField(QWidget& view) {
+void CopyField(const TFieldView& view) {
     auto* data = new QMimeData;
     // The window system offers the image as PNG, among other formats.
-    data->setImageData(view.grab().toImage());
+    data->setImageData(view.picture(view.devicePixelRatio()));
     data->setText(QString::fromStdString(FormatFieldFile(CurrentField())));
     QGuiApplication::clipboard()->setMimeData(data);
 }

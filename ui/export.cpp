@@ -14,7 +14,7 @@
 #include "application.h"
 #include "field.h"
 #include "fielderror.h"
-#include "fieldview.h"
+#include "fieldpainter.h"
 #include "path.h"
 #include "posixfile.h"
 #include "solve.h"
@@ -47,7 +47,8 @@ QSize PictureSize(double scale) {
                  static_cast<int>(std::lround(FieldViewSize.height() * scale)));
 }
 
-QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scale) {
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale) {
+    const QRect view(QPoint(0, 0), FieldViewSize);
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
@@ -59,18 +60,18 @@ QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scal
         // At 96 dots per inch a viewer shows one unit of the view box as one pixel.
         svg.setResolution(96);
         svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), view.size()));
+        svg.setViewBox(view);
         QPainter canvas(&svg);
-        view.paintField(canvas, view.rect());
+        painter.paint(canvas, view.size(), {}, view);
     } else {
         // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
         QImage image(size, QImage::Format_RGB32);
         // A fractional scale leaves part of the last pixels outside the view's area.
-        image.fill(view.palette().color(QPalette::Window));
+        image.fill(painter.face());
         image.setDevicePixelRatio(scale);
         {
             QPainter canvas(&image);
-            view.paintField(canvas, view.rect());
+            painter.paint(canvas, view.size(), {}, view);
         }
         image.setDevicePixelRatio(1);
         image.save(&out, "PNG");
@@ -108,12 +109,12 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     QApplication application(start.argc(), start.argv());
     start.started();
     SetUpApplication();
-    // The view inherits the window's font and colours from a frame with the window's look.
-    QWidget frame;
-    ApplyFormLook(&frame);
-    TFieldView view(&frame);
-    view.resize(FieldViewSize);
-    const QByteArray picture = DrawPicture(view, PictureFormatOf(request.out), request.scale);
+    // The window's font and colours, with no window.
+    const QPalette colours = FormPalette(QApplication::palette());
+    FieldPainter painter;
+    painter.setStyle(FormFont().resolve(QApplication::font()), colours.color(QPalette::Window),
+                     colours.color(QPalette::WindowText));
+    const QByteArray picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale);
     try {
         ReplaceFileContent(request.out, std::string_view(picture.constData(),
                                                          static_cast<std::size_t>(picture.size())));

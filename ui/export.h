@@ -6,7 +6,7 @@
 
 #include "commandline.h"
 
-class TFieldView;
+class FieldPainter;
 
 // The field view's size in the window, which a picture at scale 1 has.
 inline constexpr QSize FieldViewSize(637, 448);
@@ -14,9 +14,10 @@ inline constexpr QSize FieldViewSize(637, 448);
 // A picture's size in pixels at `scale`: the field view's, rounded to whole pixels.
 QSize PictureSize(double scale);
 
-// The picture of `view` as it paints the current state: PNG of PictureSize(scale) pixels
-// painted at that resolution, or SVG with a shape per filled cell and the numbers as text.
-QByteArray DrawPicture(const TFieldView& view, PictureFormat format, double scale);
+// The picture that `painter` paints of the current state in the field view's size: PNG of
+// PictureSize(scale) pixels painted at that resolution, or SVG with a shape per filled cell and
+// the numbers as text.
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale);
 
 // `ripplewalk --export`: reads the file, runs the wave as asked, and writes the picture to
 // OUT through a temporary file, so a failure leaves no file and an existing OUT unchanged.

@@ -1,28 +1,18 @@
 #include "fieldview.h"
 
 #include <QAccessible>
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "celltext.h"
 #include "field.h"
-#include "fieldcolours.h"
-#include "fieldgeometry.h"
-#include "waverecord.h"
 
 namespace {
-
-// A number's top-left corner sits this far from its cell's top-left grid corner.
-constexpr int32_t TextOffset = 11;
 
 // How the field is edited beyond a press, for the tooltip (a line each) and screen readers.
 const char* const EditingHelp[] = {
@@ -46,86 +36,10 @@ QString EditingHelpText(QChar between) {
     return text;
 }
 
-// Antialiased edges and rounding may put ink this far beyond what the font's metrics say.
-constexpr int InkMargin = 2;
-
 // Above this many changed cells one full paint costs less than working out the parts.
 constexpr std::size_t MostChangedCells = 400;
 
-// A field has at most 2,500 different numbers; only field files bring others, so the cache
-// is simply emptied when it grows beyond that.
-constexpr std::size_t MostCachedNumbers = 4096;
-
-// The longest decimal text of a cell value: a minus sign and ten digits.
-constexpr int32_t MostDigits = 11;
-
-// The cells [first, end) along one axis whose drawings can reach the pixels lo to hi: a
-// cell's drawing covers at most from its edge + TextOffset - before (or its edge + 1) to its
-// edge + TextOffset + after (or its next edge - 1).
-std::pair<int32_t, int32_t> Reachable(const std::vector<int32_t>& edges, int32_t lo, int32_t hi,
-                                      int32_t before, int32_t after) {
-    const auto count = static_cast<int32_t>(edges.size()) - 1;
-    // First cell whose drawing ends at or after lo: its next edge or its spill reaches lo.
-    int32_t first = 0;
-    while (first < count &&
-           std::max(edges[first + 1] - 1, edges[first] + TextOffset + after) < lo) {
-        ++first;
-    }
-    // Cells start further right the further on they come, so the first one that starts
-    // beyond hi ends the band.
-    int32_t end = first;
-    while (end < count && std::min(edges[end] + 1, edges[end] + TextOffset - before) <= hi) {
-        ++end;
-    }
-    return {first, end};
-}
-
-// Whether `canvas` draws into a vector file (an SVG picture, a PDF), where each filled cell is
-// better one shape than a ring and a fill.
-bool KeepsShapes(const QPainter& canvas) {
-    const QPaintEngine* engine = canvas.paintEngine();
-    return engine != nullptr &&
-           (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
-}
-
-// A ring `thickness` pixels wide along the inside of `outer`.
-void FillRing(QPainter& canvas, const QRect& outer, const QColor& colour, int thickness) {
-    for (int i = 0; i < thickness; ++i) {
-        const QRect q = outer.adjusted(i, i, -i, -i);
-        if (q.isEmpty()) {
-            return;
-        }
-        canvas.fillRect(QRect(q.left(), q.top(), q.width(), 1), colour);
-        canvas.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), colour);
-        canvas.fillRect(QRect(q.left(), q.top(), 1, q.height()), colour);
-        canvas.fillRect(QRect(q.right(), q.top(), 1, q.height()), colour);
-    }
-}
-
-// Characters of the decimal text of `value`, a minus sign included.
-int32_t TextLength(int32_t value) {
-    int64_t rest = value;
-    int32_t length = 1;
-    if (rest < 0) {
-        rest = -rest;
-        ++length;
-    }
-    while (rest >= 10) {
-        rest /= 10;
-        ++length;
-    }
-    return length;
-}
-
 }  // namespace
-
-QRect FieldLayout::cellRect(int32_t x, int32_t y) const {
-    return QRect(QPoint(columns[x] + 1, rows[y] + 1), QPoint(columns[x + 1] - 1, rows[y + 1] - 1));
-}
-
-QPoint FieldLayout::textCorner(int32_t x, int32_t y) const {
-    return QPoint(columns[x] + TextOffset, rows[y] + TextOffset);
-}
 
 TFieldView::TFieldView(QWidget* parent) : QWidget(parent) {
     // The view fills its own background, so nothing beneath it needs painting first.
@@ -178,26 +92,8 @@ QString TFieldView::describe() const {
     return text + QLatin1Char(' ') + EditingHelpText(QLatin1Char(' '));
 }
 
-FieldLayout FieldLayout::Build(int32_t width, int32_t height, QSize size) {
-    FieldLayout l;
-    l.columns.resize(static_cast<std::size_t>(std::max(width, 0)) + 1);
-    for (int32_t i = 0; i <= width; ++i) {
-        l.columns[i] = ScaledEdge(i, width, size.width());
-    }
-    l.rows.resize(static_cast<std::size_t>(std::max(height, 0)) + 1);
-    for (int32_t j = 0; j <= height; ++j) {
-        l.rows[j] = ScaledEdge(j, height, size.height());
-    }
-    return l;
-}
-
 const FieldLayout& TFieldView::cellLayout() const {
-    const GeometryKey key{size(), FieldWidth, FieldHeight};
-    if (!(key == geometryKey_)) {
-        geometry_ = FieldLayout::Build(FieldWidth, FieldHeight, size());
-        geometryKey_ = key;
-    }
-    return geometry_;
+    return painter_.layout(size());
 }
 
 int32_t TFieldView::ColumnEdge(int32_t i) const {
@@ -240,62 +136,6 @@ CellCoord TFieldView::PressedCell(int32_t X, int32_t Y) const {
     return cell.x >= 0 ? cell : CellCoord{0, 0};
 }
 
-void TFieldView::followFont() const {
-    if (textMeasured_ && textFont_ == font()) {
-        return;
-    }
-    textFont_ = font();
-    textMeasured_ = true;
-    numbers_.clear();
-
-    // Numbers are made of these; their advances may be fractional, so a number's width is
-    // bounded by its length times the widest advance, rounded up.
-    const QFontMetricsF metrics(textFont_);
-    const qreal ascent = metrics.ascent();
-    TextReach r;
-    qreal left = 0;
-    qreal right = 0;
-    qreal top = 0;
-    qreal bottom = metrics.height();
-    for (const QChar c : QStringLiteral("-0123456789")) {
-        const qreal advance = metrics.horizontalAdvance(c);
-        const QRectF ink = metrics.boundingRect(c);  // around the baseline's origin
-        r.advance = std::max(r.advance, advance);
-        left = std::min(left, ink.left());
-        right = std::max(right, ink.right() - advance);
-        top = std::min(top, ascent + ink.top());
-        bottom = std::max(bottom, ascent + ink.bottom());
-    }
-    r.left = static_cast<int>(std::ceil(-left)) + InkMargin;
-    r.right = static_cast<int>(std::ceil(right)) + InkMargin;
-    r.top = static_cast<int>(std::floor(top)) - InkMargin;
-    r.bottom = static_cast<int>(std::ceil(bottom)) + InkMargin;
-    reach_ = r;
-}
-
-const QStaticText& TFieldView::number(int32_t value) const {
-    followFont();
-    auto found = numbers_.find(value);
-    if (found == numbers_.end()) {
-        if (numbers_.size() >= MostCachedNumbers) {
-            numbers_.clear();
-        }
-        QStaticText text(QString::number(value));
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), textFont_);
-        found = numbers_.emplace(value, std::move(text)).first;
-    }
-    return found->second;
-}
-
-QRect TFieldView::cellReach(const FieldLayout& l, int32_t x, int32_t y, int32_t value) const {
-    const QPoint corner = l.textCorner(x, y);
-    const int width = static_cast<int>(std::ceil(TextLength(value) * reach_.advance));
-    const QRect text(QPoint(corner.x() - reach_.left, corner.y() + reach_.top),
-                     QPoint(corner.x() + width + reach_.right, corner.y() + reach_.bottom));
-    return text.united(l.cellRect(x, y));
-}
-
 TFieldView::Picture TFieldView::currentPicture() const {
     Picture p;
     p.view = size();
@@ -331,7 +171,7 @@ bool TFieldView::sameFrame(const Picture& a, const Picture& b) {
 
 QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
                                 const FieldLayout& l) const {
-    followFont();
+    const FieldPainter& painter = styledPainter();
     // A cell's drawing depends on its value and on whether it is the start or the end; the
     // overlay's on its cells and their order. Any pixel that no changed drawing touches keeps
     // its colour, since everything drawn over it is drawn the same way in the same order.
@@ -394,9 +234,9 @@ QRegion TFieldView::changedArea(const Picture& before, const Picture& after,
     for (const std::size_t i : changed) {
         const auto x = static_cast<int32_t>(i / after.height);
         const auto y = static_cast<int32_t>(i % after.height);
-        area += cellReach(l, x, y, before.cells[i]);
+        area += painter.cellReach(l, x, y, before.cells[i]);
         if (after.cells[i] != before.cells[i]) {
-            area += cellReach(l, x, y, after.cells[i]);
+            area += painter.cellReach(l, x, y, after.cells[i]);
         }
     }
     return area & rect();
@@ -421,52 +261,20 @@ void TFieldView::repaintChanges() {
     }
 }
 
-void TFieldView::paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
-                               QRgb fill) const {
-    // A one-pixel black ring with the fill inside it, both within the cell's rectangle.
-    const QRect r = layout.cellRect(x, y);
-    if (r.isEmpty()) {
-        return;
-    }
-    if (KeepsShapes(canvas)) {
-        // One shape: the ring is a one-pixel outline along the centres of its pixels.
-        canvas.save();
-        canvas.setPen(
-            QPen(QColor(FieldColours.line), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        canvas.setBrush(QColor(fill));
-        canvas.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
-        canvas.restore();
-        return;
-    }
-    canvas.fillRect(r, QColor(FieldColours.line));
-    const QRect inside = r.adjusted(1, 1, -1, -1);
-    if (!inside.isEmpty()) {
-        canvas.fillRect(inside, QColor(fill));
-    }
+const FieldPainter& TFieldView::styledPainter() const {
+    // The view takes its font and colours from the frame it sits in.
+    painter_.setStyle(font(), palette().color(QPalette::Window),
+                      palette().color(QPalette::WindowText));
+    return painter_;
 }
 
-void TFieldView::paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x,
-                                 int32_t y) const {
-    // Laid out once per value; drawn at its top-left corner, like text drawn from the top.
-    canvas.drawStaticText(layout.textCorner(x, y), number(Field[x][y]));
-}
-
-void TFieldView::paintCell(QPainter& canvas, const FieldLayout& layout, int32_t x,
-                           int32_t y) const {
-    const int32_t v = Field[x][y];
-    if (v == -1) {
-        paintCellRect(canvas, layout, x, y, FieldColours.wall);
-    } else if (v > 0) {
-        paintCellRect(canvas, layout, x, y, FieldColours.numbered);
-    }
-    const CellCoord cell{x, y};
-    if (cell == StartPoint) {
-        paintCellRect(canvas, layout, x, y, FieldColours.start);
-    }
-    if (cell == EndPoint) {
-        paintCellRect(canvas, layout, x, y, FieldColours.end);
-    }
-    paintCellNumber(canvas, layout, x, y);
+FieldOverlays TFieldView::overlays() const {
+    FieldOverlays o;
+    o.cursor = drawnCursor();
+    o.queued = queued_;
+    o.tree = treeShown_;
+    o.marks = marks_;
+    return o;
 }
 
 void TFieldView::paintField(QPainter& canvas, const QRect& area) const {
@@ -474,203 +282,16 @@ void TFieldView::paintField(QPainter& canvas, const QRect& area) const {
 }
 
 void TFieldView::paintField(QPainter& canvas, const QRegion& area) const {
-    if (area.isEmpty()) {
-        return;
-    }
-    assert(FieldSizesAgree());
-    followFont();
-    const FieldLayout& l = cellLayout();
-    const int32_t w = width();
-    const int32_t h = height();
-    const QRect bounds = area.boundingRect();
-    // Only drawings that reach the area are made; clipped, they leave what a full paint would.
-    const bool oneRect = area.rectCount() == 1;
-    const auto reaches = [&](const QRect& r) {
-        return r.intersects(bounds) && (oneRect || area.intersects(r));
-    };
-
-    canvas.save();
-    canvas.setClipRegion(area);
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    if (KeepsShapes(canvas)) {
-        // A drawing keeps its text as text: it names the face the view draws with, which
-        // may stand in for the one asked for.
-        QFont drawn = textFont_;
-        drawn.setFamilies({QFontInfo(textFont_).family()});
-        canvas.setFont(drawn);
-    } else {
-        canvas.setFont(textFont_);
-    }
-    canvas.setPen(palette().color(QPalette::WindowText));
-    canvas.setBackgroundMode(Qt::TransparentMode);
-
-    // The face colour of the frame the view sits in shows under cells without a fill.
-    const QColor face = palette().color(QPalette::Window);
-    for (const QRect& r : area) {
-        canvas.fillRect(r, face);
-    }
-
-    // No line at the last edge: it would lie just outside the view.
-    for (int32_t i = 0; i < FieldWidth; ++i) {
-        const QRect line(l.columns[i], 0, 1, h);
-        if (reaches(line)) {
-            canvas.fillRect(line, QColor(FieldColours.line));
-        }
-    }
-    for (int32_t j = 0; j < FieldHeight; ++j) {
-        const QRect line(0, l.rows[j], w, 1);
-        if (reaches(line)) {
-            canvas.fillRect(line, QColor(FieldColours.line));
-        }
-    }
-
-    // Column by column, top to bottom: numbers spill right and down, and the cells drawn
-    // later cover what spilled onto them. Only the columns and rows whose drawings can reach
-    // the area are visited: a cell's drawing starts at most reach_.left pixels left of its
-    // number (or at its grid line), and ends within the widest number's spill.
-    const auto [firstColumn, endColumn] =
-        Reachable(l.columns, bounds.left(), bounds.right(), reach_.left,
-                  static_cast<int32_t>(std::ceil(MostDigits * reach_.advance)) + reach_.right);
-    const auto [firstRow, endRow] =
-        Reachable(l.rows, bounds.top(), bounds.bottom(), -reach_.top, reach_.bottom);
-    for (int32_t x = firstColumn; x < endColumn; ++x) {
-        for (int32_t y = firstRow; y < endRow; ++y) {
-            if (reaches(cellReach(l, x, y, Field[x][y]))) {
-                paintCell(canvas, l, x, y);
-            }
-        }
-    }
-
-    // The path without its first element, the end cell, which keeps its own fill.
-    if (PathShown) {
-        for (std::size_t k = 1; k < Path.size(); ++k) {
-            const CellCoord p = Path[k];
-            if (!areValidCoords(p.x, p.y)) {
-                continue;  // left from a larger field; there is no cell to draw
-            }
-            if (reaches(cellReach(l, p.x, p.y, Field[p.x][p.y]))) {
-                paintCellRect(canvas, l, p.x, p.y, FieldColours.path);
-                paintCellNumber(canvas, l, p.x, p.y);
-            }
-        }
-    }
-
-    if (treeShown_) {
-        paintTree(canvas, l);
-    }
-    if (!marks_.empty()) {
-        for (int32_t x = firstColumn; x < endColumn; ++x) {
-            for (int32_t y = firstRow; y < endRow; ++y) {
-                const CellMark mark = markAt(x, y);
-                if (mark != CellMark::None && reaches(l.cellRect(x, y))) {
-                    paintMark(canvas, l, CellCoord{x, y}, mark);
-                }
-            }
-        }
-    }
-    if (areValidCoords(queued_.x, queued_.y) && reaches(l.cellRect(queued_.x, queued_.y))) {
-        paintRing(canvas, l, queued_, FieldColours.queued);
-    }
-    const CellCoord cursor = drawnCursor();
-    if (cursor.x >= 0 && reaches(l.cellRect(cursor.x, cursor.y))) {
-        paintCursor(canvas, l, cursor);
-    }
-    canvas.restore();
+    styledPainter().paint(canvas, size(), overlays(), area);
 }
 
-void TFieldView::paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const {
-    paintRing(canvas, layout, cell, FieldColours.cursor);
-}
-
-void TFieldView::paintTree(QPainter& canvas, const FieldLayout& layout) const {
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setPen(QPen(QColor(FieldColours.tree), 0));
-    const auto centre = [&](CellCoord c) {
-        return QPoint((layout.columns[c.x] + layout.columns[c.x + 1]) / 2,
-                      (layout.rows[c.y] + layout.rows[c.y + 1]) / 2);
-    };
-    for (int32_t x = 0; x < FieldWidth; ++x) {
-        for (int32_t y = 0; y < FieldHeight; ++y) {
-            const CellCoord parent = NumberedFrom(x, y);
-            if (parent.x >= 0) {
-                canvas.drawLine(centre(CellCoord{x, y}), centre(parent));
-            }
-        }
-    }
-    canvas.restore();
-}
-
-void TFieldView::paintMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
-                           CellMark mark) const {
-    const QRect r = layout.cellRect(cell.x, cell.y);
-    // Inside the cursor's three-pixel ring, unless that leaves too little to see.
-    const int inset = std::min(r.width(), r.height()) >= 15 ? 3 : 0;
-    const QRect outer = r.adjusted(inset, inset, -inset, -inset);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    if (inner.isEmpty()) {
-        return;
-    }
-    const QColor halo(FieldColours.cursorHalo);
-    switch (mark) {
-        case CellMark::Guess:
-        case CellMark::Right:
-            FillRing(canvas, outer, halo, 1);
-            // A right answer's ring is the bolder one; in small cells both leave the fill seen.
-            FillRing(canvas, inner,
-                     QColor(mark == CellMark::Guess ? FieldColours.guess : FieldColours.right),
-                     std::clamp(std::min(inner.width(), inner.height()) / 4, 1,
-                                mark == CellMark::Guess ? 2 : 3));
-            break;
-        case CellMark::Missed: {
-            FillRing(canvas, outer, halo, 1);
-            // Dashes of three pixels with gaps of three, corners included.
-            const QColor dash(FieldColours.missed);
-            const auto across = [&](int top) {
-                for (int x = inner.left(); x <= inner.right(); x += 6) {
-                    canvas.fillRect(
-                        QRect(QPoint(x, top), QPoint(std::min(x + 2, inner.right()), top + 1)) &
-                            inner,
-                        dash);
-                }
-            };
-            const auto down = [&](int left) {
-                for (int y = inner.top(); y <= inner.bottom(); y += 6) {
-                    canvas.fillRect(
-                        QRect(QPoint(left, y), QPoint(left + 1, std::min(y + 2, inner.bottom()))) &
-                            inner,
-                        dash);
-                }
-            };
-            across(inner.top());
-            across(inner.bottom() - 1);
-            down(inner.left());
-            down(inner.right() - 1);
-            break;
-        }
-        case CellMark::Wrong: {
-            canvas.save();
-            canvas.setClipRect(outer, Qt::IntersectClip);
-            canvas.setRenderHint(QPainter::Antialiasing, false);
-            const QLine lines[] = {QLine(outer.topLeft(), outer.bottomRight()),
-                                   QLine(outer.topRight(), outer.bottomLeft())};
-            canvas.setPen(QPen(halo, 5, Qt::SolidLine, Qt::FlatCap));
-            canvas.drawLines(lines, 2);
-            canvas.setPen(QPen(QColor(FieldColours.wrong), 3, Qt::SolidLine, Qt::FlatCap));
-            canvas.drawLines(lines, 2);
-            canvas.restore();
-            break;
-        }
-        case CellMark::None:
-            break;
-    }
-}
-
-void TFieldView::paintRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
-                           QRgb colour) const {
-    const QRect r = layout.cellRect(cell.x, cell.y);
-    FillRing(canvas, r, QColor(FieldColours.cursorHalo), 1);
-    FillRing(canvas, r.adjusted(1, 1, -1, -1), QColor(colour), 2);
+QImage TFieldView::picture(qreal pixelRatio) const {
+    // The size a grab of the view at that ratio has.
+    QImage image((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    QPainter canvas(&image);
+    paintField(canvas, rect());
+    return image;
 }
 
 void TFieldView::paintEvent(QPaintEvent* event) {

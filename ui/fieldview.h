@@ -1,39 +1,22 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QRegion>
 #include <QSize>
-#include <QStaticText>
 #include <QWidget>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "cellcoord.h"
+#include "fieldpainter.h"
 #include "practice.h"
 
 class QPainter;
 
-// The pixel edges of the field's cells at one view size: column x spans the pixel columns
-// columns[x] to columns[x + 1] - 1, row y the pixel rows rows[y] to rows[y + 1] - 1.
-// Drawing, the hit test, the keyboard cursor and any partial repaint all take their pixels
-// from here.
-struct FieldLayout {
-    std::vector<int32_t> columns;  // FieldWidth + 1 edges, never decreasing
-    std::vector<int32_t> rows;     // FieldHeight + 1 edges
-
-    // The edges of `width` x `height` cells on a view of `size`.
-    static FieldLayout Build(int32_t width, int32_t height, QSize size);
-
-    // The filled rectangle of a cell: from one pixel inside its grid lines up to the next ones.
-    QRect cellRect(int32_t x, int32_t y) const;
-    // Top-left corner of a cell's number; it is not scaled with the cell and may spill over.
-    QPoint textCorner(int32_t x, int32_t y) const;
-};
-
-// The field view: draws the field state and reports mouse presses. What it draws is read from
-// the engine's field at paint time; what it remembers of its last picture serves only to find
-// the part of the view that a change touched.
+// The field view: shows the field state through a field painter and reports mouse presses. What
+// it shows is read from the engine's field at paint time; what it remembers of its last picture
+// serves only to find the part of the view that a change touched.
 class TFieldView : public QWidget {
     Q_OBJECT
   public:
@@ -62,6 +45,9 @@ class TFieldView : public QWidget {
     // is the view's top-left corner. Pixels outside `area` are not touched.
     void paintField(QPainter& canvas, const QRect& area) const;
     void paintField(QPainter& canvas, const QRegion& area) const;
+    // The view's picture as it shows it now, the keyboard cursor included, at `pixelRatio`
+    // device pixels per view pixel.
+    QImage picture(qreal pixelRatio) const;
 
   signals:
     // Any mouse button pressed on the view, the point in whole view pixels. Space on the
@@ -109,16 +95,6 @@ class TFieldView : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // What geometry_ was built for.
-    struct GeometryKey {
-        QSize view;
-        int32_t width = -1;
-        int32_t height = -1;
-        bool operator==(const GeometryKey&) const = default;
-    };
-    mutable FieldLayout geometry_;
-    mutable GeometryKey geometryKey_;
-
     // Everything a picture of the field depends on.
     struct Picture {
         QSize view;
@@ -139,15 +115,6 @@ class TFieldView : public QWidget {
         bool operator==(const Picture&) const = default;
     };
 
-    // How far the ink of any number reaches from its top-left corner, for the current font.
-    struct TextReach {
-        qreal advance = 0;  // the widest character's
-        int left = 0;       // pixels left of the corner
-        int right = 0;      // pixels right of the last advance
-        int top = 0;        // from the corner down to the highest ink; may be negative
-        int bottom = 0;     // from the corner down to just below the lowest ink
-    };
-
     Picture currentPicture() const;
     // True when `a` and `b` are drawn at the same sizes in the same font and colours, so that
     // only cells can tell their pictures apart.
@@ -155,29 +122,12 @@ class TFieldView : public QWidget {
     // The pixels whose colour can differ between full paints of `before` and `after`, which
     // share a frame.
     QRegion changedArea(const Picture& before, const Picture& after, const FieldLayout& l) const;
-    // Every pixel that a cell's own drawing, its fill and its number, can touch.
-    QRect cellReach(const FieldLayout& l, int32_t x, int32_t y, int32_t value) const;
-    // The number laid out in the view's font, from the cache.
-    const QStaticText& number(int32_t value) const;
-    // Empties the number cache and measures the digits again when the font has changed.
-    void followFont() const;
-
-    // One cell's own drawing: its fill, the start and end fills over it, then its number.
-    void paintCell(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
-    void paintCellRect(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
-                       QRgb fill) const;
-    void paintCellNumber(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
-    // The keyboard cursor's frame, drawn last, inside the cell's rectangle.
-    void paintCursor(QPainter& canvas, const FieldLayout& layout, CellCoord cell) const;
-    // A ring of `colour` inside the cell's rectangle, with a white one around it.
-    void paintRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell, QRgb colour) const;
-    // A practice mark inside the cell, within the keyboard cursor's ring where there is room.
-    void paintMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
-                   CellMark mark) const;
+    // The painter, given the view's font and colours.
+    const FieldPainter& styledPainter() const;
+    // What the view draws over the field state now.
+    FieldOverlays overlays() const;
     // What a cell is and why, with its practice mark, for its tooltip and screen readers.
     static QString cellText(int32_t x, int32_t y, CellMark mark);
-    // The tree's lines, between the centres of the cells.
-    void paintTree(QPainter& canvas, const FieldLayout& layout) const;
     // The cursor's cell while the view has focus, otherwise (-1, -1).
     CellCoord drawnCursor() const;
     // Repaints what changed and tells screen readers what the view now shows.
@@ -197,9 +147,6 @@ class TFieldView : public QWidget {
     const QRegion* pendingArea_ = nullptr;
     bool pendingPainted_ = false;
 
-    // Laid-out numbers by value, and what the digits measure, for textFont_.
-    mutable QFont textFont_;
-    mutable bool textMeasured_ = false;
-    mutable TextReach reach_;
-    mutable std::unordered_map<int32_t, QStaticText> numbers_;
+    // Draws every picture; it keeps the cell edges and the laid-out numbers.
+    mutable FieldPainter painter_;
 };

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QStaticText>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "cellcoord.h"
+#include "fieldcolours.h"
+#include "practice.h"
+
+class QPainter;
+
+// The pixel edges of the field's cells in one picture: column x spans the pixel columns
+// columns[x] to columns[x + 1] - 1, row y the pixel rows rows[y] to rows[y + 1] - 1.
+// Drawing, the hit test, the keyboard cursor and any partial repaint all take their pixels
+// from here.
+struct FieldLayout {
+    std::vector<int32_t> columns;  // FieldWidth + 1 edges, never decreasing
+    std::vector<int32_t> rows;     // FieldHeight + 1 edges
+
+    // The edges of `width` x `height` cells filling a picture of `size`.
+    static FieldLayout Build(int32_t width, int32_t height, QSize size);
+    // The same for cells that fill `cells`, a part of a larger picture.
+    static FieldLayout Build(int32_t width, int32_t height, const QRect& cells);
+
+    // The filled rectangle of a cell: from one pixel inside its grid lines up to the next ones.
+    QRect cellRect(int32_t x, int32_t y) const;
+    // The pixel at the middle of a cell, where lines between cells meet.
+    QPoint centre(CellCoord cell) const;
+};
+
+// What a picture of the field shows besides the engine's field state, which is read as it is
+// drawn.
+struct FieldOverlays {
+    CellCoord cursor{-1, -1};  // the keyboard cursor's frame, or (-1, -1) for none
+    CellCoord queued{-1, -1};  // the queue entry's cell under the pointer, outlined
+    bool tree = false;         // the lines from each numbered cell to the cell that numbered it
+    std::span<const CellMark> marks;  // practice marks, one per cell column by column, or none
+};
+
+// The part of a picture being painted; a drawing that misses it may be skipped.
+struct PaintArea {
+    const QRegion& region;
+    QRect bounds;
+    bool oneRect;
+
+    explicit PaintArea(const QRegion& area)
+        : region(area), bounds(area.boundingRect()), oneRect(area.rectCount() == 1) {}
+    bool reaches(const QRect& r) const {
+        return r.intersects(bounds) && (oneRect || region.intersects(r));
+    }
+};
+
+class FieldPainter;
+
+// How a picture looks: a colour table and the few drawings that differ from look to look.
+// Everything else (the grid, the fills, the marks, the rings and the cursor) is drawn the same
+// way in every look, from its colours.
+struct FieldLook {
+    FieldColourTable colours;
+    // Room left around the cells in a picture of `size`, for labels along its edges.
+    QMargins (*margins)(const FieldPainter& painter, QSize size);
+    // The labels in that room, if any; null draws none.
+    void (*drawEdges)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
+    // The number of cell (x, y), `value`, drawn over its fill.
+    void (*drawNumber)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                       int32_t x, int32_t y, int32_t value);
+    // Every pixel that drawNumber can touch for `value` in cell (x, y).
+    QRect (*numberReach)(const FieldPainter& painter, const FieldLayout& layout, int32_t x,
+                         int32_t y, int32_t value);
+    // Relative to a cell's top-left grid corner, every pixel that the number of any value can
+    // touch, whatever the cell's size; empty when numbers stay inside their cells.
+    QRect (*mostNumberReach)(const FieldPainter& painter);
+    // The traced path, from its second cell (the end keeps its own fill) to the start.
+    void (*drawPath)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                     const PaintArea& area);
+    // The wave's tree: each numbered cell joined to the cell that numbered it.
+    void (*drawTree)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
+};
+
+// The window's look: numbers at a fixed corner of their cells in the window's font, spilling
+// over small cells, the path as red cells and the tree as cyan lines.
+extern const FieldLook WindowLook;
+
+// Draws pictures of the field on any QPainter at any scale, without a widget: the grid, the
+// cells and their numbers, the path, the tree, practice marks, the queued cell's ring and the
+// keyboard cursor. It keeps the cell edges and the laid-out numbers between pictures.
+class FieldPainter {
+  public:
+    explicit FieldPainter(const FieldLook& look = WindowLook);
+
+    // The text font and the colours of the frame: `face` shows under cells without a fill,
+    // `ink` draws the numbers.
+    void setStyle(const QFont& font, QColor face, QColor ink);
+
+    // The edges for the current field in a picture of `size`; built again only when either
+    // changes.
+    const FieldLayout& layout(QSize size) const;
+
+    // Paints what a paint of the whole picture of `size` leaves inside `area`. The canvas's
+    // origin is the picture's top-left corner; pixels outside `area` are not touched.
+    void paint(QPainter& canvas, QSize size, const FieldOverlays& overlays,
+               const QRegion& area) const;
+
+    // Every pixel that a cell's own drawing, its fill and its number, can touch.
+    QRect cellReach(const FieldLayout& layout, int32_t x, int32_t y, int32_t value) const;
+
+    // For looks.
+    const FieldLook& look() const { return look_; }
+    const FieldColourTable& colours() const { return look_.colours; }
+    const QFont& font() const { return font_; }
+    QColor face() const { return face_; }
+    QColor ink() const { return ink_; }
+    // How far the ink of any number reaches from its top-left corner, in the text font.
+    struct TextReach {
+        qreal advance = 0;  // the widest character's
+        int left = 0;       // pixels left of the corner
+        int right = 0;      // pixels right of the last advance
+        int top = 0;        // from the corner down to the highest ink; may be negative
+        int bottom = 0;     // from the corner down to just below the lowest ink
+    };
+    const TextReach& textReach() const;
+    // `value` laid out in the text font, from the cache.
+    const QStaticText& number(int32_t value) const;
+    // A one-pixel outline in the line colour with `fill` inside it, within the cell's rectangle.
+    void fillCell(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
+                  QRgb fill) const;
+
+  private:
+    // Empties the number cache and measures the digits again when the font has changed.
+    void followFont() const;
+    void drawMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell, CellMark mark) const;
+    // A ring of `colour` inside the cell's rectangle, with a white one around it.
+    void drawRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell, QRgb colour) const;
+
+    const FieldLook& look_;
+    QFont font_;
+    QColor face_;
+    QColor ink_;
+
+    // What layout_ was built for.
+    struct LayoutKey {
+        QRect cells;
+        int32_t width = -1;
+        int32_t height = -1;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable FieldLayout layout_;
+    mutable LayoutKey layoutKey_;
+
+    // Laid-out numbers by value, and what the digits measure, for measuredFont_.
+    mutable QFont measuredFont_;
+    mutable bool measured_ = false;
+    mutable TextReach reach_;
+    mutable std::unordered_map<int32_t, QStaticText> numbers_;
+};
