@@ -1,0 +1,499 @@
+#include "readablelook.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "field.h"
+#include "waverecord.h"
+
+// The readable look. Fills come from the Okabe-Ito set, which reads the same to the common
+// kinds of colour blindness, chosen so that their lightness falls in clear steps as well: a
+// black-and-white print keeps walls, the start, the path, numbered cells, the end and free
+// cells apart (grey 0, 84, 120, 155, 206 and 255).
+
+namespace {
+
+constexpr FieldColourTable ReadableColours{
+    .line = qRgb(0, 0, 0),
+    .wall = qRgb(0, 0, 0),
+    .numbered = qRgb(0x56, 0xb4, 0xe9),  // sky blue
+    .start = qRgb(0x00, 0x72, 0xb2),     // blue
+    .end = qRgb(0xf0, 0xe4, 0x42),       // yellow
+    .path = qRgb(0xd5, 0x5e, 0x00),      // vermillion
+    .cursorHalo = qRgb(255, 255, 255),
+    .cursor = qRgb(0xe6, 0x9f, 0x00),  // orange
+    .queued = qRgb(0xcc, 0x79, 0xa7),  // reddish purple
+    .tree = qRgb(0, 0, 0),
+    .guess = qRgb(136, 34, 170),
+    .right = qRgb(0, 158, 115),
+    .missed = qRgb(86, 180, 233),
+    .wrong = qRgb(213, 94, 0),
+};
+
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+
+// Below this many pixels a digit cannot be read, and the look draws no numbers.
+constexpr int SmallestNumberPixels = 5;
+// The edge labels' size follows the cells', within these bounds.
+constexpr int SmallestLabelPixels = 8;
+constexpr int LargestLabelPixels = 28;
+
+int32_t TextLength(int32_t value) {
+    int64_t rest = value;
+    int32_t length = 1;
+    if (rest < 0) {
+        rest = -rest;
+        ++length;
+    }
+    while (rest >= 10) {
+        rest /= 10;
+        ++length;
+    }
+    return length;
+}
+
+bool ShowsNumber(int32_t value) {
+    return value != 0 && value != -1;
+}
+
+// The ink of any text of `length` characters made of digits and a minus sign can take, from
+// each character's own ink and the widest advance.
+QSizeF MostInk(const QFont& font, int32_t length) {
+    const QFontMetricsF metrics(font);
+    qreal advance = 0;
+    qreal left = 0;
+    qreal right = 0;
+    qreal top = 0;
+    qreal bottom = 0;
+    bool first = true;
+    for (const QChar c : QStringLiteral("-0123456789")) {
+        const QRectF ink = metrics.boundingRect(c);
+        advance = std::max(advance, metrics.horizontalAdvance(c));
+        left = first ? ink.left() : std::min(left, ink.left());
+        right = first ? ink.right() : std::max(right, ink.right());
+        top = first ? ink.top() : std::min(top, ink.top());
+        bottom = first ? ink.bottom() : std::max(bottom, ink.bottom());
+        first = false;
+    }
+    return {(length - 1) * advance + right - left, bottom - top};
+}
+
+// One pixel more each way for the antialiased edge.
+bool Fits(const QFont& font, int32_t length, QSize room) {
+    const QSizeF ink = MostInk(font, length);
+    return ink.width() + 1 <= room.width() && ink.height() + 1 <= room.height();
+}
+
+QFont AtPixels(QFont font, int pixels) {
+    font.setPixelSize(std::max(pixels, 1));
+    return font;
+}
+
+// The largest pixel size at which every number of `length` characters fits `room`; 0 when
+// even the smallest readable one does not.
+int LargestFitting(const QFont& font, int32_t length, QSize room) {
+    using Key = std::tuple<QString, int, int, int32_t>;
+    static std::map<Key, int> known;
+    const Key key{font.key(), room.width(), room.height(), length};
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
+    // Ink grows about in proportion to the size, so a guess from a large size lands within a
+    // pixel or two; hinting decides the rest.
+    constexpr int Reference = 100;
+    const QSizeF ink = MostInk(AtPixels(font, Reference), length);
+    int pixels = 0;
+    if (ink.width() > 0 && ink.height() > 0 && !room.isEmpty()) {
+        pixels = static_cast<int>(std::floor(
+            Reference * std::min(room.width() / ink.width(), room.height() / ink.height())));
+        pixels = std::clamp(pixels, 1, 2000);
+        while (pixels > 0 && !Fits(AtPixels(font, pixels), length, room)) {
+            --pixels;
+        }
+        while (pixels < 2000 && Fits(AtPixels(font, pixels + 1), length, room)) {
+            ++pixels;
+        }
+    }
+    if (pixels < SmallestNumberPixels) {
+        pixels = 0;
+    }
+    if (known.size() > 4096) {
+        known.clear();
+    }
+    known.emplace(key, pixels);
+    return pixels;
+}
+
+int SmallestBand(const std::vector<int32_t>& edges) {
+    int smallest = 0;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const int band = edges[i] - edges[i - 1];
+        smallest = i == 1 ? band : std::min(smallest, band);
+    }
+    return smallest;
+}
+
+// The numbers of the picture being painted, set at the start of every paint (by drawEdges,
+// which the painter calls first) and read by the drawings of its cells and its path. All
+// painting runs on the one user-interface thread.
+ReadableNumbers Painting;
+
+// Where a number's ink sits relative to its origin, by value, for Painting's font.
+struct InkCache {
+    QFont font;
+    std::unordered_map<int32_t, QRectF> ink;
+};
+InkCache Inks;
+
+QRectF InkOf(const QFont& font, int32_t value) {
+    if (!(Inks.font == font)) {
+        Inks.font = font;
+        Inks.ink.clear();
+    }
+    auto found = Inks.ink.find(value);
+    if (found == Inks.ink.end()) {
+        if (Inks.ink.size() > 4096) {
+            Inks.ink.clear();
+        }
+        found =
+            Inks.ink.emplace(value, QFontMetricsF(font).tightBoundingRect(QString::number(value)))
+                .first;
+    }
+    return found->second;
+}
+
+QPointF CellCentre(const FieldLayout& layout, int32_t x, int32_t y) {
+    // The middle of the cell's pixels, between its grid lines.
+    return {(layout.columns[x] + 1 + layout.columns[x + 1]) / 2.0,
+            (layout.rows[y] + 1 + layout.rows[y + 1]) / 2.0};
+}
+
+QPointF OriginFor(const FieldLayout& layout, int32_t x, int32_t y, const QRectF& ink,
+                  bool wholePixels) {
+    const QPointF origin = CellCentre(layout, x, y) - ink.center();
+    // On pixels a whole-pixel origin keeps every digit hinted alike.
+    return wholePixels ? QPointF(std::round(origin.x()), std::round(origin.y())) : origin;
+}
+
+bool DrawsOnPixels(const QPainter& canvas) {
+    const QPaintEngine* engine = canvas.paintEngine();
+    return engine == nullptr ||
+           (engine->type() != QPaintEngine::SVG && engine->type() != QPaintEngine::Pdf);
+}
+
+QRgb FillOf(const FieldPainter& painter, int32_t x, int32_t y, int32_t value) {
+    const CellCoord cell{x, y};
+    const FieldColourTable& c = painter.colours();
+    if (cell == EndPoint) {
+        return c.end;
+    }
+    if (cell == StartPoint) {
+        return c.start;
+    }
+    if (value == -1) {
+        return c.wall;
+    }
+    return value > 0 ? c.numbered : painter.face().rgb();
+}
+
+void DrawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y, int32_t value,
+              QRgb fill, bool plate) {
+    const QRectF ink = InkOf(Painting.font, value);
+    const QPointF origin = OriginFor(layout, x, y, ink, DrawsOnPixels(canvas));
+    if (plate) {
+        // A patch of the cell's own fill under the digits, so that a line drawn across the
+        // cell does not run through them.
+        const qreal pad = std::max(1.0, ink.height() / 8);
+        canvas.fillRect(ink.translated(origin).adjusted(-pad, -pad, pad, pad) &
+                            QRectF(layout.cellRect(x, y).adjusted(1, 1, -1, -1)),
+                        QColor(fill));
+    }
+    canvas.setFont(Painting.font);
+    canvas.setPen(QColor(TextColourOn(fill)));
+    canvas.drawText(origin, QString::number(value));
+}
+
+// The size of the edge labels for cells `cell` pixels wide.
+int LabelPixels(int cell) {
+    return std::clamp(static_cast<int>(std::lround(cell * 0.45)), SmallestLabelPixels,
+                      LargestLabelPixels);
+}
+
+QFont LabelFont(const FieldPainter& painter, int cell) {
+    QFont font = AtPixels(painter.font(), LabelPixels(cell));
+    font.setBold(false);
+    return font;
+}
+
+// Room for the labels: the row numbers' width on the left, a line of text on top.
+QMargins LabelRoom(const FieldPainter& painter, int cell) {
+    const QFontMetricsF metrics(LabelFont(painter, cell));
+    const qreal gap = metrics.height() / 3;
+    const qreal widest = metrics.horizontalAdvance(QString::number(std::max(FieldHeight - 1, 0)));
+    return {static_cast<int>(std::ceil(widest + 2 * gap)),
+            static_cast<int>(std::ceil(metrics.height() + gap)), static_cast<int>(std::ceil(gap)),
+            static_cast<int>(std::ceil(gap))};
+}
+
+QMargins Margins(const FieldPainter& painter, QSize size) {
+    struct Known {
+        QSize size;
+        int32_t width = -1;
+        int32_t height = -1;
+        QString font;
+        QMargins margins;
+    };
+    static Known last;
+    const QString font = painter.font().key();
+    if (last.size == size && last.width == FieldWidth && last.height == FieldHeight &&
+        last.font == font) {
+        return last.margins;
+    }
+    // Square cells as large as the labels leave room for; the field centred in what is left.
+    const int32_t w = std::max(FieldWidth, 1);
+    const int32_t h = std::max(FieldHeight, 1);
+    int cell = std::max(1, std::min(size.width() / w, size.height() / h));
+    QMargins room = LabelRoom(painter, cell);
+    while (cell > 1 && (cell * w + room.left() + room.right() > size.width() ||
+                        cell * h + room.top() + room.bottom() > size.height())) {
+        --cell;
+        room = LabelRoom(painter, cell);
+    }
+    const int spareX = std::max(0, size.width() - cell * w - room.left() - room.right());
+    const int spareY = std::max(0, size.height() - cell * h - room.top() - room.bottom());
+    const int left = room.left() + spareX / 2;
+    const int top = room.top() + spareY / 2;
+    const QMargins margins(left, top, size.width() - left - cell * w,
+                           size.height() - top - cell * h);
+    last = {size, FieldWidth, FieldHeight, font, margins};
+    return margins;
+}
+
+void DrawEdges(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout) {
+    Painting = NumbersFor(painter, layout, WidestNumberLength());
+    if (FieldWidth < 1 || FieldHeight < 1) {
+        return;
+    }
+    const QRect cells(QPoint(layout.columns.front(), layout.rows.front()),
+                      QPoint(layout.columns.back() - 1, layout.rows.back() - 1));
+    if (canvas.hasClipping() && cells.contains(canvas.clipBoundingRect().toAlignedRect())) {
+        return;  // a repaint of some cells only
+    }
+    const int cell = layout.columns[1] - layout.columns[0];
+    const QFont font = LabelFont(painter, cell);
+    const QFontMetricsF metrics(font);
+    const qreal gap = metrics.height() / 3;
+    // Every label where they fit, else every second, fifth or tenth, from 0.
+    const qreal widest = metrics.horizontalAdvance(
+        QString::number(std::max(std::max(FieldWidth, FieldHeight) - 1, 0)));
+    int every = 1;
+    for (const int k : {1, 2, 5, 10, 25}) {
+        every = k;
+        if (widest + gap <= k * cell) {
+            break;
+        }
+    }
+    const int rowEvery = metrics.height() <= cell ? 1 : every;
+    canvas.save();
+    canvas.setFont(font);
+    canvas.setPen(painter.ink());
+    const int top = layout.rows.front();
+    const int left = layout.columns.front();
+    for (int32_t x = 0; x < FieldWidth; x += every) {
+        canvas.drawText(QRectF(layout.columns[x] - cell, 0, 3.0 * cell, top - gap / 2),
+                        Qt::AlignHCenter | Qt::AlignBottom, QString::number(x));
+    }
+    for (int32_t y = 0; y < FieldHeight; y += rowEvery) {
+        canvas.drawText(QRectF(0, layout.rows[y], left - gap, layout.rows[y + 1] - layout.rows[y]),
+                        Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+    }
+    canvas.restore();
+}
+
+void DrawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout, int32_t x,
+                int32_t y, int32_t value) {
+    if (!ShowsNumber(value) || !Painting.shown) {
+        return;
+    }
+    DrawText(canvas, layout, x, y, value, FillOf(painter, x, y, value), false);
+}
+
+QRect NumberReach(const FieldPainter&, const FieldLayout& layout, int32_t x, int32_t y, int32_t) {
+    return layout.cellRect(x, y);
+}
+
+QRect MostNumberReach(const FieldPainter&) {
+    return {};
+}
+
+qreal CellSide(const FieldLayout& layout) {
+    return std::max(1, std::min(SmallestBand(layout.columns), SmallestBand(layout.rows)));
+}
+
+void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+              const PaintArea&) {
+    std::vector<CellCoord> cells;
+    for (const CellCoord p : Path) {
+        if (areValidCoords(p.x, p.y)) {
+            cells.push_back(p);
+        }
+    }
+    if (cells.size() < 2) {
+        return;
+    }
+    // The cells between the end and the start in the path's fill; those two keep theirs.
+    for (const CellCoord p : cells) {
+        if (p != StartPoint && p != EndPoint) {
+            painter.fillCell(canvas, layout, p.x, p.y, painter.colours().path);
+        }
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    const qreal side = CellSide(layout);
+    QPolygonF line;
+    for (const CellCoord p : cells) {
+        line << CellCentre(layout, p.x, p.y);
+    }
+    canvas.setPen(
+        QPen(QColor(Black), std::max(2.0, side / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.drawPolyline(line);
+    canvas.restore();
+    if (!Painting.shown) {
+        return;
+    }
+    for (const CellCoord p : cells) {
+        const int32_t value = Field[p.x][p.y];
+        if (ShowsNumber(value)) {
+            const QRgb fill = p == StartPoint || p == EndPoint ? FillOf(painter, p.x, p.y, value)
+                                                               : painter.colours().path;
+            DrawText(canvas, layout, p.x, p.y, value, fill, true);
+        }
+    }
+}
+
+void DrawTree(QPainter& canvas, const FieldPainter&, const FieldLayout& layout) {
+    // A short arrow across the border between each cell and its parent, pointing at the
+    // parent, away from the numbers in the cells' middles.
+    const qreal side = CellSide(layout);
+    const qreal width = std::max(1.5, side / 14);
+    const qreal head = std::max(4.0, side / 5);
+    QPainterPath shafts;
+    QPainterPath heads;
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            const CellCoord parent = NumberedFrom(x, y);
+            if (parent.x < 0) {
+                continue;
+            }
+            const QPointF from = CellCentre(layout, x, y);
+            const QPointF to = CellCentre(layout, parent.x, parent.y);
+            const QPointF along = to - from;
+            const qreal length = std::hypot(along.x(), along.y());
+            if (length <= 0) {
+                continue;
+            }
+            const QPointF unit = along / length;
+            const QPointF tip = from + along * 0.72;
+            shafts.moveTo(from + along * 0.3);
+            shafts.lineTo(tip - unit * head * 0.5);
+            const QPointF across(-unit.y(), unit.x());
+            heads.moveTo(tip);
+            heads.lineTo(tip - unit * head + across * head * 0.5);
+            heads.lineTo(tip - unit * head - across * head * 0.5);
+            heads.closeSubpath();
+        }
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    // A white edge keeps the arrows seen on black walls' neighbours and on every fill.
+    canvas.setPen(QPen(QColor(White), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawPath(shafts);
+    canvas.setBrush(QColor(White));
+    canvas.drawPath(heads);
+    canvas.setPen(QPen(QColor(Black), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawPath(shafts);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(QColor(Black));
+    canvas.drawPath(heads);
+    canvas.restore();
+}
+
+}  // namespace
+
+const FieldLook ReadableLook{
+    .colours = ReadableColours,
+    .margins = Margins,
+    .drawEdges = DrawEdges,
+    .drawNumber = DrawNumber,
+    .numberReach = NumberReach,
+    .mostNumberReach = MostNumberReach,
+    .drawPath = DrawPath,
+    .drawTree = DrawTree,
+};
+
+void StyleReadable(FieldPainter& painter) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(16);
+    // The face that stands in, by name, so that a drawing names the one it was measured in.
+    font.setFamilies({QFontInfo(font).family()});
+    painter.setStyle(font, QColor(White), QColor(Black));
+}
+
+double ContrastRatio(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb TextColourOn(QRgb fill) {
+    return ContrastRatio(Black, fill) >= ContrastRatio(White, fill) ? Black : White;
+}
+
+int32_t WidestNumberLength() {
+    int32_t widest = 0;
+    for (const int32_t v : Field.cells) {
+        if (ShowsNumber(v)) {
+            widest = std::max(widest, TextLength(v));
+        }
+    }
+    return widest;
+}
+
+ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length) {
+    ReadableNumbers numbers;
+    if (layout.columns.size() < 2 || layout.rows.size() < 2) {
+        return numbers;
+    }
+    // Inside the one-pixel outline of a filled cell, with a little air around the digits.
+    const QSize inside(SmallestBand(layout.columns) - 3, SmallestBand(layout.rows) - 3);
+    const int air = std::max(
+        1, static_cast<int>(std::lround(std::min(inside.width(), inside.height()) * 0.08)));
+    const QSize room = inside - QSize(2 * air, 2 * air);
+    const int pixels = LargestFitting(painter.font(), std::max(length, 1), room);
+    if (pixels > 0) {
+        numbers.font = AtPixels(painter.font(), pixels);
+        numbers.shown = true;
+    }
+    return numbers;
+}
