@@ -36,6 +36,9 @@ std::string FieldFileErrorMessage(int32_t code);
 // last character comes after '.' in character order, as every message of the table does.
 std::string ErrorBoxText(std::string_view message);
 
+// What the error box says of an error that is none of the program's own.
+inline constexpr const char* UnexpectedErrorText = "Unexpected error.";
+
 // What reading and saving field files raise: the program's error number, the errno it
 // came from, if any, and the message.
 class FieldFileError : public std::runtime_error {

@@ -187,7 +187,7 @@ std::optional<std::string> LoadFieldFile(const std::string& name) {
     } catch (const std::exception& e) {
         return ErrorBoxText(e.what());
     } catch (...) {
-        return "Unexpected error.";
+        return UnexpectedErrorText;
     }
 }
 

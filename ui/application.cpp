@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "appinfo.h"
+#include "fieldpainter.h"
 #include "wayland.h"
 
 QString TitleFromProgramPath(const QString& path) {
@@ -29,6 +30,8 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+namespace {
+
 QFont FormFont() {
     QFont face(QStringLiteral("Tahoma"));
     face.setStyleHint(QFont::SansSerif);
@@ -41,9 +44,18 @@ QPalette FormPalette(QPalette colours) {
     return colours;
 }
 
+}  // namespace
+
 void ApplyFormLook(QWidget* form) {
     form->setFont(FormFont());
     form->setPalette(FormPalette(form->palette()));
+}
+
+void ApplyFormLook(FieldPainter& painter) {
+    // What a widget inherits: the application's font and colours with the form's changes.
+    const QPalette colours = FormPalette(QApplication::palette());
+    painter.setStyle(FormFont().resolve(QApplication::font()), colours.color(QPalette::Window),
+                     colours.color(QPalette::WindowText));
 }
 
 void SetUpApplication() {

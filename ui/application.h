@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QFont>
 #include <QIcon>
-#include <QPalette>
 #include <QString>
 
+class FieldPainter;
 class QWidget;
 
 // The program's title: the program file's name without its extension, first letter upper
@@ -18,10 +17,9 @@ QIcon ApplicationIcon();
 // The look both windows share: Tahoma at 11 pixels (or its condensed stand-in) and the
 // button-face colour as the background.
 void ApplyFormLook(QWidget* form);
-// Its parts, for pictures drawn without a window: the font, and `colours` with the
-// button-face colour as the background.
-QFont FormFont();
-QPalette FormPalette(QPalette colours);
+// The same look for pictures of the field drawn without a window: the font and colours that
+// the window's field view takes from its frame. Needs the application object.
+void ApplyFormLook(FieldPainter& painter);
 
 // What the whole application needs before its first window: the menu bar kept in the window,
 // Tahoma's stand-in and the desktop's id for the program. Needs the application object.

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "appinfo.h"
+#include "fieldpainter.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ constexpr const char* QtOptionsWithValue[] = {
     "display", "geometry", "title", "icon", "name", "visual"};
 // And those that take none.
 constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
-
-// The program names itself so, however it was started: by a path, a link or a desktop entry.
-constexpr const char* ProgramName = "ripplewalk";
 
 const char* const WindowUsage = "ripplewalk [options] [FILE]";
 const char* const SolveUsage = "ripplewalk --solve [--json] [--steps] FILE";
@@ -118,7 +116,9 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         QStringLiteral("N"));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        QStringLiteral("With --export: the picture's scale, 0.5 to 8 (1: 637 x 448 pixels)."),
+        QStringLiteral("With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 pixels).")
+            .arg(FieldViewSize.width())
+            .arg(FieldViewSize.height()),
         QStringLiteral("F"));
     for (const QCommandLineOption* option :
          {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale}) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solve.h"
+
 // What the command line asks of the program:
 //   ripplewalk [options] [FILE]                                     the window
 //   ripplewalk --solve [--json] [--steps] FILE                      the answer as text
@@ -37,8 +39,8 @@ struct CommandLineRequest {
 };
 
 // The exit code of a refused command line: an unknown option, a missing value or more than
-// one file.
-inline constexpr int CommandLineRefused = 2;
+// one file. The same as that of a refused field file.
+inline constexpr int CommandLineRefused = RefusedExit;
 
 // The picture formats of --export, by the ending of OUT in any letter case.
 enum class PictureFormat : uint8_t { None, Png, Svg };

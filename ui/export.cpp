@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "appinfo.h"
 #include "application.h"
 #include "field.h"
 #include "fielderror.h"
@@ -110,16 +111,15 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     start.started();
     SetUpApplication();
     // The window's font and colours, with no window.
-    const QPalette colours = FormPalette(QApplication::palette());
     FieldPainter painter;
-    painter.setStyle(FormFont().resolve(QApplication::font()), colours.color(QPalette::Window),
-                     colours.color(QPalette::WindowText));
+    ApplyFormLook(painter);
     const QByteArray picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale);
     try {
         ReplaceFileContent(request.out, std::string_view(picture.constData(),
                                                          static_cast<std::size_t>(picture.size())));
     } catch (const FieldFileError& e) {
-        Say("ripplewalk: cannot write '" + request.out + "': " + ErrorBoxText(e.what()));
+        Say(std::string(ProgramName) + ": cannot write '" + request.out +
+            "': " + ErrorBoxText(e.what()));
         return RefusedExit;
     }
     return code;

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "commandline.h"
+#include "fieldpainter.h"
 
 class FieldPainter;
-
-// The field view's size in the window, which a picture at scale 1 has.
-inline constexpr QSize FieldViewSize(637, 448);
 
 // A picture's size in pixels at `scale`: the field view's, rounded to whole pixels.
 QSize PictureSize(double scale);

@@ -18,6 +18,9 @@
 
 class QPainter;
 
+// The field view's size in the window, which a picture at scale 1 has.
+inline constexpr QSize FieldViewSize(637, 448);
+
 // The pixel edges of the field's cells in one picture: column x spans the pixel columns
 // columns[x] to columns[x + 1] - 1, row y the pixel rows rows[y] to rows[y + 1] - 1.
 // Drawing, the hit test, the keyboard cursor and any partial repaint all take their pixels
@@ -35,6 +38,9 @@ struct FieldLayout {
     QRect cellRect(int32_t x, int32_t y) const;
     // The pixel at the middle of a cell, where lines between cells meet.
     QPoint centre(CellCoord cell) const;
+    // Top-left corner of a cell's number in the window's look; it is not scaled with the cell
+    // and may spill over.
+    QPoint textCorner(int32_t x, int32_t y) const;
 };
 
 // What a picture of the field shows besides the engine's field state, which is read as it is

@@ -3,18 +3,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStatusBar>
-#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 
@@ -26,24 +19,11 @@
 #include "fieldfile.h"
 #include "fieldview.h"
 #include "path.h"
-#include "placement.h"
 #include "practicewindow.h"
 #include "queue.h"
-#include "queuehover.h"
 #include "queuemodel.h"
 #include "stepswindow.h"
 #include "waverecord.h"
-#include "windowkeys.h"
-
-namespace {
-
-constexpr int ClientWidth = 863;
-constexpr int ClientHeight = 628;
-constexpr int IntervalMin = 1;  // milliseconds; a zero interval would tick without pause
-constexpr int IntervalMax = 10000;
-constexpr int DefaultInterval = 100;
-
-}  // namespace
 
 TmainForm::TmainForm(QWidget* parent)
     : QMainWindow(parent), dialogs_(std::make_unique<TQtDialogs>()) {
@@ -96,129 +76,6 @@ TmainForm::TmainForm(QWidget* parent)
 
 TmainForm::~TmainForm() = default;
 
-void TmainForm::createControls() {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Open1 = File1->addAction(QStringLiteral("Open"));
-    Open1->setObjectName(QStringLiteral("Open1"));
-    Save1 = File1->addAction(QStringLiteral("Save"));
-    Save1->setObjectName(QStringLiteral("Save1"));
-    Quit1 = File1->addAction(QStringLiteral("Quit"));
-    Quit1->setObjectName(QStringLiteral("Quit1"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Help1->addAction(QStringLiteral("About"));
-    About1->setObjectName(QStringLiteral("About1"));
-
-    clientArea = new QWidget(this);
-    clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(clientArea);
-
-    GroupBox1 =
-        Place(new QGroupBox(QStringLiteral("Field"), clientArea), "GroupBox1", 4, 4, 641, 465);
-    daFieldBox = Place(new TFieldView(GroupBox1), "daFieldBox", 2, 15, 637, 448);
-
-    GroupBox2 =
-        Place(new QGroupBox(QStringLiteral("Controls"), clientArea), "GroupBox2", 648, 4, 209, 465);
-    Label4 = MakeLabel(GroupBox2, "Label4", "Pathfinding Controls", 8, 16, 97, 13);
-    btnProcessWave = MakeButton(GroupBox2, "btnProcessWave", "Process Wave", 8, 32, 75, 25);
-    Label5 = MakeLabel(GroupBox2, "Label5", "Interval:", 96, 32, 42, 13);
-    // The designed value 0 lies below the lower bound, so the spinner shows 1 until the first
-    // switch to view mode sets 100.
-    spinInterval = MakeSpin(GroupBox2, "spinInterval", 96, 48, 85, 22, IntervalMin, IntervalMax, 0);
-    btnNextStep = MakeButton(GroupBox2, "btnNextStep", "Next Step", 8, 64, 75, 25);
-    btnHilightPath = MakeButton(GroupBox2, "btnHilightPath", "Hilight Path", 8, 100, 75, 25);
-    btnPartialReset = MakeButton(GroupBox2, "btnPartialReset", "Reset", 8, 132, 75, 25);
-    btnReset = MakeButton(GroupBox2, "btnReset", "Clear", 8, 164, 75, 25);
-    Label3 = MakeLabel(GroupBox2, "Label3", "Edit Contorls:", 8, 268, 65, 13);
-    btnToggleEditMode =
-        MakeButton(GroupBox2, "btnToggleEditMode", "Toggle Edit Mode", 4, 288, 89, 25);
-    btnEditWalls = MakeButton(GroupBox2, "btnEditWalls", "Edit Walls", 4, 320, 89, 25);
-    btnEditClear = MakeButton(GroupBox2, "btnEditClear", "Clear Field", 100, 320, 75, 25);
-    spinWidth = MakeSpin(GroupBox2, "spinWidth", 4, 352, 89, 22, MinFieldSide, MaxFieldSide,
-                         DefaultFieldSide);
-    Label1 = MakeLabel(GroupBox2, "Label1", "Width", 96, 356, 28, 13);
-    spinHeight = MakeSpin(GroupBox2, "spinHeight", 4, 376, 89, 22, MinFieldSide, MaxFieldSide,
-                          DefaultFieldSide);
-    Label2 = MakeLabel(GroupBox2, "Label2", "Height", 96, 380, 31, 13);
-    btnSetStart = MakeButton(GroupBox2, "btnSetStart", "Set Start", 4, 404, 89, 25);
-    btnSetEnd = MakeButton(GroupBox2, "btnSetEnd", "Set End", 4, 432, 89, 25);
-
-    // The size spinners take their arrows and arrow keys only.
-    for (QSpinBox* spin : {spinWidth, spinHeight}) {
-        spin->findChild<QLineEdit*>()->setReadOnly(true);
-    }
-
-    // In the order of Control.
-    controls_ = {spinHeight,   spinWidth,       btnEditWalls,     btnSetStart, btnSetEnd,
-                 btnEditClear, spinInterval,    btnProcessWave,   btnNextStep, btnHilightPath,
-                 btnReset,     btnPartialReset, btnToggleEditMode};
-    // The run controls start disabled, as edit mode has them.
-    apply(ControlSettings::EditMode);
-
-    Queue = Place(new QGroupBox(QStringLiteral("Queue"), clientArea), "Queue", 4, 468, 853, 141);
-    queueVis = Place(new QTableView(Queue), "queueVis", 4, 15, 845, 122);
-    queueModel = SetUpQueueStrip(*queueVis);
-
-    StatusBar1 = Place(new QStatusBar(clientArea), "StatusBar1", 0, 609, ClientWidth, 19);
-    StatusBar1->setSizeGripEnabled(false);
-    // A permanent widget: a status tip (menu hovering) shows beside it instead of wiping it.
-    statusPanel = new QLabel(StatusBar1);
-    statusPanel->setObjectName(QStringLiteral("statusPanel"));
-    StatusBar1->addPermanentWidget(statusPanel, 1);
-
-    history_ = std::make_unique<TEditHistory>([this] { fieldRestored(); });
-    editor_ = std::make_unique<TFieldEditor>(*daFieldBox, *history_,
-                                             [this](const QString& text) { setStatusText(text); });
-    // Window-wide keys that no menu shows, so the menus keep their items as they are.
-    undoAction = MakeWindowKey(this, "undoAction", {Qt::CTRL | Qt::Key_Z});
-    redoAction =
-        MakeWindowKey(this, "redoAction", {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
-    copyAction = MakeWindowKey(this, "copyAction", {Qt::CTRL | Qt::Key_C});
-    pasteAction = MakeWindowKey(this, "pasteAction", {Qt::CTRL | Qt::Key_V});
-    treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
-    practiceAction = MakeWindowKey(this, "practiceAction", {Qt::Key_F2});
-    practice_ = std::make_unique<TPractice>(*daFieldBox, *this);
-    stepsAction = MakeWindowKey(this, "stepsAction", {Qt::Key_F4});
-    steps_ = std::make_unique<TSteps>(
-        *this, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(DefaultInterval);
-    run_ = std::make_unique<TRunControl>(*this, *this, *Timer1);
-
-    // What a screen reader says for each control: the spinners are named by their labels,
-    // the buttons by their captions.
-    for (auto [label, spin] : {std::pair{Label1, spinWidth}, std::pair{Label2, spinHeight},
-                               std::pair{Label5, spinInterval}}) {
-        label->setBuddy(spin);
-        spin->setAccessibleName(label->text().remove(QLatin1Char(':')));
-    }
-    GroupBox1->setAccessibleName(GroupBox1->title());
-    GroupBox2->setAccessibleName(GroupBox2->title());
-    Queue->setAccessibleName(Queue->title());
-
-    // Tab order inside each parent; the group boxes themselves take no focus. The field view
-    // comes first, as its group box does.
-    QWidget* const tabOrder[] = {daFieldBox,      spinHeight,   spinWidth,         btnEditWalls,
-                                 btnSetStart,     btnSetEnd,    btnToggleEditMode, btnProcessWave,
-                                 spinInterval,    btnNextStep,  btnHilightPath,    btnReset,
-                                 btnPartialReset, btnEditClear, queueVis};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
-    new TWindowKeys(*this);
-    new TQueueHover(*queueVis, *queueModel, *daFieldBox);
-
-    // The window opens with the focus where it was before the field view took part in the
-    // chain: the field shows its keyboard cursor only once Tab brings the focus there.
-    spinHeight->setFocus();
-}
-
 void TmainForm::setDialogs(std::unique_ptr<TModalDialogs> dialogs) {
     dialogs_ = std::move(dialogs);
 }
@@ -234,7 +91,7 @@ void TmainForm::setStatusText(const QString& text) {
 void TmainForm::FormCreate() {
     SetFieldDefaults();
     SetQueueColumnCount();
-    QueueViewCount = 0;
+    ClearQueueView();
     Timer1->setInterval(DefaultInterval);
 }
 
@@ -489,7 +346,7 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
     } catch (const std::exception& e) {
         error = QString::fromStdString(ErrorBoxText(e.what()));
     } catch (...) {
-        error = QStringLiteral("Unexpected error.");
+        error = QString::fromLatin1(UnexpectedErrorText);
     }
     try {
         // Practice and the Steps window follow whatever the handler, finished or ended by an
@@ -514,29 +371,31 @@ void TmainForm::SetQueueColumnCount() {
     queueModel->setColumnCount(2 * (FieldWidth + FieldHeight));
 }
 
-void TmainForm::pushQueueCell(int32_t x, int32_t y) {
-    queueModel->append(CellCoord{x, y});
+template <typename Change>
+void TmainForm::changeQueueView(Change change) {
+    change(*queueModel);
+    // The engine counts what the view lists, whatever changed it.
     QueueViewCount = queueModel->entryCount();
+}
+
+void TmainForm::pushQueueCell(int32_t x, int32_t y) {
+    changeQueueView([&](TQueueModel& m) { m.append(CellCoord{x, y}); });
 }
 
 void TmainForm::popQueueCell() {
-    queueModel->removeFirst();
-    QueueViewCount = queueModel->entryCount();
+    changeQueueView([](TQueueModel& m) { m.removeFirst(); });
 }
 
 void TmainForm::popBackQueueCell() {
-    queueModel->removeLast();
-    QueueViewCount = queueModel->entryCount();
+    changeQueueView([](TQueueModel& m) { m.removeLast(); });
 }
 
 void TmainForm::pushFrontQueueCell(int32_t x, int32_t y) {
-    queueModel->prepend(CellCoord{x, y});
-    QueueViewCount = queueModel->entryCount();
+    changeQueueView([&](TQueueModel& m) { m.prepend(CellCoord{x, y}); });
 }
 
 void TmainForm::ClearQueueView() {
-    queueModel->clear();
-    QueueViewCount = 0;
+    changeQueueView([](TQueueModel& m) { m.clear(); });
 }
 
 void TmainForm::RepaintField() {

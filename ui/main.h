@@ -180,7 +180,14 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     TSteps& steps() { return *steps_; }
 
   private:
+    // Milliseconds between ticks, until the interval spinner sets another.
+    static constexpr int DefaultInterval = 100;
+
+    // The controls as designed, with the objects that work with them.
     void createControls();
+    // Makes `change` to the queue view's model and counts its entries in QueueViewCount.
+    template <typename Change>
+    void changeQueueView(Change change);
     void setStatusText(const QString& text);
     // Sets the interval spinner to 100 the way a mode switch does.
     void resetInterval();

@@ -4,6 +4,7 @@
 
 #include "field.h"
 #include "queue.h"
+#include "solve.h"
 #include "wave.h"
 
 namespace {
@@ -108,7 +109,7 @@ void TRunControl::processWave() {
         timer_.start();
         panel_.apply(ControlSettings::Running);
     } else if (!PointsInsideField()) {
-        view_.ShowModalMessage(PointsNotSetMessage);
+        view_.ShowModalMessage(PointsNotSetText);
     } else {  // start; the first tick's wave step draws the seeded cell
         WaveRunning = true;
         timer_.start();
@@ -131,7 +132,7 @@ void TRunControl::nextStep() {
         // The first press only seeds; the next one takes the start cell.
         SeedWave(view_);
     } else {
-        view_.ShowModalMessage(PointsNotSetMessage);
+        view_.ShowModalMessage(PointsNotSetText);
     }
 }
 

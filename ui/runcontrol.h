@@ -7,9 +7,6 @@
 class QTimer;
 class WaveView;
 
-// What Process Wave and Next Step say when the wave has nowhere to start or end.
-inline constexpr const char* PointsNotSetMessage = "Start and/or End points not set";
-
 // The controls whose state a mode switch or a run-state change sets.
 enum class Control : uint8_t {
     Height,
@@ -26,8 +23,9 @@ enum class Control : uint8_t {
     Clear,
     Reset,
     ToggleEditMode,
+    Count  // not a control: how many there are
 };
-inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::ToggleEditMode) + 1;
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::Count);
 
 // What a mode switch or a run-state change does to one control. A change names only the
 // controls that it touches, in the order it touches them; every other control keeps its

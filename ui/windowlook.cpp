@@ -31,10 +31,6 @@ int32_t TextLength(int32_t value) {
     return length;
 }
 
-QPoint TextCorner(const FieldLayout& layout, int32_t x, int32_t y) {
-    return QPoint(layout.columns[x] + TextOffset, layout.rows[y] + TextOffset);
-}
-
 QMargins NoMargins(const FieldPainter&, QSize) {
     return {};
 }
@@ -42,13 +38,13 @@ QMargins NoMargins(const FieldPainter&, QSize) {
 void DrawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout, int32_t x,
                 int32_t y, int32_t value) {
     // Laid out once per value; drawn at its top-left corner, like text drawn from the top.
-    canvas.drawStaticText(TextCorner(layout, x, y), painter.number(value));
+    canvas.drawStaticText(layout.textCorner(x, y), painter.number(value));
 }
 
 QRect NumberReach(const FieldPainter& painter, const FieldLayout& layout, int32_t x, int32_t y,
                   int32_t value) {
     const FieldPainter::TextReach& reach = painter.textReach();
-    const QPoint corner = TextCorner(layout, x, y);
+    const QPoint corner = layout.textCorner(x, y);
     const int width = static_cast<int>(std::ceil(TextLength(value) * reach.advance));
     return QRect(QPoint(corner.x() - reach.left, corner.y() + reach.top),
                  QPoint(corner.x() + width + reach.right, corner.y() + reach.bottom));
@@ -93,6 +89,10 @@ void DrawTree(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
 }
 
 }  // namespace
+
+QPoint FieldLayout::textCorner(int32_t x, int32_t y) const {
+    return QPoint(columns[x] + TextOffset, rows[y] + TextOffset);
+}
 
 const FieldLook WindowLook{
     .colours = FieldColours,

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "appinfo.h"
+
 namespace {
 
 // What Qt said while the application object was being created, to pass on afterwards.
@@ -105,8 +107,8 @@ std::string WindowSystemFailure(const std::string& said, const std::vector<std::
             if (Lower(asked) != Lower(name)) {
                 continue;
             }
-            std::string line =
-                "ripplewalk: cannot open the window: Qt has no platform \"" + asked + "\"";
+            std::string line = std::string(ProgramName) +
+                               ": cannot open the window: Qt has no platform \"" + asked + "\"";
             const std::string available = "Available platform plugins are: ";
             const std::size_t list = said.find(available);
             if (list != std::string::npos) {
@@ -120,7 +122,8 @@ std::string WindowSystemFailure(const std::string& said, const std::vector<std::
             return line;
         }
     }
-    return "ripplewalk: cannot open the window: no display could be reached (see DISPLAY and "
+    return std::string(ProgramName) +
+           ": cannot open the window: no display could be reached (see DISPLAY and "
            "WAYLAND_DISPLAY); --solve and --export need no display";
 }
 
