@@ -17,8 +17,8 @@
 
 // The readable look. Fills come from the Okabe-Ito set, which reads the same to the common
 // kinds of colour blindness, chosen so that their lightness falls in clear steps as well: a
-// black-and-white print keeps walls, the start, the path, numbered cells, the end and free
-// cells apart (grey 0, 84, 120, 155, 206 and 255).
+// black-and-white print keeps walls, the start, numbered cells, the end and free cells apart
+// (grey 0, 84, 155, 206 and 255), and the path is a black line over its cells' fills.
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr FieldColourTable ReadableColours{
     .numbered = qRgb(0x56, 0xb4, 0xe9),  // sky blue
     .start = qRgb(0x00, 0x72, 0xb2),     // blue
     .end = qRgb(0xf0, 0xe4, 0x42),       // yellow
-    .path = qRgb(0xd5, 0x5e, 0x00),      // vermillion
+    .path = qRgb(0xd5, 0x5e, 0x00),      // vermillion, the line's core
     .cursorHalo = qRgb(255, 255, 255),
     .cursor = qRgb(0xe6, 0x9f, 0x00),  // orange
     .queued = qRgb(0xcc, 0x79, 0xa7),  // reddish purple
@@ -351,12 +351,6 @@ void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
     if (cells.size() < 2) {
         return;
     }
-    // The cells between the end and the start in the path's fill; those two keep theirs.
-    for (const CellCoord p : cells) {
-        if (p != StartPoint && p != EndPoint) {
-            painter.fillCell(canvas, layout, p.x, p.y, painter.colours().path);
-        }
-    }
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, true);
     const qreal side = CellSide(layout);
@@ -374,9 +368,7 @@ void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
     for (const CellCoord p : cells) {
         const int32_t value = Field[p.x][p.y];
         if (ShowsNumber(value)) {
-            const QRgb fill = p == StartPoint || p == EndPoint ? FillOf(painter, p.x, p.y, value)
-                                                               : painter.colours().path;
-            DrawText(canvas, layout, p.x, p.y, value, fill, true);
+            DrawText(canvas, layout, p.x, p.y, value, FillOf(painter, p.x, p.y, value), true);
         }
     }
 }

@@ -104,6 +104,32 @@ QRectF Inside(const FieldLayout& layout, int32_t x, int32_t y) {
     return QRectF(layout.cellRect(x, y).adjusted(1, 1, -1, -1));
 }
 
+// The cell whose pixels hold `point`, or (-1, -1).
+CellCoord CellAt(const FieldLayout& layout, QPointF point) {
+    const auto band = [](const std::vector<int32_t>& edges, qreal p) {
+        const auto after =
+            std::upper_bound(edges.begin(), edges.end(), static_cast<int32_t>(std::floor(p)));
+        return after == edges.begin() || after == edges.end()
+                   ? -1
+                   : static_cast<int32_t>(after - edges.begin()) - 1;
+    };
+    return {band(layout.columns, point.x()), band(layout.rows, point.y())};
+}
+
+// The colour most pixels of `area` have: a cell's fill, whatever its number and the path's
+// line cover.
+QRgb MostCommonColour(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
 // A run over the field with its path shown, as Hilight Path leaves it.
 void RunAndTrace() {
     ResetWave();
@@ -121,8 +147,8 @@ struct FitCase {
 
 // Every number drawn lies inside its own cell, on fields from 1 x 1 to 50 x 50 in pictures
 // from 640 x 480 to 3840 x 2160; free cells and walls show none; the labels keep out of the
-// cells. Numbers are as wide as the field can hold: every cell numbered, counting down from
-// the cell count, so each field has its widest numbers and its narrowest ones.
+// cells. Each field is drawn twice: numbered counting down from its cell count, its widest
+// numbers beside its narrowest, and with the one- and two-digit numbers of a usual run.
 TEST(ReadableLook, EveryNumberStaysInsideItsCell) {
     const std::vector<FitCase> cases = {
         {1, 1, {640, 480}},   {1, 1, {3840, 2160}},   {2, 3, {640, 480}},
@@ -133,64 +159,60 @@ TEST(ReadableLook, EveryNumberStaysInsideItsCell) {
     };
     const FieldPainter painter = ReadablePainter();
     for (const FitCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " in "
-                                        << c.picture.width() << " x " << c.picture.height());
-        ResetEngine();
-        ResizeField(c.width, c.height);
-        int32_t next = c.width * c.height;
-        for (int32_t x = 0; x < c.width; ++x) {
-            for (int32_t y = 0; y < c.height; ++y) {
-                Field[x][y] = next--;
+        for (const int32_t most : {c.width * c.height, 99}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.width << " x " << c.height << " in " << c.picture.width() << " x "
+                         << c.picture.height() << ", numbers up to " << most);
+            ResetEngine();
+            ResizeField(c.width, c.height);
+            int32_t next = c.width * c.height;
+            for (int32_t x = 0; x < c.width; ++x) {
+                for (int32_t y = 0; y < c.height; ++y) {
+                    Field[x][y] = (next-- - 1) % most + 1;
+                }
             }
-        }
-        // A wall and a free cell, which show no number.
-        if (c.width * c.height > 2) {
-            Field[0][0] = -1;
-            Field[c.width - 1][c.height - 1] = 0;
-        }
-
-        TextRecorder recorder(c.picture);
-        {
-            QPainter canvas(&recorder);
-            painter.paint(canvas, c.picture, {}, QRegion(QRect(QPoint(0, 0), c.picture)));
-        }
-        const FieldLayout& layout = painter.layout(c.picture);
-        const QRectF cells(QPointF(layout.columns.front(), layout.rows.front()),
-                           QPointF(layout.columns.back(), layout.rows.back()));
-        // Square cells, to the pixel.
-        EXPECT_EQ(layout.columns[1] - layout.columns[0], layout.rows[1] - layout.rows[0]);
-
-        std::set<std::pair<int32_t, int32_t>> numbered;
-        for (const TextRecorder::Text& t : recorder.texts()) {
-            if (!t.bold) {
-                // An edge label: outside the cells.
-                EXPECT_FALSE(t.ink.intersects(cells)) << t.text.toStdString();
-                continue;
+            // A wall and a free cell, which show no number.
+            const bool blanks = c.width * c.height > 2;
+            if (blanks) {
+                Field[0][0] = -1;
+                Field[c.width - 1][c.height - 1] = 0;
             }
-            const QPointF middle = t.ink.center();
-            const auto column = std::upper_bound(layout.columns.begin(), layout.columns.end(),
-                                                 static_cast<int32_t>(middle.x())) -
-                                layout.columns.begin() - 1;
-            const auto row = std::upper_bound(layout.rows.begin(), layout.rows.end(),
-                                              static_cast<int32_t>(middle.y())) -
-                             layout.rows.begin() - 1;
-            ASSERT_TRUE(areValidCoords(static_cast<int32_t>(column), static_cast<int32_t>(row)))
-                << t.text.toStdString();
-            const auto x = static_cast<int32_t>(column);
-            const auto y = static_cast<int32_t>(row);
-            EXPECT_EQ(t.text, QString::number(Field[x][y]));
-            EXPECT_TRUE(Inside(layout, x, y).contains(t.ink))
-                << t.text.toStdString() << " at (" << x << ", " << y << "): ink " << t.ink.left()
-                << ", " << t.ink.top() << " to " << t.ink.right() << ", " << t.ink.bottom();
-            numbered.insert({x, y});
-        }
-        const int side = layout.columns[1] - layout.columns[0];
-        if (side >= 12) {
-            // Large enough to read: every number is there, and nothing on the wall and the
-            // free cell.
-            const std::size_t walls = c.width * c.height > 2 ? 2 : 0;
-            EXPECT_EQ(numbered.size(), Field.cells.size() - walls);
-            EXPECT_EQ(numbered.count({0, 0}), walls == 0 ? 1U : 0U);
+
+            TextRecorder recorder(c.picture);
+            {
+                QPainter canvas(&recorder);
+                painter.paint(canvas, c.picture, {}, QRegion(QRect(QPoint(0, 0), c.picture)));
+            }
+            const FieldLayout& layout = painter.layout(c.picture);
+            const QRectF cells(QPointF(layout.columns.front(), layout.rows.front()),
+                               QPointF(layout.columns.back(), layout.rows.back()));
+            // Square cells, to the pixel.
+            const int side = layout.columns[1] - layout.columns[0];
+            EXPECT_EQ(side, layout.rows[1] - layout.rows[0]);
+
+            std::set<std::pair<int32_t, int32_t>> numbered;
+            for (const TextRecorder::Text& t : recorder.texts()) {
+                if (!t.bold) {
+                    // An edge label: outside the cells.
+                    EXPECT_FALSE(t.ink.intersects(cells)) << t.text.toStdString();
+                    continue;
+                }
+                const CellCoord cell = CellAt(layout, t.ink.center());
+                ASSERT_TRUE(areValidCoords(cell.x, cell.y)) << t.text.toStdString();
+                EXPECT_EQ(t.text, QString::number(Field[cell.x][cell.y]));
+                EXPECT_TRUE(Inside(layout, cell.x, cell.y).contains(t.ink))
+                    << t.text.toStdString() << " at (" << cell.x << ", " << cell.y << "): ink "
+                    << t.ink.left() << ", " << t.ink.top() << " to " << t.ink.right() << ", "
+                    << t.ink.bottom();
+                numbered.insert({cell.x, cell.y});
+            }
+            // Wherever digits of five pixels fit, every number is there, and none on the wall
+            // and the free cell.
+            const int length = static_cast<int>(QString::number(most).size());
+            if (side >= 5 * length + 8) {
+                EXPECT_EQ(numbered.size(), Field.cells.size() - (blanks ? 2 : 0));
+                EXPECT_EQ(numbered.count({0, 0}), blanks ? 0U : 1U);
+            }
         }
     }
 }
@@ -215,28 +237,21 @@ TEST(ReadableLook, TextContrastAtLeastAAOnEveryFill) {
     std::set<QRgb> fills;
     int numbers = 0;
     for (const TextRecorder::Text& t : recorder.texts()) {
-        const QPointF middle = t.ink.center();
-        // The cell's fill, in a corner inside its outline that no digit reaches.
-        const auto column = std::upper_bound(layout.columns.begin(), layout.columns.end(),
-                                             static_cast<int32_t>(middle.x())) -
-                            layout.columns.begin() - 1;
-        const auto row = std::upper_bound(layout.rows.begin(), layout.rows.end(),
-                                          static_cast<int32_t>(middle.y())) -
-                         layout.rows.begin() - 1;
         QRgb fill = qRgb(255, 255, 255);  // the labels' ground
         if (t.bold) {
             ++numbers;
-            fill = picture.pixel(
-                layout.cellRect(static_cast<int32_t>(column), static_cast<int32_t>(row)).topLeft() +
-                QPoint(2, 2));
+            const CellCoord cell = CellAt(layout, t.ink.center());
+            fill =
+                MostCommonColour(picture, layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1));
         }
         fills.insert(fill);
         EXPECT_GE(ContrastRatio(t.colour, fill), 4.5)
             << t.text.toStdString() << ": " << std::hex << t.colour << " on " << fill;
     }
-    // Numbered, the start, the end, the path and a file's value on a free cell's white.
+    // Numbered cells, the start and the end, on the path and off it, and a file's value on a
+    // free cell's white.
     EXPECT_GE(numbers, 10);
-    EXPECT_GE(fills.size(), 5U);
+    EXPECT_EQ(fills.size(), 4U);
 
     // And from the look's own colours, for every kind, walls included.
     const FieldColourTable& c = ReadableLook.colours;
@@ -248,7 +263,9 @@ TEST(ReadableLook, TextContrastAtLeastAAOnEveryFill) {
     EXPECT_NEAR(ContrastRatio(qRgb(0, 0, 255), qRgb(0, 0, 0)), 2.44, 0.01);
 }
 
-// The fills are Okabe-Ito colours, and in grey every kind of cell keeps its own lightness.
+// The fills are Okabe-Ito colours, and in grey every kind of cell keeps its own lightness or a
+// pattern of its own: the path is a line over its cells' fill, seen where it crosses a cell's
+// border, which no number comes near.
 TEST(ReadableLook, KindsStayApartInGrey) {
     const std::set<QRgb> okabeIto = {qRgb(0, 0, 0),          qRgb(0xe6, 0x9f, 0x00),
                                      qRgb(0x56, 0xb4, 0xe9), qRgb(0x00, 0x9e, 0x73),
@@ -259,41 +276,56 @@ TEST(ReadableLook, KindsStayApartInGrey) {
         EXPECT_EQ(okabeIto.count(fill), 1U) << std::hex << fill;
     }
 
-    // (6, 0) is walled off and stays free; (6, 2) is numbered off the path.
+    // (6, 0) is walled off and stays free; (6, 2) is numbered off the path, (1, 0) on it.
     ResetEngine();
     LoadField({"S....#.", "####.##", "E......"});
     RunAndTrace();
-    const FieldPainter painter = ReadablePainter();
-    const QSize size(1000, 700);
-    const QImage grey = Render(painter, size).convertToFormat(QImage::Format_Grayscale8);
-    const FieldLayout& layout = painter.layout(size);
     ASSERT_NE(std::find(Path.begin(), Path.end(), CellCoord{1, 0}), Path.end());
     ASSERT_EQ(std::find(Path.begin(), Path.end(), CellCoord{6, 2}), Path.end());
+    const FieldPainter painter = ReadablePainter();
+    for (const QSize size : {QSize(1000, 700), QSize(640, 480), QSize(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        const QImage grey = Render(painter, size).convertToFormat(QImage::Format_Grayscale8);
+        const FieldLayout& layout = painter.layout(size);
 
-    // The middle grey of a cell's inside, which neither its number nor the path's line moves.
-    const auto median = [&](CellCoord cell) {
-        const QRect inside = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
-        std::vector<int> values;
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                values.push_back(qGray(grey.pixel(x, y)));
+        struct Look {
+            int lightness;  // the middle grey of the cell's inside
+            bool lined;     // dark pixels along the inside of its border
+        };
+        const auto lookOf = [&](CellCoord cell) {
+            const QRect inside = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
+            std::vector<int> values;
+            int dark = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const int v = qGray(grey.pixel(x, y));
+                    values.push_back(v);
+                    const bool border = x < inside.left() + 2 || x > inside.right() - 2 ||
+                                        y < inside.top() + 2 || y > inside.bottom() - 2;
+                    dark += border && v < 64 ? 1 : 0;
+                }
             }
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return Look{values[values.size() / 2], dark >= 2};
+        };
+        const std::map<std::string, CellCoord> kinds = {
+            {"wall", {0, 1}}, {"start", {0, 0}},    {"path", {1, 0}},
+            {"end", {0, 2}},  {"numbered", {6, 2}}, {"free", {6, 0}},
+        };
+        std::map<std::string, Look> looks;
+        for (const auto& [kind, cell] : kinds) {
+            looks[kind] = lookOf(cell);
         }
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
-    const std::map<std::string, CellCoord> kinds = {
-        {"wall", {0, 1}}, {"start", {0, 0}},    {"path", {1, 0}},
-        {"end", {0, 2}},  {"numbered", {6, 2}}, {"free", {6, 0}},
-    };
-    std::map<std::string, int> greys;
-    for (const auto& [kind, cell] : kinds) {
-        greys[kind] = median(cell);
-    }
-    for (auto a = greys.begin(); a != greys.end(); ++a) {
-        for (auto b = std::next(a); b != greys.end(); ++b) {
-            EXPECT_GE(std::abs(a->second - b->second), 25)
-                << a->first << " " << a->second << " against " << b->first << " " << b->second;
+        EXPECT_TRUE(looks["path"].lined);
+        EXPECT_FALSE(looks["numbered"].lined);
+        for (auto a = looks.begin(); a != looks.end(); ++a) {
+            for (auto b = std::next(a); b != looks.end(); ++b) {
+                const bool lighter = std::abs(a->second.lightness - b->second.lightness) >= 25;
+                const bool patterned = a->second.lined != b->second.lined;
+                EXPECT_TRUE(lighter || patterned)
+                    << a->first << " " << a->second.lightness << " against " << b->first << " "
+                    << b->second.lightness;
+            }
         }
     }
 }
