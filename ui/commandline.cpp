@@ -24,7 +24,8 @@ constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nog
 
 const char* const WindowUsage = "ripplewalk [options] [FILE]";
 const char* const SolveUsage = "ripplewalk --solve [--json] [--steps] FILE";
-const char* const ExportUsage = "ripplewalk --export OUT [--run | --step N] [--scale F] FILE";
+const char* const ExportUsage =
+    "ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE";
 
 const char* const Examples =
     "\nExamples:\n"
@@ -71,6 +72,9 @@ PictureFormat PictureFormatOf(const std::string& name) {
     if (lower.endsWith(QLatin1String(".svg"))) {
         return PictureFormat::Svg;
     }
+    if (lower.endsWith(QLatin1String(".pdf"))) {
+        return PictureFormat::Pdf;
+    }
     return PictureFormat::None;
 }
 
@@ -104,7 +108,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
         QStringLiteral("Draw the field of FILE as the window's field view does, without a "
-                       "window, to OUT: a .png or .svg file."),
+                       "window, to OUT: a .png, .svg or .pdf file."),
         QStringLiteral("OUT"));
     const QCommandLineOption run(
         QStringLiteral("run"),
@@ -120,8 +124,14 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
             .arg(FieldViewSize.width())
             .arg(FieldViewSize.height()),
         QStringLiteral("F"));
+    const QCommandLineOption classroom(
+        QStringLiteral("classroom"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --export: draw the Classroom window's readable look: "
+                                    "large centred numbers, colours that survive grey print, "
+                                    "column and row numbers."));
     for (const QCommandLineOption* option :
-         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale}) {
+         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &classroom}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
@@ -170,7 +180,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         if (parser.isSet(steps) && !solving) {
             refuse(QCoreApplication::translate("CommandLine", "--steps goes with --solve only."));
         }
-        for (const QCommandLineOption* option : {&run, &step, &scale}) {
+        for (const QCommandLineOption* option : {&run, &step, &scale, &classroom}) {
             if (parser.isSet(*option) && !exporting) {
                 refuse(
                     QStringLiteral("--%1 goes with --export only.").arg(option->names().front()));
@@ -192,10 +202,13 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         if (exporting) {
             request.out = ToBytes(parser.value(exportTo));
             if (PictureFormatOf(request.out) == PictureFormat::None) {
-                refuse(QStringLiteral("--export writes a .png or an .svg file, not '%1'.")
-                           .arg(parser.value(exportTo)));
+                refuse(
+                    QCoreApplication::translate(
+                        "CommandLine", "--export writes a .png, an .svg or a .pdf file, not '%1'.")
+                        .arg(parser.value(exportTo)));
             }
             request.run = parser.isSet(run);
+            request.classroom = parser.isSet(classroom);
             if (parser.isSet(step)) {
                 bool whole = false;
                 const qlonglong n = parser.value(step).toLongLong(&whole);

@@ -10,7 +10,8 @@
 // What the command line asks of the program:
 //   ripplewalk [options] [FILE]                                     the window
 //   ripplewalk --solve [--json] [--steps] FILE                      the answer as text
-//   ripplewalk --export OUT [--run | --step N] [--scale F] FILE     the field view as a picture
+//   ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE
+//                                                         the field view as a picture
 struct CommandLineRequest {
     enum class Task : uint8_t { Window, Solve, Export };
 
@@ -25,13 +26,15 @@ struct CommandLineRequest {
     bool json = false;
     // --solve: every step of the wave and of the trace told too.
     bool steps = false;
-    // --export: the picture's file, PNG or SVG by its ending, and what it shows: the field
+    // --export: the picture's file, PNG, SVG or PDF by its ending, and what it shows: the field
     // as opened, the wave run to its end with its path (run), or what `step` presses of
     // Next Step leave; scaled by `scale`.
     std::string out;
     bool run = false;
     std::optional<int64_t> step;
     double scale = 1;
+    // --export: drawn in the Classroom window's readable look instead of the field view's.
+    bool classroom = false;
     // Qt's own options with their values, as given, for the application object. Nothing
     // else: not the program's options, not `--`, not the file, so that a file named like one
     // of Qt's options is not taken for it.
@@ -43,7 +46,7 @@ struct CommandLineRequest {
 inline constexpr int CommandLineRefused = RefusedExit;
 
 // The picture formats of --export, by the ending of OUT in any letter case.
-enum class PictureFormat : uint8_t { None, Png, Svg };
+enum class PictureFormat : uint8_t { None, Png, Svg, Pdf };
 PictureFormat PictureFormatOf(const std::string& name);
 
 // Reads the program's arguments. Help and the version are printed to standard output; a
