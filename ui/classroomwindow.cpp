@@ -188,7 +188,7 @@ QString StepLineText() {
 // The cell the last step took and the cells it numbered.
 std::pair<CellCoord, std::vector<CellCoord>> StepCells() {
     if (EditMode) {
-        return {};
+        return {CellCoord{-1, -1}, {}};
     }
     const WaveStepFacts step = RecordedStep(CurrentRecordedStep());
     std::vector<CellCoord> numbered;
@@ -288,13 +288,11 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : QWidget(parent, Qt::Window
         auto* swatch = new QLabel(legend);
         swatch->setObjectName(QStringLiteral("swatch%1").arg(i));
         auto* name = new QLabel(Tr(Text::Legend[i]), legend);
-        const auto row = static_cast<int>(i % 4);
-        const auto column = static_cast<int>(i / 4) * 2;
-        legendGrid->addWidget(swatch, row, column);
-        legendGrid->addWidget(name, row, column + 1);
+        name->setWordWrap(true);
+        legendGrid->addWidget(swatch, static_cast<int>(i), 0);
+        legendGrid->addWidget(name, static_cast<int>(i), 1);
     }
     legendGrid->setColumnStretch(1, 1);
-    legendGrid->setColumnStretch(3, 1);
     panel->addWidget(legend);
     auto* queueTitle = new QLabel(Tr(Text::QueueTitle), this);
     panel->addWidget(queueTitle);

@@ -305,6 +305,14 @@ void DrawEdges(QPainter& canvas, const FieldPainter& painter, const FieldLayout&
     }
     const int rowEvery = metrics.height() <= cell ? 1 : every;
     canvas.save();
+    // The field's right and bottom borders, which no grid line of a cell draws.
+    const QColor line(painter.colours().line);
+    canvas.fillRect(QRect(layout.columns.back(), layout.rows.front(), 1,
+                          layout.rows.back() - layout.rows.front() + 1),
+                    line);
+    canvas.fillRect(QRect(layout.columns.front(), layout.rows.back(),
+                          layout.columns.back() - layout.columns.front() + 1, 1),
+                    line);
     canvas.setFont(font);
     canvas.setPen(painter.ink());
     const int top = layout.rows.front();
