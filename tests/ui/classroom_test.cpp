@@ -26,7 +26,11 @@ namespace {
 class Classroom : public FormTest {
   protected:
     void SetUp() override {
-        // Each test starts from a window never placed before.
+        // Each test starts from a window never placed before, with settings of this process
+        // that tests running beside it do not touch.
+        static const QTemporaryDir settings;
+        ASSERT_TRUE(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk")).clear();
         FormTest::SetUp();
         ShowActive();
