@@ -358,6 +358,9 @@ void TClassroomWindow::fitTexts() {
     large.setPixelSize(pixels * 4 / 3);
     large.setBold(true);
     stepLine->setFont(large);
+    // The words under the field keep three lines' room, so that a longer step does not shrink
+    // the field and make it draw itself again from scratch.
+    words->setFixedHeight(QFontMetrics(text).lineSpacing() * 3 + 4);
     QFont small = text;
     small.setPixelSize(std::max(11, pixels * 3 / 4));
     keys->setFont(small);

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -148,26 +149,36 @@ int SmallestBand(const std::vector<int32_t>& edges) {
 // painting runs on the one user-interface thread.
 ReadableNumbers Painting;
 
-// Where a number's ink sits relative to its origin, by value, for Painting's font.
-struct InkCache {
-    QFont font;
-    std::unordered_map<int32_t, QRectF> ink;
+// Each number laid out once in Painting's font, with where its ink sits relative to its
+// baseline's left end: a step repaints a few cells, and laying out their text again each time
+// would cost more than the rest of the repaint.
+struct LaidOut {
+    QStaticText text;
+    QRectF ink;
+    qreal ascent = 0;
 };
-InkCache Inks;
+struct NumberCache {
+    QFont font;
+    std::unordered_map<int32_t, LaidOut> numbers;
+};
+NumberCache Numbers;
 
-QRectF InkOf(const QFont& font, int32_t value) {
-    if (!(Inks.font == font)) {
-        Inks.font = font;
-        Inks.ink.clear();
+const LaidOut& NumberOf(const QFont& font, int32_t value) {
+    if (!(Numbers.font == font)) {
+        Numbers.font = font;
+        Numbers.numbers.clear();
     }
-    auto found = Inks.ink.find(value);
-    if (found == Inks.ink.end()) {
-        if (Inks.ink.size() > 4096) {
-            Inks.ink.clear();
+    auto found = Numbers.numbers.find(value);
+    if (found == Numbers.numbers.end()) {
+        if (Numbers.numbers.size() > 4096) {
+            Numbers.numbers.clear();
         }
-        found =
-            Inks.ink.emplace(value, QFontMetricsF(font).tightBoundingRect(QString::number(value)))
-                .first;
+        const QString digits = QString::number(value);
+        const QFontMetricsF metrics(font);
+        LaidOut laidOut{QStaticText(digits), metrics.tightBoundingRect(digits), metrics.ascent()};
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.prepare(QTransform(), font);
+        found = Numbers.numbers.emplace(value, std::move(laidOut)).first;
     }
     return found->second;
 }
@@ -208,8 +219,10 @@ QRgb FillOf(const FieldPainter& painter, int32_t x, int32_t y, int32_t value) {
 
 void DrawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y, int32_t value,
               QRgb fill, bool plate) {
-    const QRectF ink = InkOf(Painting.font, value);
-    const QPointF origin = OriginFor(layout, x, y, ink, DrawsOnPixels(canvas));
+    const LaidOut& number = NumberOf(Painting.font, value);
+    const QRectF& ink = number.ink;
+    const bool onPixels = DrawsOnPixels(canvas);
+    const QPointF origin = OriginFor(layout, x, y, ink, onPixels);
     if (plate) {
         // A patch of the cell's own fill under the digits, so that a line drawn across the
         // cell does not run through them.
@@ -220,7 +233,12 @@ void DrawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
     }
     canvas.setFont(Painting.font);
     canvas.setPen(QColor(TextColourOn(fill)));
-    canvas.drawText(origin, QString::number(value));
+    if (onPixels) {
+        // Laid out from its top, a line's ascent above the baseline.
+        canvas.drawStaticText(origin - QPointF(0, number.ascent), number.text);
+    } else {
+        canvas.drawText(origin, number.text.text());  // a drawing keeps it as text
+    }
 }
 
 // The size of the edge labels for cells `cell` pixels wide.
