@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -384,8 +383,13 @@ void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
     for (const CellCoord p : cells) {
         line << CellCentre(layout, p.x, p.y);
     }
-    canvas.setPen(
-        QPen(QColor(Black), std::max(2.0, side / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Over its cells' own fills: black, seen in grey and on every fill, around the path's
+    // colour.
+    const qreal width = std::max(3.0, side / 7);
+    canvas.setPen(QPen(QColor(Black), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.drawPolyline(line);
+    canvas.setPen(QPen(QColor(painter.colours().path), width / 2.5, Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin));
     canvas.drawPolyline(line);
     canvas.restore();
     if (!Painting.shown) {
@@ -401,12 +405,16 @@ void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
 
 void DrawTree(QPainter& canvas, const FieldPainter&, const FieldLayout& layout) {
     // A short arrow across the border between each cell and its parent, pointing at the
-    // parent, away from the numbers in the cells' middles.
+    // parent, away from the numbers in the cells' middles; each drawn on its own, so that
+    // arrows that meet never cancel each other out.
     const qreal side = CellSide(layout);
     const qreal width = std::max(1.5, side / 14);
     const qreal head = std::max(4.0, side / 5);
-    QPainterPath shafts;
-    QPainterPath heads;
+    struct Arrow {
+        QLineF shaft;
+        QPolygonF head;
+    };
+    std::vector<Arrow> arrows;
     for (int32_t x = 0; x < FieldWidth; ++x) {
         for (int32_t y = 0; y < FieldHeight; ++y) {
             const CellCoord parent = NumberedFrom(x, y);
@@ -414,37 +422,31 @@ void DrawTree(QPainter& canvas, const FieldPainter&, const FieldLayout& layout) 
                 continue;
             }
             const QPointF from = CellCentre(layout, x, y);
-            const QPointF to = CellCentre(layout, parent.x, parent.y);
-            const QPointF along = to - from;
+            const QPointF along = CellCentre(layout, parent.x, parent.y) - from;
             const qreal length = std::hypot(along.x(), along.y());
             if (length <= 0) {
                 continue;
             }
             const QPointF unit = along / length;
-            const QPointF tip = from + along * 0.72;
-            shafts.moveTo(from + along * 0.3);
-            shafts.lineTo(tip - unit * head * 0.5);
             const QPointF across(-unit.y(), unit.x());
-            heads.moveTo(tip);
-            heads.lineTo(tip - unit * head + across * head * 0.5);
-            heads.lineTo(tip - unit * head - across * head * 0.5);
-            heads.closeSubpath();
+            const QPointF tip = from + along * 0.72;
+            arrows.push_back({QLineF(from + along * 0.3, tip - unit * head * 0.5),
+                              QPolygonF({tip, tip - unit * head + across * head * 0.5,
+                                         tip - unit * head - across * head * 0.5})});
         }
     }
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, true);
-    // A white edge keeps the arrows seen on black walls' neighbours and on every fill.
-    canvas.setPen(QPen(QColor(White), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawPath(shafts);
-    canvas.setBrush(QColor(White));
-    canvas.drawPath(heads);
-    canvas.setPen(QPen(QColor(Black), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawPath(shafts);
-    canvas.setPen(Qt::NoPen);
-    canvas.setBrush(QColor(Black));
-    canvas.drawPath(heads);
+    // A white edge keeps the arrows seen on walls' neighbours and on every fill.
+    for (const auto& [colour, extra] : {std::pair{White, 2.0}, std::pair{Black, 0.0}}) {
+        canvas.setPen(
+            QPen(QColor(colour), width + extra, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        canvas.setBrush(QColor(colour));
+        for (const Arrow& a : arrows) {
+            canvas.drawLine(a.shaft);
+            canvas.drawPolygon(a.head);
+        }
+    }
     canvas.restore();
 }
 
