@@ -289,7 +289,8 @@ TEST_F(Classroom, CopiesItsOwnPictureAndRemembersItsPlace) {
     Settle();
     TypeToClassroom(Qt::Key_F5);
     form.reset();
-    FormTest::SetUp();
+    dialogs = nullptr;
+    form = std::make_unique<TmainForm>();
     ShowActive();
     TypeKey(Qt::Key_F5, Qt::NoModifier);
     ASSERT_TRUE(form->classroom().active());

@@ -305,8 +305,9 @@ TEST(ReadableLook, KindsStayApartInGrey) {
                     dark += border && v < 64 ? 1 : 0;
                 }
             }
-            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-            return Look{values[values.size() / 2], dark >= 2};
+            const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+            std::nth_element(values.begin(), middle, values.end());
+            return Look{*middle, dark >= 2};
         };
         const std::map<std::string, CellCoord> kinds = {
             {"wall", {0, 1}}, {"start", {0, 0}},    {"path", {1, 0}},
