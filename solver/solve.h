@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cellcoord.h"
+#include "exitcodes.h"
 #include "path.h"
 #include "wave.h"
 #include "waverecord.h"
@@ -71,11 +72,6 @@ struct SolveOutcome {
     // The path, from the start to the end; empty without one.
     std::vector<CellCoord> path;
 };
-
-// The exit codes of the answers given without a window.
-inline constexpr int SolvedExit = 0;
-inline constexpr int NoPathExit = 1;
-inline constexpr int RefusedExit = 2;
 
 // The message of a start or an end outside the field, which no wave can start from.
 inline constexpr const char* PointsNotSetText = "Start and/or End points not set";

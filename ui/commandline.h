@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solve.h"
+#include "exitcodes.h"
 
 // What the command line asks of the program:
 //   ripplewalk [options] [FILE]                                     the window

@@ -96,6 +96,8 @@ void FieldPainter::setStyle(const QFont& font, QColor face, QColor ink) {
     font_ = font;
     face_ = face;
     ink_ = ink;
+    // The font changes only here, so drawing checks no more than that it was measured.
+    followFont();
 }
 
 const FieldLayout& FieldPainter::layout(QSize size) const {
@@ -142,12 +144,16 @@ void FieldPainter::followFont() const {
 }
 
 const FieldPainter::TextReach& FieldPainter::textReach() const {
-    followFont();
+    if (!measured_) {
+        followFont();
+    }
     return reach_;
 }
 
 const QStaticText& FieldPainter::number(int32_t value) const {
-    followFont();
+    if (!measured_) {
+        followFont();
+    }
     auto found = numbers_.find(value);
     if (found == numbers_.end()) {
         if (numbers_.size() >= MostCachedNumbers) {
@@ -196,7 +202,9 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
         return;
     }
     assert(FieldSizesAgree());
-    followFont();
+    if (!measured_) {
+        followFont();
+    }
     const FieldLayout& l = layout(size);
     const FieldColourTable& c = colours();
     // Only drawings that reach the area are made; clipped, they leave what a full paint would.
