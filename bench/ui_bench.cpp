@@ -35,6 +35,8 @@
 #include <vector>
 
 #include "application.h"
+#include "classroomview.h"
+#include "classroomwindow.h"
 #include "field.h"
 #include "fieldcolours.h"
 #include "fieldview.h"
@@ -286,6 +288,63 @@ StepTimes MeasureSteps(TmainForm& form, int waves) {
                 times.step.push_back(Milliseconds(stepped - start));
                 times.strip.push_back(Milliseconds(painted - stepped));
                 times.fieldArea.push_back(static_cast<double>(area.pixels) / viewPixels);
+            }
+        }
+    }
+    return times;
+}
+
+// The Classroom window opened by F5 and maximised, at 1920 x 1080 however large the platform's
+// screen is; false when it could not be given that size.
+bool OpenClassroom(TmainForm& form) {
+    if (!form.classroom().active()) {
+        form.ToggleClassroom();
+    }
+    TClassroomWindow& window = *form.classroom().window();
+    PaintWatch shown(window.field);
+    window.showMaximized();
+    ProcessUntilPainted(shown);
+    if (window.size() != QSize(1920, 1080)) {
+        // The offscreen platform's screen is smaller unless configured: the same size, normal.
+        window.showNormal();
+        window.setGeometry(0, 0, 1920, 1080);
+        ProcessUntilPainted(shown);
+    }
+    Settle();
+    return window.size() == QSize(1920, 1080);
+}
+
+struct ClassroomSteps {
+    std::vector<double> step;           // the handler, both windows' repaints included
+    std::vector<double> classroomArea;  // share of the Classroom field repainted
+    std::vector<double> texts;          // the Classroom window's texts brought up to date
+};
+
+// Next Step through whole waves with the Classroom window open, as MeasureSteps does.
+ClassroomSteps MeasureClassroomSteps(TmainForm& form, int waves) {
+    ClassroomSteps times;
+    TClassroom& classroom = form.classroom();
+    PaintWatch strip(form.queueVis->viewport());
+    AreaWatch area(classroom.window()->field);
+    const double viewPixels = static_cast<double>(classroom.window()->field->width()) *
+                              static_cast<double>(classroom.window()->field->height());
+    for (int wave = 0; wave < waves; ++wave) {
+        PrepareOpenField(form);
+        form.btnNextStepClick();
+        Settle();
+        const int steps = Size * Size;
+        for (int step = 0; !WaveDone; ++step) {
+            area.pixels = 0;
+            const Clock::time_point start = Clock::now();
+            form.runHandler([&] { form.btnNextStepClick(); });
+            const Clock::time_point stepped = Clock::now();
+            classroom.refreshTexts();
+            const Clock::time_point told = Clock::now();
+            ProcessUntilPainted(strip);
+            if (step >= steps / 4 && step < steps * 3 / 4) {
+                times.step.push_back(Milliseconds(stepped - start));
+                times.texts.push_back(Milliseconds(told - stepped));
+                times.classroomArea.push_back(static_cast<double>(area.pixels) / viewPixels);
             }
         }
     }
@@ -678,6 +737,42 @@ void ReportStartUps(const StartUps& startUps, int sessions) {
 }
 }  // namespace
 
+// The timed run and the steps again with the Classroom window open and maximised.
+void ReportClassroom(TmainForm& form, bool alone) {
+    if (alone) {
+        // The same run without it first, in the same minute, for comparison.
+        const TimedRun without = MeasureTimedRun(form, 3);
+        std::printf("Timed run, the main window alone (%d ticks)\n", without.ticks);
+        Row("ratio (median of 3 interleaved pairs)", Format("%.3f", without.ratio));
+        Row("one tick: step + field repaint: median", Format("%.4f ms", Median(without.step)));
+    }
+    const bool fullSize = OpenClassroom(form);
+    const TimedRun run = MeasureTimedRun(form, 3);
+    const ClassroomSteps steps = MeasureClassroomSteps(form, 3);
+    std::printf("With the Classroom window open, %s, 1920 x 1080 (%d ticks)\n",
+                fullSize ? "maximised or sized to" : "NOT", run.ticks);
+    Row("main window: ticks per second", Format("%.0f /s", run.runPerSecond));
+    Row("empty QTimer, same interval and tick count", Format("%.0f /s", run.emptyPerSecond));
+    Row("ratio (median of 3 interleaved pairs)", Format("%.3f", run.ratio), ">= 0.95",
+        run.ratio >= 0.95);
+    Row("one tick: step + both fields' repaints: median", Format("%.4f ms", Median(run.step)),
+        "< 1 ms", Median(run.step) < 1.0);
+    double total = 0;
+    for (const double t : run.step) {
+        total += t;
+    }
+    Row("  mean", Format("%.4f ms", total / static_cast<double>(run.step.size())));
+    Row("  90th percentile", Format("%.4f ms", Quantile(run.step, 0.9)));
+    Row("Next Step: step + both fields' repaints: median", Format("%.4f ms", Median(steps.step)),
+        "< 1 ms", Median(steps.step) < 1.0);
+    Row("  90th percentile", Format("%.4f ms", Quantile(steps.step, 0.9)));
+    Row("  share of the Classroom field repainted: median",
+        Format("%.2f %%", 100 * Median(steps.classroomArea)));
+    Row("Classroom texts brought up to date (coalesced in a run): median",
+        Format("%.3f ms", Median(steps.texts)));
+    Row("  90th percentile", Format("%.3f ms", Quantile(steps.texts, 0.9)));
+}
+
 int main(int argc, char** argv) {
     // Pinned by the caller or taken as offscreen; the memory session inherits the choice. The
     // start-up sessions run on the X server that DISPLAY names in any case.
@@ -688,6 +783,8 @@ int main(int argc, char** argv) {
     // "--startup [PROGRAM...]" measures the start-up alone, of these programs (the built one
     // if none is named) beside the bare QWidget: two builds of the program compared in one run.
     const bool startUpOnly = argc > 1 && std::string(argv[1]) == "--startup";
+    // "--classroom" measures the run with the Classroom window open, alone.
+    const bool classroomOnly = argc > 1 && std::string(argv[1]) == "--classroom";
     std::vector<std::string> programs;
     for (int i = 2; startUpOnly && i < argc; ++i) {
         programs.emplace_back(argv[i]);
@@ -703,6 +800,19 @@ int main(int argc, char** argv) {
     std::printf("  load average at start %s\n\n", LoadAverage().c_str());
     std::fflush(stdout);
 
+    if (classroomOnly) {
+        QApplication application(argc, argv);
+        SetUpApplication();
+        TProgramWindows windows;
+        PaintWatch shown(windows.mainForm.daFieldBox);
+        windows.mainForm.show();
+        ProcessUntilPainted(shown);
+        std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
+        ReportClassroom(windows.mainForm, true);
+        std::printf("\n  load average at end %s\n", LoadAverage().c_str());
+        std::printf("  targets met: %d of %d\n", met, targets);
+        return 0;
+    }
     // First, while this process has not warmed any cache the children could share.
     constexpr int StartUpSessions = 15;
     const StartUps startUps = MeasureStartUps(programs, StartUpSessions);
@@ -780,6 +890,7 @@ int main(int argc, char** argv) {
         Median(strokes) <= 1.0);
     Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
+    ReportClassroom(form, false);
     ReportStartUps(startUps, StartUpSessions);
     std::printf("Memory, in a process of its own\n");
     const double megabytes = static_cast<double>(peakKiB) * 1024.0 / 1e6;

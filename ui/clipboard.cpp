@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <stdexcept>
 
@@ -11,9 +12,13 @@
 #include "fieldview.h"
 
 void CopyField(const TFieldView& view) {
+    CopyField(view.picture(view.devicePixelRatio()));
+}
+
+void CopyField(const QImage& picture) {
     auto* data = new QMimeData;
     // The window system offers the image as PNG, among other formats.
-    data->setImageData(view.picture(view.devicePixelRatio()));
+    data->setImageData(picture);
     data->setText(QString::fromStdString(FormatFieldFile(CurrentField())));
     QGuiApplication::clipboard()->setMimeData(data);
 }

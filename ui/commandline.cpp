@@ -28,8 +28,8 @@ constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nog
 const char* const WindowUsage = QT_TRANSLATE_NOOP("CommandLine", "ripplewalk [options] [FILE]");
 const char* const SolveUsage =
     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--json] [--steps] FILE");
-const char* const ExportUsage =
-    QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
+const char* const ExportUsage = QT_TRANSLATE_NOOP(
+    "CommandLine", "ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE");
 const char* const GenerateUsage = QT_TRANSLATE_NOOP(
     "CommandLine",
     "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
@@ -148,6 +148,9 @@ PictureFormat PictureFormatOf(const std::string& name) {
     if (lower.endsWith(QLatin1String(".svg"))) {
         return PictureFormat::Svg;
     }
+    if (lower.endsWith(QLatin1String(".pdf"))) {
+        return PictureFormat::Pdf;
+    }
     return PictureFormat::None;
 }
 
@@ -189,7 +192,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         QCoreApplication::translate(
             "CommandLine",
             "Draw the field of FILE as the window's field view does, without a "
-            "window, to OUT: a .png or .svg file."),
+            "window, to OUT: a .png, .svg or .pdf file."),
         QCoreApplication::translate("CommandLine", "OUT"));
     const QCommandLineOption run(
         QStringLiteral("run"),
@@ -234,9 +237,15 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
             "18446744073709551615; the next fields take the next seeds. Drawn from "
             "the clock and printed when not given."),
         QCoreApplication::translate("CommandLine", "S"));
+    const QCommandLineOption classroom(
+        QStringLiteral("classroom"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --export: draw the Classroom window's readable look: "
+                                    "large centred numbers, colours that survive grey print, "
+                                    "column and row numbers."));
     for (const QCommandLineOption* option :
-         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &generate, &count,
-          &difficulty, &seed}) {
+         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &classroom,
+          &generate, &count, &difficulty, &seed}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
@@ -291,7 +300,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         if (parser.isSet(steps) && !solving) {
             refuse(QCoreApplication::translate("CommandLine", "--steps goes with --solve only."));
         }
-        for (const QCommandLineOption* option : {&run, &step, &scale}) {
+        for (const QCommandLineOption* option : {&run, &step, &scale, &classroom}) {
             if (parser.isSet(*option) && !exporting) {
                 refuse(QCoreApplication::translate("CommandLine", "--%1 goes with --export only.")
                            .arg(option->names().front()));
@@ -332,11 +341,13 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         if (exporting) {
             request.out = ToBytes(parser.value(exportTo));
             if (PictureFormatOf(request.out) == PictureFormat::None) {
-                refuse(QCoreApplication::translate(
-                           "CommandLine", "--export writes a .png or an .svg file, not '%1'.")
-                           .arg(parser.value(exportTo)));
+                refuse(
+                    QCoreApplication::translate(
+                        "CommandLine", "--export writes a .png, an .svg or a .pdf file, not '%1'.")
+                        .arg(parser.value(exportTo)));
             }
             request.run = parser.isSet(run);
+            request.classroom = parser.isSet(classroom);
             if (parser.isSet(step)) {
                 bool whole = false;
                 const qlonglong n = parser.value(step).toLongLong(&whole);

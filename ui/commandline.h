@@ -13,7 +13,8 @@ enum class Difficulty : uint8_t;
 // What the command line asks of the program:
 //   ripplewalk [options] [FILE]                                     the window
 //   ripplewalk --solve [--json] [--steps] FILE                      the answer as text
-//   ripplewalk --export OUT [--run | --step N] [--scale F] FILE     the field view as a picture
+//   ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE
+//                                                         the field view as a picture
 //   ripplewalk --generate DIR [--count N] [--difficulty D] [--seed S]   exercise field files
 struct CommandLineRequest {
     enum class Task : uint8_t { Window, Solve, Export, Generate };
@@ -29,7 +30,7 @@ struct CommandLineRequest {
     bool json = false;
     // --solve: every step of the wave and of the trace told too.
     bool steps = false;
-    // --export: the picture's file, PNG or SVG by its ending, and what it shows: the field
+    // --export: the picture's file, PNG, SVG or PDF by its ending, and what it shows: the field
     // as opened, the wave run to its end with its path (run), or what `step` presses of
     // Next Step leave; scaled by `scale`.
     std::string out;
@@ -42,6 +43,8 @@ struct CommandLineRequest {
     int32_t count = 1;
     Difficulty difficulty{};  // easy
     std::optional<uint64_t> seed;
+    // --export: drawn in the Classroom window's readable look instead of the field view's.
+    bool classroom = false;
     // Qt's own options with their values, as given, for the application object. Nothing
     // else: not the program's options, not `--`, not the file, so that a file named like one
     // of Qt's options is not taken for it.
@@ -56,7 +59,7 @@ inline constexpr int32_t MaxExerciseCount = 1000;
 inline constexpr int CommandLineRefused = RefusedExit;
 
 // The picture formats of --export, by the ending of OUT in any letter case.
-enum class PictureFormat : uint8_t { None, Png, Svg };
+enum class PictureFormat : uint8_t { None, Png, Svg, Pdf };
 PictureFormat PictureFormatOf(const std::string& name);
 
 // Reads the program's arguments. Help and the version are printed to standard output; a

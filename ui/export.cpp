@@ -4,7 +4,9 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "headless.h"
 #include "path.h"
 #include "posixfile.h"
+#include "readablelook.h"
 #include "solve.h"
 #include "windowsystem.h"
 #include "windowtexts.h"
@@ -63,6 +66,19 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
         svg.setSize(size);
         svg.setViewBox(view);
         QPainter canvas(&svg);
+        painter.paint(canvas, view.size(), {}, view);
+    } else if (format == PictureFormat::Pdf) {
+        // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
+        // stay vector, the text searchable.
+        QPdfWriter pdf(&out);
+        pdf.setTitle(QStringLiteral("Ripplewalk field"));
+        pdf.setCreator(QStringLiteral("Ripplewalk"));
+        pdf.setResolution(96);
+        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(),
+                                  QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter canvas(&pdf);
+        canvas.scale(scale, scale);
         painter.paint(canvas, view.size(), {}, view);
     } else {
         // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
@@ -126,9 +142,13 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     QApplication application(start.argc(), start.argv());
     start.started();
     SetUpApplication();
-    // The window's font and colours, with no window.
-    FieldPainter painter;
-    ApplyFormLook(painter);
+    // The window's font and colours, with no window; or the Classroom window's.
+    FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
+    if (request.classroom) {
+        StyleReadable(painter);
+    } else {
+        ApplyFormLook(painter);
+    }
     QByteArray picture;
     try {
         picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale);

@@ -13,8 +13,8 @@ class FieldPainter;
 QSize PictureSize(double scale);
 
 // The picture that `painter` paints of the current state in the field view's size: PNG of
-// PictureSize(scale) pixels painted at that resolution, or SVG with a shape per filled cell and
-// the numbers as text.
+// PictureSize(scale) pixels painted at that resolution, SVG with a shape per filled cell and
+// the numbers as text, or PDF: that drawing on one page of the picture's size.
 QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale);
 
 // `ripplewalk --export`: reads the file, runs the wave as asked, and writes the picture to

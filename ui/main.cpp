@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "about.h"
 #include "application.h"
+#include "classroomwindow.h"
 #include "clipboard.h"
 #include "dialogs.h"
 #include "field.h"
@@ -58,6 +60,7 @@ TmainForm::TmainForm(QWidget* parent)
     wire(treeAction, &QAction::triggered, &TmainForm::ToggleTree);
     wire(practiceAction, &QAction::triggered, &TmainForm::TogglePractice);
     wire(stepsAction, &QAction::triggered, &TmainForm::ToggleSteps);
+    wire(classroomAction, &QAction::triggered, &TmainForm::ToggleClassroom);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -229,8 +232,40 @@ void TmainForm::ToggleSteps() {
     steps_->toggle();
 }
 
+void TmainForm::ToggleClassroom() {
+    classroom_->toggle();
+}
+
+void TmainForm::RunToEnd() {
+    if (EditMode) {
+        return;
+    }
+    if (WaveRunning) {
+        btnProcessWaveClick();  // pauses
+    }
+    if (CurrentRecordedStep() < 0) {
+        if (!btnNextStep->isEnabled()) {
+            return;
+        }
+        btnNextStepClick();  // seeds, or says why it cannot
+        if (CurrentRecordedStep() < 0) {
+            return;
+        }
+    }
+    GoToStep(WholeRunStepCount() - 1);
+}
+
 void TmainForm::GoToStep(int32_t step) {
     // Back until at or before it (from a done wave one step back takes two), then forward.
+    // The pictures follow once, at the end.
+    if (!quietRepaints_) {
+        {
+            const QScopedValueRollback quiet(quietRepaints_, true);
+            GoToStep(step);
+        }
+        RepaintField();
+        return;
+    }
     for (int32_t now = CurrentRecordedStep(); now > step;) {
         Undo();
         const int32_t after = CurrentRecordedStep();
@@ -375,10 +410,11 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
         error = ErrorWords(nullptr);
     }
     try {
-        // Practice and the Steps window follow whatever the handler, finished or ended by an
-        // error, left behind.
+        // Practice, the Steps and the Classroom windows follow whatever the handler, finished
+        // or ended by an error, left behind.
         practice_->follow();
         steps_->follow();
+        classroom_->follow();
     } catch (...) {
         // Only memory can run out here; the marks then stay until the next event.
     }
@@ -425,7 +461,11 @@ void TmainForm::ClearQueueView() {
 }
 
 void TmainForm::RepaintField() {
+    if (quietRepaints_) {
+        return;
+    }
     daFieldBox->repaintChanges();
+    classroom_->repaintField();
 }
 
 void TmainForm::WaveCompleted() {

@@ -30,6 +30,7 @@ class QTimer;
 class TFieldView;
 class TPractice;
 class TSteps;
+class TClassroom;
 class TQueueModel;
 
 // The main window: the field view, the controls of the two modes, the queue view and the
@@ -117,6 +118,11 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // The Steps window's timeline: steps the run back and forward to `step` (0 the seeding)
     // as repeated Ctrl+Z and Ctrl+Y do, as far as they go.
     void GoToStep(int32_t step);
+    // F5: opens the Classroom window, or closes it, in either mode.
+    void ToggleClassroom();
+    // The Classroom window's End: the run to its end at once, seeded first where it has not
+    // been, through the run record as the Steps window's timeline goes.
+    void RunToEnd();
     // Ctrl+C: the field's picture and text to the clipboard, in any mode and state.
     void Copy();
     // Ctrl+V: in edit mode, the clipboard's text read as Open reads a file, as one step of
@@ -174,6 +180,7 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QAction* treeAction;
     QAction* practiceAction;
     QAction* stepsAction;
+    QAction* classroomAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -184,6 +191,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     TPractice& practice() { return *practice_; }
     // The Steps window and what it follows.
     TSteps& steps() { return *steps_; }
+    // The Classroom window and what it follows.
+    TClassroom& classroom() { return *classroom_; }
 
   private:
     // Milliseconds between ticks, until the interval spinner sets another.
@@ -222,5 +231,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     std::unique_ptr<TRunControl> run_;
     std::unique_ptr<TPractice> practice_;
     std::unique_ptr<TSteps> steps_;
+    std::unique_ptr<TClassroom> classroom_;
+    // While GoToStep moves through many steps, the fields are repainted once at its end.
+    bool quietRepaints_ = false;
     std::unique_ptr<TModalDialogs> dialogs_;
 };

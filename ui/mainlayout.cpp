@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "classroomwindow.h"
 #include "field.h"
 #include "fieldview.h"
 #include "main.h"
@@ -164,6 +165,25 @@ void TmainForm::createControls() {
     stepsAction = MakeWindowKey(this, "stepsAction", {Qt::Key_F4});
     steps_ = std::make_unique<TSteps>(
         *this, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
+    classroomAction = MakeWindowKey(this, "classroomAction", {Qt::Key_F5});
+    // Each as its button would, through the event boundary.
+    const auto command = [this](void (TmainForm::*handler)(), QPushButton* button) {
+        return [this, handler, button] {
+            runHandler([this, handler, button] {
+                if (button == nullptr || button->isEnabled()) {
+                    (this->*handler)();
+                }
+            });
+        };
+    };
+    classroom_ = std::make_unique<TClassroom>(
+        *this, *daFieldBox,
+        ClassroomCommands{
+            .nextStep = command(&TmainForm::btnNextStepClick, btnNextStep),
+            .processWave = command(&TmainForm::btnProcessWaveClick, btnProcessWave),
+            .toSeeding = [this] { runHandler([this] { GoToStep(0); }); },
+            .toEnd = command(&TmainForm::RunToEnd, nullptr),
+        });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,8 +30,9 @@ const QString Program = QStringLiteral(RIPPLEWALK_PROGRAM);
 // The program names itself, not the path it was started by.
 const QString Usage = QStringLiteral("Usage: ripplewalk [options] [FILE]");
 const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] [--steps] FILE");
-const QString ExportUsage =
-    QStringLiteral("Usage: ripplewalk --export OUT [--run | --step N] [--scale F] FILE");
+const QString ExportUsage = QStringLiteral(
+    "Usage: ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] "
+    "FILE");
 const QString GenerateUsage = QStringLiteral(
     "Usage: ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
 
@@ -96,7 +98,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
                                                    ExportUsage.mid(7));
         for (const char* line :
              {"-h, --help", "-v, --version", "FILE", "--solve", "--json", "--export <OUT>", "--run",
-              "--step <N>", "--scale <F>", "ripplewalk --solve maze.txt",
+              "--step <N>", "--scale <F>", "--classroom", "ripplewalk --solve maze.txt",
               "ripplewalk --export wave.png --step 5 --scale 2 maze.txt", "--generate <DIR>",
               "--count <N>", "--difficulty <D>", "--seed <S>",
               "ripplewalk --generate class --count 20 --difficulty hard --seed 12345"}) {
@@ -143,15 +145,16 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          SolveUsage},
         {{"--json", "a.txt"}, "--json goes with --solve only.", Usage},
         {{"--steps", "a.txt"}, "--steps goes with --solve only.", Usage},
+        {{"--solve", "--classroom", "a.txt"}, "--classroom goes with --export only.", SolveUsage},
         {{"--solve", "--export", png, "a.txt"},
          "--solve and --export cannot be used together.",
          SolveUsage},
         {{"--export", png}, "--export needs a FILE.", ExportUsage},
         {{"--export", "x.jpg", "a.txt"},
-         "--export writes a .png or an .svg file, not 'x.jpg'.",
+         "--export writes a .png, an .svg or a .pdf file, not 'x.jpg'.",
          ExportUsage},
         {{"--export", "png", "a.txt"},
-         "--export writes a .png or an .svg file, not 'png'.",
+         "--export writes a .png, an .svg or a .pdf file, not 'png'.",
          ExportUsage},
         {{"--export", png, "--export", "y.png", "a.txt"},
          "--export was given more than once.",
@@ -506,6 +509,63 @@ TEST_F(Answers, ExportWritesPngAndSvgAtTheirSizes) {
             EXPECT_EQ(bytes.count("fill=\"#ff0000\""), 2);  // the path without its end
         }
     }
+}
+
+// --classroom draws the readable look: its fills and no zeros on free cells, with the column and
+// row numbers; as PNG, SVG and PDF, the PDF vector with its text as text.
+TEST_F(Answers, ExportClassroomInEachFormat) {
+    Write(QStringLiteral("small.txt"), Small);
+    const auto exported = [&](const QStringList& arguments, const char* out) {
+        const Outcome run = RunProgram(arguments, {}, folder.path());
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        return Read(QString::fromLatin1(out));
+    };
+    const QImage plain = QImage::fromData(
+        exported({"--export", "plain.png", "--run", "small.txt"}, "plain.png"), "PNG");
+    const QImage readable = QImage::fromData(
+        exported({"--classroom", "--export", "big.png", "--run", "small.txt"}, "big.png"), "PNG");
+    EXPECT_EQ(readable.size(), plain.size());
+    const auto has = [](const QImage& image, QRgb colour) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(plain, qRgb(0, 0, 255)));
+    EXPECT_FALSE(has(readable, qRgb(0, 0, 255)));
+    EXPECT_TRUE(has(readable, qRgb(0x56, 0xb4, 0xe9)));  // numbered
+    EXPECT_TRUE(has(readable, qRgb(0x00, 0x72, 0xb2)));  // the start
+
+    // Half the field as opened: the numbers are the labels 0 to 2 and 0 to 1 only, the start's
+    // and the free cells' zeros not drawn.
+    const QByteArray svg =
+        exported({"--export", "field.svg", "--classroom", "small.txt"}, "field.svg");
+    EXPECT_TRUE(svg.startsWith("<?xml"));
+    EXPECT_EQ(svg.count("<text"), 3 + 2);
+    EXPECT_FALSE(svg.contains(">-1</text>"));
+    const QByteArray run =
+        exported({"--export", "run.svg", "--classroom", "--run", "small.txt"}, "run.svg");
+    EXPECT_EQ(run.count("<text"), 3 + 2 + 5 + 3);  // the labels, five numbers, three on the path
+
+    const QByteArray pdf =
+        exported({"--export", "run.PDF", "--classroom", "--run", "small.txt"}, "run.PDF");
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    // Text set in an embedded font, and no picture of pixels anywhere.
+    EXPECT_TRUE(pdf.contains("/FontFile"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    // One page of the picture's size in points, to the point: 637 x 448 pixels at 96 dots per
+    // inch.
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(page.hasMatch());
+    EXPECT_NEAR(page.captured(1).toDouble(), 637 * 0.75, 1);
+    EXPECT_NEAR(page.captured(2).toDouble(), 448 * 0.75, 1);
 }
 
 TEST_F(Answers, AFailedExportLeavesNoFileAndTheOldOneAsItWas) {

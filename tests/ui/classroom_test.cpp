@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classroomview.h"
+#include "classroomwindow.h"
+#include "fieldview.h"
+#include "formfixture.h"
+#include "readablelook.h"
+#include "waverecord.h"
+
+namespace {
+
+class Classroom : public FormTest {
+  protected:
+    void SetUp() override {
+        // Each test starts from a window never placed before, with settings of this process
+        // that tests running beside it do not touch.
+        static const QTemporaryDir settings;
+        ASSERT_TRUE(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk")).clear();
+        FormTest::SetUp();
+        ShowActive();
+    }
+    TClassroomWindow& Window() const { return *form->classroom().window(); }
+    // F5 in the main window, which opens the Classroom window at a size its tests know.
+    void Open() {
+        TypeKey(Qt::Key_F5, Qt::NoModifier);
+        ASSERT_TRUE(form->classroom().active());
+        Window().showNormal();
+        Window().resize(1000, 700);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+        Settle();
+    }
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    // Types to the Classroom window as a user does once it is the active window.
+    void TypeToClassroom(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &Window(), key, modifiers);
+        Settle();
+    }
+    // What the Classroom window's field shows now, as the platform holds it.
+    QImage ShownField() const {
+        return Window().field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // What its field shows against the engine's state, cell by cell, by the fill inside each
+    // cell's corner, beside what a full paint gives: "" when both agree.
+    std::string Mirrors() const {
+        const QImage shown = ShownField();
+        const QImage full = Window().field->picture(Window().field->devicePixelRatioF());
+        std::string problems = Difference(shown, full.convertToFormat(QImage::Format_RGB32));
+        if (form->daFieldBox->treeShown()) {
+            return problems;  // the tree's arrows cross the cells' corners
+        }
+        const FieldLayout& l = Window().field->cellLayout();
+        const FieldColourTable& c = ReadableLook.colours;
+        const qreal ratio = shown.devicePixelRatio();
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            for (int32_t y = 0; y < FieldHeight; ++y) {
+                const int32_t v = Field[x][y];
+                const CellCoord cell{x, y};
+                const QRgb expected = cell == EndPoint     ? c.end
+                                      : cell == StartPoint ? c.start
+                                      : v == -1            ? c.wall
+                                      : v > 0              ? c.numbered
+                                                           : qRgb(255, 255, 255);
+                // Inside any ring that picks the cell out, clear of its number.
+                const QPoint at = (l.cellRect(x, y).topLeft() + QPoint(12, 12)) * ratio;
+                if ((shown.pixel(at) & 0xffffff) != (expected & 0xffffff)) {
+                    problems += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+        }
+        return problems;
+    }
+};
+
+TEST_F(Classroom, F5OpensAndClosesFromEitherWindowInBothModes) {
+    EXPECT_EQ(form->classroom().window(), nullptr);
+    // Edit mode.
+    Open();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().windowTitle(), "Classroom");
+    TypeToClassroom(Qt::Key_F5);
+    EXPECT_FALSE(form->classroom().active());
+    EXPECT_FALSE(Window().isVisible());
+
+    // View mode, and Escape only leaves full screen: F5 or the close button closes.
+    Perform("E");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Open();
+    TypeToClassroom(Qt::Key_F11);
+    EXPECT_TRUE(Window().isFullScreen());
+    TypeToClassroom(Qt::Key_F11);
+    EXPECT_FALSE(Window().isFullScreen());
+    TypeToClassroom(Qt::Key_F11);
+    TypeToClassroom(Qt::Key_Escape);
+    EXPECT_FALSE(Window().isFullScreen());
+    TypeToClassroom(Qt::Key_Escape);
+    EXPECT_TRUE(Window().isVisible());
+    Window().close();
+    EXPECT_FALSE(form->classroom().active());
+}
+
+// Every change made in the main window shows in the Classroom window at once, drawn only
+// where it changed and yet as a full paint would draw it.
+TEST_F(Classroom, MirrorsEditsStepsStepsBackOpenResetAndPaste) {
+    LoadField({"S....", ".#...", "...#E", "....."});
+    Open();
+    EXPECT_EQ(Mirrors(), "");
+
+    struct Action {
+        const char* name;
+        std::function<void()> act;
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("other.txt"));
+    std::ofstream(file.toStdString(), std::ios::binary)
+        << Lines({"4 3", "0 0 0 0 ", "-1 -1 0 0 ", "0 0 0 0 ", "3 0", "0 2"});
+    const std::vector<Action> actions = {
+        {"a wall drawn", [&] { Perform("W"), PressCell(2, 0); }},
+        {"the start moved",
+         [&] {
+             Perform("W");
+             Press(form->btnSetStart);
+             PressCell(0, 3);
+         }},
+        {"view mode and a step", [&] { Perform("EN"); }},
+        {"more steps", [&] { Perform("NNNN"); }},
+        {"a step back", [&] { TypeKey(Qt::Key_Z, Qt::ControlModifier); }},
+        {"ticks", [&] { Perform("PTTTT"); }},
+        {"Reset", [&] { Perform("PR"); }},
+        {"a run and its path",
+         [&] {
+             Perform("P");
+             while (!WaveDone) {
+                 Tick();
+             }
+             Perform("H");
+         }},
+        {"the path taken back", [&] { TypeKey(Qt::Key_Z, Qt::ControlModifier); }},
+        {"Open", [&] { form->runHandler([&] { form->OpenFieldFile(file); }); }},
+        {"paste",
+         [&] {
+             QGuiApplication::clipboard()->setText(
+                 QString::fromStdString(Lines({"2 2", "0 -1 ", "0 0 ", "0 0", "1 1"})));
+             TypeKey(Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const Action& a : actions) {
+        SCOPED_TRACE(a.name);
+        const QImage before = ShownField();
+        a.act();
+        // Without running the event loop: the repaint came with the change.
+        EXPECT_EQ(Mirrors(), "");
+        EXPECT_NE(Difference(before, ShownField()), "");
+        Settle();
+    }
+    EXPECT_EQ(FieldWidth, 2);  // the paste went through
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(Classroom, KeysStepRunGoBackAndToTheEnd) {
+    LoadField({"S...", "..#.", "...E"});
+    Perform("E");
+    Open();
+
+    TypeToClassroom(Qt::Key_Space);  // seeds
+    EXPECT_EQ(CurrentRecordedStep(), 0);
+    const int32_t last = WholeRunStepCount() - 1;
+    TypeToClassroom(Qt::Key_Space);
+    TypeToClassroom(Qt::Key_Space);
+    EXPECT_EQ(CurrentRecordedStep(), 2);
+    // The main window's keys work here: Ctrl+Z takes a step back, F3 shows the tree.
+    TypeToClassroom(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CurrentRecordedStep(), 1);
+    TypeToClassroom(Qt::Key_F3);
+    EXPECT_TRUE(form->daFieldBox->treeShown());
+    EXPECT_EQ(Mirrors(), "");
+
+    TypeToClassroom(Qt::Key_End);
+    EXPECT_TRUE(WaveDone);
+    EXPECT_EQ(CurrentRecordedStep(), last);
+    EXPECT_EQ(Mirrors(), "");
+    TypeToClassroom(Qt::Key_Home);
+    EXPECT_EQ(CurrentRecordedStep(), 0);
+    EXPECT_FALSE(WaveDone);
+    EXPECT_EQ(Mirrors(), "");
+
+    // Enter as Process Wave: resumes, then pauses; End from a running wave goes to the end.
+    TypeToClassroom(Qt::Key_Return);
+    EXPECT_TRUE(WaveRunning);
+    TypeToClassroom(Qt::Key_Enter);
+    EXPECT_FALSE(WaveRunning);
+    EXPECT_EQ(form->btnProcessWave->text(), "Process Wave");
+    TypeToClassroom(Qt::Key_Return);
+    TypeToClassroom(Qt::Key_End);
+    EXPECT_FALSE(WaveRunning);
+    EXPECT_TRUE(WaveDone);
+    EXPECT_EQ(Controls(), DesignedControls().done);
+
+    // From idle, End seeds first; in edit mode the wave's keys do nothing.
+    Perform("EE");
+    TypeToClassroom(Qt::Key_End);
+    EXPECT_EQ(CurrentRecordedStep(), last);
+    Perform("E");
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_End}) {
+        TypeToClassroom(key);
+        EXPECT_EQ(CurrentRecordedStep(), -1);
+        EXPECT_TRUE(EditMode);
+    }
+}
+
+TEST_F(Classroom, StepLineQueueListAndWordsFollowTheRun) {
+    LoadField({"S..", "...", "..E"});
+    Perform("E");
+    Open();
+    const auto text = [](const QLabel* label) {
+        return label->text().replace(QChar(0xa0), u' ').toStdString();
+    };
+    EXPECT_EQ(text(Window().stepLine),
+              "No wave yet: Space takes the first step, Enter runs the wave");
+    TypeToClassroom(Qt::Key_Space);
+    TypeToClassroom(Qt::Key_Space);
+    const int32_t last = WholeRunStepCount() - 1;
+    EXPECT_EQ(text(Window().stepLine),
+              "Step 1 of " + std::to_string(last) + " · wave number 1 · 3 cells waiting");
+    // The cell taken, then the three it numbered, each marked as in the field.
+    const std::string list = text(Window().queueList);
+    for (const char* entry : {"taken (0, 0)", "1. (0, 1)", "2. (1, 0)", "3. (1, 1)"}) {
+        EXPECT_NE(list.find(entry), std::string::npos) << entry << " in " << list;
+    }
+    EXPECT_EQ(Window().queueList->text().count(QStringLiteral("#009e73")), 3);
+    EXPECT_EQ(Window().queueList->text().count(QStringLiteral("#cc79a7")), 1);
+    EXPECT_EQ(text(Window().words).rfind("Step 1 took (0, 0), which holds 1", 0), 0U)
+        << text(Window().words);
+
+    // A screen reader hears the keyboard's cell with the step line.
+    TypeToClassroom(Qt::Key_Right);
+    const std::string description = Window().field->accessibleDescription().toStdString();
+    EXPECT_EQ(description.rfind("Cursor on (1, 0): wave number 2, from (0, 0). Step 1 of", 0), 0U)
+        << description;
+
+    TypeToClassroom(Qt::Key_End);
+    EXPECT_EQ(text(Window().stepLine), "Step " + std::to_string(last) + " of " +
+                                           std::to_string(last) +
+                                           " · the queue is empty: the wave is done");
+}
+
+TEST_F(Classroom, CopiesItsOwnPictureAndRemembersItsPlace) {
+    LoadField({"S.#", "..E"});
+    Perform("EN");
+    Open();
+    QGuiApplication::clipboard()->clear();
+    TypeToClassroom(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    const QImage copied = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(Difference(copied.convertToFormat(QImage::Format_RGB32),
+                         Window()
+                             .field->picture(Window().field->devicePixelRatioF())
+                             .convertToFormat(QImage::Format_RGB32)),
+              "");
+    EXPECT_TRUE(data->text().startsWith("3 2"));
+
+    // Closed at one size, opened again by another main window at the same size.
+    Window().resize(900, 650);
+    Settle();
+    TypeToClassroom(Qt::Key_F5);
+    form.reset();
+    dialogs = nullptr;
+    form = std::make_unique<TmainForm>();
+    ShowActive();
+    TypeKey(Qt::Key_F5, Qt::NoModifier);
+    ASSERT_TRUE(form->classroom().active());
+    EXPECT_EQ(Window().size(), QSize(900, 650));
+}
+
+}  // namespace

@@ -1,0 +1,508 @@
+#include "classroomwindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "classroomview.h"
+#include "clipboard.h"
+#include "field.h"
+#include "fieldview.h"
+#include "queue.h"
+#include "steptext.h"
+#include "waverecord.h"
+#include "wayland.h"
+
+namespace {
+
+// Every text of the window, in one place.
+namespace Text {
+const char* const Title = QT_TRANSLATE_NOOP("Classroom", "Classroom");
+const char* const FieldName = QT_TRANSLATE_NOOP("Classroom", "Classroom field");
+//: %1 is what the keyboard's cell is, e.g. "(5, 3): wave number 4, from (4, 2)".
+const char* const Cursor = QT_TRANSLATE_NOOP("Classroom", "Cursor on %1.");
+const char* const EditMode =
+    QT_TRANSLATE_NOOP("Classroom", "Edit mode: the field as it is being edited");
+const char* const NoWave =
+    QT_TRANSLATE_NOOP("Classroom", "No wave yet: Space takes the first step, Enter runs the wave");
+//: %1 the step the run stands at, %2 the last step of the whole run, %3 the number of the
+//: cell the step took, %4 how many cells wait, e.g. "7 cells waiting".
+const char* const Step = QT_TRANSLATE_NOOP("Classroom", "Step %1 of %2 · wave number %3 · %4");
+//: %1 the step the run stands at, %2 the last step of the whole run.
+const char* const Done =
+    QT_TRANSLATE_NOOP("Classroom", "Step %1 of %2 · the queue is empty: the wave is done");
+const char* const NoneWaiting = QT_TRANSLATE_NOOP("Classroom", "no cell waiting");
+const char* const OneWaiting = QT_TRANSLATE_NOOP("Classroom", "1 cell waiting");
+const char* const ManyWaiting = QT_TRANSLATE_NOOP("Classroom", "%1 cells waiting");
+const char* const QueueTitle = QT_TRANSLATE_NOOP("Classroom", "Queue, oldest first:");
+const char* const QueueEmpty = QT_TRANSLATE_NOOP("Classroom", "empty");
+//: The cell the last step took from the queue, e.g. "taken (3, 2)".
+const char* const Taken = QT_TRANSLATE_NOOP("Classroom", "taken %1");
+//: The waiting cells beyond those listed.
+const char* const More = QT_TRANSLATE_NOOP("Classroom", "… and %1 more");
+const char* const Keys = QT_TRANSLATE_NOOP(
+    "Classroom",
+    "Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · "
+    "F11: full screen · F5: close");
+// The legend, a line per kind of cell, in the order of LegendKind.
+const std::array<const char*, 8> Legend = {
+    QT_TRANSLATE_NOOP("Classroom", "wall"),
+    QT_TRANSLATE_NOOP("Classroom", "free"),
+    QT_TRANSLATE_NOOP("Classroom", "numbered by the wave"),
+    QT_TRANSLATE_NOOP("Classroom", "start"),
+    QT_TRANSLATE_NOOP("Classroom", "end"),
+    QT_TRANSLATE_NOOP("Classroom", "path"),
+    QT_TRANSLATE_NOOP("Classroom", "cell just taken"),
+    QT_TRANSLATE_NOOP("Classroom", "cells just numbered"),
+};
+}  // namespace Text
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Classroom", text);
+}
+
+enum class LegendKind : uint8_t { Wall, Free, Numbered, Start, End, Path, Taken, JustNumbered };
+
+// During a timed run the texts follow at most this often, so that a run at 1 ms keeps its
+// pace; the field follows every step.
+constexpr int RunningRefreshMs = 200;
+// The queue list stops here; a 50 x 50 field's wave front holds about 200.
+constexpr int MostListed = 300;
+
+void SetText(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+// A cell's coordinates kept on one line.
+QString CellOnOneLine(CellCoord cell) {
+    return CellWords(cell).replace(QLatin1Char(' '), QChar(0xa0));
+}
+
+QString Marked(const QString& text, QRgb colour) {
+    return QStringLiteral(
+               "<span style=\"background-color:%1; color:#000000\">\u00a0%2\u00a0</span>")
+        .arg(QColor(colour).name(), text.toHtmlEscaped());
+}
+
+// The swatch of one kind, drawn as the field draws it.
+QPixmap Swatch(LegendKind kind, int side, qreal ratio) {
+    const FieldColourTable& c = ReadableLook.colours;
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::white);
+    QPainter canvas(&pixmap);
+    const QRect cell(0, 0, side, side);
+    const auto fill = [&](QRgb colour) {
+        canvas.fillRect(cell, QColor(c.line));
+        canvas.fillRect(cell.adjusted(1, 1, -1, -1), QColor(colour));
+    };
+    const int ring = std::max(2, side / 7);
+    const auto drawRing = [&](QRgb colour, bool dashed) {
+        QPen pen(QColor(colour), ring);
+        if (dashed) {
+            pen.setDashPattern({2, 1.5});
+        }
+        canvas.setPen(pen);
+        const qreal half = ring / 2.0 + 1;
+        canvas.drawRect(QRectF(cell).adjusted(half, half, -half, -half));
+    };
+    switch (kind) {
+        case LegendKind::Wall:
+            fill(c.wall);
+            break;
+        case LegendKind::Free:
+            canvas.setPen(QColor(c.line));
+            canvas.drawRect(cell.adjusted(0, 0, -1, -1));
+            break;
+        case LegendKind::Numbered:
+            fill(c.numbered);
+            break;
+        case LegendKind::Start:
+            fill(c.start);
+            break;
+        case LegendKind::End:
+            fill(c.end);
+            break;
+        case LegendKind::Path: {
+            fill(c.numbered);
+            canvas.setRenderHint(QPainter::Antialiasing);
+            const qreal width = std::max(3.0, side / 7.0);
+            const QLineF line(0, side / 2.0, side, side / 2.0);
+            canvas.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+            canvas.drawLine(line);
+            canvas.setPen(QPen(QColor(c.path), width / 2.5, Qt::SolidLine, Qt::FlatCap));
+            canvas.drawLine(line);
+            break;
+        }
+        case LegendKind::Taken:
+            fill(c.numbered);
+            drawRing(TClassroomView::TakenColour, false);
+            break;
+        case LegendKind::JustNumbered:
+            fill(c.numbered);
+            drawRing(TClassroomView::NumberedColour, true);
+            break;
+    }
+    return pixmap;
+}
+
+// What the run stands at, in one line.
+QString StepLineText() {
+    if (EditMode) {
+        return Tr(Text::EditMode);
+    }
+    const int32_t now = CurrentRecordedStep();
+    if (now < 0) {
+        return Tr(Text::NoWave);
+    }
+    const WaveStepFacts step = RecordedStep(now);
+    const int32_t last = WholeRunStepCount() - 1;
+    if (step.kind == WaveStepFacts::Kind::Emptied) {
+        return Tr(Text::Done).arg(now).arg(last);
+    }
+    const QString waiting = step.queueLength == 0   ? Tr(Text::NoneWaiting)
+                            : step.queueLength == 1 ? Tr(Text::OneWaiting)
+                                                    : Tr(Text::ManyWaiting).arg(step.queueLength);
+    return Tr(Text::Step).arg(now).arg(last).arg(step.number).arg(waiting);
+}
+
+// The cell the last step took and the cells it numbered.
+std::pair<CellCoord, std::vector<CellCoord>> StepCells() {
+    if (EditMode) {
+        return {CellCoord{-1, -1}, {}};
+    }
+    const WaveStepFacts step = RecordedStep(CurrentRecordedStep());
+    std::vector<CellCoord> numbered;
+    CellCoord taken{-1, -1};
+    if (step.kind == WaveStepFacts::Kind::Seeding) {
+        numbered.push_back(step.cell);
+    } else if (step.kind == WaveStepFacts::Kind::Took) {
+        taken = step.cell;
+        for (const NeighbourFact& n : step.neighbours) {
+            if (n.found == NeighbourFound::Queued) {
+                numbered.push_back(n.cell);
+            }
+        }
+    }
+    return {taken, std::move(numbered)};
+}
+
+// The waiting cells, oldest first, the ones just numbered marked as in the field, after the
+// cell just taken.
+QString QueueText(CellCoord taken, const std::vector<CellCoord>& numbered) {
+    QStringList parts;
+    if (taken.x >= 0) {
+        parts << Marked(QStringLiteral("\u25b6\u00a0") + Tr(Text::Taken).arg(CellOnOneLine(taken)),
+                        TClassroomView::TakenColour);
+    }
+    const int32_t waiting = EditMode ? 0 : CellQueue.tail - CellQueue.head;
+    const int32_t fresh = static_cast<int32_t>(numbered.size());
+    for (int32_t i = 0; i < std::min(waiting, MostListed); ++i) {
+        const CellCoord cell = CellQueue.items[CellQueue.head + i];
+        const QString entry = QStringLiteral("%1.\u00a0%2").arg(i + 1).arg(CellOnOneLine(cell));
+        parts << (i >= waiting - fresh ? Marked(entry, TClassroomView::NumberedColour)
+                                       : entry.toHtmlEscaped());
+    }
+    if (waiting > MostListed) {
+        parts << Tr(Text::More).arg(waiting - MostListed).toHtmlEscaped();
+    }
+    if (waiting == 0) {
+        parts << Tr(Text::QueueEmpty).toHtmlEscaped();
+    }
+    return parts.join(QStringLiteral("\u00a0 "));
+}
+
+QLabel* MakeText(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QAction* MakeKey(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"));
+}
+
+const QString GeometryKey = QStringLiteral("Classroom/geometry");
+
+}  // namespace
+
+TClassroomWindow::TClassroomWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("ClassroomForm"));
+    setWindowTitle(Tr(Text::Title));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMinimumSize(640, 480);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    field = new TClassroomView(this);
+    field->setObjectName(QStringLiteral("field"));
+    field->setAccessibleName(Tr(Text::FieldName));
+    left->addWidget(field, 1);
+    words = MakeText(this, "words");
+    left->addWidget(words);
+    layout->addLayout(left, 1);
+
+    auto* panel = new QVBoxLayout;
+    stepLine = MakeText(this, "stepLine");
+    panel->addWidget(stepLine);
+    legend = new QWidget(this);
+    legend->setObjectName(QStringLiteral("legend"));
+    auto* legendGrid = new QGridLayout(legend);
+    legendGrid->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < Text::Legend.size(); ++i) {
+        auto* swatch = new QLabel(legend);
+        swatch->setObjectName(QStringLiteral("swatch%1").arg(i));
+        auto* name = new QLabel(Tr(Text::Legend[i]), legend);
+        name->setWordWrap(true);
+        legendGrid->addWidget(swatch, static_cast<int>(i), 0);
+        legendGrid->addWidget(name, static_cast<int>(i), 1);
+    }
+    legendGrid->setColumnStretch(1, 1);
+    panel->addWidget(legend);
+    auto* queueTitle = new QLabel(Tr(Text::QueueTitle), this);
+    panel->addWidget(queueTitle);
+    queueList = MakeText(this, "queueList");
+    queueList->setTextFormat(Qt::RichText);
+    queueTitle->setBuddy(queueList);
+    queueArea_ = new QScrollArea(this);
+    queueArea_->setWidget(queueList);
+    queueArea_->setWidgetResizable(true);
+    queueArea_->setFrameShape(QFrame::NoFrame);
+    queueArea_->setFocusPolicy(Qt::NoFocus);
+    queueArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->addWidget(queueArea_, 1);
+    keys = MakeText(this, "keys");
+    keys->setText(Tr(Text::Keys));
+    panel->addWidget(keys);
+    layout->addLayout(panel);
+
+    copyAction = MakeKey(this, "copyAction", {QKeySequence::Copy});
+    nextStepAction = MakeKey(this, "nextStepAction", {Qt::Key_Space});
+    processAction = MakeKey(this, "processAction", {Qt::Key_Return, Qt::Key_Enter});
+    homeAction = MakeKey(this, "homeAction", {Qt::Key_Home});
+    endAction = MakeKey(this, "endAction", {Qt::Key_End});
+    fullScreenAction = MakeKey(this, "fullScreenAction", {Qt::Key_F11});
+    leaveFullScreenAction = MakeKey(this, "leaveFullScreenAction", {Qt::Key_Escape});
+    connect(fullScreenAction, &QAction::triggered, this, &TClassroomWindow::toggleFullScreen);
+    connect(leaveFullScreenAction, &QAction::triggered, this, [this] {
+        if (isFullScreen()) {
+            toggleFullScreen();
+        }
+    });
+    field->setFocus();
+    fitTexts();
+}
+
+void TClassroomWindow::toggleFullScreen() {
+    // A maximised window comes back maximised.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void TClassroomWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void TClassroomWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTexts();
+}
+
+void TClassroomWindow::fitTexts() {
+    const int pixels = std::clamp(height() / 42, 12, 30);
+    if (pixels == textPixels_) {
+        return;
+    }
+    textPixels_ = pixels;
+    QFont text = font();
+    text.setFamilies({QStringLiteral("DejaVu Sans")});
+    text.setStyleHint(QFont::SansSerif);
+    text.setPixelSize(pixels);
+    setFont(text);
+    QFont large = text;
+    large.setPixelSize(pixels * 4 / 3);
+    large.setBold(true);
+    stepLine->setFont(large);
+    // The words under the field keep three lines' room, so that a longer step does not shrink
+    // the field and make it draw itself again from scratch.
+    words->setFixedHeight(QFontMetrics(text).lineSpacing() * 3 + 4);
+    QFont small = text;
+    small.setPixelSize(std::max(11, pixels * 3 / 4));
+    keys->setFont(small);
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < static_cast<int>(Text::Legend.size()); ++i) {
+        if (auto* swatch = legend->findChild<QLabel*>(QStringLiteral("swatch%1").arg(i))) {
+            swatch->setPixmap(Swatch(static_cast<LegendKind>(i), pixels * 3 / 2, ratio));
+        }
+    }
+    // The panel beside the field: wide enough for the step line in a few lines.
+    const int panelWidth = std::clamp(pixels * 22, 260, std::max(260, width() / 3));
+    for (QWidget* w : {static_cast<QWidget*>(stepLine), legend, static_cast<QWidget*>(queueArea_),
+                       static_cast<QWidget*>(keys)}) {
+        w->setFixedWidth(panelWidth);
+    }
+}
+
+TClassroom::TClassroom(QWidget& mainWindow, const TFieldView& mainView, ClassroomCommands commands)
+    : main_(mainWindow), mainView_(mainView), commands_(std::move(commands)) {
+    pending_.setSingleShot(true);
+    connect(&pending_, &QTimer::timeout, this, &TClassroom::refreshTexts);
+}
+
+TClassroom::~TClassroom() {
+    if (active_) {
+        remember();
+    }
+}
+
+void TClassroom::toggle() {
+    if (active_) {
+        window_->close();
+    } else {
+        open();
+    }
+}
+
+void TClassroom::open() {
+    if (!window_) {
+        window_ = std::make_unique<TClassroomWindow>(AboutWindowParent(&main_));
+        TClassroomWindow& w = *window_;
+        connect(&w, &TClassroomWindow::closed, this, [this] {
+            remember();
+            active_ = false;
+            pending_.stop();
+        });
+        // The main window's keys work here too; Ctrl+C copies this window's picture.
+        for (QAction* action : main_.actions()) {
+            if (action->shortcuts().contains(QKeySequence(QKeySequence::Copy))) {
+                continue;
+            }
+            w.addAction(action);
+        }
+        connect(w.copyAction, &QAction::triggered, this, &TClassroom::copy);
+        connect(w.nextStepAction, &QAction::triggered, this, [this] { commands_.nextStep(); });
+        connect(w.processAction, &QAction::triggered, this, [this] { commands_.processWave(); });
+        connect(w.homeAction, &QAction::triggered, this, [this] { commands_.toSeeding(); });
+        connect(w.endAction, &QAction::triggered, this, [this] { commands_.toEnd(); });
+        connect(w.field, &TClassroomView::cursorMoved, this, [this] {
+            TClassroomWindow& w = *window_;
+            w.field->setAccessibleDescription(Tr(Text::Cursor).arg(w.field->cursorText()) +
+                                              QLatin1Char(' ') + w.stepLine->text());
+            if (w.field->hasFocus()) {
+                QAccessibleEvent changed(w.field, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&changed);
+            }
+        });
+        const QByteArray geometry = Settings().value(GeometryKey).toByteArray();
+        if (geometry.isEmpty() || !w.restoreGeometry(geometry)) {
+            place();
+        }
+    }
+    active_ = true;
+    refreshTexts();
+    window_->show();
+    repaintField();
+}
+
+void TClassroom::place() {
+    // On a second screen where there is one, as a slide show goes to the projector, and
+    // maximised there; else three quarters of the main window's screen, in its middle.
+    QScreen* home = main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
+    QScreen* other = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != home) {
+            other = screen;
+            break;
+        }
+    }
+    QScreen* target = other != nullptr ? other : home;
+    const QRect room = target != nullptr ? target->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QSize size = (room.size() * 3 / 4).expandedTo(window_->minimumSize());
+    window_->setGeometry(QRect(room.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    if (other != nullptr) {
+        window_->setWindowState(Qt::WindowMaximized);
+    }
+}
+
+void TClassroom::remember() const {
+    if (window_) {
+        Settings().setValue(GeometryKey, window_->saveGeometry());
+    }
+}
+
+void TClassroom::repaintField() {
+    if (!active_) {
+        return;
+    }
+    auto [taken, numbered] = StepCells();
+    TClassroomView& view = *window_->field;
+    view.setStepCells(taken, std::move(numbered));
+    view.setTreeShown(mainView_.treeShown() && !EditMode);
+    view.repaintChanges();
+}
+
+void TClassroom::follow() {
+    if (!active_) {
+        return;
+    }
+    repaintField();
+    if (!WaveRunning) {
+        pending_.start(0);
+    } else if (!pending_.isActive()) {
+        pending_.start(RunningRefreshMs);
+    }
+}
+
+void TClassroom::refreshTexts() {
+    if (!window_) {
+        return;
+    }
+    TClassroomWindow& w = *window_;
+    SetText(w.stepLine, StepLineText());
+    const auto [taken, numbered] = StepCells();
+    w.queueList->setText(QueueText(taken, numbered));
+    const int32_t now = EditMode ? -1 : CurrentRecordedStep();
+    SetText(w.words, now < 0 ? QString() : StepWords(RecordedStep(now)));
+    emit w.field->cursorMoved();
+}
+
+void TClassroom::copy() const {
+    if (window_) {
+        CopyField(window_->field->picture(window_->field->devicePixelRatioF()));
+    }
+}

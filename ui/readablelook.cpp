@@ -1,0 +1,519 @@
+#include "readablelook.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStaticText>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "field.h"
+#include "waverecord.h"
+
+// The readable look. Fills come from the Okabe-Ito set, which reads the same to the common
+// kinds of colour blindness, chosen so that their lightness falls in clear steps as well: a
+// black-and-white print keeps walls, the start, numbered cells, the end and free cells apart
+// (grey 0, 84, 155, 206 and 255), and the path is a black line over its cells' fills.
+
+namespace {
+
+constexpr FieldColourTable ReadableColours{
+    .line = qRgb(0, 0, 0),
+    .wall = qRgb(0, 0, 0),
+    .numbered = qRgb(0x56, 0xb4, 0xe9),  // sky blue
+    .start = qRgb(0x00, 0x72, 0xb2),     // blue
+    .end = qRgb(0xf0, 0xe4, 0x42),       // yellow
+    .path = qRgb(0xd5, 0x5e, 0x00),      // vermillion, the line's core
+    .cursorHalo = qRgb(255, 255, 255),
+    .cursor = qRgb(0xe6, 0x9f, 0x00),  // orange
+    .queued = qRgb(0xcc, 0x79, 0xa7),  // reddish purple
+    .tree = qRgb(0, 0, 0),
+    .guess = qRgb(136, 34, 170),
+    .right = qRgb(0, 158, 115),
+    .missed = qRgb(86, 180, 233),
+    .wrong = qRgb(213, 94, 0),
+};
+
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+
+// Below this many pixels a digit cannot be read, and the look draws no numbers.
+constexpr int SmallestNumberPixels = 5;
+// The edge labels' size follows the cells', within these bounds.
+constexpr int SmallestLabelPixels = 8;
+constexpr int LargestLabelPixels = 28;
+
+int32_t TextLength(int32_t value) {
+    int64_t rest = value;
+    int32_t length = 1;
+    if (rest < 0) {
+        rest = -rest;
+        ++length;
+    }
+    while (rest >= 10) {
+        rest /= 10;
+        ++length;
+    }
+    return length;
+}
+
+bool ShowsNumber(int32_t value) {
+    return value != 0 && value != -1;
+}
+
+// The ink of any text of `length` characters made of digits and a minus sign can take, from
+// each character's own ink and the widest advance.
+QSizeF MostInk(const QFont& font, int32_t length) {
+    const QFontMetricsF metrics(font);
+    qreal advance = 0;
+    qreal left = 0;
+    qreal right = 0;
+    qreal top = 0;
+    qreal bottom = 0;
+    bool first = true;
+    for (const QChar c : QStringLiteral("-0123456789")) {
+        const QRectF ink = metrics.boundingRect(c);
+        advance = std::max(advance, metrics.horizontalAdvance(c));
+        left = first ? ink.left() : std::min(left, ink.left());
+        right = first ? ink.right() : std::max(right, ink.right());
+        top = first ? ink.top() : std::min(top, ink.top());
+        bottom = first ? ink.bottom() : std::max(bottom, ink.bottom());
+        first = false;
+    }
+    return {(length - 1) * advance + right - left, bottom - top};
+}
+
+// One pixel more each way for the antialiased edge.
+bool Fits(const QFont& font, int32_t length, QSize room) {
+    const QSizeF ink = MostInk(font, length);
+    return ink.width() + 1 <= room.width() && ink.height() + 1 <= room.height();
+}
+
+QFont AtPixels(QFont font, int pixels) {
+    font.setPixelSize(std::max(pixels, 1));
+    return font;
+}
+
+// The largest pixel size at which every number of `length` characters fits `room`; 0 when
+// even the smallest readable one does not.
+int LargestFitting(const QFont& font, int32_t length, QSize room) {
+    using Key = std::tuple<QString, int, int, int32_t>;
+    static std::map<Key, int> known;
+    const Key key{font.key(), room.width(), room.height(), length};
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
+    // Ink grows about in proportion to the size, so a guess from a large size lands within a
+    // pixel or two; hinting decides the rest.
+    constexpr int Reference = 100;
+    const QSizeF ink = MostInk(AtPixels(font, Reference), length);
+    int pixels = 0;
+    if (ink.width() > 0 && ink.height() > 0 && !room.isEmpty()) {
+        pixels = static_cast<int>(std::floor(
+            Reference * std::min(room.width() / ink.width(), room.height() / ink.height())));
+        pixels = std::clamp(pixels, 1, 2000);
+        while (pixels > 0 && !Fits(AtPixels(font, pixels), length, room)) {
+            --pixels;
+        }
+        while (pixels < 2000 && Fits(AtPixels(font, pixels + 1), length, room)) {
+            ++pixels;
+        }
+    }
+    if (pixels < SmallestNumberPixels) {
+        pixels = 0;
+    }
+    if (known.size() > 4096) {
+        known.clear();
+    }
+    known.emplace(key, pixels);
+    return pixels;
+}
+
+int SmallestBand(const std::vector<int32_t>& edges) {
+    int smallest = 0;
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const int band = edges[i] - edges[i - 1];
+        smallest = i == 1 ? band : std::min(smallest, band);
+    }
+    return smallest;
+}
+
+// The numbers of the picture being painted, set at the start of every paint (by drawEdges,
+// which the painter calls first) and read by the drawings of its cells and its path. All
+// painting runs on the one user-interface thread.
+ReadableNumbers Painting;
+
+// Each number laid out once in Painting's font, with where its ink sits relative to its
+// baseline's left end: a step repaints a few cells, and laying out their text again each time
+// would cost more than the rest of the repaint.
+struct LaidOut {
+    QStaticText text;
+    QRectF ink;
+    qreal ascent = 0;
+};
+struct NumberCache {
+    QFont font;
+    std::unordered_map<int32_t, LaidOut> numbers;
+};
+NumberCache Numbers;
+
+const LaidOut& NumberOf(const QFont& font, int32_t value) {
+    if (!(Numbers.font == font)) {
+        Numbers.font = font;
+        Numbers.numbers.clear();
+    }
+    auto found = Numbers.numbers.find(value);
+    if (found == Numbers.numbers.end()) {
+        if (Numbers.numbers.size() > 4096) {
+            Numbers.numbers.clear();
+        }
+        const QString digits = QString::number(value);
+        const QFontMetricsF metrics(font);
+        LaidOut laidOut{QStaticText(digits), metrics.tightBoundingRect(digits), metrics.ascent()};
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.prepare(QTransform(), font);
+        found = Numbers.numbers.emplace(value, std::move(laidOut)).first;
+    }
+    return found->second;
+}
+
+QPointF CellCentre(const FieldLayout& layout, int32_t x, int32_t y) {
+    // The middle of the cell's pixels, between its grid lines.
+    return {(layout.columns[x] + 1 + layout.columns[x + 1]) / 2.0,
+            (layout.rows[y] + 1 + layout.rows[y + 1]) / 2.0};
+}
+
+QPointF OriginFor(const FieldLayout& layout, int32_t x, int32_t y, const QRectF& ink,
+                  bool wholePixels) {
+    const QPointF origin = CellCentre(layout, x, y) - ink.center();
+    // On pixels a whole-pixel origin keeps every digit hinted alike.
+    return wholePixels ? QPointF(std::round(origin.x()), std::round(origin.y())) : origin;
+}
+
+bool DrawsOnPixels(const QPainter& canvas) {
+    const QPaintEngine* engine = canvas.paintEngine();
+    return engine == nullptr ||
+           (engine->type() != QPaintEngine::SVG && engine->type() != QPaintEngine::Pdf);
+}
+
+QRgb FillOf(const FieldPainter& painter, int32_t x, int32_t y, int32_t value) {
+    const CellCoord cell{x, y};
+    const FieldColourTable& c = painter.colours();
+    if (cell == EndPoint) {
+        return c.end;
+    }
+    if (cell == StartPoint) {
+        return c.start;
+    }
+    if (value == -1) {
+        return c.wall;
+    }
+    return value > 0 ? c.numbered : painter.face().rgb();
+}
+
+void DrawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y, int32_t value,
+              QRgb fill, bool plate) {
+    const LaidOut& number = NumberOf(Painting.font, value);
+    const QRectF& ink = number.ink;
+    const bool onPixels = DrawsOnPixels(canvas);
+    const QPointF origin = OriginFor(layout, x, y, ink, onPixels);
+    if (plate) {
+        // A patch of the cell's own fill under the digits, so that a line drawn across the
+        // cell does not run through them.
+        const qreal pad = std::max(1.0, ink.height() / 8);
+        canvas.fillRect(ink.translated(origin).adjusted(-pad, -pad, pad, pad) &
+                            QRectF(layout.cellRect(x, y).adjusted(1, 1, -1, -1)),
+                        QColor(fill));
+    }
+    canvas.setFont(Painting.font);
+    canvas.setPen(QColor(TextColourOn(fill)));
+    if (onPixels) {
+        // Laid out from its top, a line's ascent above the baseline.
+        canvas.drawStaticText(origin - QPointF(0, number.ascent), number.text);
+    } else {
+        canvas.drawText(origin, number.text.text());  // a drawing keeps it as text
+    }
+}
+
+// The size of the edge labels for cells `cell` pixels wide.
+int LabelPixels(int cell) {
+    return std::clamp(static_cast<int>(std::lround(cell * 0.45)), SmallestLabelPixels,
+                      LargestLabelPixels);
+}
+
+QFont LabelFont(const FieldPainter& painter, int cell) {
+    QFont font = AtPixels(painter.font(), LabelPixels(cell));
+    font.setBold(false);
+    return font;
+}
+
+// Room for the labels: the row numbers' width on the left, a line of text on top.
+QMargins LabelRoom(const FieldPainter& painter, int cell) {
+    const QFontMetricsF metrics(LabelFont(painter, cell));
+    const qreal gap = metrics.height() / 3;
+    const qreal widest = metrics.horizontalAdvance(QString::number(std::max(FieldHeight - 1, 0)));
+    return {static_cast<int>(std::ceil(widest + 2 * gap)),
+            static_cast<int>(std::ceil(metrics.height() + gap)), static_cast<int>(std::ceil(gap)),
+            static_cast<int>(std::ceil(gap))};
+}
+
+QMargins Margins(const FieldPainter& painter, QSize size) {
+    struct Known {
+        QSize size;
+        int32_t width = -1;
+        int32_t height = -1;
+        QString font;
+        QMargins margins;
+    };
+    static Known last;
+    const QString font = painter.font().key();
+    if (last.size == size && last.width == FieldWidth && last.height == FieldHeight &&
+        last.font == font) {
+        return last.margins;
+    }
+    // Square cells as large as the labels leave room for; the field centred in what is left.
+    const int32_t w = std::max(FieldWidth, 1);
+    const int32_t h = std::max(FieldHeight, 1);
+    int cell = std::max(1, std::min(size.width() / w, size.height() / h));
+    QMargins room = LabelRoom(painter, cell);
+    while (cell > 1 && (cell * w + room.left() + room.right() > size.width() ||
+                        cell * h + room.top() + room.bottom() > size.height())) {
+        --cell;
+        room = LabelRoom(painter, cell);
+    }
+    const int spareX = std::max(0, size.width() - cell * w - room.left() - room.right());
+    const int spareY = std::max(0, size.height() - cell * h - room.top() - room.bottom());
+    const int left = room.left() + spareX / 2;
+    const int top = room.top() + spareY / 2;
+    const QMargins margins(left, top, size.width() - left - cell * w,
+                           size.height() - top - cell * h);
+    last = {size, FieldWidth, FieldHeight, font, margins};
+    return margins;
+}
+
+void DrawEdges(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout) {
+    Painting = NumbersFor(painter, layout, WidestNumberLength());
+    if (FieldWidth < 1 || FieldHeight < 1) {
+        return;
+    }
+    const QRect cells(QPoint(layout.columns.front(), layout.rows.front()),
+                      QPoint(layout.columns.back() - 1, layout.rows.back() - 1));
+    if (canvas.hasClipping() && cells.contains(canvas.clipBoundingRect().toAlignedRect())) {
+        return;  // a repaint of some cells only
+    }
+    const int cell = layout.columns[1] - layout.columns[0];
+    const QFont font = LabelFont(painter, cell);
+    const QFontMetricsF metrics(font);
+    const qreal gap = metrics.height() / 3;
+    // Every label where they fit, else every second, fifth or tenth, from 0.
+    const qreal widest = metrics.horizontalAdvance(
+        QString::number(std::max(std::max(FieldWidth, FieldHeight) - 1, 0)));
+    int every = 1;
+    for (const int k : {1, 2, 5, 10, 25}) {
+        every = k;
+        if (widest + gap <= k * cell) {
+            break;
+        }
+    }
+    const int rowEvery = metrics.height() <= cell ? 1 : every;
+    canvas.save();
+    // The field's right and bottom borders, which no grid line of a cell draws.
+    const QColor line(painter.colours().line);
+    canvas.fillRect(QRect(layout.columns.back(), layout.rows.front(), 1,
+                          layout.rows.back() - layout.rows.front() + 1),
+                    line);
+    canvas.fillRect(QRect(layout.columns.front(), layout.rows.back(),
+                          layout.columns.back() - layout.columns.front() + 1, 1),
+                    line);
+    canvas.setFont(font);
+    canvas.setPen(painter.ink());
+    const int top = layout.rows.front();
+    const int left = layout.columns.front();
+    for (int32_t x = 0; x < FieldWidth; x += every) {
+        canvas.drawText(QRectF(layout.columns[x] - cell, 0, 3.0 * cell, top - gap / 2),
+                        Qt::AlignHCenter | Qt::AlignBottom, QString::number(x));
+    }
+    for (int32_t y = 0; y < FieldHeight; y += rowEvery) {
+        canvas.drawText(QRectF(0, layout.rows[y], left - gap, layout.rows[y + 1] - layout.rows[y]),
+                        Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
+    }
+    canvas.restore();
+}
+
+void DrawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout, int32_t x,
+                int32_t y, int32_t value) {
+    if (!ShowsNumber(value) || !Painting.shown) {
+        return;
+    }
+    DrawText(canvas, layout, x, y, value, FillOf(painter, x, y, value), false);
+}
+
+QRect NumberReach(const FieldPainter&, const FieldLayout& layout, int32_t x, int32_t y, int32_t) {
+    return layout.cellRect(x, y);
+}
+
+QRect MostNumberReach(const FieldPainter&) {
+    return {};
+}
+
+qreal CellSide(const FieldLayout& layout) {
+    return std::max(1, std::min(SmallestBand(layout.columns), SmallestBand(layout.rows)));
+}
+
+void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+              const PaintArea&) {
+    std::vector<CellCoord> cells;
+    for (const CellCoord p : Path) {
+        if (areValidCoords(p.x, p.y)) {
+            cells.push_back(p);
+        }
+    }
+    if (cells.size() < 2) {
+        return;
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    const qreal side = CellSide(layout);
+    QPolygonF line;
+    for (const CellCoord p : cells) {
+        line << CellCentre(layout, p.x, p.y);
+    }
+    // Over its cells' own fills: black, seen in grey and on every fill, around the path's
+    // colour.
+    const qreal width = std::max(3.0, side / 7);
+    canvas.setPen(QPen(QColor(Black), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.drawPolyline(line);
+    canvas.setPen(QPen(QColor(painter.colours().path), width / 2.5, Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin));
+    canvas.drawPolyline(line);
+    canvas.restore();
+    if (!Painting.shown) {
+        return;
+    }
+    for (const CellCoord p : cells) {
+        const int32_t value = Field[p.x][p.y];
+        if (ShowsNumber(value)) {
+            DrawText(canvas, layout, p.x, p.y, value, FillOf(painter, p.x, p.y, value), true);
+        }
+    }
+}
+
+void DrawTree(QPainter& canvas, const FieldPainter&, const FieldLayout& layout) {
+    // A short arrow across the border between each cell and its parent, pointing at the
+    // parent, away from the numbers in the cells' middles; each drawn on its own, so that
+    // arrows that meet never cancel each other out.
+    const qreal side = CellSide(layout);
+    const qreal width = std::max(1.5, side / 14);
+    const qreal head = std::max(4.0, side / 5);
+    struct Arrow {
+        QLineF shaft;
+        QPolygonF head;
+    };
+    std::vector<Arrow> arrows;
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            const CellCoord parent = NumberedFrom(x, y);
+            if (parent.x < 0) {
+                continue;
+            }
+            const QPointF from = CellCentre(layout, x, y);
+            const QPointF along = CellCentre(layout, parent.x, parent.y) - from;
+            const qreal length = std::hypot(along.x(), along.y());
+            if (length <= 0) {
+                continue;
+            }
+            const QPointF unit = along / length;
+            const QPointF across(-unit.y(), unit.x());
+            const QPointF tip = from + along * 0.72;
+            arrows.push_back({QLineF(from + along * 0.3, tip - unit * head * 0.5),
+                              QPolygonF({tip, tip - unit * head + across * head * 0.5,
+                                         tip - unit * head - across * head * 0.5})});
+        }
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    // A white edge keeps the arrows seen on walls' neighbours and on every fill.
+    for (const auto& [colour, extra] : {std::pair{White, 2.0}, std::pair{Black, 0.0}}) {
+        canvas.setPen(
+            QPen(QColor(colour), width + extra, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        canvas.setBrush(QColor(colour));
+        for (const Arrow& a : arrows) {
+            canvas.drawLine(a.shaft);
+            canvas.drawPolygon(a.head);
+        }
+    }
+    canvas.restore();
+}
+
+}  // namespace
+
+const FieldLook ReadableLook{
+    .colours = ReadableColours,
+    .margins = Margins,
+    .drawEdges = DrawEdges,
+    .drawNumber = DrawNumber,
+    .numberReach = NumberReach,
+    .mostNumberReach = MostNumberReach,
+    .drawPath = DrawPath,
+    .drawTree = DrawTree,
+};
+
+void StyleReadable(FieldPainter& painter) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(16);
+    // The face that stands in, by name, so that a drawing names the one it was measured in.
+    font.setFamilies({QFontInfo(font).family()});
+    painter.setStyle(font, QColor(White), QColor(Black));
+}
+
+double ContrastRatio(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb TextColourOn(QRgb fill) {
+    return ContrastRatio(Black, fill) >= ContrastRatio(White, fill) ? Black : White;
+}
+
+int32_t WidestNumberLength() {
+    int32_t widest = 0;
+    for (const int32_t v : Field.cells) {
+        if (ShowsNumber(v)) {
+            widest = std::max(widest, TextLength(v));
+        }
+    }
+    return widest;
+}
+
+ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length) {
+    ReadableNumbers numbers;
+    if (layout.columns.size() < 2 || layout.rows.size() < 2) {
+        return numbers;
+    }
+    // Inside the one-pixel outline of a filled cell, with a little air around the digits.
+    const QSize inside(SmallestBand(layout.columns) - 3, SmallestBand(layout.rows) - 3);
+    const int air = std::max(
+        1, static_cast<int>(std::lround(std::min(inside.width(), inside.height()) * 0.08)));
+    const QSize room = inside - QSize(2 * air, 2 * air);
+    const int pixels = LargestFitting(painter.font(), std::max(length, 1), room);
+    if (pixels > 0) {
+        numbers.font = AtPixels(painter.font(), pixels);
+        numbers.shown = true;
+    }
+    return numbers;
+}
