@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "celltext.h"
 #include "field.h"
+#include "windowtexts.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ CellCoord TClassroomView::drawnCursor() const {
 
 QString TClassroomView::cursorText() const {
     const CellCoord c = cursorCell();
-    return QString::fromStdString(DescribeCell(c.x, c.y));
+    return CellExplanation(c.x, c.y, CellMark::None);
 }
 
 void TClassroomView::setStepCells(CellCoord taken, std::vector<CellCoord> numbered) {

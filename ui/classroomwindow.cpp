@@ -311,7 +311,6 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : QWidget(parent, Qt::Window
     panel->addWidget(keys);
     layout->addLayout(panel);
 
-    copyAction = MakeKey(this, "copyAction", {QKeySequence::Copy});
     nextStepAction = MakeKey(this, "nextStepAction", {Qt::Key_Space});
     processAction = MakeKey(this, "processAction", {Qt::Key_Return, Qt::Key_Enter});
     homeAction = MakeKey(this, "homeAction", {Qt::Key_Home});
@@ -407,14 +406,13 @@ void TClassroom::open() {
             active_ = false;
             pending_.stop();
         });
-        // The main window's keys work here too; Ctrl+C copies this window's picture.
+        // The main window's keys work here too; its Ctrl+C copies this window's picture here.
         for (QAction* action : main_.actions()) {
             if (action->shortcuts().contains(QKeySequence(QKeySequence::Copy))) {
                 continue;
             }
             w.addAction(action);
         }
-        connect(w.copyAction, &QAction::triggered, this, &TClassroom::copy);
         connect(w.nextStepAction, &QAction::triggered, this, [this] { commands_.nextStep(); });
         connect(w.processAction, &QAction::triggered, this, [this] { commands_.processWave(); });
         connect(w.homeAction, &QAction::triggered, this, [this] { commands_.toSeeding(); });

@@ -26,7 +26,6 @@ class TClassroomWindow : public QWidget {
     QLabel* words;
     QWidget* legend;
     QLabel* keys;
-    QAction* copyAction;
     QAction* nextStepAction;
     QAction* processAction;
     QAction* homeAction;

@@ -360,6 +360,11 @@ void TmainForm::LoadExercise(const GeneratedField& field) {
 }
 
 void TmainForm::Copy() {
+    // The key works in every window; in the Classroom window it copies that window's picture.
+    if (classroom_->window() != nullptr && classroom_->window()->isActiveWindow()) {
+        classroom_->copy();
+        return;
+    }
     CopyField(*daFieldBox);
 }
 

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "about.h"
+#include "classroomwindow.h"
 #include "appinfo.h"
 #include "application.h"
 #include "commandline.h"
@@ -186,7 +187,7 @@ TEST_F(Translation, EveryShownTextIsTranslated) {
     EXPECT_EQ(Escaped(), "");
 }
 
-// The Steps and About windows, the message boxes of the run and an error box of a file show
+// The Steps, Classroom and About windows, the message boxes of the run and an error box of a file show
 // no English word either.
 TEST_F(Translation, OtherWindowsAndBoxesAreTranslated) {
     TForm1 about;
@@ -218,6 +219,12 @@ TEST_F(Translation, OtherWindowsAndBoxesAreTranslated) {
     RunWaveToCompletion();
     Perform("H");
     Collect(*form->steps().window());
+    // The same run in the Classroom window, its legend, step line, queue and words.
+    TypeKey(Qt::Key_F5, Qt::NoModifier);
+    ASSERT_TRUE(form->classroom().active());
+    Collect(*form->classroom().window());
+    Perform("EENN");
+    Collect(*form->classroom().window());
 
     // A file that is not there.
     Perform("E");
