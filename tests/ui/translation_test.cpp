@@ -28,9 +28,9 @@
 #include <string>
 
 #include "about.h"
-#include "classroomwindow.h"
 #include "appinfo.h"
 #include "application.h"
+#include "classroomwindow.h"
 #include "commandline.h"
 #include "fieldview.h"
 #include "formfixture.h"
@@ -187,8 +187,8 @@ TEST_F(Translation, EveryShownTextIsTranslated) {
     EXPECT_EQ(Escaped(), "");
 }
 
-// The Steps, Classroom and About windows, the message boxes of the run and an error box of a file show
-// no English word either.
+// The Steps, Classroom and About windows, the message boxes of the run and an error box of a file
+// show no English word either.
 TEST_F(Translation, OtherWindowsAndBoxesAreTranslated) {
     TForm1 about;
     Form1 = &about;
@@ -278,6 +278,7 @@ TEST_F(Translation, TheCommandLineIsTranslated) {
 
     std::vector<std::string> help{ProgramName, "--help"};
     std::vector<char*> argv;
+    argv.reserve(help.size());
     for (std::string& a : help) {
         argv.push_back(a.data());
     }
