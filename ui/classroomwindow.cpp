@@ -397,6 +397,10 @@ void TClassroom::toggle() {
     }
 }
 
+TClassroomWindow::~TClassroomWindow() {
+    field->disconnect();
+}
+
 void TClassroom::open() {
     if (!window_) {
         window_ = std::make_unique<TClassroomWindow>(AboutWindowParent(&main_));

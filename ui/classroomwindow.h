@@ -19,6 +19,9 @@ class TClassroomWindow : public QWidget {
     Q_OBJECT
   public:
     explicit TClassroomWindow(QWidget* parent = nullptr);
+    // Silences the field first: as the window's children go, the field would still tell of
+    // its cursor to a window that is no longer whole.
+    ~TClassroomWindow() override;
 
     TClassroomView* field;
     QLabel* stepLine;
