@@ -6,22 +6,22 @@
     <message>
         <location filename="../ui/about.cpp" line="+13"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ripplewalk algorithm implementation</source>
-        <translation type="unfinished"></translation>
+        <translation>Implementación del algoritmo Ripplewalk</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Written by the Ripplewalk developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Por los desarrolladores de Ripplewalk</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -29,122 +29,122 @@
     <message>
         <location filename="../ui/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aula</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Classroom field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo del aula</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit mode: the field as it is being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de edición: el campo tal como se está editando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay onda: Espacio da el primer paso, Intro lanza la onda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2 · número de onda %3 · %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2 · la cola está vacía: la onda ha terminado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna celda en espera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 celda en espera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celdas en espera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola, la más antigua primero:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sacada %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… y %1 más</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · F11: pantalla completa · F5: cerrar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>pared</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>numbered by the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>numerada por la onda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>camino</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cell just taken</source>
-        <translation type="unfinished"></translation>
+        <translation>celda recién sacada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cells just numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>celdas recién numeradas</translation>
     </message>
 </context>
 <context>
@@ -152,7 +152,7 @@
     <message>
         <location filename="../ui/clipboard.cpp" line="+32"/>
         <source>The clipboard did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no respondió.</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../ui/commandline.cpp" line="+28"/>
         <source>ripplewalk [options] [FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -196,235 +196,254 @@ command line or the file was refused, the start or the end lies outside the fiel
 the picture could not be written. --generate ends with 0 once every file is written,
 and 2 when the command line was refused or the folder could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ejemplos:
+  ripplewalk maze.txt
+      Abre la ventana con el campo de maze.txt.
+  ripplewalk --solve maze.txt
+      Muestra el campo numerado y el camino; --json los muestra en JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Dibuja el campo tras el inicio y 5 pasos de la onda, al doble de tamaño.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Escribe 20 campos de ejercicio difíciles en la carpeta class.
+
+--solve y --export no necesitan pantalla. Terminan con 0 si todo va bien
+(--solve: se encontró un camino), 1 si no hay camino (--solve, y --export con
+--run), y 2 si se rechazó la línea de comandos o el archivo, si el inicio o el
+fin quedan fuera del campo, o si no se pudo escribir la imagen. --generate
+termina con 0 cuando ha escrito todos los archivos, y 2 si se rechazó la línea
+de comandos o no se pudo escribir la carpeta.
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate no lleva FILE, pero se indicó &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate necesita una carpeta.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--count necesita un número entero de 1 a %1, no &apos;%2&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty es easy, medium o hard, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed necesita un número entero de 0 a 18446744073709551615, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observa cómo el algoritmo de onda halla el camino más corto en una cuadrícula.
+También se aceptan las opciones propias de Qt, como -platform y -style.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanza la onda sobre FILE hasta el final, sin ventana, y muestra el campo numerado y el camino.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --solve: print one JSON object instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --solve: muestra en su lugar un único objeto JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --solve: tell every step of the wave and of the path in words, or add them to the JSON as &quot;steps&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --solve: explica con palabras cada paso de la onda y del camino, o los añade al JSON como &quot;steps&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja el campo de FILE como lo dibuja la ventana, pero sin ventana, en OUT: un archivo .png, .svg o .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --export: antes lanza la onda hasta el final y traza el camino.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --export: muestra el campo tras el inicio y N pasos de la onda, como lo dejan N + 1 pulsaciones de Próximo paso.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+19"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --export: la escala de la imagen, de 0.5 a 8 (1: %1 x %2 píxeles).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en la carpeta DIR campos de ejercicio nuevos, hechos a partir de una semilla; las mismas opciones escriben siempre los mismos archivos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --generate: cuántos campos, de 1 a 1000 (1 si no se indica).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --generate: easy (si no se indica), medium o hard.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --generate: la semilla del primer campo, un número entero de 0 a 18446744073709551615; los campos siguientes toman las semillas siguientes. Si no se indica, se toma del reloj y se muestra.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --export: dibuja el aspecto legible de la ventana Aula: números grandes y centrados, colores que resisten la impresión en gris, números de columna y de fila.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A field file: opened once the window is shown, or solved or drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de campo: se abre al mostrarse la ventana, o se resuelve o se dibuja.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un FILE; se indicaron %1: &apos;%2&apos;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;, &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;, &apos;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--solve and --export cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--solve y --export no pueden usarse juntas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--json goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json solo va con --solve.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--steps goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps solo va con --solve.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 goes with --export only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --export.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 was given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 se indicó más de una vez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate no puede usarse con --%1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 goes with --generate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --generate.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--run and --step cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run y --step no pueden usarse juntas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 needs a FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un FILE.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export escribe un archivo .png, .svg o .pdf, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--step necesita un número entero desde 0, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale necesita un número de 0.5 a 8, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>
 Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Uso: </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -433,23 +452,27 @@ Usage: </source>
        %3
        %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1
+     %2
+     %3
+     %4
+</translation>
     </message>
     <message>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>semilla: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot make the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
 </context>
 <context>
@@ -457,48 +480,48 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+53"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos abiertos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura más allá del final del archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada numérica no válida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File too large to be a field file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo demasiado grande para ser un archivo de campo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I/O error %1</source>
         <extracomment>A file error without words of its own; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S %1</translation>
     </message>
 </context>
 <context>
@@ -507,42 +530,42 @@ Usage: </source>
         <location filename="../ui/export.cpp" line="+63"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Campo de Ripplewalk</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>the picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la imagen.</translation>
     </message>
     <message>
         <location filename="../ui/headless.cpp" line="+42"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2) tiene %3 del archivo, no un número que diera la onda; el camino no puede trazarse a través de ella.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>camino:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>length: %1</source>
         <extracomment>After the path: %1 is its number of steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>longitud: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
 </context>
 <context>
@@ -550,133 +573,133 @@ Usage: </source>
     <message>
         <location filename="../ui/mainlayout.cpp" line="+43"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pathfinding Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar camino</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/runcontrol.cpp" line="+12"/>
         <source>Process Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzar onda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo paso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hilight Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver camino</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Contorls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Toggle Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo edición</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar paredes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar campo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar inicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar fin</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <location filename="../ui/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar onda</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+31"/>
         <source>Ripplewalk algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo Ripplewalk</translation>
     </message>
 </context>
 <context>
@@ -684,170 +707,170 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+85"/>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctica</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells &amp;numbered next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximas celdas &amp;numeradas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell &amp;taken next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima celda sa&amp;cada</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>C&amp;lear Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar puntuación</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 respondidas, %3 sin errores; %4 acertadas, %5 omitidas, %6 erróneas.</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>La práctica funciona en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave is running, so marks would be overtaken: pause it, or let it finish, to make guesses.</source>
-        <translation type="unfinished"></translation>
+        <translation>La onda está en marcha y adelantaría a tus marcas: páusala, o deja que termine, para responder.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mark the cells of the shortest path between the start and the end, then press Hilight Path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca las celdas del camino más corto entre el inicio y el fin; luego pulsa Ver camino.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step puts in the queue, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la celda que la primera pulsación de Próximo paso pone en la cola; luego pulsa Próximo paso.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark the one cell the next step takes from the queue, then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la única celda que el próximo paso saca de la cola; luego pulsa Próximo paso o Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step numbers, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la celda que numera la primera pulsación de Próximo paso; luego pulsa Próximo paso.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark every cell the next step numbers (none, if it numbers none), then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca todas las celdas que numera el próximo paso (ninguna, si no numera ninguna); luego pulsa Próximo paso o Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click a cell, or press Space on it, to mark or unmark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una celda, o pulsa Espacio sobre ella, para marcarla o desmarcarla.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 celdas, %3 erróneas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seeding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first press puts the start in the queue; the next one takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera pulsación pone el inicio en la cola; la siguiente lo saca.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The first press numbers the start 1 and puts it in the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera pulsación da al inicio el número 1 y lo pone en la cola.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step %1:</source>
         <extracomment>%1 is the wave step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave takes the oldest cell, the first in the queue: %1.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La onda saca la celda más antigua, la primera de la cola: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue, which had no free neighbour left.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sacó de la cola %1, que ya no tenía ninguna vecina libre.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue and numbered its free neighbours.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sacó de la cola %1 y numeró sus vecinas libres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Last step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Último paso:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The queue was empty, so the wave is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cola estaba vacía, así que la onda ha terminado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el fin va a una vecina con uno menos; entre iguales, primero la columna de la izquierda y luego la celda de arriba.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave never reached the end, so there is no path.</source>
-        <translation type="unfinished"></translation>
+        <translation>La onda nunca llegó al fin, así que no hay camino.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This run</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ejecución</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ejecuciones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No answer graded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay respuestas corregidas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Practice: %1</source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Práctica: %1</translation>
     </message>
 </context>
 <context>
@@ -855,7 +878,7 @@ Usage: </source>
     <message>
         <location filename="../ui/dialogs.cpp" line="+64"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -864,134 +887,134 @@ Usage: </source>
         <location filename="../ui/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una pared</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 holds %2, which the wave never enters</source>
         <extracomment>A value other than -1 below 0, which a field file gave. %1 is a cell, %2 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2, así que la onda nunca entra en ella</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 and %2</source>
         <extracomment>The last two parts of a list, e.g. &quot;(5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The earlier parts of a list, e.g. &quot;(4, 1), (5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicialización: el inicio %1 recibe el 1 y se pone en la cola, donde espera solo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El paso %1 encontró la cola vacía: la onda ha terminado.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>It numbered no cell</source>
-        <translation type="unfinished"></translation>
+        <translation>No numeró ninguna celda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It numbered %1 with %2 and queued it</source>
         <extracomment>%1 is one cell or a list of cells, %2 the number they all got.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numeró %1 con %2 y la puso en la cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It numbered %1 with %2 and queued them</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeró %1 con %2 y las puso en la cola</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 lies outside the field</source>
         <extracomment>%1 is one cell or a list of cells beyond the field&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 queda fuera del campo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 lie outside the field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedan fuera del campo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El paso %1 sacó de la cola %2, que tiene %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde %1, que tiene %2, ninguna vecina tiene %3: el camino no puede seguir.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde %1, que tiene %2, el camino va a %3, la única vecina con %4.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desde %1, que tiene %2, las vecinas %3 tienen %4; el camino va a %5, la primera de ellas en el orden fijo: primero la columna de la izquierda y luego la celda de arriba.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 holds 1: the path has reached the start.</source>
         <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene 1: el camino ha llegado al inicio.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El camino: el fin %1 es también el inicio, y el camino es esa única celda.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El camino: el fin %1 no tiene número de onda, así que no hay camino.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path is traced from the end back to the start, each time to a neighbour holding one less.</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino se traza desde el fin de vuelta al inicio, pasando cada vez a una vecina con uno menos.</translation>
     </message>
 </context>
 <context>
@@ -999,153 +1022,153 @@ Usage: </source>
     <message>
         <location filename="../ui/stepswindow.cpp" line="+44"/>
         <source>number the start 1 and put it in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>mientras la cola no esté vacía:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take the oldest cell from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>  sacar de la cola la celda más antigua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  for each of its 8 neighbours, in order:</source>
-        <translation type="unfinished"></translation>
+        <translation>  recorrer sus 8 vecinas, en orden:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it lies outside the field: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    si queda fuera del campo: saltarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it is a wall: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    si es una pared: saltarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it holds a number: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    si ya tiene número: saltarla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    number it one more than the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>    numerarla con uno más que la celda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    put it at the end of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>    ponerla al final de la cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the queue is empty: the wave is done</source>
-        <translation type="unfinished"></translation>
+        <translation>la cola está vacía: la onda ha terminado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trace: begin at the end cell</source>
-        <translation type="unfinished"></translation>
+        <translation>trazar: empezar en la celda final</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the cell holds more than 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>mientras la celda tenga más de 1:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  go to the first neighbour holding one less</source>
-        <translation type="unfinished"></translation>
+        <translation>  ir a la primera vecina con uno menos</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Pseudo-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudocódigo</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda sacada:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su número:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la cola:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oldest entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antigua:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Timeline:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Línea de tiempo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de tiempo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los pasos de la ejecución, desde la inicialización hasta el final; al moverla, la ejecución retrocede o avanza.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pseudo-&amp;code and words</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo&amp;código y palabras</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;palabras</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pasos se explican en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay onda: Próximo paso o Lanzar onda la inicializan, y aquí se explica cada paso.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2; el 0 es la inicialización.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause the wave to move along the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa la onda para moverte por la línea de tiempo.</translation>
     </message>
 </context>
 <context>
@@ -1153,34 +1176,34 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+213"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Next &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente &amp;ejercicio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo &amp;ejercicio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una semilla es un número entero de 0 a 18446744073709551615.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, semilla %2: resuelto. Siguiente ejercicio da la semilla %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En el campo: %1, semilla %2.</translation>
     </message>
 </context>
 <context>
@@ -1188,47 +1211,47 @@ Usage: </source>
     <message>
         <location line="-391"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificultad:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>from the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>del reloj</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same seed and difficulty always give the same exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>La misma semilla y la misma dificultad dan siempre el mismo ejercicio.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semilla:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo &amp;ejercicio</translation>
     </message>
 </context>
 <context>
@@ -1236,225 +1259,225 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-357"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo de edición, arrastra con Editar paredes para pintar paredes (o, desde una pared, para borrarlas);</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>with Set Start or Set End, release over a cell to place the point there.</source>
-        <translation type="unfinished"></translation>
+        <translation>con Fijar inicio o Fijar fin, suelta sobre una celda para poner allí el punto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z deshace un cambio; Ctrl+Mayús+Z o Ctrl+Y lo rehace.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C copia el campo como imagen y como texto; Ctrl+V pega un campo en modo de edición.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell&apos;s tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo de visualización, Ctrl+Z deshace un paso de la onda y Ctrl+Y lo vuelve a dar;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>says why it has its number; F3 shows the wave&apos;s tree; hover the queue to find a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ayuda emergente de una celda dice por qué tiene su número; F3 muestra el árbol de la onda; pasa el ratón por la cola para localizar una celda.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>F2 opens Practice: mark what the next step will number, and Next Step grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 abre Práctica: marca lo que numerará el próximo paso, y Próximo paso lo corrige.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de edición</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de edición: Pared</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de edición: Punto inicial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: End point</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de edición: Punto final</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de visualización</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 - %2</source>
         <extracomment>The status line after an edit: %1 is the tool&apos;s status, %2 the cell edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>not set</source>
         <extracomment>Where the start or the end is when it lies outside the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin fijar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A field of %1 by %2 cells. Start %3, end %4.</source>
         <extracomment>%1 and %2 are the field&apos;s width and height, %3 and %4 the start&apos;s and end&apos;s cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un campo de %1 por %2 celdas. Inicio %3, fin %4.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+39"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>una pared</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+39"/>
         <source>wave number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>número de onda %1</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>value %1</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valor %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, the start</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, el inicio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, the end</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, el fin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cursor on %1: %2.</source>
         <extracomment>%1 is the keyboard&apos;s cell, %2 what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor en %1: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the start</source>
-        <translation type="unfinished"></translation>
+        <translation>el inicio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>el fin</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>from %1</source>
         <extracomment>%1 is the cell whose step numbered this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not reached yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no alcanzada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>inalcanzable</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>value %1, never entered by the wave</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valor %1, la onda nunca entra en ella</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>on the path</source>
-        <translation type="unfinished"></translation>
+        <translation>en el camino</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>your guess</source>
-        <translation type="unfinished"></translation>
+        <translation>tu respuesta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>acertada</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missed</source>
-        <translation type="unfinished"></translation>
+        <translation>omitida</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>errónea</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A cell explained: %1 is the cell, %2 what it is and why, e.g. &quot;wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cells waiting in the wave&apos;s queue, oldest first: in each column the position, the x and the y of one cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las celdas que esperan en la cola de la onda, la más antigua primero: en cada columna, la posición, la x y la y de una celda.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No valid path exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No existe ningún camino válido!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start and/or End points not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto inicial y/o final sin fijar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado.</translation>
     </message>
 </context>
 </TS>
