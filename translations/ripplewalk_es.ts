@@ -940,12 +940,12 @@ Uso: </translation>
         <location line="+3"/>
         <source>It numbered %1 with %2 and queued it</source>
         <extracomment>%1 is one cell or a list of cells, %2 the number they all got.</extracomment>
-        <translation>Numeró %1 con %2 y la puso en la cola</translation>
+        <translation>Dio el número %2 a %1 y la puso en la cola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It numbered %1 with %2 and queued them</source>
-        <translation>Numeró %1 con %2 y las puso en la cola</translation>
+        <translation>Dio el número %2 a %1 y las puso en la cola</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1117,7 +1117,7 @@ Uso: </translation>
     <message>
         <location line="+1"/>
         <source>Oldest entry:</source>
-        <translation>Más antigua:</translation>
+        <translation>Primera en la cola:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1137,12 +1137,12 @@ Uso: </translation>
     <message>
         <location line="+14"/>
         <source>Pseudo-&amp;code and words</source>
-        <translation>Pseudo&amp;código y palabras</translation>
+        <translation>Pseudo&amp;código y texto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Words only</source>
-        <translation>Solo &amp;palabras</translation>
+        <translation>Solo &amp;texto</translation>
     </message>
     <message>
         <location line="+115"/>
