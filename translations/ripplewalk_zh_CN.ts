@@ -258,7 +258,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
-        <translation>不打开窗口，在 FILE 上把波运行到结束，并输出标号后的网格和路径。</translation>
+        <translation>不打开窗口，在 FILE 上把波运行到结束，
+并输出标号后的网格和路径。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -268,12 +269,14 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>With --solve: tell every step of the wave and of the path in words, or add them to the JSON as &quot;steps&quot;.</source>
-        <translation>与 --solve 一起使用：用文字讲述波和路径的每一步，或将其作为 &quot;steps&quot; 加入 JSON。</translation>
+        <translation>与 --solve 一起使用：用文字讲述波和路径的每一步，
+或将其作为 &quot;steps&quot; 加入 JSON。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
-        <translation>不打开窗口，按窗口中网格的样子绘制 FILE 的网格，写入 OUT：.png、.svg 或 .pdf 文件。</translation>
+        <translation>不打开窗口，按窗口中网格的样子绘制 FILE 的网格，
+写入 OUT：.png、.svg 或 .pdf 文件。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -288,7 +291,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation>与 --export 一起使用：显示初始步及其后 N 步波之后的网格，即按 N + 1 次“下一步”后的样子。</translation>
+        <translation>与 --export 一起使用：显示初始步及其后 N 步波之后的网格，
+即按 N + 1 次“下一步”后的样子。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -299,7 +303,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>与 --export 一起使用：图片的缩放比例，0.5 到 8（1：%1 x %2 像素）。</translation>
+        <translation>与 --export 一起使用：图片的缩放比例，0.5 到 8
+（1：%1 x %2 像素）。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -309,7 +314,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
-        <translation>根据种子生成新的练习网格并写入文件夹 DIR；相同的选项总是写出相同的文件。</translation>
+        <translation>根据种子生成新的练习网格并写入文件夹 DIR；
+相同的选项总是写出相同的文件。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -319,7 +325,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation>与 --generate 一起使用：网格的数量，1 到 1000（未给出时为 1）。</translation>
+        <translation>与 --generate 一起使用：网格的数量，1 到 1000
+（未给出时为 1）。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -334,7 +341,9 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation>与 --generate 一起使用：第一个网格的种子，0 到 18446744073709551615 之间的整数；之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
+        <translation>与 --generate 一起使用：第一个网格的种子，
+0 到 18446744073709551615 之间的整数；
+之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -344,7 +353,8 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>与 --export 一起使用：按“课堂”窗口的易读样式绘制：居中的大号数字、灰度打印后仍可分辨的颜色、列号和行号。</translation>
+        <translation>与 --export 一起使用：按“课堂”窗口的易读样式绘制：
+居中的大号数字、灰度打印后仍可分辨的颜色、列号和行号。</translation>
     </message>
     <message>
         <location line="+10"/>
