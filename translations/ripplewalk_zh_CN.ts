@@ -6,22 +6,22 @@
     <message>
         <location filename="../ui/about.cpp" line="+13"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ripplewalk algorithm implementation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripplewalk 算法实现</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Written by the Ripplewalk developers</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Ripplewalk 开发者编写</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -29,122 +29,122 @@
     <message>
         <location filename="../ui/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>课堂</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Classroom field</source>
-        <translation type="unfinished"></translation>
+        <translation>课堂网格</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>光标位于 %1。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit mode: the field as it is being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模式：正在编辑的网格</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有波：按空格走第一步，按 Enter 运行波</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1/%2 步 · 波数 %3 · %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1/%2 步 · 队列已空：波已结束</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>没有格子在等待</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个格子在等待</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个格子在等待</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>队列（最早入队的在前）：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已取出 %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>……另有 %1 个</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation type="unfinished"></translation>
+        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · F11：全屏 · F5：关闭</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>墙</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>numbered by the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>已被波标号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>起点</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>终点</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cell just taken</source>
-        <translation type="unfinished"></translation>
+        <translation>刚取出的格子</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cells just numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>刚标号的格子</translation>
     </message>
 </context>
 <context>
@@ -152,7 +152,7 @@
     <message>
         <location filename="../ui/clipboard.cpp" line="+32"/>
         <source>The clipboard did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板没有响应。</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../ui/commandline.cpp" line="+28"/>
         <source>ripplewalk [options] [FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk [选项] [FILE]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -196,235 +196,262 @@ command line or the file was refused, the start or the end lies outside the fiel
 the picture could not be written. --generate ends with 0 once every file is written,
 and 2 when the command line was refused or the folder could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+示例：
+  ripplewalk maze.txt
+      打开窗口，显示 maze.txt 中的网格。
+  ripplewalk --solve maze.txt
+      输出标号后的网格和路径；加上 --json 则以 JSON 格式输出。
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      绘制初始步及其后 5 步波之后的网格，尺寸放大到两倍。
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      在文件夹 class 中写入 20 个困难的练习网格。
+
+--solve 和 --export 无需图形界面。完成时退出码为 0（--solve：找到了路径）；
+没有路径时为 1（--solve，以及带 --run 的 --export）；命令行或文件被拒绝、
+起点或终点在网格之外、或图片无法写入时为 2。--generate 在写完所有文件后
+退出码为 0，命令行被拒绝或文件夹无法写入时为 2。
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate 不接受 FILE，但给出了 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate 需要一个文件夹。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--count 需要 1 到 %1 之间的整数，而不是 &apos;%2&apos;。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty 应为 easy、medium 或 hard，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed 需要 0 到 18446744073709551615 之间的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>观看波算法在网格上寻找最短路径。
+也接受 Qt 自身的选项，例如 -platform 和 -style。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示此帮助并退出。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示版本并退出。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>不打开窗口，在 FILE 上把波运行到结束，
+并输出标号后的网格和路径。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --solve: print one JSON object instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --solve 一起使用：改为输出一个 JSON 对象。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --solve: tell every step of the wave and of the path in words, or add them to the JSON as &quot;steps&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --solve 一起使用：用文字讲述波和路径的每一步，
+或将其作为 &quot;steps&quot; 加入 JSON。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>不打开窗口，按窗口中网格的样子绘制 FILE 的网格，
+写入 OUT：.png、.svg 或 .pdf 文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --export 一起使用：先把波运行到结束并回溯路径。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --export 一起使用：显示初始步及其后 N 步波之后的网格，
+即按 N + 1 次“下一步”后的样子。</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+19"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --export 一起使用：图片的缩放比例，0.5 到 8
+（1：%1 x %2 像素）。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据种子生成新的练习网格并写入文件夹 DIR；
+相同的选项总是写出相同的文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --generate 一起使用：网格的数量，1 到 1000
+（未给出时为 1）。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --generate 一起使用：easy（未给出时）、medium 或 hard。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --generate 一起使用：第一个网格的种子，
+0 到 18446744073709551615 之间的整数；
+之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --export 一起使用：按“课堂”窗口的易读样式绘制：
+居中的大号数字、灰度打印后仍可分辨的颜色、列号和行号。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A field file: opened once the window is shown, or solved or drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>网格文件：在窗口显示后打开，或用于求解或绘制。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能打开一个 FILE，但给出了 %1 个：&apos;%2&apos;。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;, &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;, &apos;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--solve and --export cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--solve 和 --export 不能同时使用。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--json goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json 只能与 --solve 一起使用。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--steps goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps 只能与 --solve 一起使用。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 goes with --export only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --export 一起使用。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 was given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 被给出了不止一次。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate 不能与 --%1 一起使用。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 goes with --generate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --generate 一起使用。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--run and --step cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run 和 --step 不能同时使用。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 needs a FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 需要一个 FILE。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export 只能写入 .png、.svg 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--step 需要一个不小于 0 的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>
 Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+用法: </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -433,23 +460,27 @@ Usage: </source>
        %3
        %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法: %1
+      %2
+      %3
+      %4
+</translation>
     </message>
     <message>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>种子：%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot make the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入标准输出：%1</translation>
     </message>
 </context>
 <context>
@@ -457,48 +488,48 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+53"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名无效</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>打开的文件过多</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>文件访问被拒绝</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>读取超出文件末尾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的数字输入</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File too large to be a field file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件太大，不可能是网格文件</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I/O error %1</source>
         <extracomment>A file error without words of its own; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I/O 错误 %1</translation>
     </message>
 </context>
 <context>
@@ -507,42 +538,42 @@ Usage: </source>
         <location filename="../ui/export.cpp" line="+63"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripplewalk 网格</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>the picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成图片。</translation>
     </message>
     <message>
         <location filename="../ui/headless.cpp" line="+42"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 &apos;%1&apos;：%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2) 的值 %3 来自文件，不是波标出的数；路径无法经由它回溯。</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>路径：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>length: %1</source>
         <extracomment>After the path: %1 is its number of steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>长度：%1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入标准输出：%1</translation>
     </message>
 </context>
 <context>
@@ -550,133 +581,133 @@ Usage: </source>
     <message>
         <location filename="../ui/mainlayout.cpp" line="+43"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pathfinding Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>寻路控制</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/runcontrol.cpp" line="+12"/>
         <source>Process Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>运行波</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hilight Path</source>
-        <translation type="unfinished"></translation>
+        <translation>高亮路径</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Contorls:</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑控制：</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Toggle Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换编辑模式</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑墙</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Field</source>
-        <translation type="unfinished"></translation>
+        <translation>清空网格</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Start</source>
-        <translation type="unfinished"></translation>
+        <translation>设置起点</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set End</source>
-        <translation type="unfinished"></translation>
+        <translation>设置终点</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <location filename="../ui/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停波</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+31"/>
         <source>Ripplewalk algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripplewalk 算法</translation>
     </message>
 </context>
 <context>
@@ -684,170 +715,170 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+85"/>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>练习</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells &amp;numbered next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步标号的格子(&amp;N)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell &amp;taken next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步取出的格子(&amp;T)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>C&amp;lear Score</source>
-        <translation type="unfinished"></translation>
+        <translation>清除得分(&amp;L)</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：回答 %2 次，%3 次无错；选对 %4 格，漏选 %5 格，错选 %6 格。</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>练习在查看模式下进行：请按“切换编辑模式”继续。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave is running, so marks would be overtaken: pause it, or let it finish, to make guesses.</source>
-        <translation type="unfinished"></translation>
+        <translation>波正在运行，标记会被它赶超：请先暂停或等它结束，再进行猜测。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mark the cells of the shortest path between the start and the end, then press Hilight Path.</source>
-        <translation type="unfinished"></translation>
+        <translation>标出起点和终点之间最短路径上的格子，然后按“高亮路径”。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step puts in the queue, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>标出第一次按“下一步”时放入队列的格子，然后按“下一步”。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark the one cell the next step takes from the queue, then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>标出下一步将从队列中取出的那一个格子，然后按“下一步”或 Ctrl+Y。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step numbers, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>标出第一次按“下一步”时标号的格子，然后按“下一步”。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark every cell the next step numbers (none, if it numbers none), then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>标出下一步将标号的所有格子（若它不标号任何格子，则一个也不标），然后按“下一步”或 Ctrl+Y。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click a cell, or press Space on it, to mark or unmark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击格子，或在格子上按空格键，即可标记或取消标记。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 个格子中对了 %1 个，错了 %3 个。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seeding:</source>
-        <translation type="unfinished"></translation>
+        <translation>初始步：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first press puts the start in the queue; the next one takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一次按下把起点放入队列；下一次按下把它取出。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The first press numbers the start 1 and puts it in the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一次按下把起点标为 1 并放入队列。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step %1:</source>
         <extracomment>%1 is the wave step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave takes the oldest cell, the first in the queue: %1.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>波取出最早入队的格子，即队首的格子：%1。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue, which had no free neighbour left.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它从队列中取出 %1，这个格子已没有空闲的相邻格子。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue and numbered its free neighbours.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它从队列中取出 %1，并为其空闲的相邻格子标号。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Last step:</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一步：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The queue was empty, so the wave is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>队列已空，所以波已结束。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>路径：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>从终点出发，每次走到值小 1 的相邻格子；有多个时，左边的列优先，其次是上方的格子。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave never reached the end, so there is no path.</source>
-        <translation type="unfinished"></translation>
+        <translation>波没有到达终点，所以没有路径。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This run</source>
-        <translation type="unfinished"></translation>
+        <translation>本次运行</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All runs</source>
-        <translation type="unfinished"></translation>
+        <translation>全部运行</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No answer graded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有已评分的回答。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Practice: %1</source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>练习：%1</translation>
     </message>
 </context>
 <context>
@@ -855,7 +886,7 @@ Usage: </source>
     <message>
         <location filename="../ui/dialogs.cpp" line="+64"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
 </context>
 <context>
@@ -864,134 +895,134 @@ Usage: </source>
         <location filename="../ui/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 是墙</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 holds %2, which the wave never enters</source>
         <extracomment>A value other than -1 below 0, which a field file gave. %1 is a cell, %2 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的值为 %2，波不会进入</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已有值 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 and %2</source>
         <extracomment>The last two parts of a list, e.g. &quot;(5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The earlier parts of a list, e.g. &quot;(4, 1), (5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>初始步：起点 %1 标为 1 并放入队列，队列中只有它一个。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步发现队列为空：波已结束。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>It numbered no cell</source>
-        <translation type="unfinished"></translation>
+        <translation>它没有为任何格子标号</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It numbered %1 with %2 and queued it</source>
         <extracomment>%1 is one cell or a list of cells, %2 the number they all got.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它把 %1 标为 %2 并放入队列</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It numbered %1 with %2 and queued them</source>
-        <translation type="unfinished"></translation>
+        <translation>它把 %1 标为 %2 并依次放入队列</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 lies outside the field</source>
         <extracomment>%1 is one cell or a list of cells beyond the field&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 在网格之外</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 lie outside the field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 都在网格之外</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步从队列中取出 %2（值为 %3）。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>；</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的值为 %2，没有值为 %3 的相邻格子：路径无法继续。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从值为 %2 的 %1 出发，路径走到 %3，它是唯一值为 %4 的相邻格子。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从值为 %2 的 %1 出发，相邻格子 %3 的值都是 %4；路径走到按固定顺序排在最前的 %5：左边的列优先，其次是上方的格子。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 holds 1: the path has reached the start.</source>
         <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的值为 1：路径已到达起点。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>路径：终点 %1 就是起点，路径只有这一个格子。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>路径：终点 %1 没有波数，所以没有路径。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path is traced from the end back to the start, each time to a neighbour holding one less.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径从终点回溯到起点，每次走到值小 1 的相邻格子。</translation>
     </message>
 </context>
 <context>
@@ -999,153 +1030,153 @@ Usage: </source>
     <message>
         <location filename="../ui/stepswindow.cpp" line="+44"/>
         <source>number the start 1 and put it in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>将起点标为 1 并放入队列</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>当队列不为空时：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take the oldest cell from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>  从队列中取出最早入队的格子</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  for each of its 8 neighbours, in order:</source>
-        <translation type="unfinished"></translation>
+        <translation>  按顺序对它的 8 个相邻格子：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it lies outside the field: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    若在网格之外：跳过</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it is a wall: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    若是墙：跳过</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it holds a number: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    若已有数：跳过</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    number it one more than the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>    将其标为该格子的值加 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    put it at the end of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>    将其放到队尾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the queue is empty: the wave is done</source>
-        <translation type="unfinished"></translation>
+        <translation>队列为空：波结束</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trace: begin at the end cell</source>
-        <translation type="unfinished"></translation>
+        <translation>回溯：从终点开始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the cell holds more than 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>当格子的值大于 1 时：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  go to the first neighbour holding one less</source>
-        <translation type="unfinished"></translation>
+        <translation>  走到第一个值小 1 的相邻格子</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>步骤</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Pseudo-code</source>
-        <translation type="unfinished"></translation>
+        <translation>伪代码</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>取出的格子：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its number:</source>
-        <translation type="unfinished"></translation>
+        <translation>它的波数：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue length:</source>
-        <translation type="unfinished"></translation>
+        <translation>队列长度：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oldest entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>队首：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Timeline:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间轴(&amp;T)：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间轴</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行的每一步，从初始步到结束；拖动它可让运行后退或前进。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pseudo-&amp;code and words</source>
-        <translation type="unfinished"></translation>
+        <translation>伪代码和文字(&amp;C)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Words only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅文字(&amp;W)</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>步骤在查看模式下讲解：请按“切换编辑模式”继续。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有波：按“下一步”或“运行波”开始初始步，每一步都会在这里讲解。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步，共 %2 步；第 0 步为初始步。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause the wave to move along the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停波后即可沿时间轴移动。</translation>
     </message>
 </context>
 <context>
@@ -1153,34 +1184,34 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+213"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Next &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>下一题(&amp;E)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>新习题(&amp;E)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>种子是 0 到 18446744073709551615 之间的整数。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，种子 %2：已完成。“下一题”将使用种子 %3。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前网格：%1，种子 %2。</translation>
     </message>
 </context>
 <context>
@@ -1188,47 +1219,47 @@ Usage: </source>
     <message>
         <location line="-391"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>简单</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>困难</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>习题</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>难度(&amp;D)：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>from the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>取自时钟</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same seed and difficulty always give the same exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>相同的种子和难度总是生成相同的习题。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>种子(&amp;S)：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>新习题(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -1236,225 +1267,225 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-357"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
-        <translation type="unfinished"></translation>
+        <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>with Set Start or Set End, release over a cell to place the point there.</source>
-        <translation type="unfinished"></translation>
+        <translation>用“设置起点”或“设置终点”时，在某个格子上松开鼠标即可把该点放在那里。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z 撤销编辑；Ctrl+Shift+Z 或 Ctrl+Y 重做。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C 将网格复制为图片和文本；在编辑模式下，Ctrl+V 粘贴网格。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell&apos;s tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>在查看模式下，Ctrl+Z 撤回一步波，Ctrl+Y 再前进一步；格子的工具提示</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>says why it has its number; F3 shows the wave&apos;s tree; hover the queue to find a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>会说明它为何得到这个数；F3 显示波的树；将鼠标悬停在队列上可找到对应的格子。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>F2 opens Practice: mark what the next step will number, and Next Step grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 打开“练习”：标出下一步将标号的格子，按“下一步”即可评分。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模式：墙</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模式：起点</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: End point</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模式：终点</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>查看模式</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 - %2</source>
         <extracomment>The status line after an edit: %1 is the tool&apos;s status, %2 the cell edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>not set</source>
         <extracomment>Where the start or the end is when it lies outside the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未设置</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A field of %1 by %2 cells. Start %3, end %4.</source>
         <extracomment>%1 and %2 are the field&apos;s width and height, %3 and %4 the start&apos;s and end&apos;s cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 个格子的网格。起点 %3，终点 %4。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>光标位于 %1。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+39"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>墙</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+39"/>
         <source>wave number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>波数 %1</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>value %1</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>值 %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, the start</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>，起点</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, the end</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>，终点</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cursor on %1: %2.</source>
         <extracomment>%1 is the keyboard&apos;s cell, %2 what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>光标位于 %1：%2。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the start</source>
-        <translation type="unfinished"></translation>
+        <translation>起点</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>终点</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>from %1</source>
         <extracomment>%1 is the cell whose step numbered this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not reached yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未到达</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法到达</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>value %1, never entered by the wave</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>值 %1，波不会进入</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>on the path</source>
-        <translation type="unfinished"></translation>
+        <translation>在路径上</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>your guess</source>
-        <translation type="unfinished"></translation>
+        <translation>你的猜测</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>正确</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missed</source>
-        <translation type="unfinished"></translation>
+        <translation>遗漏</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A cell explained: %1 is the cell, %2 what it is and why, e.g. &quot;wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>，</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cells waiting in the wave&apos;s queue, oldest first: in each column the position, the x and the y of one cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>在波的队列中等待的格子，最早入队的在前：每一列是一个格子的位置、x 和 y。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No valid path exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>不存在有效路径！</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start and/or End points not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置起点和/或终点</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>意外错误。</translation>
     </message>
 </context>
 </TS>
