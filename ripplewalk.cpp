@@ -9,27 +9,32 @@
 #include "fontwarmup.h"
 #include "generatecommand.h"
 #include "headless.h"
+#include "language.h"
 #include "program.h"
 #include "windowsystem.h"
 
 int main(int argc, char* argv[]) {
     IgnoreFileSizeLimitSignal();
-    // Before the application object, which needs a display: help, the version and a refused
-    // command line end the program here, without a window.
-    const CommandLineRequest request = ParseCommandLine(argc, argv);
-    if (request.exitCode) {
-        return *request.exitCode;
+    // Read before any application object: the task decides which one the program needs.
+    const CommandLineRequest request = ReadCommandLine(argc, argv);
+    // Help, the version, a refused command line and the answers without a window need no
+    // display: an application object for the words alone, in the user's language.
+    if (request.exitCode || request.task == CommandLineRequest::Task::Solve ||
+        request.task == CommandLineRequest::Task::Generate) {
+        int wordsArgc = 1;
+        const QCoreApplication words(wordsArgc, argv);
+        const TTranslations translations(request.language);
+        if (request.exitCode) {
+            return AnswerCommandLine(argc, argv);
+        }
+        if (request.task == CommandLineRequest::Task::Solve) {
+            return SolveCommand(request);
+        }
+        return WriteExerciseFiles(request);
     }
-    // The answers without a window: no application object for the solver, an offscreen one
-    // for the picture.
-    if (request.task == CommandLineRequest::Task::Solve) {
-        return SolveCommand(request);
-    }
+    // The picture: an offscreen application object of its own.
     if (request.task == CommandLineRequest::Task::Export) {
         return ExportPicture(argv[0], request);
-    }
-    if (request.task == CommandLineRequest::Task::Generate) {
-        return WriteExerciseFiles(request);
     }
     TFontWarmUp fonts;
     // Qt sees only its own options; without a display the program says so in one line.
@@ -38,6 +43,7 @@ int main(int argc, char* argv[]) {
     windowSystem.started();
     fonts.wait();
     SetUpApplication();
+    const TTranslations translations(request.language);
     // Creating the main window sets the field's defaults; being the first window, closing it
     // ends the program. The About window is created hidden; the About command shows it.
     TProgramWindows windows;

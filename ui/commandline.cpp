@@ -11,6 +11,8 @@
 #include "appinfo.h"
 #include "fieldpainter.h"
 #include "generate.h"
+#include "language.h"
+#include "languages.h"
 
 namespace {
 
@@ -52,9 +54,13 @@ const char* const Examples = QT_TRANSLATE_NOOP(
     "the picture could not be written. --generate ends with 0 once every file is written,\n"
     "and 2 when the command line was refused or the folder could not be written.\n");
 
-// Arguments are taken byte for byte: Latin-1 gives every byte a character of its own and
-// gives it back unchanged, so file names that are not valid in the locale's encoding keep
-// their bytes. Options are ASCII, so they are read the same either way.
+// Arguments are read twice. For the request, byte for byte: Latin-1 gives every byte a
+// character of its own and gives it back unchanged, so file names that are not valid in the
+// locale's encoding keep their bytes; options are ASCII, so they are read the same either
+// way. For an answer, in the locale's encoding, so that a refusal quotes them as the user
+// typed them among the translated words.
+enum class Reading : uint8_t { Request, Answer };
+
 QString FromBytes(const char* bytes) {
     return QString::fromLatin1(bytes);
 }
@@ -63,13 +69,8 @@ std::string ToBytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-// A refusal quotes the arguments by the bytes they were given in (see FromBytes).
+// Help, the version and refusals, translated, in the locale's encoding.
 void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLatin1().constData(), stream);
-}
-
-// The help, translated, in the locale's encoding.
-void PrintText(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
@@ -154,10 +155,23 @@ PictureFormat PictureFormatOf(const std::string& name) {
     return PictureFormat::None;
 }
 
-CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
+namespace {
+
+// The languages --language takes, for its refusal: English and the translated ones.
+QString LanguageChoices() {
+    QStringList codes{QStringLiteral("en")};
+    for (const char* code : TranslatedLanguages()) {
+        codes.append(QLatin1String(code));
+    }
+    codes.sort();
+    return codes.join(QStringLiteral(", "));
+}
+
+CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments.append(FromBytes(argv[i]));
+        arguments.append(reading == Reading::Request ? FromBytes(argv[i])
+                                                     : QString::fromLocal8Bit(argv[i]));
     }
 
     QCommandLineParser parser;
@@ -243,9 +257,15 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
                                     "With --export: draw the Classroom window's readable look: "
                                     "large centred numbers, colours that survive grey print, "
                                     "column and row numbers."));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine",
+                                    "Show the program in the language CODE (such as de, fr or "
+                                    "zh_CN; en for English) instead of the desktop's."),
+        QCoreApplication::translate("CommandLine", "CODE"));
     for (const QCommandLineOption* option :
          {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &classroom,
-          &generate, &count, &difficulty, &seed}) {
+          &generate, &count, &difficulty, &seed, &language}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
@@ -283,6 +303,17 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
     };
     // Help and the version answer any command line that Qt's parser accepts.
     const bool answered = parser.isSet(help) || parser.isSet(version);
+    // Taken first, so that help and a refusal are told in the language chosen.
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language);
+        if (IsEnglish(code) || !TranslationFor({code}).isEmpty()) {
+            request.language = ToBytes(code);
+        } else if (!answered) {
+            refuse(
+                QCoreApplication::translate("CommandLine", "--language takes one of %1, not '%2'.")
+                    .arg(LanguageChoices(), code));
+        }
+    }
     if (!answered) {
         if (files.size() > 1) {
             refuse(QCoreApplication::translate("CommandLine",
@@ -308,8 +339,9 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         }
         // Each option once: a second --run asks nothing more, but could be a slip for another.
         const QStringList given = parser.optionNames();
-        for (const QCommandLineOption* option : {&solve, &json, &exportTo, &run, &step, &scale,
-                                                 &generate, &count, &difficulty, &seed}) {
+        for (const QCommandLineOption* option :
+             {&solve, &json, &exportTo, &run, &step, &scale, &generate, &count, &difficulty, &seed,
+              &language}) {
             if (given.count(option->names().front()) > 1) {
                 refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
                            .arg(option->names().front()));
@@ -370,6 +402,7 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         }
     }
 
+    const bool answering = reading == Reading::Answer;
     if (problem.isEmpty() && !answered) {
         request.json = parser.isSet(json);
         request.steps = parser.isSet(steps);
@@ -390,6 +423,10 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         return request;
     }
 
+    request.exitCode = problem.isEmpty() ? 0 : CommandLineRefused;
+    if (!answering) {
+        return request;
+    }
     const QString name = QString::fromLatin1(ProgramName);
     if (!problem.isEmpty()) {
         const char* usage = solving      ? SolveUsage
@@ -399,23 +436,39 @@ CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
         Print(stderr, name + QStringLiteral(": ") + problem +
                           QCoreApplication::translate("CommandLine", "\nUsage: ") +
                           QCoreApplication::translate("CommandLine", usage) + QLatin1Char('\n'));
-        request.exitCode = CommandLineRefused;
         return request;
     }
     if (parser.isSet(help)) {
         // Qt's usage line would name the program by the path it was started with.
         const QString details = parser.helpText().section(QLatin1Char('\n'), 1);
-        PrintText(stdout, QCoreApplication::translate(
-                              "CommandLine", "Usage: %1\n       %2\n       %3\n       %4\n")
-                                  .arg(QCoreApplication::translate("CommandLine", WindowUsage),
-                                       QCoreApplication::translate("CommandLine", SolveUsage),
-                                       QCoreApplication::translate("CommandLine", ExportUsage),
-                                       QCoreApplication::translate("CommandLine", GenerateUsage)) +
-                              details + QCoreApplication::translate("CommandLine", Examples));
+        Print(stdout, QCoreApplication::translate("CommandLine",
+                                                  "Usage: %1\n       %2\n       %3\n       %4\n")
+                              .arg(QCoreApplication::translate("CommandLine", WindowUsage),
+                                   QCoreApplication::translate("CommandLine", SolveUsage),
+                                   QCoreApplication::translate("CommandLine", ExportUsage),
+                                   QCoreApplication::translate("CommandLine", GenerateUsage)) +
+                          details + QCoreApplication::translate("CommandLine", Examples));
     } else {
         Print(stdout, name + QLatin1Char(' ') + QString::fromLatin1(ApplicationVersion) +
                           QLatin1Char('\n'));
     }
-    request.exitCode = 0;
+    return request;
+}
+
+}  // namespace
+
+CommandLineRequest ReadCommandLine(int argc, char* argv[]) {
+    return Parse(argc, argv, Reading::Request);
+}
+
+int AnswerCommandLine(int argc, char* argv[]) {
+    return Parse(argc, argv, Reading::Answer).exitCode.value_or(0);
+}
+
+CommandLineRequest ParseCommandLine(int argc, char* argv[]) {
+    CommandLineRequest request = ReadCommandLine(argc, argv);
+    if (request.exitCode) {
+        AnswerCommandLine(argc, argv);
+    }
     return request;
 }

@@ -45,6 +45,9 @@ struct CommandLineRequest {
     std::optional<uint64_t> seed;
     // --export: drawn in the Classroom window's readable look instead of the field view's.
     bool classroom = false;
+    // --language: the language to show the program in, instead of the user's; only a code
+    // that names English or a translated language is taken.
+    std::optional<std::string> language;
     // Qt's own options with their values, as given, for the application object. Nothing
     // else: not the program's options, not `--`, not the file, so that a file named like one
     // of Qt's options is not taken for it.
@@ -62,8 +65,16 @@ inline constexpr int CommandLineRefused = RefusedExit;
 enum class PictureFormat : uint8_t { None, Png, Svg, Pdf };
 PictureFormat PictureFormatOf(const std::string& name);
 
-// Reads the program's arguments. Help and the version are printed to standard output; a
-// refused command line is named on standard error with the usage line. Qt's own options
+// Reads the program's arguments and prints nothing: help, the version and a refusal are
+// answered by AnswerCommandLine, once the translations are installed. Qt's own options
 // (-platform, -style, ...) are collected for the application object. Needs no display and
-// creates no application object.
+// no application object.
+CommandLineRequest ReadCommandLine(int argc, char* argv[]);
+
+// What ReadCommandLine answered with an exit code, printed in the installed language: help
+// and the version to standard output, a refusal on standard error with the usage line.
+// Returns the exit code.
+int AnswerCommandLine(int argc, char* argv[]);
+
+// Both: the request, with its answer printed where it has one.
 CommandLineRequest ParseCommandLine(int argc, char* argv[]);

@@ -20,6 +20,7 @@
 #include "fielderror.h"
 #include "fieldpainter.h"
 #include "headless.h"
+#include "language.h"
 #include "path.h"
 #include "posixfile.h"
 #include "readablelook.h"
@@ -104,20 +105,27 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
     return bytes;
 }
 
-int ExportPicture(const char* program, const CommandLineRequest& request) {
-    SilenceQtMessages();
+namespace {
+
+// The field read and run as asked, with the exit code the picture ends with, or the refusal's
+// code once it has been told.
+struct PreparedField {
+    int code = SolvedExit;
+    bool refused = false;
+};
+
+PreparedField PrepareField(const CommandLineRequest& request) {
     const std::string& file = *request.file;
-    // The file first: a refused one needs no window system.
     if (const std::optional<QString> refused = ReadFieldFileWords(file)) {
         SayAboutFile(file, *refused);
-        return RefusedExit;
+        return {RefusedExit, true};
     }
     ResetWave();
-    int code = SolvedExit;
+    PreparedField prepared;
     if (request.run || request.step) {
         if (!PointsInsideField()) {
             SayAboutFile(file, NoticeWords(Notice::PointsNotSet));
-            return RefusedExit;
+            return {RefusedExit, true};
         }
         SilentView engine;
         if (request.run) {
@@ -126,22 +134,44 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
             // A path drawn is a path from the start to the end, or no picture at all.
             if (const std::optional<FileNumber> misled = FileNumberOnPath()) {
                 SayAboutFile(file, FileNumberText(*misled));
-                return RefusedExit;
+                return {RefusedExit, true};
             }
             if (!PathShown) {
                 SayAboutFile(file, NoticeWords(Notice::NoValidPath));
-                code = NoPathExit;
+                prepared.code = NoPathExit;
             }
         } else {
             StepWave(engine, *request.step);
         }
     }
+    return prepared;
+}
+
+}  // namespace
+
+int ExportPicture(const char* program, const CommandLineRequest& request) {
+    SilenceQtMessages();
+    // The file first: a refused one needs no window system. Its messages are told in the
+    // user's language, by an application object for the words alone.
+    PreparedField prepared;
+    {
+        int wordsArgc = 1;
+        char* wordsArgv[] = {const_cast<char*>(program), nullptr};
+        const QCoreApplication words(wordsArgc, wordsArgv);
+        const TTranslations translations(request.language);
+        prepared = PrepareField(request);
+    }
+    if (prepared.refused) {
+        return prepared.code;
+    }
+    const int code = prepared.code;
 
     TWindowSystemStart start(program, ExportQtArguments(request.qtArguments),
                              TWindowSystemStart::Purpose::Picture);
     QApplication application(start.argc(), start.argv());
     start.started();
     SetUpApplication();
+    const TTranslations translations(request.language);
     // The window's font and colours, with no window; or the Classroom window's.
     FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
     if (request.classroom) {

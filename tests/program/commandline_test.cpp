@@ -55,6 +55,9 @@ Outcome RunProgram(const QStringList& arguments, const QStringList& environment 
     // Qt warns on standard error when there is no runtime folder; a session has one.
     static const QTemporaryDir runtime;
     variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // The program's own English, whatever the session's language; a test asks for another.
+    variables.remove(QStringLiteral("LANGUAGE"));
+    variables.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     for (const QString& variable : environment) {
         // A name alone takes the variable away.
         if (!variable.contains('=')) {
@@ -766,6 +769,52 @@ TEST_F(Answers, EveryScaleDrawsTheWholeField) {
         EXPECT_NEAR(box.right(), whole.right(), 0.01);
         EXPECT_NEAR(box.bottom(), whole.bottom(), 0.01);
     }
+}
+
+// The language: the session's (LANGUAGE first, as Qt reads it) or --language's; English
+// byte for byte under a C locale, where English comes first, and where none is translated.
+TEST_F(Answers, EachLanguageSpeaksWhereAskedAndEnglishElsewhere) {
+    Write(QStringLiteral("small.txt"), Small);
+    const QStringList help{"--help"};
+    const QStringList solve{"--solve", "small.txt"};
+    const Outcome englishHelp = RunProgram(help);
+    const Outcome englishSolve = RunProgram(solve, {}, folder.path());
+    ASSERT_EQ(englishSolve.out, SmallSolved);
+    for (const QStringList& english :
+         {QStringList{"LC_ALL", "LANG=C"}, QStringList{"LANGUAGE=en:de"},
+          QStringList{"LANGUAGE=pt"}, QStringList{"LC_ALL=C", "LANGUAGE=de"},
+          QStringList{"LANGUAGE=zh_TW"}}) {
+        SCOPED_TRACE(english.join(' ').toStdString());
+        EXPECT_EQ(RunProgram(help, english).out, englishHelp.out);
+        EXPECT_EQ(RunProgram(solve, english, folder.path()).out, SmallSolved);
+    }
+    for (const char* language : {"de", "es", "fr", "ru", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        const QString code = QString::fromLatin1(language);
+        const Outcome chosen = RunProgram(QStringList{"--language", code} + help);
+        ASSERT_EQ(chosen.code, 0);
+        EXPECT_NE(chosen.out, englishHelp.out);
+        // The session's language, by its own name or with a region, says the same.
+        EXPECT_EQ(RunProgram(help, {"LC_ALL", "LANGUAGE=" + code}).out, chosen.out);
+        EXPECT_EQ(RunProgram(help, {"LC_ALL", "LANG=" + code + ".UTF-8"}).out, chosen.out);
+        // The answer's numbers and cells are the same; only its words differ.
+        const Outcome solved =
+            RunProgram(QStringList{"--language", code} + solve, {}, folder.path());
+        ASSERT_EQ(solved.code, 0);
+        EXPECT_NE(solved.out, SmallSolved);
+        EXPECT_TRUE(solved.out.startsWith(QStringLiteral("1 # 3\n2 2 3\n\n")));
+        EXPECT_TRUE(solved.out.contains(QStringLiteral("(0, 0) (1, 1) (2, 1)")));
+        // A refusal, translated, in the locale's encoding.
+        const Outcome refused = RunProgram({"--language", code, "--count", "3"});
+        EXPECT_EQ(refused.code, 2);
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("ripplewalk: --count ")));
+        EXPECT_FALSE(refused.err.contains(QStringLiteral("goes with")));
+        EXPECT_FALSE(refused.err.contains(QChar::ReplacementCharacter));
+    }
+    const Outcome unknown = RunProgram({"--language", "xx"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral(
+        "ripplewalk: --language takes one of de, en, es, fr, ru, zh_CN, not 'xx'.")));
 }
 
 }  // namespace
