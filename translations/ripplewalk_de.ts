@@ -718,17 +718,17 @@ Aufruf: </translation>
     <message>
         <location line="+3"/>
         <source>Cells &amp;numbered next</source>
-        <translation>Als Nächstes &amp;nummerierte Zellen</translation>
+        <translation>Nächste &amp;Nummerierung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell &amp;taken next</source>
-        <translation>Als Nächstes en&amp;tnommene Zelle</translation>
+        <translation>Nächste &amp;Entnahme</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>C&amp;lear Score</source>
-        <translation>Punktestand &amp;löschen</translation>
+        <translation>Punkte &amp;löschen</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-18"/>
@@ -1033,7 +1033,7 @@ Aufruf: </translation>
     <message>
         <location line="+1"/>
         <source>  take the oldest cell from the queue</source>
-        <translation>  nimm die älteste Zelle aus der Schlange</translation>
+        <translation>  nimm die älteste Zelle der Warteschlange</translation>
     </message>
     <message>
         <location line="+1"/>
