@@ -813,13 +813,13 @@ Aufruf: </translation>
         <location line="+3"/>
         <source>It took %1 from the queue, which had no free neighbour left.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation>Er nahm %1 aus der Warteschlange; diese Zelle hatte keinen freien Nachbarn mehr.</translation>
+        <translation>Der Schritt nahm %1 aus der Warteschlange; diese Zelle hatte keinen freien Nachbarn mehr.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue and numbered its free neighbours.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation>Er nahm %1 aus der Warteschlange und nummerierte die freien Nachbarn dieser Zelle.</translation>
+        <translation>Der Schritt nahm %1 aus der Warteschlange und nummerierte die freien Nachbarn dieser Zelle.</translation>
     </message>
     <message>
         <location line="+4"/>
