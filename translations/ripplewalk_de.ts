@@ -744,7 +744,7 @@ Aufruf: </translation>
     <message>
         <location line="+3"/>
         <source>The wave is running, so marks would be overtaken: pause it, or let it finish, to make guesses.</source>
-        <translation>Die Welle läuft, Markierungen würden also überholt: Halten Sie sie an oder lassen Sie sie zu Ende laufen, um zu tippen.</translation>
+        <translation>Die Welle läuft, Markierungen würden also überholt: Halten Sie sie an oder lassen Sie sie zu Ende laufen, um Tipps abzugeben.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -839,7 +839,7 @@ Aufruf: </translation>
     <message>
         <location line="+1"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
-        <translation>Vom Ziel aus geht er jeweils zu einem Nachbarn mit einer um 1 kleineren Nummer; unter gleichwertigen kommt zuerst die linke Spalte, dann die obere Zelle.</translation>
+        <translation>Vom Ziel aus geht der Weg jeweils zu einem Nachbarn mit einer um 1 kleineren Nummer; unter gleichwertigen kommt zuerst die linke Spalte, dann die obere Zelle.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1198,7 +1198,7 @@ Aufruf: </translation>
         <location line="+4"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
-        <translation>%1, Startwert %2: erledigt. „Nächste Aufgabe“ nimmt Startwert %3.</translation>
+        <translation>%1, Startwert %2: erledigt. „Nächste Aufgabe“ verwendet Startwert %3.</translation>
     </message>
     <message>
         <location line="+6"/>
