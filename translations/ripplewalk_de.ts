@@ -6,22 +6,22 @@
     <message>
         <location filename="../ui/about.cpp" line="+13"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ripplewalk</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ripplewalk algorithm implementation</source>
-        <translation type="unfinished"></translation>
+        <translation>Umsetzung des Ripplewalk-Algorithmus</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Written by the Ripplewalk developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den Ripplewalk-Entwicklern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -29,122 +29,122 @@
     <message>
         <location filename="../ui/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassenzimmer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Classroom field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld im Klassenzimmer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor auf %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit mode: the field as it is being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus: das Feld, wie es gerade bearbeitet wird</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Welle: Leertaste macht den ersten Schritt, Enter lässt die Welle laufen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2 · Wellennummer %3 · %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2 · die Warteschlange ist leer: Die Welle ist fertig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zelle wartet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zelle wartet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zellen warten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange, älteste zuerst:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entnommen: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · F11: Vollbild · F5: schließen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>numbered by the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>von der Welle nummeriert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cell just taken</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade entnommene Zelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cells just numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade nummerierte Zellen</translation>
     </message>
 </context>
 <context>
@@ -152,7 +152,7 @@
     <message>
         <location filename="../ui/clipboard.cpp" line="+32"/>
         <source>The clipboard did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage hat nicht geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../ui/commandline.cpp" line="+28"/>
         <source>ripplewalk [options] [FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk [Optionen] [FILE]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -196,235 +196,255 @@ command line or the file was refused, the start or the end lies outside the fiel
 the picture could not be written. --generate ends with 0 once every file is written,
 and 2 when the command line was refused or the folder could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Beispiele:
+  ripplewalk maze.txt
+      Öffnet das Fenster mit dem Feld aus maze.txt.
+  ripplewalk --solve maze.txt
+      Gibt das nummerierte Feld und den Weg aus; mit --json als JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Zeichnet das Feld nach dem Start und 5 Wellenschritten, doppelt so groß.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Schreibt 20 schwere Übungsfelder in den Ordner class.
+
+--solve und --export brauchen keine Anzeige. Sie enden mit 0, wenn sie fertig
+sind (--solve: ein Weg wurde gefunden), mit 1, wenn es keinen Weg gibt (--solve
+sowie --export mit --run), und mit 2, wenn Befehlszeile oder Datei abgelehnt
+wurden, Start oder Ziel außerhalb des Feldes liegt oder das Bild nicht
+geschrieben werden konnte. --generate endet mit 0, sobald alle Dateien
+geschrieben sind, und mit 2, wenn die Befehlszeile abgelehnt wurde oder der
+Ordner nicht beschreibbar war.
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate nimmt kein FILE, angegeben wurde aber »%1«.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate braucht einen Ordner.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--count braucht eine ganze Zahl von 1 bis %1, nicht »%2«.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty ist easy, medium oder hard, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehen Sie zu, wie der Wellenalgorithmus den kürzesten Weg im Gitter findet.
+Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welle ohne Fenster über FILE bis zum Ende laufen lassen und das nummerierte Feld und den Weg ausgeben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --solve: print one JSON object instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --solve: stattdessen ein JSON-Objekt ausgeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --solve: tell every step of the wave and of the path in words, or add them to the JSON as &quot;steps&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --solve: jeden Schritt der Welle und des Wegs in Worten erklären oder sie dem JSON als &quot;steps&quot; hinzufügen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld aus FILE ohne Fenster so zeichnen, wie die Feldansicht des Fensters es zeigt, nach OUT: eine .png-, .svg- oder .pdf-Datei.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --export: vorher die Welle bis zum Ende laufen lassen und den Weg zurückverfolgen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --export: das Feld nach dem Start und N Wellenschritten zeigen, so wie es N + 1 Klicks auf »Einzelschritt« hinterlassen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+19"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --export: der Maßstab des Bildes, 0.5 bis 8 (1: %1 x %2 Pixel).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Übungsfelder in den Ordner DIR schreiben, erzeugt aus einem Startwert; dieselben Optionen schreiben immer dieselben Dateien.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate: wie viele Felder, 1 bis 1000 (ohne Angabe 1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate: easy (ohne Angabe), medium oder hard.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate: der Startwert des ersten Feldes, eine ganze Zahl von 0 bis 18446744073709551615; die weiteren Felder nehmen die folgenden Startwerte. Ohne Angabe aus der Uhrzeit gewonnen und ausgegeben.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --export: in der gut lesbaren Darstellung des Klassenzimmer-Fensters zeichnen: große, zentrierte Zahlen, Farben, die einen Graudruck überstehen, Spalten- und Zeilennummern.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A field file: opened once the window is shown, or solved or drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Felddatei: wird geöffnet, sobald das Fenster erscheint, oder gelöst oder gezeichnet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur ein FILE geöffnet werden; angegeben wurden %1: »%2«.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;, &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«, »</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--solve and --export cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--solve und --export können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--json goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json ist nur zusammen mit --solve möglich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--steps goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps ist nur zusammen mit --solve möglich.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 goes with --export only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --export möglich.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 was given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 wurde mehr als einmal angegeben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate kann nicht mit --%1 verwendet werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 goes with --generate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --generate möglich.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--run and --step cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run und --step können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 needs a FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 braucht ein FILE.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export schreibt eine .png-, .svg- oder .pdf-Datei, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--step braucht eine ganze Zahl ab 0, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale braucht eine Zahl von 0.5 bis 8, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>
 Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Aufruf: </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -433,23 +453,27 @@ Usage: </source>
        %3
        %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1
+        %2
+        %3
+        %4
+</translation>
     </message>
     <message>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Startwert: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot make the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -457,48 +481,48 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+53"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele offene Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Datei verweigert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über das Dateiende hinaus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zahleneingabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File too large to be a field file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zu groß für eine Felddatei</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I/O error %1</source>
         <extracomment>A file error without words of its own; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler %1</translation>
     </message>
 </context>
 <context>
@@ -507,42 +531,42 @@ Usage: </source>
         <location filename="../ui/export.cpp" line="+63"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ripplewalk-Feld</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>the picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht erzeugt werden.</translation>
     </message>
     <message>
         <location filename="../ui/headless.cpp" line="+42"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>»%1« kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2) enthält %3 aus der Datei, keine Nummer der Welle; der Weg kann nicht durch diese Zelle zurückverfolgt werden.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weg:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>length: %1</source>
         <extracomment>After the path: %1 is its number of steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -550,133 +574,133 @@ Usage: </source>
     <message>
         <location filename="../ui/mainlayout.cpp" line="+43"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Ripplewalk</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pathfinding Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegsuche</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/runcontrol.cpp" line="+12"/>
         <source>Process Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Welle starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelschritt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hilight Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg zeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücksetzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Contorls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Toggle Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus ändern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände setzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld leeren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start setzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel setzen</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <location filename="../ui/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+31"/>
         <source>Ripplewalk algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripplewalk-Algorithmus</translation>
     </message>
 </context>
 <context>
@@ -684,170 +708,170 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+85"/>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells &amp;numbered next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste &amp;Nummerierung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell &amp;taken next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste &amp;Entnahme</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>C&amp;lear Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte &amp;löschen</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 beantwortet, %3 ohne Fehler; %4 richtig, %5 übersehen, %6 falsch.</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üben geht im Ansichtsmodus: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave is running, so marks would be overtaken: pause it, or let it finish, to make guesses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welle läuft, Markierungen würden also überholt: Halten Sie sie an oder lassen Sie sie zu Ende laufen, um Tipps abzugeben.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mark the cells of the shortest path between the start and the end, then press Hilight Path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie die Zellen des kürzesten Wegs zwischen Start und Ziel und drücken Sie dann „Weg zeigen“.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step puts in the queue, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie die Zelle, die der erste Druck auf „Einzelschritt“ in die Warteschlange stellt, und drücken Sie dann „Einzelschritt“.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark the one cell the next step takes from the queue, then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie die eine Zelle, die der nächste Schritt aus der Warteschlange nimmt, und drücken Sie dann „Einzelschritt“ oder Strg+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step numbers, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie die Zelle, die der erste Druck auf „Einzelschritt“ nummeriert, und drücken Sie dann „Einzelschritt“.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark every cell the next step numbers (none, if it numbers none), then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markieren Sie jede Zelle, die der nächste Schritt nummeriert (keine, wenn er keine nummeriert), und drücken Sie dann „Einzelschritt“ oder Strg+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click a cell, or press Space on it, to mark or unmark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Zelle oder drücken Sie auf ihr die Leertaste, um sie zu markieren oder die Markierung aufzuheben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zellen, %3 falsch.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seeding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first press puts the start in the queue; the next one takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Druck stellt den Start in die Warteschlange; der nächste nimmt ihn wieder heraus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The first press numbers the start 1 and puts it in the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste Druck gibt dem Start die Nummer 1 und stellt ihn in die Warteschlange.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step %1:</source>
         <extracomment>%1 is the wave step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave takes the oldest cell, the first in the queue: %1.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Welle nimmt die älteste Zelle, die erste in der Warteschlange: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue, which had no free neighbour left.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Schritt nahm %1 aus der Warteschlange; diese Zelle hatte keinen freien Nachbarn mehr.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue and numbered its free neighbours.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Schritt nahm %1 aus der Warteschlange und nummerierte die freien Nachbarn dieser Zelle.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Last step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schritt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The queue was empty, so the wave is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Warteschlange war leer, also ist die Welle fertig.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Ziel aus geht der Weg jeweils zu einem Nachbarn mit einer um 1 kleineren Nummer; unter gleichwertigen kommt zuerst die linke Spalte, dann die obere Zelle.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave never reached the end, so there is no path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Welle hat das Ziel nie erreicht, also gibt es keinen Weg.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This run</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lauf</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Läufe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No answer graded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Antwort bewertet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Practice: %1</source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Üben: %1</translation>
     </message>
 </context>
 <context>
@@ -855,7 +879,7 @@ Usage: </source>
     <message>
         <location filename="../ui/dialogs.cpp" line="+64"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -864,134 +888,134 @@ Usage: </source>
         <location filename="../ui/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Wand</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 holds %2, which the wave never enters</source>
         <extracomment>A value other than -1 below 0, which a field file gave. %1 is a cell, %2 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 und wird von der Welle nie betreten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält schon %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 and %2</source>
         <extracomment>The last two parts of a list, e.g. &quot;(5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The earlier parts of a list, e.g. &quot;(4, 1), (5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung: Der Start %1 erhält die 1 und kommt in die Warteschlange, wo er allein wartet.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 fand die Warteschlange leer vor: Die Welle ist fertig.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>It numbered no cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Er nummerierte keine Zelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It numbered %1 with %2 and queued it</source>
         <extracomment>%1 is one cell or a list of cells, %2 the number they all got.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er nummerierte %1 mit %2 und reihte sie in die Warteschlange ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It numbered %1 with %2 and queued them</source>
-        <translation type="unfinished"></translation>
+        <translation>Er nummerierte %1 mit %2 und reihte sie in die Warteschlange ein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 lies outside the field</source>
         <extracomment>%1 is one cell or a list of cells beyond the field&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Feldes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 lie outside the field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegen außerhalb des Feldes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 nahm %2 mit der Nummer %3 aus der Warteschlange.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 mit der Nummer %2 aus hat kein Nachbar die Nummer %3: Der Weg kann nicht weitergehen.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 mit der Nummer %2 geht der Weg zu %3, dem einzigen Nachbarn mit der Nummer %4.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 mit der Nummer %2 aus haben die Nachbarn %3 die Nummer %4; der Weg geht zu %5, dem ersten von ihnen in der festen Reihenfolge: zuerst die linke Spalte, dann die obere Zelle.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 holds 1: the path has reached the start.</source>
         <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Nummer 1: Der Weg hat den Start erreicht.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg: Das Ziel %1 ist zugleich der Start, und der Weg besteht nur aus dieser Zelle.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg: Das Ziel %1 hat keine Wellennummer, also gibt es keinen Weg.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path is traced from the end back to the start, each time to a neighbour holding one less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg wird vom Ziel zurück zum Start verfolgt, jedes Mal zu einem Nachbarn mit einer um 1 kleineren Nummer.</translation>
     </message>
 </context>
 <context>
@@ -999,153 +1023,153 @@ Usage: </source>
     <message>
         <location filename="../ui/stepswindow.cpp" line="+44"/>
         <source>number the start 1 and put it in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>nummeriere den Start mit 1, reihe ihn ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>solange die Warteschlange nicht leer ist:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take the oldest cell from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>  nimm die älteste Zelle der Warteschlange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  for each of its 8 neighbours, in order:</source>
-        <translation type="unfinished"></translation>
+        <translation>  für jeden der 8 Nachbarn, der Reihe nach:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it lies outside the field: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    außerhalb des Feldes: überspringe ihn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it is a wall: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    ist er eine Wand: überspringe ihn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it holds a number: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    hat er eine Nummer: überspringe ihn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    number it one more than the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>    gib ihm die Nummer der Zelle plus 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    put it at the end of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>    hänge ihn ans Ende der Warteschlange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the queue is empty: the wave is done</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange leer: die Welle ist fertig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trace: begin at the end cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückverfolgung: beginne bei der Zielzelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the cell holds more than 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>solange die Zelle mehr als 1 enthält:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  go to the first neighbour holding one less</source>
-        <translation type="unfinished"></translation>
+        <translation>  gehe zum ersten Nachbarn mit 1 weniger</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Pseudo-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudocode</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entnommene Zelle:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nummer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Warteschlange:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oldest entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ältester Eintrag:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Timeline:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitleiste:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Schritt des Laufs, von der Initialisierung bis zum Ende; Verschieben geht im Lauf zurück oder vor.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pseudo-&amp;code and words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pseudocode und Text</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Words only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Text</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte werden im Ansichtsmodus erklärt: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Welle: „Einzelschritt“ oder „Welle starten“ beginnt sie, und jeder Schritt wird hier erklärt.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2; 0 ist die Initialisierung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause the wave to move along the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie die Welle an, um sich auf der Zeitleiste zu bewegen.</translation>
     </message>
 </context>
 <context>
@@ -1153,34 +1177,34 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+213"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrer ist ein anderer kürzester Weg; „Weg zeigen“ zeichnet den, den seine feste Reihenfolge der Nachbarn zuerst wählt.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Next &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste &amp;Aufgabe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Aufgabe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Startwert ist eine ganze Zahl von 0 bis 18446744073709551615.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Startwert %2: erledigt. „Nächste Aufgabe“ verwendet Startwert %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Feld: %1, Startwert %2.</translation>
     </message>
 </context>
 <context>
@@ -1188,47 +1212,47 @@ Usage: </source>
     <message>
         <location line="-391"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwierigkeit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>from the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>aus der Uhrzeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same seed and difficulty always give the same exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derselbe Startwert und dieselbe Schwierigkeit ergeben immer dieselbe Aufgabe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start&amp;wert:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Aufgabe</translation>
     </message>
 </context>
 <context>
@@ -1236,225 +1260,225 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-357"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie im Bearbeitungsmodus mit „Wände setzen“, um Wände zu zeichnen (oder, von einer Wand aus, um sie zu löschen);</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>with Set Start or Set End, release over a cell to place the point there.</source>
-        <translation type="unfinished"></translation>
+        <translation>mit „Start setzen“ oder „Ziel setzen“ lassen Sie über einer Zelle los, um den Punkt dorthin zu setzen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Z macht eine Änderung rückgängig; Strg+Umschalt+Z oder Strg+Y stellt sie wieder her.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+C kopiert das Feld als Bild und als Text; Strg+V fügt im Bearbeitungsmodus ein Feld ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell&apos;s tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ansichtsmodus nimmt Strg+Z einen Wellenschritt zurück, Strg+Y geht wieder vor; der Tooltip einer Zelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>says why it has its number; F3 shows the wave&apos;s tree; hover the queue to find a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>sagt, warum sie ihre Nummer hat; F3 zeigt den Baum der Welle; zeigen Sie auf die Warteschlange, um eine Zelle zu finden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>F2 opens Practice: mark what the next step will number, and Next Step grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 öffnet „Üben“: Markieren Sie, was der nächste Schritt nummerieren wird, und „Einzelschritt“ bewertet es.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus: Wand</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus: Startpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: End point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus: Zielpunkt</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsmodus</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 - %2</source>
         <extracomment>The status line after an edit: %1 is the tool&apos;s status, %2 the cell edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>not set</source>
         <extracomment>Where the start or the end is when it lies outside the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A field of %1 by %2 cells. Start %3, end %4.</source>
         <extracomment>%1 and %2 are the field&apos;s width and height, %3 and %4 the start&apos;s and end&apos;s cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feld mit %1 mal %2 Zellen. Start %3, Ziel %4.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor auf %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+39"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Wand</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+39"/>
         <source>wave number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellennummer %1</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>value %1</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, the start</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, der Start</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, the end</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, das Ziel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cursor on %1: %2.</source>
         <extracomment>%1 is the keyboard&apos;s cell, %2 what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor auf %1: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the start</source>
-        <translation type="unfinished"></translation>
+        <translation>der Start</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ziel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>from %1</source>
         <extracomment>%1 is the cell whose step numbered this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not reached yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht erreicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erreichbar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>value %1, never entered by the wave</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert %1, von der Welle nie betreten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>on the path</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Weg</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>your guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Tipp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>richtig</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missed</source>
-        <translation type="unfinished"></translation>
+        <translation>übersehen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>falsch</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A cell explained: %1 is the cell, %2 what it is and why, e.g. &quot;wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cells waiting in the wave&apos;s queue, oldest first: in each column the position, the x and the y of one cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zellen in der Warteschlange der Welle, älteste zuerst: in jeder Spalte die Position, x und y einer Zelle.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No valid path exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen gültigen Weg!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start and/or End points not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Start- und/oder Zielpunkt nicht gesetzt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler.</translation>
     </message>
 </context>
 </TS>
