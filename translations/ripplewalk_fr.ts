@@ -72,12 +72,12 @@
     <message>
         <location line="+1"/>
         <source>1 cell waiting</source>
-        <translation>1 case en attente</translation>
+        <translation>1 case en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells waiting</source>
-        <translation>%1 cases en attente</translation>
+        <translation>%1 cases en attente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -814,13 +814,13 @@ Usage : </translation>
         <location line="+3"/>
         <source>It took %1 from the queue, which had no free neighbour left.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation>Elle a retiré de la file %1, qui n&apos;avait plus aucun voisin libre.</translation>
+        <translation>%1 sort de la file, mais n&apos;a plus aucun voisin libre.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue and numbered its free neighbours.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation>Elle a retiré %1 de la file et numéroté ses voisins libres.</translation>
+        <translation>%1 sort de la file et ses voisins libres sont numérotés.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -931,40 +931,40 @@ Usage : </translation>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation>L&apos;étape %1 a trouvé la file vide : l&apos;onde est terminée.</translation>
+        <translation>Étape %1 : la file est vide, l&apos;onde est terminée.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>It numbered no cell</source>
-        <translation>Elle n&apos;a numéroté aucune case</translation>
+        <translation>Aucune case numérotée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It numbered %1 with %2 and queued it</source>
         <extracomment>%1 is one cell or a list of cells, %2 the number they all got.</extracomment>
-        <translation>Elle a numéroté %1 avec %2 et l&apos;a mise dans la file</translation>
+        <translation>%1 reçoit %2 et entre dans la file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It numbered %1 with %2 and queued them</source>
-        <translation>Elle a numéroté %1 avec %2 et les a mises dans la file</translation>
+        <translation>%1 reçoivent %2 et entrent dans la file</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 lies outside the field</source>
         <extracomment>%1 is one cell or a list of cells beyond the field&apos;s edge.</extracomment>
-        <translation>%1 est hors de la grille</translation>
+        <translation>%1 est hors grille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 lie outside the field</source>
-        <translation>%1 sont hors de la grille</translation>
+        <translation>%1 sont hors grille</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
-        <translation>L&apos;étape %1 a retiré de la file %2, qui contient %3.</translation>
+        <translation>Étape %1 : %2, qui contient %3, sort de la file.</translation>
     </message>
     <message>
         <location line="+7"/>
