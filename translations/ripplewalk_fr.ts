@@ -104,7 +104,7 @@
     <message>
         <location line="+1"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · F11 : plein écran · F5 : fermer</translation>
+        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · F11 : plein écran · F5 : fermer</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -291,7 +291,7 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation>Avec --export : montre la grille après l&apos;initialisation et N étapes de l&apos;onde, telle que la laissent N + 1 appuis sur Pas à pas.</translation>
+        <translation>Avec --export : montre la grille après l&apos;initialisation et N étapes de l&apos;onde, telle que la laissent N + 1 appuis sur Pas à pas.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -302,7 +302,7 @@ sont aussi acceptées.</translation>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>Avec --export : l&apos;échelle de l&apos;image, de 0.5 à 8 (1 : %1 x %2 pixels).</translation>
+        <translation>Avec --export : l&apos;échelle de l&apos;image (1 : %1 x %2 pixels), de 0.5 à 8.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -755,22 +755,22 @@ Usage : </translation>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step puts in the queue, then press Next Step.</source>
-        <translation>Marquez la case que le premier appui sur Pas à pas met dans la file, puis appuyez sur Pas à pas.</translation>
+        <translation>Marquez la case que le premier appui sur Pas à pas met dans la file, puis appuyez sur Pas à pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark the one cell the next step takes from the queue, then press Next Step or Ctrl+Y.</source>
-        <translation>Marquez la seule case que la prochaine étape retire de la file, puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
+        <translation>Marquez la seule case que la prochaine étape retire de la file, puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step numbers, then press Next Step.</source>
-        <translation>Marquez la case que numérote le premier appui sur Pas à pas, puis appuyez sur Pas à pas.</translation>
+        <translation>Marquez la case que numérote le premier appui sur Pas à pas, puis appuyez sur Pas à pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark every cell the next step numbers (none, if it numbers none), then press Next Step or Ctrl+Y.</source>
-        <translation>Marquez chaque case que numérote la prochaine étape (aucune, si elle n&apos;en numérote aucune), puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
+        <translation>Marquez chaque case que numérote la prochaine étape (aucune, si elle n&apos;en numérote aucune), puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -781,7 +781,7 @@ Usage : </translation>
         <location line="+6"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
-        <translation>Cases : %1 sur %2, fausses : %3.</translation>
+        <translation>justes %1 sur %2, fausses %3.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1154,7 +1154,7 @@ Usage : </translation>
     <message>
         <location line="+2"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
-        <translation>Aucune onde pour l&apos;instant : Pas à pas ou Propager la lance, et chaque étape est racontée ici.</translation>
+        <translation>Aucune onde pour l&apos;instant : Pas à pas ou Propager la lance, et chaque étape est racontée ici.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1291,7 +1291,7 @@ Usage : </translation>
     <message>
         <location line="+3"/>
         <source>F2 opens Practice: mark what the next step will number, and Next Step grades it.</source>
-        <translation>F2 ouvre Entraînement : marquez ce que la prochaine étape va numéroter, et Pas à pas corrige.</translation>
+        <translation>F2 ouvre Entraînement : marquez ce que la prochaine étape va numéroter, et Pas à pas corrige.</translation>
     </message>
     <message>
         <location line="+11"/>
