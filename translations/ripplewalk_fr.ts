@@ -6,22 +6,22 @@
     <message>
         <location filename="../ui/about.cpp" line="+13"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ripplewalk algorithm implementation</source>
-        <translation type="unfinished"></translation>
+        <translation>Implémentation de l&apos;algorithme Ripplewalk</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Written by the Ripplewalk developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par les développeurs de Ripplewalk</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -29,122 +29,122 @@
     <message>
         <location filename="../ui/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue classe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Classroom field</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille de la vue classe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur sur %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit mode: the field as it is being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode édition : la grille en cours de modification</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune onde pour l&apos;instant : Espace fait la première étape, Entrée propage l&apos;onde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2 · numéro d&apos;onde %3 · %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2 · la file est vide : l&apos;onde est terminée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune case en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 case en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cases en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>File, la plus ancienne d&apos;abord :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>retirée %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… et %1 autres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · F11 : plein écran · F5 : fermer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>mur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>numbered by the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>numérotée par l&apos;onde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>départ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>arrivée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>chemin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cell just taken</source>
-        <translation type="unfinished"></translation>
+        <translation>case qui vient d&apos;être retirée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cells just numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>cases qui viennent d&apos;être numérotées</translation>
     </message>
 </context>
 <context>
@@ -152,7 +152,7 @@
     <message>
         <location filename="../ui/clipboard.cpp" line="+32"/>
         <source>The clipboard did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../ui/commandline.cpp" line="+28"/>
         <source>ripplewalk [options] [FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk [options] [FILE]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -196,235 +196,255 @@ command line or the file was refused, the start or the end lies outside the fiel
 the picture could not be written. --generate ends with 0 once every file is written,
 and 2 when the command line was refused or the folder could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Exemples :
+  ripplewalk maze.txt
+      Ouvre la fenêtre avec la grille de maze.txt.
+  ripplewalk --solve maze.txt
+      Affiche la grille numérotée et le chemin ; --json les donne en JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Dessine la grille après l&apos;initialisation et 5 étapes, en taille double.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Écrit 20 grilles d&apos;exercice difficiles dans le dossier class.
+
+--solve et --export n&apos;ont pas besoin d&apos;écran. Ils renvoient 0 en cas de réussite
+(--solve : un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
+--export avec --run), et 2 si la ligne de commande ou le fichier a été refusé,
+si le départ ou l&apos;arrivée est hors de la grille, ou si l&apos;image n&apos;a pas pu être
+écrite. --generate renvoie 0 une fois tous les fichiers écrits, et 2 si la ligne
+de commande a été refusée ou si le dossier n&apos;a pas pu être écrit.
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate ne prend pas de FILE, mais « %1 » a été donné.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate attend un dossier.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--count attend un nombre entier de 1 à %1, pas « %2 ».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty vaut easy, medium ou hard, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed attend un nombre entier de 0 à 18446744073709551615, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez l&apos;algorithme de propagation d&apos;onde trouver le plus court chemin
+sur une grille. Les options propres à Qt, comme -platform et -style,
+sont aussi acceptées.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propage l&apos;onde sur FILE jusqu&apos;au bout, sans fenêtre, et affiche la grille numérotée et le chemin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --solve: print one JSON object instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --solve : affiche plutôt un seul objet JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --solve: tell every step of the wave and of the path in words, or add them to the JSON as &quot;steps&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --solve : raconte en mots chaque étape de l&apos;onde et du chemin, ou les ajoute au JSON sous &quot;steps&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessine la grille de FILE comme la fenêtre l&apos;affiche, sans fenêtre, dans OUT : un fichier .png, .svg ou .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export : propage d&apos;abord l&apos;onde jusqu&apos;au bout et trace le chemin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export : montre la grille après l&apos;initialisation et N étapes de l&apos;onde, telle que la laissent N + 1 appuis sur Pas à pas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+19"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export : l&apos;échelle de l&apos;image (1 : %1 x %2 pixels), de 0.5 à 8.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit de nouvelles grilles d&apos;exercice dans le dossier DIR, tirées d&apos;une graine ; les mêmes options écrivent toujours les mêmes fichiers.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate : le nombre de grilles, de 1 à 1000 (1 par défaut).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate : easy (par défaut), medium ou hard.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate : la graine de la première grille, un nombre entier de 0 à 18446744073709551615 ; les grilles suivantes prennent les graines suivantes. Par défaut, tirée de l&apos;horloge et affichée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export : dessine l&apos;aspect lisible de la fenêtre Vue classe : grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A field file: opened once the window is shown, or solved or drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de grille : ouvert une fois la fenêtre affichée, ou bien résolu ou dessiné.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul FILE peut être ouvert ; %1 ont été donnés : « %2 ».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;, &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation> », « </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--solve and --export cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--solve et --export ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--json goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json ne s&apos;emploie qu&apos;avec --solve.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--steps goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps ne s&apos;emploie qu&apos;avec --solve.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 goes with --export only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --export.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 was given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 a été donné plus d&apos;une fois.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 goes with --generate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --generate.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--run and --step cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run et --step ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 needs a FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend un FILE.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export écrit un fichier .png, .svg ou .pdf, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--step attend un nombre entier à partir de 0, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale attend un nombre de 0.5 à 8, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>
 Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Usage : </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -433,23 +453,28 @@ Usage: </source>
        %3
        %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage :
+  %1
+  %2
+  %3
+  %4
+</translation>
     </message>
     <message>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>graine : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot make the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
 </context>
 <context>
@@ -457,48 +482,48 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+53"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur numérique non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File too large to be a field file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier trop grand pour être un fichier de grille</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I/O error %1</source>
         <extracomment>A file error without words of its own; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
 </context>
 <context>
@@ -507,42 +532,42 @@ Usage: </source>
         <location filename="../ui/export.cpp" line="+63"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grille Ripplewalk</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>the picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <location filename="../ui/headless.cpp" line="+42"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2) contient %3, venu du fichier et non donné par l&apos;onde ; le chemin ne peut pas y passer.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chemin :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>length: %1</source>
         <extracomment>After the path: %1 is its number of steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>longueur : %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
 </context>
 <context>
@@ -550,133 +575,133 @@ Usage: </source>
     <message>
         <location filename="../ui/mainlayout.cpp" line="+43"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pathfinding Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du chemin</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/runcontrol.cpp" line="+12"/>
         <source>Process Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Propager</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas à pas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hilight Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir chemin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Contorls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Toggle Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode édition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditer les murs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la grille</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer départ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set End</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer arrivée</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <location filename="../ui/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+31"/>
         <source>Ripplewalk algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme Ripplewalk</translation>
     </message>
 </context>
 <context>
@@ -684,170 +709,170 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+85"/>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells &amp;numbered next</source>
-        <translation type="unfinished"></translation>
+        <translation>Cases &amp;numérotées ensuite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell &amp;taken next</source>
-        <translation type="unfinished"></translation>
+        <translation>Case &amp;retirée ensuite</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>C&amp;lear Score</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer le score</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : réponses %2, sans faute %3 ; cases justes %4, oubliées %5, fausses %6.</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entraînement se fait en mode affichage : appuyez sur Mode édition pour continuer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave is running, so marks would be overtaken: pause it, or let it finish, to make guesses.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;onde est en cours et dépasserait vos marques : mettez-la en pause, ou laissez-la finir, pour répondre.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mark the cells of the shortest path between the start and the end, then press Hilight Path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquez les cases du plus court chemin entre le départ et l&apos;arrivée, puis appuyez sur Voir chemin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step puts in the queue, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquez la case que le premier appui sur Pas à pas met dans la file, puis appuyez sur Pas à pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark the one cell the next step takes from the queue, then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquez la seule case que la prochaine étape retire de la file, puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step numbers, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquez la case que numérote le premier appui sur Pas à pas, puis appuyez sur Pas à pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark every cell the next step numbers (none, if it numbers none), then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquez chaque case que numérote la prochaine étape (aucune, si elle n&apos;en numérote aucune), puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click a cell, or press Space on it, to mark or unmark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une case, ou appuyez sur Espace dessus, pour la marquer ou la démarquer.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>justes %1 sur %2, fausses %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seeding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first press puts the start in the queue; the next one takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier appui met le départ dans la file ; le suivant l&apos;en retire.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The first press numbers the start 1 and puts it in the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier appui numérote le départ 1 et le met dans la file.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step %1:</source>
         <extracomment>%1 is the wave step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave takes the oldest cell, the first in the queue: %1.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;onde retire la case la plus ancienne, la première de la file : %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue, which had no free neighbour left.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sort de la file, mais n&apos;a plus aucun voisin libre.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue and numbered its free neighbours.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sort de la file et ses voisins libres sont numérotés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Last step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière étape :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The queue was empty, so the wave is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La file était vide, l&apos;onde est donc terminée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis l&apos;arrivée, il va vers un voisin qui contient un de moins ; entre voisins égaux, la colonne de gauche passe d&apos;abord, puis la case du haut.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave never reached the end, so there is no path.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;onde n&apos;a jamais atteint l&apos;arrivée, il n&apos;y a donc pas de chemin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No answer graded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse notée pour l&apos;instant.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Practice: %1</source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement : %1</translation>
     </message>
 </context>
 <context>
@@ -855,7 +880,7 @@ Usage: </source>
     <message>
         <location filename="../ui/dialogs.cpp" line="+64"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
 </context>
 <context>
@@ -864,134 +889,134 @@ Usage: </source>
         <location filename="../ui/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un mur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 holds %2, which the wave never enters</source>
         <extracomment>A value other than -1 below 0, which a field file gave. %1 is a cell, %2 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2, où l&apos;onde n&apos;entre jamais</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient déjà %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 and %2</source>
         <extracomment>The last two parts of a list, e.g. &quot;(5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The earlier parts of a list, e.g. &quot;(4, 1), (5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation : le départ %1 reçoit 1 et est mis dans la file, où il attend seul.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 : la file est vide, l&apos;onde est terminée.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>It numbered no cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune case numérotée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It numbered %1 with %2 and queued it</source>
         <extracomment>%1 is one cell or a list of cells, %2 the number they all got.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 reçoit %2 et entre dans la file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It numbered %1 with %2 and queued them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reçoivent %2 et entrent dans la file</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 lies outside the field</source>
         <extracomment>%1 is one cell or a list of cells beyond the field&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors grille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 lie outside the field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont hors grille</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 : %2, qui contient %3, sort de la file.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ; </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1, qui contient %2, aucun voisin ne contient %3 : le chemin ne peut pas continuer.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1, qui contient %2, le chemin va vers %3, le seul voisin qui contient %4.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1, qui contient %2, les voisins %3 contiennent %4 ; le chemin va vers %5, le premier d&apos;entre eux dans l&apos;ordre fixe : la colonne de gauche d&apos;abord, puis la case du haut.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 holds 1: the path has reached the start.</source>
         <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient 1 : le chemin a atteint le départ.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin : l&apos;arrivée %1 est aussi le départ, et le chemin se réduit à cette case.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin : l&apos;arrivée %1 n&apos;a pas de numéro d&apos;onde, il n&apos;y a donc pas de chemin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path is traced from the end back to the start, each time to a neighbour holding one less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est remonté de l&apos;arrivée jusqu&apos;au départ, à chaque fois vers un voisin qui contient un de moins.</translation>
     </message>
 </context>
 <context>
@@ -999,153 +1024,153 @@ Usage: </source>
     <message>
         <location filename="../ui/stepswindow.cpp" line="+44"/>
         <source>number the start 1 and put it in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>tant que la file n&apos;est pas vide :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take the oldest cell from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>  retirer la plus ancienne case de la file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  for each of its 8 neighbours, in order:</source>
-        <translation type="unfinished"></translation>
+        <translation>  pour ses 8 voisins, dans l&apos;ordre :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it lies outside the field: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    s&apos;il est hors de la grille : l&apos;ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it is a wall: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    si c&apos;est un mur : l&apos;ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it holds a number: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    s&apos;il contient un numéro : l&apos;ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    number it one more than the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>    lui donner le numéro de la case + 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    put it at the end of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>    le mettre en fin de file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the queue is empty: the wave is done</source>
-        <translation type="unfinished"></translation>
+        <translation>la file est vide : l&apos;onde est terminée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trace: begin at the end cell</source>
-        <translation type="unfinished"></translation>
+        <translation>tracer : partir de la case d&apos;arrivée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the cell holds more than 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>tant que la case contient plus de 1 :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  go to the first neighbour holding one less</source>
-        <translation type="unfinished"></translation>
+        <translation>  aller au premier voisin ayant un de moins</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Pseudo-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo-code</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Case retirée :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son numéro :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de la file :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oldest entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus ancienne entrée :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Timeline:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Frise chronologique :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Frise chronologique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étape du déroulement, de l&apos;initialisation à la fin ; la déplacer fait reculer ou avancer le déroulement.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pseudo-&amp;code and words</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudo-&amp;code et texte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Words only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte seul</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes sont racontées en mode affichage : appuyez sur Mode édition pour continuer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune onde pour l&apos;instant : Pas à pas ou Propager la lance, et chaque étape est racontée ici.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>néant</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2 ; 0 est l&apos;initialisation.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause the wave to move along the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez l&apos;onde en pause pour parcourir la frise.</translation>
     </message>
 </context>
 <context>
@@ -1153,34 +1178,34 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+213"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vôtre est un autre plus court chemin ; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Next &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exercice suivant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel &amp;exercice</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une graine est un nombre entier de 0 à 18446744073709551615.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, graine %2 : terminé. Exercice suivant donne la graine %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur la grille : %1, graine %2.</translation>
     </message>
 </context>
 <context>
@@ -1188,47 +1213,47 @@ Usage: </source>
     <message>
         <location line="-391"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficulté :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>from the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>tirée de l&apos;horloge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same seed and difficulty always give the same exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>La même graine et la même difficulté donnent toujours le même exercice.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graine :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel &amp;exercice</translation>
     </message>
 </context>
 <context>
@@ -1236,225 +1261,225 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-357"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer) ;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>with Set Start or Set End, release over a cell to place the point there.</source>
-        <translation type="unfinished"></translation>
+        <translation>avec Placer départ ou Placer arrivée, relâchez sur une case pour y placer le point.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z annule une modification ; Ctrl+Maj+Z ou Ctrl+Y la rétablit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C copie la grille en image et en texte ; Ctrl+V colle une grille en mode édition.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell&apos;s tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode affichage, Ctrl+Z annule une étape de l&apos;onde et Ctrl+Y la refait ; l&apos;infobulle d&apos;une case</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>says why it has its number; F3 shows the wave&apos;s tree; hover the queue to find a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>explique pourquoi elle a son numéro ; F3 montre l&apos;arbre de l&apos;onde ; survolez la file pour trouver une case.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>F2 opens Practice: mark what the next step will number, and Next Step grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 ouvre Entraînement : marquez ce que la prochaine étape va numéroter, et Pas à pas corrige.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode édition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode édition : mur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode édition : point de départ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: End point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode édition : point d&apos;arrivée</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode affichage</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 - %2</source>
         <extracomment>The status line after an edit: %1 is the tool&apos;s status, %2 the cell edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>not set</source>
         <extracomment>Where the start or the end is when it lies outside the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hors grille</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A field of %1 by %2 cells. Start %3, end %4.</source>
         <extracomment>%1 and %2 are the field&apos;s width and height, %3 and %4 the start&apos;s and end&apos;s cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une grille de %1 sur %2 cases. Départ %3, arrivée %4.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur sur %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+39"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>un mur</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+39"/>
         <source>wave number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro d&apos;onde %1</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>value %1</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valeur %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, the start</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, le départ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, the end</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, l&apos;arrivée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cursor on %1: %2.</source>
         <extracomment>%1 is the keyboard&apos;s cell, %2 what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur sur %1 : %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the start</source>
-        <translation type="unfinished"></translation>
+        <translation>le départ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;arrivée</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>from %1</source>
         <extracomment>%1 is the cell whose step numbered this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>depuis %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not reached yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore atteinte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>inaccessible</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>value %1, never entered by the wave</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valeur %1, où l&apos;onde n&apos;entre jamais</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>on the path</source>
-        <translation type="unfinished"></translation>
+        <translation>sur le chemin</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>your guess</source>
-        <translation type="unfinished"></translation>
+        <translation>votre réponse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>juste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missed</source>
-        <translation type="unfinished"></translation>
+        <translation>oubliée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>fausse</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A cell explained: %1 is the cell, %2 what it is and why, e.g. &quot;wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cells waiting in the wave&apos;s queue, oldest first: in each column the position, the x and the y of one cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cases qui attendent dans la file de l&apos;onde, la plus ancienne d&apos;abord : dans chaque colonne, la position, le x et le y d&apos;une case.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No valid path exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun chemin valide n&apos;existe !</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start and/or End points not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de départ et/ou d&apos;arrivée non placés</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue.</translation>
     </message>
 </context>
 </TS>
