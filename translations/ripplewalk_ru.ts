@@ -1022,7 +1022,7 @@ Usage: </source>
     <message>
         <location filename="../ui/stepswindow.cpp" line="+44"/>
         <source>number the start 1 and put it in the queue</source>
-        <translation>дать старту номер 1 и поставить его в очередь</translation>
+        <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1082,7 +1082,7 @@ Usage: </source>
     <message>
         <location line="+1"/>
         <source>  go to the first neighbour holding one less</source>
-        <translation>  перейти к первому соседу с номером на 1 меньше</translation>
+        <translation>  перейти к первому соседу, меньшему на 1</translation>
     </message>
     <message>
         <location line="+85"/>
