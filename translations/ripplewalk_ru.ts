@@ -233,7 +233,7 @@ and 2 when the command line was refused or the folder could not be written.
     <message>
         <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
-        <translation>--difficulty бывает easy, medium или hard, но не &apos;%1&apos;.</translation>
+        <translation>--difficulty принимает easy, medium или hard, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -929,7 +929,7 @@ Usage: </source>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation>Шаг %1 застал очередь пустой: волна завершена.</translation>
+        <translation>На шаге %1 очередь оказалась пуста: волна завершена.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1259,12 +1259,12 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-357"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
-        <translation>В режиме правки ведите мышью со «Стенами», чтобы рисовать стены (а начав со стены — стирать);</translation>
+        <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>with Set Start or Set End, release over a cell to place the point there.</source>
-        <translation>с «Задать старт» или «Задать финиш» отпустите кнопку над клеткой, чтобы поставить туда точку.</translation>
+        <translation>с «Задать старт» или «Задать финиш» отпустите кнопку мыши над клеткой, чтобы поставить туда точку.</translation>
     </message>
     <message>
         <location line="+2"/>
