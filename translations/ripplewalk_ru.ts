@@ -6,22 +6,22 @@
     <message>
         <location filename="../ui/about.cpp" line="+13"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Ripplewalk algorithm implementation</source>
-        <translation type="unfinished"></translation>
+        <translation>Реализация алгоритма Ripplewalk</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Written by the Ripplewalk developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторы: разработчики Ripplewalk</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -29,122 +29,122 @@
     <message>
         <location filename="../ui/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Классная доска</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Classroom field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле классной доски</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Курсор на клетке %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit mode: the field as it is being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки: поле по ходу правки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Волны пока нет: Пробел делает первый шаг, Enter запускает волну</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2 · номер волны %3 · %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2 · очередь пуста: волна завершена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>в очереди нет клеток</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 cell waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>в очереди 1 клетка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>клеток в очереди: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue, oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь, от начала к концу:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>взята %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>… и ещё %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · F11: во весь экран · F5: закрыть</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>стена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>свободная клетка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>numbered by the wave</source>
-        <translation type="unfinished"></translation>
+        <translation>с номером волны</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>start</source>
-        <translation type="unfinished"></translation>
+        <translation>старт</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>финиш</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>путь</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cell just taken</source>
-        <translation type="unfinished"></translation>
+        <translation>только что взятая клетка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cells just numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>клетки, только что получившие номер</translation>
     </message>
 </context>
 <context>
@@ -152,7 +152,7 @@
     <message>
         <location filename="../ui/clipboard.cpp" line="+32"/>
         <source>The clipboard did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер обмена не ответил.</translation>
     </message>
 </context>
 <context>
@@ -160,22 +160,22 @@
     <message>
         <location filename="../ui/commandline.cpp" line="+28"/>
         <source>ripplewalk [options] [FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk [параметры] [FILE]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -196,235 +196,254 @@ command line or the file was refused, the start or the end lies outside the fiel
 the picture could not be written. --generate ends with 0 once every file is written,
 and 2 when the command line was refused or the folder could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Примеры:
+  ripplewalk maze.txt
+      Открывает окно с полем из maze.txt.
+  ripplewalk --solve maze.txt
+      Печатает пронумерованное поле и путь; с --json печатает их в виде JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Рисует поле после запуска волны и 5 её шагов, вдвое крупнее.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Записывает 20 сложных полей-заданий в папку class.
+
+Для --solve и --export дисплей не нужен. Они завершаются с кодом 0, если всё
+сделано (для --solve: путь найден), 1, если пути нет (--solve, а также --export
+с --run), и 2, если отклонена командная строка или файл, старт или финиш лежит
+вне поля либо рисунок не удалось записать. --generate завершается с кодом 0,
+когда все файлы записаны, и 2, если отклонена командная строка или не удалось
+записать в папку.
+</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate не принимает FILE, а указан &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --generate нужна папка.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --count нужно целое число от 1 до %1, а не &apos;%2&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--difficulty принимает easy, medium или hard, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --seed нужно целое число от 0 до 18446744073709551615, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Посмотрите, как волновой алгоритм находит кратчайший путь на клетчатом поле.
+Принимаются и собственные параметры Qt, например -platform и -style.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию и выйти.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустить волну по полю из FILE до конца без окна и напечатать пронумерованное поле и путь.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --solve: print one JSON object instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --solve: вместо этого напечатать один объект JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --solve: tell every step of the wave and of the path in words, or add them to the JSON as &quot;steps&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --solve: описать словами каждый шаг волны и пути или добавить их в JSON как &quot;steps&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать поле из FILE так, как его показывает окно, но без окна, в OUT: файл .png, .svg или .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --export: сначала пустить волну до конца и проложить путь.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --export: показать поле после запуска волны и N её шагов, каким его оставляют N + 1 нажатий «Шаг вперёд».</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+19"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>С --export: масштаб рисунка, от 0.5 до 8 (1: %1 x %2 пикс.).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать новые поля-задания, построенные по зерну, в папку DIR; одни и те же параметры всегда дают одни и те же файлы.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>DIR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>С --generate: сколько полей, от 1 до 1000 (по умолчанию 1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --generate: easy (по умолчанию), medium или hard.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --generate: зерно первого поля, целое число от 0 до 18446744073709551615; следующие поля берут следующие зёрна. Если не задано, берётся по часам и печатается.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --export: рисовать в крупном виде окна «Классная доска»: большие числа по центру клеток, цвета, различимые при серой печати, номера столбцов и строк.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>значение</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A field file: opened once the window is shown, or solved or drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл поля: открывается, когда окно показано, либо решается или рисуется.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть можно только один FILE, а указано %1: &apos;%2&apos;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;, &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;, &apos;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--solve and --export cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--solve и --export нельзя использовать вместе.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--json goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json используется только с --solve.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--steps goes with --solve only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps используется только с --solve.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 goes with --export only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --export.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 was given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 указан больше одного раза.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--generate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate нельзя использовать с --%1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 goes with --generate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --generate.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--run and --step cannot be used together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run и --step нельзя использовать вместе.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--%1 needs a FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --%1 нужен FILE.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export записывает файл .png, .svg или .pdf, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --step нужно целое число не меньше 0, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --scale нужно число от 0.5 до 8, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>
 Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Запуск: </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -433,23 +452,27 @@ Usage: </source>
        %3
        %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск: %1
+        %2
+        %3
+        %4
+</translation>
     </message>
     <message>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>зерно: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>cannot make the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать папку.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать в стандартный вывод: %1</translation>
     </message>
 </context>
 <context>
@@ -457,48 +480,48 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+53"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя файла</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много открытых файлов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение за концом файла</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная запись числа</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File too large to be a field file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком велик для файла поля</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I/O error %1</source>
         <extracomment>A file error without words of its own; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода-вывода %1</translation>
     </message>
 </context>
 <context>
@@ -507,42 +530,42 @@ Usage: </source>
         <location filename="../ui/export.cpp" line="+63"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поле Ripplewalk</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>the picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось построить рисунок.</translation>
     </message>
     <message>
         <location filename="../ui/headless.cpp" line="+42"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в клетке (%1, %2) стоит %3 из файла, а не номер, выданный волной; проложить путь через неё нельзя.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>путь:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>length: %1</source>
         <extracomment>After the path: %1 is its number of steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>длина: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать в стандартный вывод: %1</translation>
     </message>
 </context>
 <context>
@@ -550,133 +573,133 @@ Usage: </source>
     <message>
         <location filename="../ui/mainlayout.cpp" line="+43"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pathfinding Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск пути</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/runcontrol.cpp" line="+12"/>
         <source>Process Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуск волны</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг вперёд</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Hilight Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ пути</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Contorls:</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Toggle Edit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Стены</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть всё</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Шир.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Выс.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать старт</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set End</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать финиш</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь</translation>
     </message>
     <message>
         <location filename="../ui/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="+31"/>
         <source>Ripplewalk algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Алгоритм Ripplewalk</translation>
     </message>
 </context>
 <context>
@@ -684,170 +707,170 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+85"/>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренировка</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells &amp;numbered next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Номера следующего шага</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell &amp;taken next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Клетка, взятая следующей</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>C&amp;lear Score</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;бросить счёт</translation>
     </message>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ответов — %2, без ошибок — %3; верно — %4, пропущено — %5, неверно — %6.</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренировка идёт в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave is running, so marks would be overtaken: pause it, or let it finish, to make guesses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Волна идёт и обгонит ваши отметки: поставьте её на паузу или дождитесь конца, чтобы отвечать.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mark the cells of the shortest path between the start and the end, then press Hilight Path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте клетки кратчайшего пути от старта до финиша, затем нажмите «Показ пути».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step puts in the queue, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте клетку, которую первое нажатие «Шаг вперёд» поставит в очередь, затем нажмите «Шаг вперёд».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark the one cell the next step takes from the queue, then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте одну клетку, которую следующий шаг возьмёт из очереди, затем нажмите «Шаг вперёд» или Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step numbers, then press Next Step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте клетку, которой первое нажатие «Шаг вперёд» даст номер, затем нажмите «Шаг вперёд».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark every cell the next step numbers (none, if it numbers none), then press Next Step or Ctrl+Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте все клетки, которым следующий шаг даст номер (ни одной, если таких нет), затем нажмите «Шаг вперёд» или Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click a cell, or press Space on it, to mark or unmark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните клетку или нажмите на ней Пробел, чтобы поставить или снять отметку.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>верно %1 из %2, ошибочно отмечено %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Seeding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск волны:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first press puts the start in the queue; the next one takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первое нажатие ставит старт в очередь, следующее берёт его оттуда.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The first press numbers the start 1 and puts it in the queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первое нажатие даёт старту номер 1 и ставит его в очередь.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Step %1:</source>
         <extracomment>%1 is the wave step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave takes the oldest cell, the first in the queue: %1.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Волна берёт самую раннюю клетку — первую в очереди: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue, which had no free neighbour left.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Из очереди взята клетка %1, у которой не осталось свободных соседей.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It took %1 from the queue and numbered its free neighbours.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Из очереди взята клетка %1, и её свободные соседи получили номера.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Last step:</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний шаг:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The queue was empty, so the wave is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь была пуста, и волна завершилась.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>От финиша путь идёт к соседу с номером на единицу меньше; из равных сначала берётся столбец левее, затем клетка выше.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave never reached the end, so there is no path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Волна так и не дошла до финиша, поэтому пути нет.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This run</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот прогон</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No answer graded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценённых ответов пока нет.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Practice: %1</source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тренировка: %1</translation>
     </message>
 </context>
 <context>
@@ -855,7 +878,7 @@ Usage: </source>
     <message>
         <location filename="../ui/dialogs.cpp" line="+64"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
 </context>
 <context>
@@ -864,134 +887,134 @@ Usage: </source>
         <location filename="../ui/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — стена</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 holds %2, which the wave never enters</source>
         <extracomment>A value other than -1 below 0, which a field file gave. %1 is a cell, %2 the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит %2, и волна туда не заходит</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже содержит %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1, %2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 and %2</source>
         <extracomment>The last two parts of a list, e.g. &quot;(5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
         <extracomment>The earlier parts of a list, e.g. &quot;(4, 1), (5, 3) and (5, 1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запуск волны: старт %1 получает номер 1 и ставится в очередь, где он пока один.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На шаге %1 очередь оказалась пуста: волна завершена.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>It numbered no cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер не получила ни одна клетка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It numbered %1 with %2 and queued it</source>
         <extracomment>%1 is one cell or a list of cells, %2 the number they all got.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клетка %1 получила номер %2 и поставлена в очередь</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It numbered %1 with %2 and queued them</source>
-        <translation type="unfinished"></translation>
+        <translation>Клетки %1 получили номер %2 и поставлены в очередь</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 lies outside the field</source>
         <extracomment>%1 is one cell or a list of cells beyond the field&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 лежит вне поля</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 lie outside the field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 лежат вне поля</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 взял из очереди %2 с номером %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У %1 с номером %2 нет соседа с номером %3: путь не может продолжиться.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>От %1 с номером %2 путь идёт к %3 — единственному соседу с номером %4.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У %1 с номером %2 номер %4 имеют соседи %3; путь идёт к %5 — первому из них в фиксированном порядке: сначала столбец левее, затем клетка выше.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 holds 1: the path has reached the start.</source>
         <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит 1: путь дошёл до старта.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Путь: финиш %1 совпадает со стартом, и путь состоит из одной этой клетки.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Путь: у финиша %1 нет номера волны, поэтому пути нет.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path is traced from the end back to the start, each time to a neighbour holding one less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь прокладывается от финиша обратно к старту, каждый раз к соседу с номером на единицу меньше.</translation>
     </message>
 </context>
 <context>
@@ -999,153 +1022,153 @@ Usage: </source>
     <message>
         <location filename="../ui/stepswindow.cpp" line="+44"/>
         <source>number the start 1 and put it in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>пока очередь не пуста:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  take the oldest cell from the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>  взять из очереди самую раннюю клетку</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  for each of its 8 neighbours, in order:</source>
-        <translation type="unfinished"></translation>
+        <translation>  для каждого из 8 её соседей по порядку:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it lies outside the field: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    если сосед вне поля: пропустить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it is a wall: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    если это стена: пропустить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it holds a number: skip it</source>
-        <translation type="unfinished"></translation>
+        <translation>    если у него есть номер: пропустить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    number it one more than the cell</source>
-        <translation type="unfinished"></translation>
+        <translation>    дать ему номер на 1 больше, чем у клетки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    put it at the end of the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>    поставить его в конец очереди</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the queue is empty: the wave is done</source>
-        <translation type="unfinished"></translation>
+        <translation>очередь пуста: волна завершена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trace: begin at the end cell</source>
-        <translation type="unfinished"></translation>
+        <translation>путь: начать с клетки финиша</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the cell holds more than 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>пока номер клетки больше 1:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  go to the first neighbour holding one less</source>
-        <translation type="unfinished"></translation>
+        <translation>  перейти к первому соседу, меньшему на 1</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Pseudo-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдокод</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cell taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Взятая клетка:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Её номер:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина очереди:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oldest entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая в очереди:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Timeline:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шкала шагов:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала шагов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все шаги прогона, от запуска волны до конца; ползунок переводит прогон назад или вперёд.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Pseudo-&amp;code and words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Псевдокод и пояснения</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Words only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Только пояснения</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаги описываются в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Волны пока нет: её запускает «Шаг вперёд» или «Пуск волны», и здесь будет описан каждый шаг.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2; 0 — запуск волны.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause the wave to move along the timeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставьте волну на паузу, чтобы двигаться по шкале.</translation>
     </message>
 </context>
 <context>
@@ -1153,34 +1176,34 @@ Usage: </source>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+213"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Next &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее &amp;задание</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое &amp;задание</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зерно — целое число от 0 до 18446744073709551615.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уровень «%1», зерно %2: решено. «Следующее задание» даст зерно %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На поле: уровень «%1», зерно %2.</translation>
     </message>
 </context>
 <context>
@@ -1188,47 +1211,47 @@ Usage: </source>
     <message>
         <location line="-391"/>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложный</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уровень:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>from the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>по часам</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The same seed and difficulty always give the same exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одни и те же зерно и уровень всегда дают одно и то же задание.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>З&amp;ерно:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое &amp;задание</translation>
     </message>
 </context>
 <context>
@@ -1236,225 +1259,225 @@ Usage: </source>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-357"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
-        <translation type="unfinished"></translation>
+        <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>with Set Start or Set End, release over a cell to place the point there.</source>
-        <translation type="unfinished"></translation>
+        <translation>с «Задать старт» или «Задать финиш» отпустите кнопку мыши над клеткой, чтобы поставить туда точку.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z отменяет правку; Ctrl+Shift+Z или Ctrl+Y возвращает её.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C копирует поле как рисунок и как текст; Ctrl+V вставляет поле в режиме правки.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell&apos;s tooltip</source>
-        <translation type="unfinished"></translation>
+        <translation>В режиме просмотра Ctrl+Z отменяет шаг волны, а Ctrl+Y повторяет его; подсказка клетки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>says why it has its number; F3 shows the wave&apos;s tree; hover the queue to find a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>объясняет, откуда её номер; F3 показывает дерево волны; наведите мышь на очередь, чтобы найти клетку.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>F2 opens Practice: mark what the next step will number, and Next Step grades it.</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 открывает тренировку: отметьте, что пронумерует следующий шаг, а «Шаг вперёд» оценит ответ.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки: стена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки: старт</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: End point</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки: финиш</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим просмотра</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 - %2</source>
         <extracomment>The status line after an edit: %1 is the tool&apos;s status, %2 the cell edited.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>not set</source>
         <extracomment>Where the start or the end is when it lies outside the field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не задан</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A field of %1 by %2 cells. Start %3, end %4.</source>
         <extracomment>%1 and %2 are the field&apos;s width and height, %3 and %4 the start&apos;s and end&apos;s cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поле размером %1 на %2. Старт %3, финиш %4.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Курсор на клетке %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+39"/>
         <source>a wall</source>
-        <translation type="unfinished"></translation>
+        <translation>стена</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+39"/>
         <source>wave number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>номер волны %1</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>свободна</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>value %1</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>, the start</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, старт</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, the end</source>
         <extracomment>Added to what a cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, финиш</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cursor on %1: %2.</source>
         <extracomment>%1 is the keyboard&apos;s cell, %2 what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Курсор на клетке %1: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the start</source>
-        <translation type="unfinished"></translation>
+        <translation>старт</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the end</source>
-        <translation type="unfinished"></translation>
+        <translation>финиш</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>from %1</source>
         <extracomment>%1 is the cell whose step numbered this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>от %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not reached yet</source>
-        <translation type="unfinished"></translation>
+        <translation>волна ещё не дошла</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>недостижима</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>value %1, never entered by the wave</source>
         <extracomment>A value a field file gave, which is neither a wall nor a wave number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение %1, волна сюда не заходит</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>on the path</source>
-        <translation type="unfinished"></translation>
+        <translation>на пути</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>your guess</source>
-        <translation type="unfinished"></translation>
+        <translation>ваша отметка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>верно</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>missed</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>неверно</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A cell explained: %1 is the cell, %2 what it is and why, e.g. &quot;wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The cells waiting in the wave&apos;s queue, oldest first: in each column the position, the x and the y of one cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клетки, ждущие в очереди волны, от начала к концу: в каждом столбце — место в очереди, x и y одной клетки.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No valid path exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимого пути нет!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Start and/or End points not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задан старт и/или финиш</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unexpected error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденная ошибка.</translation>
     </message>
 </context>
 </TS>
