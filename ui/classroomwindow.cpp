@@ -22,6 +22,7 @@
 #include "clipboard.h"
 #include "field.h"
 #include "fieldview.h"
+#include "placement.h"
 #include "queue.h"
 #include "steptext.h"
 #include "waverecord.h"
@@ -82,15 +83,6 @@ enum class LegendKind : uint8_t { Wall, Free, Numbered, Start, End, Path, Taken,
 constexpr int RunningRefreshMs = 200;
 // The queue list stops here; a 50 x 50 field's wave front holds about 200.
 constexpr int MostListed = 300;
-
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() == text) {
-        return;
-    }
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
 
 // A cell's coordinates kept on one line.
 QString CellOnOneLine(CellCoord cell) {
@@ -375,6 +367,7 @@ void TClassroomWindow::fitTexts() {
                        static_cast<QWidget*>(keys)}) {
         w->setFixedWidth(panelWidth);
     }
+    KeepWrappedLines(*stepLine, panelWidth);
 }
 
 TClassroom::TClassroom(QWidget& mainWindow, const TFieldView& mainView, ClassroomCommands commands)
@@ -495,11 +488,12 @@ void TClassroom::refreshTexts() {
         return;
     }
     TClassroomWindow& w = *window_;
-    SetText(w.stepLine, StepLineText());
+    SetShownText(w.stepLine, StepLineText());
+    KeepWrappedLines(*w.stepLine, w.stepLine->width());
     const auto [taken, numbered] = StepCells();
     w.queueList->setText(QueueText(taken, numbered));
     const int32_t now = EditMode ? -1 : CurrentRecordedStep();
-    SetText(w.words, now < 0 ? QString() : StepWords(RecordedStep(now)));
+    SetShownText(w.words, now < 0 ? QString() : StepWords(RecordedStep(now)));
     emit w.field->cursorMoved();
 }
 

@@ -1,5 +1,7 @@
 #include "placement.h"
 
+#include <QAccessible>
+
 #include <algorithm>
 
 #include "windowtexts.h"
@@ -34,4 +36,17 @@ QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequen
     action->setShortcutContext(Qt::ApplicationShortcut);
     window->addAction(action);
     return action;
+}
+
+void SetShownText(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void KeepWrappedLines(QLabel& label, int width) {
+    label.setMinimumHeight(label.text().isEmpty() ? 0 : label.heightForWidth(width));
 }

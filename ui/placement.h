@@ -32,3 +32,9 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int left, int top, int wid
 // works from the program's other windows too (the Practice window, About), which act on the
 // main window's field; a modal box or dialog keeps it to itself while it is open.
 QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequence>& keys);
+
+// Sets a label's text, and tells screen readers when it changed.
+void SetShownText(QLabel* label, const QString& text);
+// Keeps room for every line of a word-wrapped label at `width`: a layout that gives it less
+// would cut its last lines, and a scroll area would not scroll to them.
+void KeepWrappedLines(QLabel& label, int width);

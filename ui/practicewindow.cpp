@@ -1,4 +1,5 @@
 #include "practicewindow.h"
+#include "placement.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -66,16 +67,6 @@ QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
     return label;
-}
-
-// Sets a label's text, and tells screen readers when it changed.
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() == text) {
-        return;
-    }
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace
@@ -403,32 +394,32 @@ void TPractice::refresh() {
     if (!window_) {
         return;
     }
-    SetText(window_->hint, PracticeText::Advice(question()));
+    SetShownText(window_->hint, PracticeText::Advice(question()));
     window_->questions->setEnabled(EditMode || !WaveDone);
-    SetText(window_->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
-    SetText(window_->runScore, PracticeText::RunScore(run_));
-    SetText(window_->totals, PracticeText::AllScore(totals_));
+    SetShownText(window_->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
+    SetShownText(window_->runScore, PracticeText::RunScore(run_));
+    SetShownText(window_->totals, PracticeText::AllScore(totals_));
     const std::optional<Exercise> shown = exercise();
     if (!shown) {
         offerNext_ = false;
     }
     window_->newExercise->setText(offerNext_ ? tr("Next &Exercise") : tr("New &Exercise"));
     if (seedRefused_) {
-        SetText(window_->exerciseShown,
-                tr("A seed is a whole number from 0 to 18446744073709551615."));
+        SetShownText(window_->exerciseShown,
+                     tr("A seed is a whole number from 0 to 18446744073709551615."));
     } else if (shown && offerNext_) {
         //: %1 is a difficulty, %2 and %3 seeds, e.g. "Medium, seed 12345: done. Next Exercise
         //: gives seed 12346."
-        SetText(window_->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
-                                            .arg(DifficultyText(shown->difficulty))
-                                            .arg(shown->seed)
-                                            .arg(ExerciseSeed(shown->seed, 2)));
+        SetShownText(window_->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
+                                                 .arg(DifficultyText(shown->difficulty))
+                                                 .arg(shown->seed)
+                                                 .arg(ExerciseSeed(shown->seed, 2)));
     } else if (shown) {
         //: %1 is a difficulty, %2 the seed that gives this exercise again.
-        SetText(window_->exerciseShown, tr("On the field: %1, seed %2.")
-                                            .arg(DifficultyText(shown->difficulty))
-                                            .arg(shown->seed));
+        SetShownText(window_->exerciseShown, tr("On the field: %1, seed %2.")
+                                                 .arg(DifficultyText(shown->difficulty))
+                                                 .arg(shown->seed));
     } else {
-        SetText(window_->exerciseShown, QString());
+        SetShownText(window_->exerciseShown, QString());
     }
 }

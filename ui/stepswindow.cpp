@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "application.h"
 #include "field.h"
 #include "path.h"
+#include "placement.h"
 #include "steptext.h"
 #include "waverecord.h"
 #include "wayland.h"
@@ -61,14 +63,18 @@ class StepsWindow {
     Q_DECLARE_TR_FUNCTIONS(StepsWindow)
 };
 
-// Sets a label's text, and tells screen readers when it changed.
-void SetText(QLabel* label, const QString& text) {
-    if (label->text() == text) {
+// The words keep every line in their scroll area: when they are longer than its room, the
+// scroll bar takes some of the width and they wrap to more lines.
+void FitWords(QLabel& words) {
+    const auto* area = qobject_cast<const QScrollArea*>(words.parentWidget()->parentWidget());
+    if (area == nullptr) {
         return;
     }
-    label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    const int width = area->width() - 2 * area->frameWidth();
+    KeepWrappedLines(words, width);
+    if (words.minimumHeight() > area->height() - 2 * area->frameWidth()) {
+        KeepWrappedLines(words, width - area->verticalScrollBar()->sizeHint().width());
+    }
 }
 
 // The lines a neighbour's test ran through, up to the one that decided it.
@@ -332,16 +338,17 @@ void TSteps::refresh() {
                         .join(QStringLiteral("\n\n"));
         }
     }
-    SetText(w.words, text);
+    SetShownText(w.words, text);
+    FitWords(*w.words);
     const Lines lines = LinesOf(step);
     w.showLines(lines.lit, lines.current);
 
     const QString none = StepsWindow::tr("none");
     const bool took = step.kind == WaveStepFacts::Kind::Took;
-    SetText(w.taken, took ? CellWords(step.cell) : none);
-    SetText(w.number, took ? QString::number(step.number) : none);
-    SetText(w.queueLength, now < 0 ? none : QString::number(step.queueLength));
-    SetText(w.oldest, step.queueLength > 0 ? CellWords(step.oldest) : none);
+    SetShownText(w.taken, took ? CellWords(step.cell) : none);
+    SetShownText(w.number, took ? QString::number(step.number) : none);
+    SetShownText(w.queueLength, now < 0 ? none : QString::number(step.queueLength));
+    SetShownText(w.oldest, step.queueLength > 0 ? CellWords(step.oldest) : none);
 
     {
         const QSignalBlocker quiet(w.timeline);
@@ -359,5 +366,5 @@ void TSteps::refresh() {
                 QLatin1Char(' ') + StepsWindow::tr("Pause the wave to move along the timeline.");
         }
     }
-    SetText(w.timelineText, where);
+    SetShownText(w.timelineText, where);
 }

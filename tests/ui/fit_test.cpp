@@ -211,6 +211,7 @@ class Fit : public FormTest {
     // The Practice, Steps and Classroom windows, each shown over a run with a path.
     void CheckOtherWindows(std::vector<Misfit>& misfits) {
         LoadField({"S..#", "#..E", "...."});
+        Perform("E");  // view mode, where Practice opens
         for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F5}) {
             form->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -228,7 +229,7 @@ class Fit : public FormTest {
             }
         };
         checkAll();
-        Perform("EN");
+        Perform("N");
         checkAll();
         RunWaveToCompletion();
         Perform("H");
@@ -260,11 +261,17 @@ INSTANTIATE_TEST_SUITE_P(Translations, FitLanguage,
                                              TranslatedLanguages().end()),
                          [](const auto& info) { return std::string(info.param); });
 
-// The English of the window fits as designed; the measure itself is sound.
+// The English of the windows fits as designed; the measure itself is sound.
 TEST_F(Fit, TheEnglishWindowHoldsEveryText) {
     Open(std::string("en"));
     std::vector<Misfit> misfits;
     CheckMainWindow(misfits);
+    EXPECT_TRUE(misfits.empty()) << "en:" << Describe(misfits);
+}
+
+TEST_F(Fit, TheEnglishOtherWindowsHoldEveryText) {
+    Open(std::string("en"));
+    std::vector<Misfit> misfits;
     CheckOtherWindows(misfits);
     EXPECT_TRUE(misfits.empty()) << "en:" << Describe(misfits);
 }
