@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/classroomwindow.cpp" line="+35"/>
         <source>Classroom</source>
         <translation>Klassenzimmer</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+28"/>
+        <location filename="../ui/commandline.cpp" line="+30"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [Optionen] [FILE]</translation>
     </message>
@@ -217,7 +217,7 @@ Ordner nicht beschreibbar war.
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
         <translation>--generate nimmt kein FILE, angegeben wurde aber »%1«.</translation>
     </message>
@@ -242,7 +242,7 @@ Ordner nicht beschreibbar war.
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+48"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Sehen Sie zu, wie der Wellenalgorithmus den kürzesten Weg im Gitter findet.
@@ -350,7 +350,17 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Mit --export: in der gut lesbaren Darstellung des Klassenzimmer-Fensters zeichnen: große, zentrierte Zahlen, Farben, die einen Graudruck überstehen, Spalten- und Zeilennummern.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
+        <translation>Das Programm in der Sprache CODE zeigen (etwa de, fr oder zh_CN; en für Englisch) statt in der des Desktops.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -370,7 +380,12 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
+        <source>--language takes one of %1, not &apos;%2&apos;.</source>
+        <translation>--language nimmt eine von %1, nicht »%2«.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
         <translation>Es kann nur ein FILE geöffnet werden; angegeben wurden %1: »%2«.</translation>
     </message>
@@ -400,7 +415,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--%1 ist nur zusammen mit --export möglich.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 wurde mehr als einmal angegeben.</translation>
     </message>
@@ -440,14 +455,14 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--scale braucht eine Zahl von 0.5 bis 8, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>
 Usage: </source>
         <translation>
 Aufruf: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Usage: %1
        %2
        %3
@@ -528,13 +543,13 @@ Aufruf: </translation>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+63"/>
+        <location filename="../ui/export.cpp" line="+64"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk-Feld</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+126"/>
         <source>the picture could not be made.</source>
         <translation>Das Bild konnte nicht erzeugt werden.</translation>
     </message>
@@ -706,7 +721,7 @@ Aufruf: </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+85"/>
+        <location filename="../ui/practicewindow.cpp" line="+76"/>
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
@@ -1021,7 +1036,7 @@ Aufruf: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+44"/>
+        <location filename="../ui/stepswindow.cpp" line="+46"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>nummeriere den Start mit 1, reihe ihn ein</translation>
     </message>
@@ -1086,7 +1101,7 @@ Aufruf: </translation>
         <translation>  gehe zum ersten Nachbarn mit 1 weniger</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Steps</source>
         <translation>Schritte</translation>
     </message>
@@ -1156,7 +1171,7 @@ Aufruf: </translation>
         <translation>Noch keine Welle: „Einzelschritt“ oder „Welle starten“ beginnt sie, und jeder Schritt wird hier erklärt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -1210,7 +1225,7 @@ Aufruf: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-391"/>
+        <location line="-381"/>
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
@@ -1225,7 +1240,7 @@ Aufruf: </translation>
         <translation>Schwer</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+69"/>
         <source>Exercise</source>
         <translation>Aufgabe</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/classroomwindow.cpp" line="+35"/>
         <source>Classroom</source>
         <translation>Aula</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+28"/>
+        <location filename="../ui/commandline.cpp" line="+30"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
@@ -216,7 +216,7 @@ de comandos o no se pudo escribir la carpeta.
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
         <translation>--generate no lleva FILE, pero se indicó &apos;%1&apos;.</translation>
     </message>
@@ -241,7 +241,7 @@ de comandos o no se pudo escribir la carpeta.
         <translation>--seed necesita un número entero de 0 a 18446744073709551615, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+48"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Observa cómo el algoritmo de onda halla el camino más corto en una cuadrícula.
@@ -349,7 +349,17 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --export: dibuja el aspecto legible de la ventana Aula: números grandes y centrados, colores que resisten la impresión en gris, números de columna y de fila.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
+        <translation>Muestra el programa en el idioma CODE (como de, fr o zh_CN; en para inglés) en lugar del idioma del escritorio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>value</source>
         <translation>valor</translation>
     </message>
@@ -369,7 +379,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
+        <source>--language takes one of %1, not &apos;%2&apos;.</source>
+        <translation>--language admite uno de %1, no &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
         <translation>Solo se puede abrir un FILE; se indicaron %1: &apos;%2&apos;.</translation>
     </message>
@@ -399,7 +414,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--%1 solo va con --export.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 se indicó más de una vez.</translation>
     </message>
@@ -439,14 +454,14 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--scale necesita un número de 0.5 a 8, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>
 Usage: </source>
         <translation>
 Uso: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Usage: %1
        %2
        %3
@@ -527,13 +542,13 @@ Uso: </translation>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+63"/>
+        <location filename="../ui/export.cpp" line="+64"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Campo de Ripplewalk</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+126"/>
         <source>the picture could not be made.</source>
         <translation>no se pudo crear la imagen.</translation>
     </message>
@@ -705,7 +720,7 @@ Uso: </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+85"/>
+        <location filename="../ui/practicewindow.cpp" line="+76"/>
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
@@ -1020,7 +1035,7 @@ Uso: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+44"/>
+        <location filename="../ui/stepswindow.cpp" line="+46"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
@@ -1085,7 +1100,7 @@ Uso: </translation>
         <translation>  ir a la primera vecina con uno menos</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Steps</source>
         <translation>Pasos</translation>
     </message>
@@ -1155,7 +1170,7 @@ Uso: </translation>
         <translation>Aún no hay onda: Próximo paso o Lanzar onda la inicializan, y aquí se explica cada paso.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
@@ -1209,7 +1224,7 @@ Uso: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-391"/>
+        <location line="-381"/>
         <source>Easy</source>
         <translation>Fácil</translation>
     </message>
@@ -1224,7 +1239,7 @@ Uso: </translation>
         <translation>Difícil</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+69"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/classroomwindow.cpp" line="+35"/>
         <source>Classroom</source>
         <translation>Vue classe</translation>
     </message>
@@ -45,12 +45,12 @@
     <message>
         <location line="+2"/>
         <source>Edit mode: the field as it is being edited</source>
-        <translation>Mode édition : la grille en cours de modification</translation>
+        <translation>Mode édition&#xa0;: la grille en cours de modification</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
-        <translation>Aucune onde pour l&apos;instant : Espace fait la première étape, Entrée propage l&apos;onde</translation>
+        <translation>Aucune onde pour l&apos;instant&#xa0;: Espace fait la première étape, Entrée propage l&apos;onde</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -62,7 +62,7 @@
         <location line="+3"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation>Étape %1 sur %2 · la file est vide : l&apos;onde est terminée</translation>
+        <translation>Étape %1 sur %2 · la file est vide&#xa0;: l&apos;onde est terminée</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -72,17 +72,17 @@
     <message>
         <location line="+1"/>
         <source>1 cell waiting</source>
-        <translation>1 case en attente</translation>
+        <translation>1&#xa0;case en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells waiting</source>
-        <translation>%1 cases en attente</translation>
+        <translation>%1&#xa0;cases en attente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue, oldest first:</source>
-        <translation>File, la plus ancienne d&apos;abord :</translation>
+        <translation>File, la plus ancienne d&apos;abord&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -104,7 +104,7 @@
     <message>
         <location line="+1"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · F11 : plein écran · F5 : fermer</translation>
+        <translation>Espace&#xa0;: Pas&#xa0;à&#xa0;pas · Entrée&#xa0;: Propager · Début&#xa0;: retour à l&apos;initialisation · Fin&#xa0;: jusqu&apos;à la fin · F11&#xa0;: plein écran · F5&#xa0;: fermer</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+28"/>
+        <location filename="../ui/commandline.cpp" line="+30"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [options] [FILE]</translation>
     </message>
@@ -197,18 +197,18 @@ the picture could not be written. --generate ends with 0 once every file is writ
 and 2 when the command line was refused or the folder could not be written.
 </source>
         <translation>
-Exemples :
+Exemples&#xa0;:
   ripplewalk maze.txt
       Ouvre la fenêtre avec la grille de maze.txt.
   ripplewalk --solve maze.txt
-      Affiche la grille numérotée et le chemin ; --json les donne en JSON.
+      Affiche la grille numérotée et le chemin&#xa0;; --json les donne en JSON.
   ripplewalk --export wave.png --step 5 --scale 2 maze.txt
       Dessine la grille après l&apos;initialisation et 5 étapes, en taille double.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Écrit 20 grilles d&apos;exercice difficiles dans le dossier class.
 
 --solve et --export n&apos;ont pas besoin d&apos;écran. Ils renvoient 0 en cas de réussite
-(--solve : un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
+(--solve&#xa0;: un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
 --export avec --run), et 2 si la ligne de commande ou le fichier a été refusé,
 si le départ ou l&apos;arrivée est hors de la grille, ou si l&apos;image n&apos;a pas pu être
 écrite. --generate renvoie 0 une fois tous les fichiers écrits, et 2 si la ligne
@@ -216,9 +216,9 @@ de commande a été refusée ou si le dossier n&apos;a pas pu être écrit.
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation>--generate ne prend pas de FILE, mais « %1 » a été donné.</translation>
+        <translation>--generate ne prend pas de FILE, mais «&#xa0;%1&#xa0;» a été donné.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -228,20 +228,20 @@ de commande a été refusée ou si le dossier n&apos;a pas pu être écrit.
     <message>
         <location line="+6"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation>--count attend un nombre entier de 1 à %1, pas « %2 ».</translation>
+        <translation>--count attend un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
-        <translation>--difficulty vaut easy, medium ou hard, pas « %1 ».</translation>
+        <translation>--difficulty vaut easy, medium ou hard, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &apos;%1&apos;.</source>
-        <translation>--seed attend un nombre entier de 0 à 18446744073709551615, pas « %1 ».</translation>
+        <translation>--seed attend un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+48"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Regardez l&apos;algorithme de propagation d&apos;onde trouver le plus court chemin
@@ -266,17 +266,17 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+6"/>
         <source>With --solve: print one JSON object instead.</source>
-        <translation>Avec --solve : affiche plutôt un seul objet JSON.</translation>
+        <translation>Avec --solve&#xa0;: affiche plutôt un seul objet JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --solve: tell every step of the wave and of the path in words, or add them to the JSON as &quot;steps&quot;.</source>
-        <translation>Avec --solve : raconte en mots chaque étape de l&apos;onde et du chemin, ou les ajoute au JSON sous &quot;steps&quot;.</translation>
+        <translation>Avec --solve&#xa0;: raconte en mots chaque étape de l&apos;onde et du chemin, ou les ajoute au JSON sous &quot;steps&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
-        <translation>Dessine la grille de FILE comme la fenêtre l&apos;affiche, sans fenêtre, dans OUT : un fichier .png, .svg ou .pdf.</translation>
+        <translation>Dessine la grille de FILE comme la fenêtre l&apos;affiche, sans fenêtre, dans OUT&#xa0;: un fichier .png, .svg ou .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -286,12 +286,12 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+3"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
-        <translation>Avec --export : propage d&apos;abord l&apos;onde jusqu&apos;au bout et trace le chemin.</translation>
+        <translation>Avec --export&#xa0;: propage d&apos;abord l&apos;onde jusqu&apos;au bout et trace le chemin.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation>Avec --export : montre la grille après l&apos;initialisation et N étapes de l&apos;onde, telle que la laissent N + 1 appuis sur Pas à pas.</translation>
+        <translation>Avec --export&#xa0;: montre la grille après l&apos;initialisation et N étapes de l&apos;onde, telle que la laissent N + 1 appuis sur Pas&#xa0;à&#xa0;pas.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -302,7 +302,7 @@ sont aussi acceptées.</translation>
     <message>
         <location line="-16"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>Avec --export : l&apos;échelle de l&apos;image (1 : %1 x %2 pixels), de 0.5 à 8.</translation>
+        <translation>Avec --export&#xa0;: l&apos;échelle de l&apos;image (1&#xa0;: %1 x %2 pixels), de 0.5 à 8.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -312,7 +312,7 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+3"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
-        <translation>Écrit de nouvelles grilles d&apos;exercice dans le dossier DIR, tirées d&apos;une graine ; les mêmes options écrivent toujours les mêmes fichiers.</translation>
+        <translation>Écrit de nouvelles grilles d&apos;exercice dans le dossier DIR, tirées d&apos;une graine&#xa0;; les mêmes options écrivent toujours les mêmes fichiers.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -322,12 +322,12 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+3"/>
         <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation>Avec --generate : le nombre de grilles, de 1 à 1000 (1 par défaut).</translation>
+        <translation>Avec --generate&#xa0;: le nombre de grilles, de 1 à 1000 (1 par défaut).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation>Avec --generate : easy (par défaut), medium ou hard.</translation>
+        <translation>Avec --generate&#xa0;: easy (par défaut), medium ou hard.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -337,7 +337,7 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+3"/>
         <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation>Avec --generate : la graine de la première grille, un nombre entier de 0 à 18446744073709551615 ; les grilles suivantes prennent les graines suivantes. Par défaut, tirée de l&apos;horloge et affichée.</translation>
+        <translation>Avec --generate&#xa0;: la graine de la première grille, un nombre entier de 0 à 18446744073709551615&#xa0;; les grilles suivantes prennent les graines suivantes. Par défaut, tirée de l&apos;horloge et affichée.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -347,10 +347,20 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+3"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>Avec --export : dessine l&apos;aspect lisible de la fenêtre Vue classe : grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes.</translation>
+        <translation>Avec --export&#xa0;: dessine l&apos;aspect lisible de la fenêtre Vue classe&#xa0;: grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
+        <translation>Affiche le programme dans la langue CODE (par exemple de, fr ou zh_CN ; en pour l&apos;anglais) au lieu de celle du bureau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
@@ -362,7 +372,7 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+1"/>
         <source>A field file: opened once the window is shown, or solved or drawn.</source>
-        <translation>Un fichier de grille : ouvert une fois la fenêtre affichée, ou bien résolu ou dessiné.</translation>
+        <translation>Un fichier de grille&#xa0;: ouvert une fois la fenêtre affichée, ou bien résolu ou dessiné.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -370,14 +380,19 @@ sont aussi acceptées.</translation>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
+        <source>--language takes one of %1, not &apos;%2&apos;.</source>
+        <translation>--language vaut l&apos;une de %1, pas « %2 ».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
-        <translation>Un seul FILE peut être ouvert ; %1 ont été donnés : « %2 ».</translation>
+        <translation>Un seul FILE peut être ouvert&#xa0;; %1 ont été donnés&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;, &apos;</source>
-        <translation> », « </translation>
+        <translation>&#xa0;», «&#xa0;</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -400,7 +415,7 @@ sont aussi acceptées.</translation>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --export.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 a été donné plus d&apos;une fois.</translation>
     </message>
@@ -427,33 +442,33 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+7"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
-        <translation>--export écrit un fichier .png, .svg ou .pdf, pas « %1 ».</translation>
+        <translation>--export écrit un fichier .png, .svg ou .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation>--step attend un nombre entier à partir de 0, pas « %1 ».</translation>
+        <translation>--step attend un nombre entier à partir de 0, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
-        <translation>--scale attend un nombre de 0.5 à 8, pas « %1 ».</translation>
+        <translation>--scale attend un nombre de 0.5 à 8, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>
 Usage: </source>
         <translation>
-Usage : </translation>
+Usage&#xa0;: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Usage: %1
        %2
        %3
        %4
 </source>
-        <translation>Usage :
+        <translation>Usage&#xa0;:
   %1
   %2
   %3
@@ -464,7 +479,7 @@ Usage : </translation>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
-        <translation>graine : %1</translation>
+        <translation>graine&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -474,7 +489,7 @@ Usage : </translation>
     <message>
         <location line="+15"/>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -529,13 +544,13 @@ Usage : </translation>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+63"/>
+        <location filename="../ui/export.cpp" line="+64"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Grille Ripplewalk</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+126"/>
         <source>the picture could not be made.</source>
         <translation>l&apos;image n&apos;a pas pu être créée.</translation>
     </message>
@@ -543,31 +558,31 @@ Usage : </translation>
         <location filename="../ui/headless.cpp" line="+42"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
-        <translation>impossible d&apos;écrire « %1 » : %2</translation>
+        <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
-        <translation>(%1, %2) contient %3, venu du fichier et non donné par l&apos;onde ; le chemin ne peut pas y passer.</translation>
+        <translation>(%1, %2) contient %3, venu du fichier et non donné par l&apos;onde&#xa0;; le chemin ne peut pas y passer.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
-        <translation>chemin :</translation>
+        <translation>chemin&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>length: %1</source>
         <extracomment>After the path: %1 is its number of steps.</extracomment>
-        <translation>longueur : %1</translation>
+        <translation>longueur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
-        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -626,7 +641,7 @@ Usage : </translation>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation>Délai :</translation>
+        <translation>Délai&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -651,7 +666,7 @@ Usage : </translation>
     <message>
         <location line="+1"/>
         <source>Edit Contorls:</source>
-        <translation>Édition :</translation>
+        <translation>Édition&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -707,7 +722,7 @@ Usage : </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+85"/>
+        <location filename="../ui/practicewindow.cpp" line="+76"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
@@ -735,17 +750,17 @@ Usage : </translation>
         <location filename="../ui/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
-        <translation>%1 : réponses %2, sans faute %3 ; cases justes %4, oubliées %5, fausses %6.</translation>
+        <translation>%1&#xa0;: réponses %2, sans faute %3&#xa0;; cases justes %4, oubliées %5, fausses %6.</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
-        <translation>L&apos;entraînement se fait en mode affichage : appuyez sur Mode édition pour continuer.</translation>
+        <translation>L&apos;entraînement se fait en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave is running, so marks would be overtaken: pause it, or let it finish, to make guesses.</source>
-        <translation>L&apos;onde est en cours et dépasserait vos marques : mettez-la en pause, ou laissez-la finir, pour répondre.</translation>
+        <translation>L&apos;onde est en cours et dépasserait vos marques&#xa0;: mettez-la en pause, ou laissez-la finir, pour répondre.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -755,22 +770,22 @@ Usage : </translation>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step puts in the queue, then press Next Step.</source>
-        <translation>Marquez la case que le premier appui sur Pas à pas met dans la file, puis appuyez sur Pas à pas.</translation>
+        <translation>Marquez la case que le premier appui sur Pas&#xa0;à&#xa0;pas met dans la file, puis appuyez sur Pas&#xa0;à&#xa0;pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark the one cell the next step takes from the queue, then press Next Step or Ctrl+Y.</source>
-        <translation>Marquez la seule case que la prochaine étape retire de la file, puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
+        <translation>Marquez la seule case que la prochaine étape retire de la file, puis appuyez sur Pas&#xa0;à&#xa0;pas ou Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mark the cell that the first press of Next Step numbers, then press Next Step.</source>
-        <translation>Marquez la case que numérote le premier appui sur Pas à pas, puis appuyez sur Pas à pas.</translation>
+        <translation>Marquez la case que numérote le premier appui sur Pas&#xa0;à&#xa0;pas, puis appuyez sur Pas&#xa0;à&#xa0;pas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark every cell the next step numbers (none, if it numbers none), then press Next Step or Ctrl+Y.</source>
-        <translation>Marquez chaque case que numérote la prochaine étape (aucune, si elle n&apos;en numérote aucune), puis appuyez sur Pas à pas ou Ctrl+Y.</translation>
+        <translation>Marquez chaque case que numérote la prochaine étape (aucune, si elle n&apos;en numérote aucune), puis appuyez sur Pas&#xa0;à&#xa0;pas ou Ctrl+Y.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -786,12 +801,12 @@ Usage : </translation>
     <message>
         <location line="+6"/>
         <source>Seeding:</source>
-        <translation>Initialisation :</translation>
+        <translation>Initialisation&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first press puts the start in the queue; the next one takes it.</source>
-        <translation>Le premier appui met le départ dans la file ; le suivant l&apos;en retire.</translation>
+        <translation>Le premier appui met le départ dans la file&#xa0;; le suivant l&apos;en retire.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -802,13 +817,13 @@ Usage : </translation>
         <location line="+4"/>
         <source>Step %1:</source>
         <extracomment>%1 is the wave step&apos;s number.</extracomment>
-        <translation>Étape %1 :</translation>
+        <translation>Étape %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The wave takes the oldest cell, the first in the queue: %1.</source>
         <extracomment>%1 is the cell the step took.</extracomment>
-        <translation>L&apos;onde retire la case la plus ancienne, la première de la file : %1.</translation>
+        <translation>L&apos;onde retire la case la plus ancienne, la première de la file&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -825,7 +840,7 @@ Usage : </translation>
     <message>
         <location line="+4"/>
         <source>Last step:</source>
-        <translation>Dernière étape :</translation>
+        <translation>Dernière étape&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -835,12 +850,12 @@ Usage : </translation>
     <message>
         <location line="+3"/>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
-        <translation>Depuis l&apos;arrivée, il va vers un voisin qui contient un de moins ; entre voisins égaux, la colonne de gauche passe d&apos;abord, puis la case du haut.</translation>
+        <translation>Depuis l&apos;arrivée, il va vers un voisin qui contient un de moins&#xa0;; entre voisins égaux, la colonne de gauche passe d&apos;abord, puis la case du haut.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -872,7 +887,7 @@ Usage : </translation>
         <location line="+5"/>
         <source>Practice: %1</source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
-        <translation>Entraînement : %1</translation>
+        <translation>Entraînement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -925,13 +940,13 @@ Usage : </translation>
         <location line="+11"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
-        <translation>Initialisation : le départ %1 reçoit 1 et est mis dans la file, où il attend seul.</translation>
+        <translation>Initialisation&#xa0;: le départ %1 reçoit 1 et est mis dans la file, où il attend seul.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Step %1 found the queue empty: the wave is done.</source>
         <extracomment>%1 is the step&apos;s number.</extracomment>
-        <translation>Étape %1 : la file est vide, l&apos;onde est terminée.</translation>
+        <translation>Étape %1&#xa0;: la file est vide, l&apos;onde est terminée.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -964,13 +979,13 @@ Usage : </translation>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
-        <translation>Étape %1 : %2, qui contient %3, sort de la file.</translation>
+        <translation>Étape %1&#xa0;: %2, qui contient %3, sort de la file.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <location line="+0"/>
@@ -981,7 +996,7 @@ Usage : </translation>
         <location line="+8"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
-        <translation>Depuis %1, qui contient %2, aucun voisin ne contient %3 : le chemin ne peut pas continuer.</translation>
+        <translation>Depuis %1, qui contient %2, aucun voisin ne contient %3&#xa0;: le chemin ne peut pas continuer.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -993,25 +1008,25 @@ Usage : </translation>
         <location line="+8"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
-        <translation>Depuis %1, qui contient %2, les voisins %3 contiennent %4 ; le chemin va vers %5, le premier d&apos;entre eux dans l&apos;ordre fixe : la colonne de gauche d&apos;abord, puis la case du haut.</translation>
+        <translation>Depuis %1, qui contient %2, les voisins %3 contiennent %4&#xa0;; le chemin va vers %5, le premier d&apos;entre eux dans l&apos;ordre fixe&#xa0;: la colonne de gauche d&apos;abord, puis la case du haut.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 holds 1: the path has reached the start.</source>
         <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
-        <translation>%1 contient 1 : le chemin a atteint le départ.</translation>
+        <translation>%1 contient 1&#xa0;: le chemin a atteint le départ.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
-        <translation>Le chemin : l&apos;arrivée %1 est aussi le départ, et le chemin se réduit à cette case.</translation>
+        <translation>Le chemin&#xa0;: l&apos;arrivée %1 est aussi le départ, et le chemin se réduit à cette case.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
-        <translation>Le chemin : l&apos;arrivée %1 n&apos;a pas de numéro d&apos;onde, il n&apos;y a donc pas de chemin.</translation>
+        <translation>Le chemin&#xa0;: l&apos;arrivée %1 n&apos;a pas de numéro d&apos;onde, il n&apos;y a donc pas de chemin.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1022,14 +1037,14 @@ Usage : </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+44"/>
+        <location filename="../ui/stepswindow.cpp" line="+46"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the queue is not empty:</source>
-        <translation>tant que la file n&apos;est pas vide :</translation>
+        <translation>tant que la file n&apos;est pas vide&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1039,22 +1054,22 @@ Usage : </translation>
     <message>
         <location line="+1"/>
         <source>  for each of its 8 neighbours, in order:</source>
-        <translation>  pour ses 8 voisins, dans l&apos;ordre :</translation>
+        <translation>  pour ses 8 voisins, dans l&apos;ordre&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it lies outside the field: skip it</source>
-        <translation>    s&apos;il est hors de la grille : l&apos;ignorer</translation>
+        <translation>    s&apos;il est hors de la grille&#xa0;: l&apos;ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it is a wall: skip it</source>
-        <translation>    si c&apos;est un mur : l&apos;ignorer</translation>
+        <translation>    si c&apos;est un mur&#xa0;: l&apos;ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>    if it holds a number: skip it</source>
-        <translation>    s&apos;il contient un numéro : l&apos;ignorer</translation>
+        <translation>    s&apos;il contient un numéro&#xa0;: l&apos;ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1069,17 +1084,17 @@ Usage : </translation>
     <message>
         <location line="+1"/>
         <source>the queue is empty: the wave is done</source>
-        <translation>la file est vide : l&apos;onde est terminée</translation>
+        <translation>la file est vide&#xa0;: l&apos;onde est terminée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trace: begin at the end cell</source>
-        <translation>tracer : partir de la case d&apos;arrivée</translation>
+        <translation>tracer&#xa0;: partir de la case d&apos;arrivée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>while the cell holds more than 1:</source>
-        <translation>tant que la case contient plus de 1 :</translation>
+        <translation>tant que la case contient plus de 1&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1087,7 +1102,7 @@ Usage : </translation>
         <translation>  aller au premier voisin ayant un de moins</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Steps</source>
         <translation>Étapes</translation>
     </message>
@@ -1104,27 +1119,27 @@ Usage : </translation>
     <message>
         <location line="+3"/>
         <source>Cell taken:</source>
-        <translation>Case retirée :</translation>
+        <translation>Case retirée&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its number:</source>
-        <translation>Son numéro :</translation>
+        <translation>Son numéro&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Queue length:</source>
-        <translation>Longueur de la file :</translation>
+        <translation>Longueur de la file&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oldest entry:</source>
-        <translation>Plus ancienne entrée :</translation>
+        <translation>Plus ancienne entrée&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Timeline:</source>
-        <translation>&amp;Frise chronologique :</translation>
+        <translation>&amp;Frise chronologique&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1134,7 +1149,7 @@ Usage : </translation>
     <message>
         <location line="+1"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
-        <translation>Chaque étape du déroulement, de l&apos;initialisation à la fin ; la déplacer fait reculer ou avancer le déroulement.</translation>
+        <translation>Chaque étape du déroulement, de l&apos;initialisation à la fin&#xa0;; la déplacer fait reculer ou avancer le déroulement.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1149,15 +1164,15 @@ Usage : </translation>
     <message>
         <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
-        <translation>Les étapes sont racontées en mode affichage : appuyez sur Mode édition pour continuer.</translation>
+        <translation>Les étapes sont racontées en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
-        <translation>Aucune onde pour l&apos;instant : Pas à pas ou Propager la lance, et chaque étape est racontée ici.</translation>
+        <translation>Aucune onde pour l&apos;instant&#xa0;: Pas&#xa0;à&#xa0;pas ou Propager la lance, et chaque étape est racontée ici.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>none</source>
         <translation>néant</translation>
     </message>
@@ -1165,7 +1180,7 @@ Usage : </translation>
         <location line="+17"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
-        <translation>Étape %1 sur %2 ; 0 est l&apos;initialisation.</translation>
+        <translation>Étape %1 sur %2&#xa0;; 0 est l&apos;initialisation.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1178,7 +1193,7 @@ Usage : </translation>
     <message>
         <location filename="../ui/practicewindow.cpp" line="+213"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
-        <translation>Le vôtre est un autre plus court chemin ; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
+        <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -1199,19 +1214,19 @@ Usage : </translation>
         <location line="+4"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
-        <translation>%1, graine %2 : terminé. Exercice suivant donne la graine %3.</translation>
+        <translation>%1, graine %2&#xa0;: terminé. Exercice suivant donne la graine %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
-        <translation>Sur la grille : %1, graine %2.</translation>
+        <translation>Sur la grille&#xa0;: %1, graine %2.</translation>
     </message>
 </context>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-391"/>
+        <location line="-381"/>
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
@@ -1226,14 +1241,14 @@ Usage : </translation>
         <translation>Difficile</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+69"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Difficulty:</source>
-        <translation>&amp;Difficulté :</translation>
+        <translation>&amp;Difficulté&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1248,7 +1263,7 @@ Usage : </translation>
     <message>
         <location line="+1"/>
         <source>&amp;Seed:</source>
-        <translation>&amp;Graine :</translation>
+        <translation>&amp;Graine&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1261,7 +1276,7 @@ Usage : </translation>
     <message>
         <location filename="../ui/windowtexts.cpp" line="-357"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
-        <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer) ;</translation>
+        <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer)&#xa0;;</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1271,27 +1286,27 @@ Usage : </translation>
     <message>
         <location line="+2"/>
         <source>Ctrl+Z undoes an edit; Ctrl+Shift+Z or Ctrl+Y redoes it.</source>
-        <translation>Ctrl+Z annule une modification ; Ctrl+Maj+Z ou Ctrl+Y la rétablit.</translation>
+        <translation>Ctrl+Z annule une modification&#xa0;; Ctrl+Maj+Z ou Ctrl+Y la rétablit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ctrl+C copies the field as a picture and as text; Ctrl+V pastes a field in edit mode.</source>
-        <translation>Ctrl+C copie la grille en image et en texte ; Ctrl+V colle une grille en mode édition.</translation>
+        <translation>Ctrl+C copie la grille en image et en texte&#xa0;; Ctrl+V colle une grille en mode édition.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In view mode, Ctrl+Z takes back a wave step and Ctrl+Y steps again; a cell&apos;s tooltip</source>
-        <translation>En mode affichage, Ctrl+Z annule une étape de l&apos;onde et Ctrl+Y la refait ; l&apos;infobulle d&apos;une case</translation>
+        <translation>En mode affichage, Ctrl+Z annule une étape de l&apos;onde et Ctrl+Y la refait&#xa0;; l&apos;infobulle d&apos;une case</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>says why it has its number; F3 shows the wave&apos;s tree; hover the queue to find a cell.</source>
-        <translation>explique pourquoi elle a son numéro ; F3 montre l&apos;arbre de l&apos;onde ; survolez la file pour trouver une case.</translation>
+        <translation>explique pourquoi elle a son numéro&#xa0;; F3 montre l&apos;arbre de l&apos;onde&#xa0;; survolez la file pour trouver une case.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>F2 opens Practice: mark what the next step will number, and Next Step grades it.</source>
-        <translation>F2 ouvre Entraînement : marquez ce que la prochaine étape va numéroter, et Pas à pas corrige.</translation>
+        <translation>F2 ouvre Entraînement&#xa0;: marquez ce que la prochaine étape va numéroter, et Pas&#xa0;à&#xa0;pas corrige.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1301,17 +1316,17 @@ Usage : </translation>
     <message>
         <location line="+1"/>
         <source>Edit mode: Wall</source>
-        <translation>Mode édition : mur</translation>
+        <translation>Mode édition&#xa0;: mur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: Start point</source>
-        <translation>Mode édition : point de départ</translation>
+        <translation>Mode édition&#xa0;: point de départ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit mode: End point</source>
-        <translation>Mode édition : point d&apos;arrivée</translation>
+        <translation>Mode édition&#xa0;: point d&apos;arrivée</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -1386,7 +1401,7 @@ Usage : </translation>
         <location line="+3"/>
         <source>Cursor on %1: %2.</source>
         <extracomment>%1 is the keyboard&apos;s cell, %2 what it holds.</extracomment>
-        <translation>Curseur sur %1 : %2.</translation>
+        <translation>Curseur sur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1449,7 +1464,7 @@ Usage : </translation>
         <location line="+7"/>
         <source>%1: %2</source>
         <extracomment>A cell explained: %1 is the cell, %2 what it is and why, e.g. &quot;wave number 4, from (4, 2)&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1464,12 +1479,12 @@ Usage : </translation>
     <message>
         <location line="+4"/>
         <source>The cells waiting in the wave&apos;s queue, oldest first: in each column the position, the x and the y of one cell.</source>
-        <translation>Les cases qui attendent dans la file de l&apos;onde, la plus ancienne d&apos;abord : dans chaque colonne, la position, le x et le y d&apos;une case.</translation>
+        <translation>Les cases qui attendent dans la file de l&apos;onde, la plus ancienne d&apos;abord&#xa0;: dans chaque colonne, la position, le x et le y d&apos;une case.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No valid path exists!</source>
-        <translation>Aucun chemin valide n&apos;existe !</translation>
+        <translation>Aucun chemin valide n&apos;existe&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>

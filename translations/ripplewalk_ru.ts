@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/classroomwindow.cpp" line="+35"/>
         <source>Classroom</source>
         <translation>Классная доска</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+28"/>
+        <location filename="../ui/commandline.cpp" line="+30"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [параметры] [FILE]</translation>
     </message>
@@ -216,7 +216,7 @@ and 2 when the command line was refused or the folder could not be written.
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
         <translation>--generate не принимает FILE, а указан &apos;%1&apos;.</translation>
     </message>
@@ -241,7 +241,7 @@ and 2 when the command line was refused or the folder could not be written.
         <translation>Для --seed нужно целое число от 0 до 18446744073709551615, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+48"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Посмотрите, как волновой алгоритм находит кратчайший путь на клетчатом поле.
@@ -349,7 +349,17 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --export: рисовать в крупном виде окна «Классная доска»: большие числа по центру клеток, цвета, различимые при серой печати, номера столбцов и строк.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
+        <translation>Показывать программу на языке CODE (например, de, fr или zh_CN; en — английский) вместо языка рабочего стола.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>value</source>
         <translation>значение</translation>
     </message>
@@ -369,7 +379,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
+        <source>--language takes one of %1, not &apos;%2&apos;.</source>
+        <translation>--language принимает один из кодов %1, а не &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
         <translation>Открыть можно только один FILE, а указано %1: &apos;%2&apos;.</translation>
     </message>
@@ -399,7 +414,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--%1 используется только с --export.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 указан больше одного раза.</translation>
     </message>
@@ -439,14 +454,14 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Для --scale нужно число от 0.5 до 8, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>
 Usage: </source>
         <translation>
 Запуск: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Usage: %1
        %2
        %3
@@ -527,13 +542,13 @@ Usage: </source>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+63"/>
+        <location filename="../ui/export.cpp" line="+64"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Поле Ripplewalk</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+126"/>
         <source>the picture could not be made.</source>
         <translation>не удалось построить рисунок.</translation>
     </message>
@@ -705,7 +720,7 @@ Usage: </source>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+85"/>
+        <location filename="../ui/practicewindow.cpp" line="+76"/>
         <source>Practice</source>
         <translation>Тренировка</translation>
     </message>
@@ -1020,7 +1035,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+44"/>
+        <location filename="../ui/stepswindow.cpp" line="+46"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
@@ -1085,7 +1100,7 @@ Usage: </source>
         <translation>  перейти к первому соседу, меньшему на 1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Steps</source>
         <translation>Шаги</translation>
     </message>
@@ -1155,7 +1170,7 @@ Usage: </source>
         <translation>Волны пока нет: её запускает «Шаг вперёд» или «Пуск волны», и здесь будет описан каждый шаг.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>none</source>
         <translation>нет</translation>
     </message>
@@ -1209,7 +1224,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-391"/>
+        <location line="-381"/>
         <source>Easy</source>
         <translation>Лёгкий</translation>
     </message>
@@ -1224,7 +1239,7 @@ Usage: </source>
         <translation>Сложный</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+69"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/classroomwindow.cpp" line="+35"/>
         <source>Classroom</source>
         <translation>课堂</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+28"/>
+        <location filename="../ui/commandline.cpp" line="+30"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [选项] [FILE]</translation>
     </message>
@@ -214,7 +214,7 @@ and 2 when the command line was refused or the folder could not be written.
 </translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
         <translation>--generate 不接受 FILE，但给出了 &apos;%1&apos;。</translation>
     </message>
@@ -239,7 +239,7 @@ and 2 when the command line was refused or the folder could not be written.
         <translation>--seed 需要 0 到 18446744073709551615 之间的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+48"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>观看波算法在网格上寻找最短路径。
@@ -357,7 +357,18 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 居中的大号数字、灰度打印后仍可分辨的颜色、列号和行号。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
+        <translation>以语言 CODE（如 de、fr 或 zh_CN；en 为英语）
+显示程序，而不使用桌面的语言。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>value</source>
         <translation>值</translation>
     </message>
@@ -377,7 +388,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
+        <source>--language takes one of %1, not &apos;%2&apos;.</source>
+        <translation>--language 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Only one FILE can be opened; %1 were given: &apos;%2&apos;.</source>
         <translation>只能打开一个 FILE，但给出了 %1 个：&apos;%2&apos;。</translation>
     </message>
@@ -407,7 +423,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--%1 只能与 --export 一起使用。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 被给出了不止一次。</translation>
     </message>
@@ -447,14 +463,14 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>
 Usage: </source>
         <translation>
 用法: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Usage: %1
        %2
        %3
@@ -535,13 +551,13 @@ Usage: </source>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+63"/>
+        <location filename="../ui/export.cpp" line="+64"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk 网格</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+126"/>
         <source>the picture could not be made.</source>
         <translation>无法生成图片。</translation>
     </message>
@@ -713,7 +729,7 @@ Usage: </source>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+85"/>
+        <location filename="../ui/practicewindow.cpp" line="+76"/>
         <source>Practice</source>
         <translation>练习</translation>
     </message>
@@ -1028,7 +1044,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+44"/>
+        <location filename="../ui/stepswindow.cpp" line="+46"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>将起点标为 1 并放入队列</translation>
     </message>
@@ -1093,7 +1109,7 @@ Usage: </source>
         <translation>  走到第一个值小 1 的相邻格子</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+89"/>
         <source>Steps</source>
         <translation>步骤</translation>
     </message>
@@ -1163,7 +1179,7 @@ Usage: </source>
         <translation>还没有波：按“下一步”或“运行波”开始初始步，每一步都会在这里讲解。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>none</source>
         <translation>无</translation>
     </message>
@@ -1217,7 +1233,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-391"/>
+        <location line="-381"/>
         <source>Easy</source>
         <translation>简单</translation>
     </message>
@@ -1232,7 +1248,7 @@ Usage: </source>
         <translation>困难</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+69"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
