@@ -35,6 +35,7 @@
 #include "fieldview.h"
 #include "formfixture.h"
 #include "headless.h"
+#include "languages.h"
 #include "practicewindow.h"
 #include "pseudotranslator.h"
 #include "stepswindow.h"
@@ -347,6 +348,21 @@ TEST_F(Translation, LupdateFindsEveryAskedText) {
         }
     }
     EXPECT_EQ(missing, "");
+    // And every text lupdate finds is in every translation: a new or changed text goes to
+    // the translators (`update_translations`) before it is shown in English among their words.
+    for (const char* language : TranslatedLanguages()) {
+        const auto translated =
+            ReadTs(QStringLiteral(RIPPLEWALK_SOURCE_DIR "/translations/ripplewalk_%1.ts")
+                       .arg(QLatin1String(language)));
+        std::string untranslated;
+        for (const auto& [context, source] : found) {
+            if (translated.count({context, source}) == 0) {
+                untranslated +=
+                    (context + QStringLiteral(": ") + source + QLatin1Char('\n')).toStdString();
+            }
+        }
+        EXPECT_EQ(untranslated, "") << language;
+    }
 }
 
 }  // namespace
