@@ -75,8 +75,23 @@ case "$depends" in
     *libqt6svg6*) ;;
     *) fail "the package does not depend on Qt's SVG library: '$depends'" ;;
 esac
+# Qt's own dialogs in the program's language.
+case "$depends" in
+    *qt6-translations-l10n*) ;;
+    *) fail "the package does not depend on Qt's translations: '$depends'" ;;
+esac
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = qt6-wayland ] || fail "the package recommends '$recommends', not qt6-wayland"
+[ "$recommends" = "qt6-wayland, fonts-wqy-microhei | fonts-noto-cjk" ] ||
+    fail "the package recommends '$recommends', not qt6-wayland and a Chinese face"
+# The desktop entry and the metadata name and describe the program in each language it speaks.
+for language in de es fr ru zh_CN; do
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$language\]=" "$root/usr/share/applications/$id.desktop" ||
+            fail "the desktop entry has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "${metainfo[0]}" ||
+        fail "the metadata has no summary in $language"
+done
 # Informational tags are shown and pass.
 lintian --display-info --fail-on error,warning "$deb"
 echo "package ok: $deb"

@@ -65,10 +65,19 @@ QString NumberedFileError(int64_t number) {
     return QCoreApplication::translate("FileError", "I/O error %1").arg(number);
 }
 
-// A full stop after a message that ends in a letter or a number, as the error box has it.
+// A full stop after a message that ends in a letter or a number, as the error box has it; in
+// a translation, none after its own punctuation, and Chinese takes its own full stop.
 QString BoxSentence(QString text) {
-    if (!text.isEmpty() && text.back() > u'.') {
-        text += u'.';
+    if (text.isEmpty()) {
+        return text;
+    }
+    const QChar last = text.back();
+    if (last.unicode() < 0x80) {
+        if (last > u'.') {
+            text += u'.';
+        }
+    } else if (!last.isPunct()) {
+        text += last.script() == QChar::Script_Han ? QChar(0x3002) : QChar(u'.');
     }
     return text;
 }

@@ -294,10 +294,17 @@ TEST_F(Menu, AnErrorThatEscapesAHandlerIsShownOnceAndTheProgramGoesOn) {
     form->runHandler([] { throw FieldFileError(IoDiskFull); });
     form->runHandler([] { throw FieldFileError(77); });
     form->runHandler([] { throw std::runtime_error("Ends in a full stop."); });
-    ASSERT_EQ(dialogs->messages.size(), 3u);
+    // A translation's own punctuation stands; Chinese ends with its own full stop.
+    form->runHandler([] { throw std::runtime_error("找不到文件"); });
+    form->runHandler([] { throw std::runtime_error("剪贴板没有响应。"); });
+    form->runHandler([] { throw std::runtime_error("Файл не найден"); });
+    ASSERT_EQ(dialogs->messages.size(), 6u);
     EXPECT_EQ(dialogs->messages[0].text, "Disk full.");
     EXPECT_EQ(dialogs->messages[1].text, "I/O error 77.");
     EXPECT_EQ(dialogs->messages[2].text, "Ends in a full stop.");
+    EXPECT_EQ(dialogs->messages[3].text, QStringLiteral("找不到文件。"));
+    EXPECT_EQ(dialogs->messages[4].text, QStringLiteral("剪贴板没有响应。"));
+    EXPECT_EQ(dialogs->messages[5].text, QStringLiteral("Файл не найден."));
     // The next event is handled as usual.
     Press(form->btnToggleEditMode);
     EXPECT_FALSE(EditMode);
