@@ -40,6 +40,7 @@
 #include "field.h"
 #include "fieldcolours.h"
 #include "fieldview.h"
+#include "languages.h"
 #include "main.h"
 #include "procstatus.h"
 #include "program.h"
@@ -588,6 +589,7 @@ long MeasurePeakMemory(const char* self) {
 
 struct StartUp {
     std::string program;
+    std::vector<std::string> arguments;
     std::vector<double> firstPaint;  // ms from the spawn
     std::vector<double> ratios;      // against the bare window started next to it
     std::vector<double> formRatios;  // against the plain form started next to it
@@ -609,7 +611,7 @@ struct StartUps {
 // `sessions` times each, the order alternating from round to round so that none always starts
 // on caches another has just warmed. The program goes first in the first round: the bare
 // window takes the size of its window.
-StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions) {
+StartUps MeasureStartUps(const std::vector<std::vector<std::string>>& programs, int sessions) {
     StartUps result;
     StartUpWatch watch;
     if (!watch.open(result.why)) {
@@ -617,8 +619,10 @@ StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions)
     }
     result.bare.program = BARE_WIDGET_PROGRAM;
     result.form.program = BARE_FORM_PROGRAM;
-    for (const std::string& program : programs) {
-        result.programs.emplace_back().program = program;
+    for (const std::vector<std::string>& command : programs) {
+        StartUp& program = result.programs.emplace_back();
+        program.program = command.front();
+        program.arguments.assign(command.begin() + 1, command.end());
     }
     // One session of `into`; false, with the reason, when it failed.
     const auto session = [&](StartUp& into, std::vector<std::string> command) {
@@ -636,16 +640,21 @@ StartUps MeasureStartUps(const std::vector<std::string>& programs, int sessions)
         return true;
     };
     for (int round = 0; round < sessions; ++round) {
-        for (StartUp& program : result.programs) {
+        // Each program in turn goes first in a round, so that none always follows another.
+        const std::size_t count = result.programs.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            StartUp& program = result.programs[(static_cast<std::size_t>(round) + k) % count];
             const bool programFirst = round % 2 == 0;
-            if (programFirst && !session(program, {program.program})) {
+            std::vector<std::string> command{program.program};
+            command.insert(command.end(), program.arguments.begin(), program.arguments.end());
+            if (programFirst && !session(program, command)) {
                 return result;
             }
             const std::string size =
                 std::to_string(program.width) + "x" + std::to_string(program.height);
             if (!session(result.bare, {result.bare.program, size}) ||
                 !session(result.form, {result.form.program}) ||
-                (!programFirst && !session(program, {program.program}))) {
+                (!programFirst && !session(program, command))) {
                 return result;
             }
             program.ratios.push_back(program.firstPaint.back() / result.bare.firstPaint.back());
@@ -695,7 +704,7 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
-void ReportStartUps(const StartUps& startUps, int sessions) {
+void ReportStartUps(const StartUps& startUps, int sessions, bool languages) {
     std::printf(
         "Start-up on X of a new process to its window's first paint (%d sessions each, "
         "taking turns)\n",
@@ -721,8 +730,12 @@ void ReportStartUps(const StartUps& startUps, int sessions) {
                 form.width, form.height);
     rows(form);
     for (const StartUp& program : startUps.programs) {
-        std::printf("  %s: window %d x %d\n", program.program.c_str(), program.width,
-                    program.height);
+        std::string arguments;
+        for (const std::string& argument : program.arguments) {
+            arguments += " " + argument;
+        }
+        std::printf("  %s%s: window %d x %d\n", program.program.c_str(), arguments.c_str(),
+                    program.width, program.height);
         rows(program);
         const double ratio = Median(program.firstPaint) / Median(bare.firstPaint);
         Row("  against the bare QWidget: ratio of the medians", Format("%.3f", ratio));
@@ -733,6 +746,19 @@ void ReportStartUps(const StartUps& startUps, int sessions) {
             formRatio <= 1.05);
         Row("  median of the ratios of neighbouring sessions",
             Format("%.3f", Median(program.formRatios)));
+        // In a comparison of languages the first program speaks English, the others their
+        // translations, each started in the same rounds.
+        const StartUp& english = startUps.programs.front();
+        if (languages && &program != &english) {
+            std::vector<double> ratios;
+            for (std::size_t i = 0; i < program.firstPaint.size(); ++i) {
+                ratios.push_back(program.firstPaint[i] / english.firstPaint[i]);
+            }
+            const double againstEnglish = Median(program.firstPaint) / Median(english.firstPaint);
+            Row("  against English: ratio of the medians", Format("%.3f", againstEnglish),
+                "<= 1.05", againstEnglish <= 1.05);
+            Row("  median of the ratios of the same rounds", Format("%.3f", Median(ratios)));
+        }
     }
 }
 }  // namespace
@@ -785,12 +811,21 @@ int main(int argc, char** argv) {
     const bool startUpOnly = argc > 1 && std::string(argv[1]) == "--startup";
     // "--classroom" measures the run with the Classroom window open, alone.
     const bool classroomOnly = argc > 1 && std::string(argv[1]) == "--classroom";
-    std::vector<std::string> programs;
+    // "--languages" measures the start-up of the built program in English and in each of its
+    // translations, taking turns.
+    const bool languagesOnly = argc > 1 && std::string(argv[1]) == "--languages";
+    std::vector<std::vector<std::string>> programs;
     for (int i = 2; startUpOnly && i < argc; ++i) {
-        programs.emplace_back(argv[i]);
+        programs.push_back({argv[i]});
+    }
+    if (languagesOnly) {
+        programs.push_back({RIPPLEWALK_PROGRAM, "--language", "en"});
+        for (const char* language : TranslatedLanguages()) {
+            programs.push_back({RIPPLEWALK_PROGRAM, "--language", language});
+        }
     }
     if (programs.empty()) {
-        programs.emplace_back(RIPPLEWALK_PROGRAM);
+        programs.push_back({RIPPLEWALK_PROGRAM});
     }
 
     std::printf("Ripplewalk user-interface benchmark\n");
@@ -816,8 +851,8 @@ int main(int argc, char** argv) {
     // First, while this process has not warmed any cache the children could share.
     constexpr int StartUpSessions = 15;
     const StartUps startUps = MeasureStartUps(programs, StartUpSessions);
-    if (startUpOnly) {
-        ReportStartUps(startUps, StartUpSessions);
+    if (startUpOnly || languagesOnly) {
+        ReportStartUps(startUps, StartUpSessions, languagesOnly);
         std::printf("\n  load average at end %s\n", LoadAverage().c_str());
         return 0;
     }
@@ -891,7 +926,7 @@ int main(int argc, char** argv) {
     Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
     ReportClassroom(form, false);
-    ReportStartUps(startUps, StartUpSessions);
+    ReportStartUps(startUps, StartUpSessions, false);
     std::printf("Memory, in a process of its own\n");
     const double megabytes = static_cast<double>(peakKiB) * 1024.0 / 1e6;
     Row("peak resident memory after a 50 x 50 run at 1 ms and a trace",

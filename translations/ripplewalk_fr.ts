@@ -686,12 +686,12 @@ Usage&#xa0;: </translation>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation>Larg.</translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation>Haut.</translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -639,7 +639,7 @@ Usage: </source>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation>Период:</translation>
+        <translation>Интервал:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -684,12 +684,12 @@ Usage: </source>
     <message>
         <location line="+4"/>
         <source>Width</source>
-        <translation>Шир.</translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Height</source>
-        <translation>Выс.</translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <location line="+1"/>
