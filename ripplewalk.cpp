@@ -11,6 +11,7 @@
 #include "headless.h"
 #include "program.h"
 #include "windowsystem.h"
+#include "worksheet.h"
 
 int main(int argc, char* argv[]) {
     IgnoreFileSizeLimitSignal();
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
     }
     if (request.task == CommandLineRequest::Task::Generate) {
         return WriteExerciseFiles(request);
+    }
+    if (request.task == CommandLineRequest::Task::Worksheet) {
+        return WriteWorksheet(argv[0], request);
     }
     TFontWarmUp fonts;
     // Qt sees only its own options; without a display the program says so in one line.
