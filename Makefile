@@ -21,7 +21,7 @@ PACKAGES := cmake g++ make pkg-config \
             qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev xvfb xauth fonts-dejavu-extra \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
-            x11-utils xdotool imagemagick weston qt6-wayland
+            x11-utils xdotool imagemagick weston qt6-wayland poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
