@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "application.h"
 #include "export.h"
@@ -110,9 +114,9 @@ class PageWriter {
     }
 
     // `text` wrapped at words over the page's width; the next line starts `after` below it.
-    void text(const QFont& font, const QString& text, int after = 0, QColor ink = Qt::black) {
+    void text(const QFont& font, const QString& text, int after = 0) {
         canvas_.setFont(font);
-        canvas_.setPen(ink);
+        canvas_.setPen(Qt::black);
         QRect used;
         canvas_.drawText(QRect(content_.left(), y_, content_.width(), std::max(room(), 1)),
                          Qt::TextWordWrap | Qt::AlignLeft, text, &used);
