@@ -12,6 +12,7 @@
 #include "language.h"
 #include "program.h"
 #include "windowsystem.h"
+#include "worksheet.h"
 
 int main(int argc, char* argv[]) {
     IgnoreFileSizeLimitSignal();
@@ -32,9 +33,12 @@ int main(int argc, char* argv[]) {
         }
         return WriteExerciseFiles(request);
     }
-    // The picture: an offscreen application object of its own.
+    // The picture and the worksheet: an offscreen application object of their own.
     if (request.task == CommandLineRequest::Task::Export) {
         return ExportPicture(argv[0], request);
+    }
+    if (request.task == CommandLineRequest::Task::Worksheet) {
+        return WriteWorksheet(argv[0], request);
     }
     TFontWarmUp fonts;
     // Qt sees only its own options; without a display the program says so in one line.

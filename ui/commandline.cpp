@@ -35,6 +35,10 @@ const char* const ExportUsage = QT_TRANSLATE_NOOP(
 const char* const GenerateUsage = QT_TRANSLATE_NOOP(
     "CommandLine",
     "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
+const char* const WorksheetUsage =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] "
+                      "[--seed S] [--paper a4|letter] [--title TEXT]");
 
 const char* const Examples = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -47,12 +51,16 @@ const char* const Examples = QT_TRANSLATE_NOOP(
     "      Draws the field after the start and 5 wave steps, at twice the size.\n"
     "  ripplewalk --generate class --count 20 --difficulty hard --seed 12345\n"
     "      Writes 20 hard exercise fields into the folder class.\n"
+    "  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345\n"
+    "      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.\n"
     "\n"
     "--solve and --export need no display. They end with 0 when done (--solve: a path was\n"
     "found), 1 when there is no path (--solve, and --export with --run), and 2 when the\n"
     "command line or the file was refused, the start or the end lies outside the field, or\n"
     "the picture could not be written. --generate ends with 0 once every file is written,\n"
-    "and 2 when the command line was refused or the folder could not be written.\n");
+    "and 2 when the command line was refused or the folder could not be written;\n"
+    "--worksheet with 0 once the PDF is written, and 2 when the command line was refused or\n"
+    "the PDF could not be written.\n");
 
 // Arguments are read twice. For the request, byte for byte: Latin-1 gives every byte a
 // character of its own and gives it back unchanged, so file names that are not valid in the
@@ -80,28 +88,18 @@ QCommandLineOption HiddenOption(const char* name, const QString& valueName = QSt
     return option;
 }
 
-struct GenerateOptions {
-    const QCommandLineOption& generate;
+struct SeriesOptions {
     const QCommandLineOption& count;
     const QCommandLineOption& difficulty;
     const QCommandLineOption& seed;
 };
 
-// --generate's folder, count, difficulty and seed into `request`; what is wrong goes to
-// `refuse`.
-void ReadGenerateOptions(const QCommandLineParser& parser, const GenerateOptions& options,
-                         const QStringList& files, CommandLineRequest& request,
-                         const std::function<void(const QString&)>& refuse) {
-    const auto& [generate, count, difficulty, seed] = options;
-    if (!files.isEmpty()) {
-        refuse(QCoreApplication::translate("CommandLine",
-                                           "--generate takes no FILE, but '%1' was given.")
-                   .arg(files.front()));
-    }
-    request.folder = ToBytes(parser.value(generate));
-    if (request.folder.empty()) {
-        refuse(QCoreApplication::translate("CommandLine", "--generate needs a folder."));
-    }
+// The series of exercises that --generate and --worksheet make: its count, difficulty and
+// seed into `request`; what is wrong goes to `refuse`.
+void ReadSeriesOptions(const QCommandLineParser& parser, const SeriesOptions& options,
+                       CommandLineRequest& request,
+                       const std::function<void(const QString&)>& refuse) {
+    const auto& [count, difficulty, seed] = options;
     if (parser.isSet(count)) {
         bool whole = false;
         const int n = parser.value(count).toInt(&whole);
@@ -136,6 +134,40 @@ void ReadGenerateOptions(const QCommandLineParser& parser, const GenerateOptions
                        .arg(text));
         }
         request.seed = s;
+    }
+}
+
+struct WorksheetOptions {
+    const QCommandLineOption& worksheet;
+    const QCommandLineOption& paper;
+    const QCommandLineOption& title;
+};
+
+// --worksheet's file, paper and title into `request`; what is wrong goes to `refuse`.
+void ReadWorksheetOptions(const QCommandLineParser& parser, const WorksheetOptions& options,
+                          CommandLineRequest& request,
+                          const std::function<void(const QString&)>& refuse) {
+    const auto& [worksheet, paper, title] = options;
+    request.out = ToBytes(parser.value(worksheet));
+    if (PictureFormatOf(request.out) != PictureFormat::Pdf) {
+        refuse(
+            QCoreApplication::translate("CommandLine", "--worksheet writes a .pdf file, not '%1'.")
+                .arg(parser.value(worksheet)));
+    }
+    if (parser.isSet(paper)) {
+        const QString name = parser.value(paper);
+        if (name == QLatin1String("letter")) {
+            request.paper = CommandLineRequest::Paper::Letter;
+        } else if (name != QLatin1String("a4")) {
+            refuse(QCoreApplication::translate("CommandLine", "--paper is a4 or letter, not '%1'.")
+                       .arg(name));
+        }
+    }
+    if (parser.isSet(title)) {
+        request.title = ToBytes(parser.value(title));
+        if (request.title->empty()) {
+            refuse(QCoreApplication::translate("CommandLine", "--title needs a text."));
+        }
     }
 }
 
@@ -236,18 +268,20 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
     const QCommandLineOption count(
         QString::fromLatin1("count"),
         QCoreApplication::translate(
-            "CommandLine", "With --generate: how many fields, 1 to 1000 (1 when not given)."),
+            "CommandLine",
+            "With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given)."),
         QCoreApplication::translate("CommandLine", "N"));
     const QCommandLineOption difficulty(
         QString::fromLatin1("difficulty"),
-        QCoreApplication::translate("CommandLine",
-                                    "With --generate: easy (when not given), medium or hard."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --generate or --worksheet: easy (when not given), medium or hard."),
         QCoreApplication::translate("CommandLine", "D"));
     const QCommandLineOption seed(
         QString::fromLatin1("seed"),
         QCoreApplication::translate(
             "CommandLine",
-            "With --generate: the seed of the first field, a whole number from 0 to "
+            "With --generate or --worksheet: the seed of the first field, a whole number from 0 to "
             "18446744073709551615; the next fields take the next seeds. Drawn from "
             "the clock and printed when not given."),
         QCoreApplication::translate("CommandLine", "S"));
@@ -263,13 +297,33 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
                                     "Show the program in the language CODE (such as de, fr or "
                                     "zh_CN; en for English) instead of the desktop's."),
         QCoreApplication::translate("CommandLine", "CODE"));
+    const QCommandLineOption worksheet(
+        QStringLiteral("worksheet"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a "
+            "task page for each, then an answer page for each."),
+        QCoreApplication::translate("CommandLine", "OUT.pdf"));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --worksheet: the paper, a4 (when not given) or letter."),
+        QCoreApplication::translate("CommandLine", "P"));
+    const QCommandLineOption title(
+        QStringLiteral("title"),
+        QCoreApplication::translate("CommandLine", "With --worksheet: the title over every page."),
+        QCoreApplication::translate("CommandLine", "TEXT"));
     for (const QCommandLineOption* option :
          {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &classroom,
-          &generate, &count, &difficulty, &seed, &language}) {
+          &generate, &count, &difficulty, &seed, &worksheet, &paper, &title, &language}) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
-        parser.addOption(HiddenOption(name, QCoreApplication::translate("CommandLine", "value")));
+        // The worksheet's --title has the name of X11's -title, which the spelling tells apart.
+        if (QLatin1String(name) != title.names().front()) {
+            parser.addOption(
+                HiddenOption(name, QCoreApplication::translate("CommandLine", "value")));
+        }
     }
     for (const char* name : QtFlags) {
         parser.addOption(HiddenOption(name));
@@ -285,6 +339,15 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         problem = parser.errorText();
     }
     const QStringList files = parser.positionalArguments();
+    // --title with two dashes is the worksheet's; -title with one X11's window title.
+    bool titleOfOurs = false;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        titleOfOurs = titleOfOurs || argument == QLatin1String("--title") ||
+                      argument.startsWith(QLatin1String("--title="));
+    }
     CommandLineRequest request;
     if (parser.isSet(solve)) {
         request.task = CommandLineRequest::Task::Solve;
@@ -292,8 +355,11 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         request.task = CommandLineRequest::Task::Export;
     } else if (parser.isSet(generate)) {
         request.task = CommandLineRequest::Task::Generate;
+    } else if (parser.isSet(worksheet)) {
+        request.task = CommandLineRequest::Task::Worksheet;
     }
     const bool generating = request.task == CommandLineRequest::Task::Generate;
+    const bool sheeting = request.task == CommandLineRequest::Task::Worksheet;
     const bool solving = request.task == CommandLineRequest::Task::Solve;
     const bool exporting = request.task == CommandLineRequest::Task::Export;
     const auto refuse = [&problem](const QString& text) {
@@ -341,8 +407,8 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         const QStringList given = parser.optionNames();
         for (const QCommandLineOption* option :
              {&solve, &json, &exportTo, &run, &step, &scale, &generate, &count, &difficulty, &seed,
-              &language}) {
-            if (given.count(option->names().front()) > 1) {
+              &worksheet, &paper, &title, &language}) {
+            if (given.count(option->names().front()) > 1 && (option != &title || sheeting)) {
                 refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
                            .arg(option->names().front()));
             }
@@ -352,15 +418,44 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
                 QCoreApplication::translate("CommandLine", "--generate cannot be used with --%1.")
                     .arg(QLatin1String(parser.isSet(solve) ? "solve" : "export")));
         }
+        if (parser.isSet(worksheet) &&
+            (parser.isSet(solve) || parser.isSet(exportTo) || parser.isSet(generate))) {
+            refuse(
+                QCoreApplication::translate("CommandLine", "--worksheet cannot be used with --%1.")
+                    .arg(QLatin1String(parser.isSet(solve)      ? "solve"
+                                       : parser.isSet(exportTo) ? "export"
+                                                                : "generate")));
+        }
         for (const QCommandLineOption* option : {&count, &difficulty, &seed}) {
-            if (parser.isSet(*option) && !generating) {
-                refuse(QCoreApplication::translate("CommandLine", "--%1 goes with --generate only.")
+            if (parser.isSet(*option) && !generating && !sheeting) {
+                refuse(QCoreApplication::translate("CommandLine",
+                                                   "--%1 goes with --generate or --worksheet only.")
                            .arg(option->names().front()));
             }
         }
+        for (const QCommandLineOption* option : {&paper, &title}) {
+            if (parser.isSet(*option) && !sheeting && (option != &title || titleOfOurs)) {
+                refuse(
+                    QCoreApplication::translate("CommandLine", "--%1 goes with --worksheet only.")
+                        .arg(option->names().front()));
+            }
+        }
+        if ((generating || sheeting) && !files.isEmpty()) {
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--%1 takes no FILE, but '%2' was given.")
+                       .arg(QLatin1String(generating ? "generate" : "worksheet"), files.front()));
+        }
         if (generating) {
-            ReadGenerateOptions(parser, {generate, count, difficulty, seed}, files, request,
-                                refuse);
+            request.folder = ToBytes(parser.value(generate));
+            if (request.folder.empty()) {
+                refuse(QCoreApplication::translate("CommandLine", "--generate needs a folder."));
+            }
+        }
+        if (sheeting) {
+            ReadWorksheetOptions(parser, {worksheet, paper, title}, request, refuse);
+        }
+        if (generating || sheeting) {
+            ReadSeriesOptions(parser, {count, difficulty, seed}, request, refuse);
         }
         if (parser.isSet(run) && parser.isSet(step)) {
             refuse(QCoreApplication::translate("CommandLine",
@@ -410,6 +505,9 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
             request.file = ToBytes(files.front());
         }
         for (const char* name : QtOptionsWithValue) {
+            if (sheeting && QLatin1String(name) == title.names().front()) {
+                continue;
+            }
             for (const QString& value : parser.values(QString::fromLatin1(name))) {
                 request.qtArguments.push_back(std::string("-") + name);
                 request.qtArguments.push_back(ToBytes(value));
@@ -432,6 +530,7 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         const char* usage = solving      ? SolveUsage
                             : exporting  ? ExportUsage
                             : generating ? GenerateUsage
+                            : sheeting   ? WorksheetUsage
                                          : WindowUsage;
         Print(stderr, name + QStringLiteral(": ") + problem +
                           QCoreApplication::translate("CommandLine", "\nUsage: ") +
@@ -441,12 +540,13 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
     if (parser.isSet(help)) {
         // Qt's usage line would name the program by the path it was started with.
         const QString details = parser.helpText().section(QLatin1Char('\n'), 1);
-        Print(stdout, QCoreApplication::translate("CommandLine",
-                                                  "Usage: %1\n       %2\n       %3\n       %4\n")
+        Print(stdout, QCoreApplication::translate(
+                          "CommandLine", "Usage: %1\n       %2\n       %3\n       %4\n       %5\n")
                               .arg(QCoreApplication::translate("CommandLine", WindowUsage),
                                    QCoreApplication::translate("CommandLine", SolveUsage),
                                    QCoreApplication::translate("CommandLine", ExportUsage),
-                                   QCoreApplication::translate("CommandLine", GenerateUsage)) +
+                                   QCoreApplication::translate("CommandLine", GenerateUsage),
+                                   QCoreApplication::translate("CommandLine", WorksheetUsage)) +
                           details + QCoreApplication::translate("CommandLine", Examples));
     } else {
         Print(stdout, name + QLatin1Char(' ') + QString::fromLatin1(ApplicationVersion) +

@@ -16,8 +16,11 @@ enum class Difficulty : uint8_t;
 //   ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE
 //                                                         the field view as a picture
 //   ripplewalk --generate DIR [--count N] [--difficulty D] [--seed S]   exercise field files
+//   ripplewalk --worksheet OUT.pdf [--count N] [--difficulty D] [--seed S] [--paper P]
+//              [--title TEXT]                    those exercises and their answers as a PDF
 struct CommandLineRequest {
-    enum class Task : uint8_t { Window, Solve, Export, Generate };
+    enum class Task : uint8_t { Window, Solve, Export, Generate, Worksheet };
+    enum class Paper : uint8_t { A4, Letter };
 
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.
@@ -32,7 +35,7 @@ struct CommandLineRequest {
     bool steps = false;
     // --export: the picture's file, PNG, SVG or PDF by its ending, and what it shows: the field
     // as opened, the wave run to its end with its path (run), or what `step` presses of
-    // Next Step leave; scaled by `scale`.
+    // Next Step leave; scaled by `scale`. --worksheet: the PDF's file.
     std::string out;
     bool run = false;
     std::optional<int64_t> step;
@@ -48,13 +51,17 @@ struct CommandLineRequest {
     // --language: the language to show the program in, instead of the user's; only a code
     // that names English or a translated language is taken.
     std::optional<std::string> language;
+    // --worksheet (with `out`, `count`, `difficulty` and `seed`): the paper's size, and the
+    // title over every page, its bytes as given (none: the program's own).
+    Paper paper = Paper::A4;
+    std::optional<std::string> title;
     // Qt's own options with their values, as given, for the application object. Nothing
     // else: not the program's options, not `--`, not the file, so that a file named like one
     // of Qt's options is not taken for it.
     std::vector<std::string> qtArguments;
 };
 
-// The most exercises one --generate writes.
+// The most exercises one --generate or --worksheet makes.
 inline constexpr int32_t MaxExerciseCount = 1000;
 
 // The exit code of a refused command line: an unknown option, a missing value or more than

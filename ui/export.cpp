@@ -28,11 +28,7 @@
 #include "windowsystem.h"
 #include "windowtexts.h"
 
-namespace {
-
-// Qt's options for the application object: the user's, drawing offscreen unless they chose a
-// platform, since a picture needs no display.
-std::vector<std::string> ExportQtArguments(const std::vector<std::string>& given) {
+std::vector<std::string> PictureQtArguments(const std::vector<std::string>& given) {
     std::vector<std::string> arguments = given;
     for (const std::string& argument : given) {
         if (argument == "-platform") {
@@ -43,8 +39,6 @@ std::vector<std::string> ExportQtArguments(const std::vector<std::string>& given
     arguments.emplace_back("offscreen");
     return arguments;
 }
-
-}  // namespace
 
 QSize PictureSize(double scale) {
     return QSize(static_cast<int>(std::lround(FieldViewSize.width() * scale)),
@@ -166,7 +160,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     }
     const int code = prepared.code;
 
-    TWindowSystemStart start(program, ExportQtArguments(request.qtArguments),
+    TWindowSystemStart start(program, PictureQtArguments(request.qtArguments),
                              TWindowSystemStart::Purpose::Picture);
     QApplication application(start.argc(), start.argv());
     start.started();

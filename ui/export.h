@@ -3,11 +3,16 @@
 #include <QByteArray>
 #include <QSize>
 #include <string>
+#include <vector>
 
 #include "commandline.h"
 #include "fieldpainter.h"
 
 class FieldPainter;
+
+// Qt's options for the application object of a drawing without a window: the user's, drawing
+// offscreen unless they chose a platform, since a picture needs no display.
+std::vector<std::string> PictureQtArguments(const std::vector<std::string>& given);
 
 // A picture's size in pixels at `scale`: the field view's, rounded to whole pixels.
 QSize PictureSize(double scale);

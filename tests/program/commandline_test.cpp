@@ -9,12 +9,15 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <vector>
 
 #include "appinfo.h"
 #include "commandline.h"
@@ -35,6 +38,9 @@ const QString ExportUsage = QStringLiteral(
     "FILE");
 const QString GenerateUsage = QStringLiteral(
     "Usage: ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
+const QString WorksheetUsage = QStringLiteral(
+    "Usage: ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] "
+    "[--paper a4|letter] [--title TEXT]");
 
 struct Outcome {
     bool exited = false;  // of itself, not killed by a signal
@@ -99,13 +105,30 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
         EXPECT_EQ(run.out.section('\n', 0, 2), Usage + QStringLiteral("\n       ") +
                                                    SolveUsage.mid(7) + QStringLiteral("\n       ") +
                                                    ExportUsage.mid(7));
-        for (const char* line :
-             {"-h, --help", "-v, --version", "FILE", "--solve", "--json", "--export <OUT>", "--run",
-              "--step <N>", "--scale <F>", "--classroom", "ripplewalk --solve maze.txt",
-              "ripplewalk --export wave.png --step 5 --scale 2 maze.txt", "--generate <DIR>",
-              "--count <N>", "--difficulty <D>", "--seed <S>",
-              "ripplewalk --generate class --count 20 --difficulty hard --seed 12345"}) {
-            EXPECT_TRUE(run.out.contains(QString::fromLatin1(line))) << line;
+        for (const QString& line : QStringList{
+                 "-h, --help",
+                 "-v, --version",
+                 "FILE",
+                 "--solve",
+                 "--json",
+                 "--export <OUT>",
+                 "--run",
+                 "--step <N>",
+                 "--scale <F>",
+                 "--classroom",
+                 "ripplewalk --solve maze.txt",
+                 "ripplewalk --export wave.png --step 5 --scale 2 maze.txt",
+                 "--generate <DIR>",
+                 "--count <N>",
+                 "--difficulty <D>",
+                 "--seed <S>",
+                 "ripplewalk --generate class --count 20 --difficulty hard --seed 12345",
+                 "--worksheet <OUT.pdf>",
+                 "--paper <P>",
+                 "--title <TEXT>",
+                 WorksheetUsage.mid(7),
+                 "ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345"}) {
+            EXPECT_TRUE(run.out.contains(line)) << line.toStdString();
         }
         // Qt's options are accepted but not described as the program's own.
         EXPECT_FALSE(run.out.contains("--platform"));
@@ -194,8 +217,10 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         {{"--generate", "d", "a.txt"},
          "--generate takes no FILE, but 'a.txt' was given.",
          GenerateUsage},
-        {{"--count", "2", "a.txt"}, "--count goes with --generate only.", Usage},
-        {{"--seed", "2", "--solve", "a.txt"}, "--seed goes with --generate only.", SolveUsage},
+        {{"--count", "2", "a.txt"}, "--count goes with --generate or --worksheet only.", Usage},
+        {{"--seed", "2", "--solve", "a.txt"},
+         "--seed goes with --generate or --worksheet only.",
+         SolveUsage},
         {{"--generate", "d", "--export", png, "a.txt"},
          "--generate cannot be used with --export.",
          ExportUsage},
@@ -220,6 +245,33 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          GenerateUsage},
         {{"--generate", "d", "--seed", "+5"},
          "--seed needs a whole number from 0 to 18446744073709551615, not '+5'.",
+         GenerateUsage},
+        {{"--worksheet"}, "Missing value after '--worksheet'.", WorksheetUsage},
+        {{"--worksheet", "w.png"}, "--worksheet writes a .pdf file, not 'w.png'.", WorksheetUsage},
+        {{"--worksheet", "pdf"}, "--worksheet writes a .pdf file, not 'pdf'.", WorksheetUsage},
+        {{"--worksheet", "w.pdf", "a.txt"},
+         "--worksheet takes no FILE, but 'a.txt' was given.",
+         WorksheetUsage},
+        {{"--worksheet", "w.pdf", "--paper", "A4"},
+         "--paper is a4 or letter, not 'A4'.",
+         WorksheetUsage},
+        {{"--worksheet", "w.pdf", "--title", ""}, "--title needs a text.", WorksheetUsage},
+        {{"--worksheet", "w.pdf", "--title", "a", "--title", "b"},
+         "--title was given more than once.",
+         WorksheetUsage},
+        {{"--worksheet", "w.pdf", "--count", "1001"},
+         "--count needs a whole number from 1 to 1000, not '1001'.",
+         WorksheetUsage},
+        {{"--worksheet", "w.pdf", "--difficulty", "harder"},
+         "--difficulty is easy, medium or hard, not 'harder'.",
+         WorksheetUsage},
+        {{"--paper", "letter", "a.txt"}, "--paper goes with --worksheet only.", Usage},
+        {{"--generate", "d", "--title", "T"}, "--title goes with --worksheet only.", GenerateUsage},
+        {{"--worksheet", "w.pdf", "--solve", "a.txt"},
+         "--worksheet cannot be used with --solve.",
+         SolveUsage},
+        {{"--worksheet", "w.pdf", "--generate", "d"},
+         "--worksheet cannot be used with --generate.",
          GenerateUsage},
     };
     for (const Case& c : cases) {
@@ -815,6 +867,233 @@ TEST_F(Answers, EachLanguageSpeaksWhereAskedAndEnglishElsewhere) {
     EXPECT_EQ(unknown.code, 2);
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral(
         "ripplewalk: --language takes one of de, en, es, fr, ru, zh_CN, not 'xx'.")));
+}
+
+// The text of each page of a PDF as pdftotext reads it, every run of blanks made one.
+QStringList PdfPages(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << path.toStdString();
+        return {};
+    }
+    // Every page ends with a form feed.
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    pages.removeLast();
+    for (QString& page : pages) {
+        page = page.simplified();
+    }
+    return pages;
+}
+
+// The digits of the numbers that stand alone on a page, the field's labels and numbers among
+// them, in order: pdftotext runs the numbers of neighbouring cells together where the digits
+// are large and the gaps small.
+QString Digits(const QString& page) {
+    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+    QString digits;
+    for (const QString& word : page.split(QLatin1Char(' '))) {
+        if (number.match(word).hasMatch()) {
+            digits += word;
+        }
+    }
+    std::sort(digits.begin(), digits.end());
+    return digits;
+}
+
+QString Digits(const std::vector<int>& numbers) {
+    QString digits;
+    for (const int n : numbers) {
+        digits += QString::number(n);
+    }
+    std::sort(digits.begin(), digits.end());
+    return digits;
+}
+
+// A page's words with its numbers apart, as Digits gives them.
+QString WordsAndDigits(const QString& page) {
+    static const QRegularExpression number(QStringLiteral("(^| )[0-9]+(?= |$)"));
+    return QString(page).remove(number) + QStringLiteral(" | ") + Digits(page);
+}
+
+QSizeF PdfPageSize(const QByteArray& pdf) {
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(pdf));
+    return page.hasMatch() ? QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble())
+                           : QSizeF();
+}
+
+// The k-th task page and the k-th answer page hold the field --generate writes for the same
+// series, and the answer --solve gives for it: the path, its length, the cells in the order
+// the wave takes them from the queue and every wave number; the task page's field holds none.
+TEST_F(Answers, WorksheetHasTheTaskPagesThenTheAnswerPagesOfTheGeneratedFields) {
+    const QStringList series = {"--count", "3", "--difficulty", "medium", "--seed", "41"};
+    const Outcome sheet =
+        RunProgram(QStringList{"--worksheet", "w.pdf"} + series, {}, folder.path());
+    ASSERT_TRUE(sheet.exited);
+    EXPECT_EQ(sheet.code, 0);
+    EXPECT_EQ(sheet.out, "");
+    EXPECT_EQ(sheet.err, "");
+    ASSERT_EQ(RunProgram(QStringList{"--generate", "g"} + series, {}, folder.path()).code, 0);
+    const QStringList pages = PdfPages(folder.filePath(QStringLiteral("w.pdf")));
+    ASSERT_EQ(pages.size(), 6);
+    const auto cell = [](const QJsonValue& c) {
+        return QStringLiteral("(%1, %2)").arg(c[0].toInt()).arg(c[1].toInt());
+    };
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const int seed = 40 + k;
+        const Outcome solved = RunProgram(
+            {"--solve", "--json", "--steps", QStringLiteral("g/medium-41-000%1.field").arg(k)}, {},
+            folder.path());
+        ASSERT_EQ(solved.code, 0) << solved.err.toStdString();
+        const QJsonObject answer = QJsonDocument::fromJson(solved.out.toUtf8()).object();
+        std::vector<int> labels;
+        for (const char* side : {"width", "height"}) {
+            for (int i = 0; i < answer[QLatin1String(side)].toInt(); ++i) {
+                labels.push_back(i);
+            }
+        }
+        ASSERT_GE(labels.size(), 16U);
+
+        const QString& task = pages[k - 1];
+        EXPECT_TRUE(task.startsWith(QStringLiteral("Wave algorithm worksheet Exercise %1 "
+                                                   "Difficulty: Medium · Seed: %2 Name: ")
+                                        .arg(k)
+                                        .arg(seed)))
+            << task.toStdString();
+        for (const QString& words :
+             {QStringLiteral("S marks the start %1, E the end %2.")
+                  .arg(cell(answer["start"]), cell(answer["end"])),
+              QStringLiteral("write its wave number in every cell the wave reaches"),
+              QStringLiteral("List the first ten cells in the order they leave the queue"),
+              QStringLiteral("Draw a shortest path from the end back to the start.")}) {
+            EXPECT_TRUE(task.contains(words)) << words.toStdString();
+        }
+        // The labels, the exercise and its seed; not one wave number in the field.
+        std::vector<int> shown = labels;
+        shown.insert(shown.end(), {k, seed});
+        EXPECT_EQ(Digits(task), Digits(shown));
+
+        const QString& key = pages[3 + k - 1];
+        EXPECT_TRUE(key.startsWith(
+            QStringLiteral("Wave algorithm worksheet Answers to exercise %1 Difficulty: Medium · "
+                           "Seed: %2 ")
+                .arg(k)
+                .arg(seed)))
+            << key.toStdString();
+        QStringList taken;
+        const QJsonArray steps = answer["steps"].toArray();
+        // Step 0 seeds the wave; each step after it takes a cell, until the queue is empty.
+        for (int i = 1; i < steps.size() && taken.size() < 10; ++i) {
+            if (steps[i]["taken"].isArray()) {
+                taken << QStringLiteral("%1. %2").arg(i).arg(cell(steps[i]["taken"]));
+            }
+        }
+        ASSERT_EQ(taken.size(), 10);
+        QStringList path;
+        for (const QJsonValue c : answer["path"].toArray()) {
+            path << cell(c);
+        }
+        const int length = answer["length"].toInt();
+        EXPECT_TRUE(key.contains(QStringLiteral("The first ten cells taken from the queue: %1 "
+                                                "The path the program traces, from the start "
+                                                "to the end: %2 Length: %3")
+                                     .arg(taken.join(' '), path.join(' '))
+                                     .arg(length)))
+            << key.toStdString();
+        shown = labels;
+        shown.insert(shown.end(), {k, seed, length});
+        for (const QJsonValue row : answer["numbers"].toArray()) {
+            for (const QJsonValue n : row.toArray()) {
+                if (n.toInt() > 0) {
+                    shown.push_back(n.toInt());
+                }
+            }
+        }
+        EXPECT_EQ(Digits(key), Digits(shown));
+    }
+}
+
+// The same series gives the same pages on either paper and under any title; another seed
+// gives other exercises.
+TEST_F(Answers, WorksheetGivesTheSameExercisesForTheSameSeries) {
+    const QStringList series = {"--count", "2", "--seed", "5"};
+    ASSERT_EQ(RunProgram(QStringList{"--worksheet", "a.pdf"} + series, {}, folder.path()).code, 0);
+    ASSERT_EQ(RunProgram(series + QStringList{"--paper", "letter", "--title", "Class 7b",
+                                              "--worksheet", "b.pdf"},
+                         {}, folder.path())
+                  .code,
+              0);
+    ASSERT_EQ(RunProgram({"--worksheet", "c.pdf", "--seed", "6"}, {}, folder.path()).code, 0);
+    const QStringList a = PdfPages(folder.filePath(QStringLiteral("a.pdf")));
+    const QStringList b = PdfPages(folder.filePath(QStringLiteral("b.pdf")));
+    const QStringList c = PdfPages(folder.filePath(QStringLiteral("c.pdf")));
+    ASSERT_EQ(a.size(), 4);
+    ASSERT_EQ(b.size(), 4);
+    ASSERT_EQ(c.size(), 2);
+    for (int i = 0; i < 4; ++i) {
+        QString retitled = a[i];
+        retitled.replace(QLatin1String("Wave algorithm worksheet"), QLatin1String("Class 7b"));
+        EXPECT_EQ(WordsAndDigits(b[i]), WordsAndDigits(retitled));
+    }
+    // One exercise, the first of seed 6: the second of seed 5 with another number and seed.
+    EXPECT_TRUE(c[0].contains("Exercise 1 Difficulty: Easy · Seed: 6 "));
+    const auto field = [](const QString& task) {
+        return WordsAndDigits(task.section(QLatin1String("Name: "), 1));
+    };
+    EXPECT_EQ(field(c[0]), field(a[1]));
+    EXPECT_NE(field(c[0]), field(a[0]));
+    // A4 and letter, in points.
+    const QSizeF a4 = PdfPageSize(Read(QStringLiteral("a.pdf")));
+    EXPECT_NEAR(a4.width(), 595.3, 0.5);
+    EXPECT_NEAR(a4.height(), 841.9, 0.5);
+    EXPECT_EQ(PdfPageSize(Read(QStringLiteral("b.pdf"))), QSizeF(612, 792));
+}
+
+// Without a seed, one is drawn from the clock and printed once the worksheet is written;
+// given back, it makes the same worksheet.
+TEST_F(Answers, WorksheetWithoutASeedPrintsTheOneItDrew) {
+    const Outcome drawn = RunProgram({"--worksheet", "a.pdf"}, {}, folder.path());
+    ASSERT_EQ(drawn.code, 0) << drawn.err.toStdString();
+    ASSERT_TRUE(drawn.out.startsWith("seed: ") && drawn.out.endsWith('\n'));
+    const QString seed = drawn.out.mid(6).trimmed();
+    const Outcome given = RunProgram({"--worksheet", "b.pdf", "--seed", seed}, {}, folder.path());
+    EXPECT_EQ(given.out, "");
+    const QStringList a = PdfPages(folder.filePath(QStringLiteral("a.pdf")));
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_TRUE(a[0].contains("Seed: " + seed + " "));
+    EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("b.pdf"))), a);
+}
+
+TEST_F(Answers, AWorksheetThatCannotBeWrittenLeavesNoFileAndTheOldOneAsItWas) {
+    Write(QStringLiteral("old.pdf"), "old worksheet");
+    const Outcome limited = RunProgram(
+        {QStringLiteral("ulimit -f 1; exec \"$0\" --worksheet old.pdf --seed 1 --count 3")}, {},
+        folder.path(), true);
+    ASSERT_TRUE(limited.exited);
+    EXPECT_EQ(limited.code, 2);
+    EXPECT_EQ(limited.out, "");
+    EXPECT_EQ(limited.err, "ripplewalk: cannot write 'old.pdf': Disk full.\n");
+    EXPECT_EQ(Read(QStringLiteral("old.pdf")), "old worksheet");
+
+    const Outcome nowhere = RunProgram({"--worksheet", "nosuch/w.pdf"}, {}, folder.path());
+    ASSERT_TRUE(nowhere.exited);
+    EXPECT_EQ(nowhere.code, 2);
+    EXPECT_EQ(nowhere.out, "");
+    EXPECT_EQ(nowhere.err, "ripplewalk: cannot write 'nosuch/w.pdf': Invalid filename.\n");
+    EXPECT_EQ(Files(), QStringList{"old.pdf"});
+}
+
+// --title with two dashes is the worksheet's; -title with one stays X11's window title, which
+// any command accepts.
+TEST_F(Answers, TitleWithOneDashIsStillQtsOwn) {
+    Write(QStringLiteral("small.txt"), Small);
+    const Outcome run = RunProgram({"--solve", "small.txt", "-title", "T"}, {}, folder.path());
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, SmallSolved);
 }
 
 }  // namespace

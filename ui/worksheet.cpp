@@ -1,0 +1,504 @@
+#include "worksheet.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "application.h"
+#include "export.h"
+#include "field.h"
+#include "fielderror.h"
+#include "fieldfile.h"
+#include "fieldformat.h"
+#include "fieldpainter.h"
+#include "generatecommand.h"
+#include "headless.h"
+#include "language.h"
+#include "path.h"
+#include "posixfile.h"
+#include "readablelook.h"
+#include "solve.h"
+#include "steptext.h"
+#include "waverecord.h"
+#include "windowsystem.h"
+#include "windowtexts.h"
+
+namespace {
+
+// The drawing's unit is the point, a 72nd of an inch, so that the field's one-unit grid lines
+// print clearly and the edge labels come out at a size that reads.
+constexpr int PointsPerInch = 72;
+// The blank border of every page, about 18 mm.
+constexpr int PageMargin = 51;
+// Lines of the area where the ten cells are written, in two columns.
+constexpr int WritingRows = TakenCellsAsked / 2;
+constexpr int WritingRowHeight = 26;
+
+const std::array<const char*, 3> DifficultyTexts = {
+    QT_TRANSLATE_NOOP("Worksheet", "Easy"),
+    QT_TRANSLATE_NOOP("Worksheet", "Medium"),
+    QT_TRANSLATE_NOOP("Worksheet", "Hard"),
+};
+
+QString DifficultyWords(Difficulty difficulty) {
+    return QCoreApplication::translate("Worksheet",
+                                       DifficultyTexts.at(static_cast<std::size_t>(difficulty)));
+}
+
+QFont TextFont(int points, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(points);
+    font.setBold(bold);
+    // Ligatures would turn "fi" into one glyph that text extraction and search do not read
+    // as two letters.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    // The face that stands in, by name, so that the PDF names the one it was measured in.
+    font.setFamilies({QFontInfo(font).family()});
+    return font;
+}
+
+// The task page's field: the readable look with the start and the end in pale fills, so that
+// a pencil's numbers read on them too (letters in their corners say which is which), and walls
+// in a dark grey that spares a class set of prints its toner.
+const FieldLook& TaskLook() {
+    static const FieldLook look = [] {
+        FieldLook l = ReadableLook;
+        l.colours.wall = qRgb(0x60, 0x60, 0x60);
+        l.colours.start = qRgb(0xd4, 0xea, 0xf7);
+        l.colours.end = qRgb(0xfa, 0xf4, 0xb8);
+        return l;
+    }();
+    return look;
+}
+
+// The field of `field` in the engine, read through the reader that Open uses, so that it is
+// exactly the file --generate writes; no wave.
+void LoadExercise(const GeneratedField& field) {
+    ReadFieldText(FormatFieldFile(ExerciseFieldContent(field)));
+    ResetWave();
+}
+
+// Lays out one page from the top down within its margins.
+class PageWriter {
+  public:
+    PageWriter(QPainter& canvas, const QRect& content)
+        : canvas_(canvas), content_(content), y_(content.top()) {}
+
+    int top() const { return y_; }
+    int left() const { return content_.left(); }
+    int width() const { return content_.width(); }
+    // What is left below the current line.
+    int room() const { return content_.bottom() + 1 - y_; }
+    void skip(int points) { y_ += points; }
+
+    // The height `text` takes, wrapped at words over the page's width.
+    int measure(const QFont& font, const QString& text) const {
+        canvas_.setFont(font);
+        return canvas_
+            .boundingRect(QRect(content_.left(), 0, content_.width(), 100000),
+                          Qt::TextWordWrap | Qt::AlignLeft, text)
+            .height();
+    }
+
+    // `text` wrapped at words over the page's width; the next line starts `after` below it.
+    void text(const QFont& font, const QString& text, int after = 0) {
+        canvas_.setFont(font);
+        canvas_.setPen(Qt::black);
+        QRect used;
+        canvas_.drawText(QRect(content_.left(), y_, content_.width(), std::max(room(), 1)),
+                         Qt::TextWordWrap | Qt::AlignLeft, text, &used);
+        y_ += used.height() + after;
+    }
+
+    // A thin line across the page.
+    void rule(int after) {
+        canvas_.fillRect(QRectF(content_.left(), y_, content_.width(), 0.75), QColor(Qt::black));
+        y_ += after;
+    }
+
+    QPainter& canvas() { return canvas_; }
+
+  private:
+    QPainter& canvas_;
+    QRect content_;
+    int y_;
+};
+
+// The heading both pages of an exercise share: the title, what the page is, and the
+// difficulty and the seed that give the field again.
+void DrawHeading(PageWriter& page, const WorksheetSetup& setup, const WorksheetExercise& exercise,
+                 const QString& heading) {
+    page.text(TextFont(17, true), setup.title, 6);
+    page.text(TextFont(14, true), heading, 3);
+    //: Under an exercise's heading: %1 is the difficulty ("Easy", "Medium", "Hard"), %2 the
+    //: seed that gives the field again, in the Practice window or with --generate.
+    page.text(TextFont(10),
+              QCoreApplication::translate("Worksheet", "Difficulty: %1 · Seed: %2")
+                  .arg(DifficultyWords(setup.difficulty))
+                  .arg(static_cast<qulonglong>(exercise.seed)),
+              8);
+}
+
+// The field drawn at the current line in `painter`'s look, as wide as the page allows and
+// at most `most` high, centred; the next line starts below it. Returns the cells' layout in
+// page coordinates.
+FieldLayout DrawField(PageWriter& page, const FieldPainter& painter, int most) {
+    const int width = page.width();
+    const int high = std::max(most, 40);
+    // The look centres the cells in what it is given; the smallest height that keeps their
+    // size leaves no gap above or below.
+    const auto side = [&painter, width](int height) {
+        const FieldLayout& l = painter.layout(QSize(width, height));
+        return l.columns.size() > 1 ? l.columns[1] - l.columns[0] : 0;
+    };
+    const int cell = side(high);
+    int low = 1;
+    int fits = high;
+    while (low < fits) {
+        const int middle = (low + fits) / 2;
+        if (side(middle) >= cell) {
+            fits = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    const QSize size(width, fits);
+    QPainter& canvas = page.canvas();
+    canvas.save();
+    canvas.translate(page.left(), page.top());
+    painter.paint(canvas, size, {}, QRegion(QRect(QPoint(0, 0), size)));
+    canvas.restore();
+    FieldLayout placed = painter.layout(size);
+    for (int32_t& x : placed.columns) {
+        x += page.left();
+    }
+    for (int32_t& y : placed.rows) {
+        y += page.top();
+    }
+    page.skip(fits);
+    return placed;
+}
+
+// A letter in the top-left corner of a cell, small enough to leave room for a number.
+void MarkCell(QPainter& canvas, const FieldLayout& layout, CellCoord cell, const QString& letter) {
+    const QRect r = layout.cellRect(cell.x, cell.y);
+    const int side = std::min(r.width(), r.height());
+    canvas.setFont(TextFont(std::max(6, side * 3 / 10), true));
+    canvas.setPen(Qt::black);
+    const int inset = std::max(1, side / 12);
+    canvas.drawText(r.adjusted(inset + 1, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, letter);
+}
+
+// A heavy frame inside each cell of the path: where the numbers fill their cells they hide
+// most of the look's line, and a frame still shows the path on a grey print.
+void FramePath(QPainter& canvas, const FieldLayout& layout, const std::vector<CellCoord>& path) {
+    canvas.save();
+    for (const CellCoord c : path) {
+        const QRect r = layout.cellRect(c.x, c.y);
+        const qreal width = std::max(2.0, std::min(r.width(), r.height()) / 11.0);
+        canvas.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        canvas.setBrush(Qt::NoBrush);
+        canvas.drawRect(QRectF(r).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
+    canvas.restore();
+}
+
+// Five numbered lines in each of two columns, for the cells taken from the queue.
+void DrawWritingArea(PageWriter& page) {
+    QPainter& canvas = page.canvas();
+    const QFont font = TextFont(11);
+    canvas.setFont(font);
+    canvas.setPen(Qt::black);
+    const int column = page.width() / 2;
+    const int label = page.measure(font, QStringLiteral("10.")) * 2;
+    for (int i = 0; i < TakenCellsAsked; ++i) {
+        const int x = page.left() + (i / WritingRows) * column;
+        const int bottom = page.top() + (i % WritingRows + 1) * WritingRowHeight;
+        //: The number of a line to write a cell on, e.g. "3."
+        canvas.drawText(QRect(x, bottom - WritingRowHeight, label, WritingRowHeight - 3),
+                        Qt::AlignLeft | Qt::AlignBottom,
+                        QCoreApplication::translate("Worksheet", "%1.").arg(i + 1));
+        canvas.fillRect(QRectF(x + label, bottom - 1, column - label - 24, 0.6), QColor(Qt::black));
+    }
+    page.skip(WritingRows * WritingRowHeight + 12);
+}
+
+// The texts under a task page's field, in the order they are drawn, with room to write where
+// the task asks for a list.
+struct TaskTexts {
+    QString legend;
+    QString heading;
+    QString numbers;
+    QString queue;
+    QString path;
+};
+
+TaskTexts TaskWords(const QString& startMark, const QString& endMark) {
+    TaskTexts t;
+    //: Under a task page's field: %1 and %3 are the letters in the start's and the end's
+    //: cells, %2 and %4 those cells, e.g. "(2, 3)".
+    t.legend = QCoreApplication::translate("Worksheet",
+                                           "%1 marks the start %2, %3 the end %4. Grey cells "
+                                           "are walls.")
+                   .arg(startMark, CellWords(StartPoint, CellBreak::Never), endMark,
+                        CellWords(EndPoint, CellBreak::Never));
+    t.heading = QCoreApplication::translate("Worksheet", "Tasks");
+    t.numbers = QCoreApplication::translate(
+        "Worksheet",
+        "1. Run the wave from the start: write its wave number in every cell the wave "
+        "reaches. The start holds 1.");
+    t.queue = QCoreApplication::translate(
+        "Worksheet",
+        "2. List the first ten cells in the order they leave the queue, each as (column, row).");
+    t.path = QCoreApplication::translate("Worksheet",
+                                         "3. Draw a shortest path from the end back to the start.");
+    return t;
+}
+
+void DrawTaskPage(QPainter& canvas, const QRect& content, const WorksheetSetup& setup,
+                  const WorksheetExercise& exercise, const FieldPainter& painter) {
+    LoadExercise(exercise.field);
+    PageWriter page(canvas, content);
+    //: The heading of an exercise's task page; %1 is its number.
+    DrawHeading(page, setup, exercise,
+                QCoreApplication::translate("Worksheet", "Exercise %1").arg(exercise.number));
+    //: Where a learner writes their name, at the top of a task page.
+    const QString name = QCoreApplication::translate("Worksheet", "Name:");
+    const QFont nameFont = TextFont(11);
+    canvas.setFont(nameFont);
+    const int advance = canvas.fontMetrics().horizontalAdvance(name);
+    page.text(nameFont, name, 0);
+    // A line to write on, from the word to the middle of the page.
+    canvas.fillRect(QRectF(page.left() + advance + 6, page.top() - 3, page.width() / 2.0, 0.6),
+                    QColor(Qt::black));
+    page.skip(10);
+    page.rule(14);
+
+    //: The letter that marks the start cell on a task page's field.
+    const QString startMark = QCoreApplication::translate("Worksheet", "S");
+    //: The letter that marks the end cell on a task page's field.
+    const QString endMark = QCoreApplication::translate("Worksheet", "E");
+    const TaskTexts words = TaskWords(startMark, endMark);
+    const QFont body = TextFont(11);
+    const QFont bold = TextFont(12, true);
+    const int below = page.measure(body, words.legend) + 16 + page.measure(bold, words.heading) +
+                      6 + page.measure(body, words.numbers) + 8 + page.measure(body, words.queue) +
+                      4 + WritingRows * WritingRowHeight + 12 + page.measure(body, words.path);
+    const FieldLayout layout = DrawField(page, painter, page.room() - below - 8);
+    MarkCell(canvas, layout, StartPoint, startMark);
+    MarkCell(canvas, layout, EndPoint, endMark);
+    page.skip(8);
+    page.text(body, words.legend, 16);
+    page.text(bold, words.heading, 6);
+    page.text(body, words.numbers, 8);
+    page.text(body, words.queue, 4);
+    DrawWritingArea(page);
+    page.text(body, words.path);
+}
+
+// The cells as a numbered list: "1. (4, 2)   2. (5, 3)   …".
+QString NumberedCells(const std::vector<CellCoord>& cells) {
+    QStringList parts;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        //: One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. "3. (4, 2)".
+        parts << QCoreApplication::translate("Worksheet", "%1. %2")
+                     .arg(i + 1)
+                     .arg(CellWords(cells[i], CellBreak::Never))
+                     .replace(QLatin1Char(' '), QChar(0xa0));
+    }
+    return parts.join(QStringLiteral("   "));
+}
+
+QString CellList(const std::vector<CellCoord>& cells) {
+    QStringList parts;
+    for (const CellCoord c : cells) {
+        parts << CellWords(c, CellBreak::Never);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void DrawAnswerPage(QPainter& canvas, const QRect& content, const WorksheetSetup& setup,
+                    const WorksheetExercise& exercise, const FieldPainter& painter) {
+    LoadExercise(exercise.field);
+    SilentView view;
+    RunWave(view);
+    TracePath(view);
+    PageWriter page(canvas, content);
+    //: The heading of an exercise's answer page; %1 is the exercise's number.
+    DrawHeading(
+        page, setup, exercise,
+        QCoreApplication::translate("Worksheet", "Answers to exercise %1").arg(exercise.number));
+    page.rule(14);
+
+    const QFont body = TextFont(11);
+    const QFont bold = TextFont(11, true);
+    const QString takenHeading =
+        QCoreApplication::translate("Worksheet", "The first ten cells taken from the queue:");
+    const QString taken = NumberedCells(exercise.firstTaken);
+    QString pathHeading;
+    QString path;
+    QString length;
+    if (exercise.path.empty()) {
+        pathHeading = NoticeWords(Notice::NoValidPath);
+    } else {
+        pathHeading = QCoreApplication::translate(
+            "Worksheet", "The path the program traces, from the start to the end:");
+        path = CellList(exercise.path);
+        //: The path's length: %1 is its number of steps, the cells on it less one.
+        length = QCoreApplication::translate("Worksheet", "Length: %1")
+                     .arg(static_cast<qsizetype>(exercise.path.size()) - 1);
+    }
+    //: Under an answer page's field, what its fills and the line mean.
+    const QString legend = QCoreApplication::translate(
+        "Worksheet",
+        "Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells "
+        "the wave numbered. Framed and joined by a line: the path.");
+    const int below = page.measure(TextFont(9), legend) + 14 + page.measure(bold, takenHeading) +
+                      4 + page.measure(body, taken) + 12 + page.measure(bold, pathHeading) + 4 +
+                      page.measure(body, path) + 6 + page.measure(bold, length);
+    const FieldLayout layout = DrawField(page, painter, page.room() - below - 8);
+    FramePath(canvas, layout, exercise.path);
+    page.skip(8);
+    page.text(TextFont(9), legend, 14);
+    page.text(bold, takenHeading, 4);
+    page.text(body, taken, 12);
+    page.text(bold, pathHeading, 4);
+    if (!exercise.path.empty()) {
+        page.text(body, path, 6);
+        page.text(bold, length);
+    }
+}
+
+QPageSize PaperSize(CommandLineRequest::Paper paper) {
+    return QPageSize(paper == CommandLineRequest::Paper::Letter ? QPageSize::Letter
+                                                                : QPageSize::A4);
+}
+
+}  // namespace
+
+WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t number) {
+    WorksheetExercise exercise;
+    exercise.number = number;
+    exercise.seed = ExerciseSeed(seed, number);
+    exercise.field = GenerateField(exercise.seed, difficulty);
+    LoadExercise(exercise.field);
+    SilentView view;
+    RunWave(view);
+    TracePath(view);
+    const int32_t taken = std::min(WaveStepsTaken(), TakenCellsAsked);
+    for (int32_t step = 1; step <= taken; ++step) {
+        exercise.firstTaken.push_back(WaveStepCell(step));
+    }
+    if (PathShown) {
+        exercise.path.assign(Path.rbegin(), Path.rend());
+    }
+    return exercise;
+}
+
+QString DefaultWorksheetTitle() {
+    return QCoreApplication::translate("Worksheet", "Wave algorithm worksheet");
+}
+
+QByteArray DrawWorksheet(const WorksheetSetup& setup) {
+    std::vector<WorksheetExercise> exercises;
+    exercises.reserve(static_cast<std::size_t>(setup.count));
+    for (int32_t k = 1; k <= setup.count; ++k) {
+        exercises.push_back(SolveExercise(setup.seed, setup.difficulty, k));
+    }
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&out);
+    pdf.setTitle(setup.title);
+    pdf.setCreator(QStringLiteral("Ripplewalk"));
+    pdf.setResolution(PointsPerInch);
+    pdf.setPageSize(PaperSize(setup.paper));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const QRect page(QPoint(0, 0), PaperSize(setup.paper).sizePoints());
+    const QRect content =
+        page.marginsRemoved(QMargins(PageMargin, PageMargin, PageMargin, PageMargin));
+    FieldPainter taskPainter(TaskLook());
+    StyleReadable(taskPainter);
+    FieldPainter answerPainter(ReadableLook);
+    StyleReadable(answerPainter);
+    QPainter canvas(&pdf);
+    bool first = true;
+    const auto next = [&] {
+        if (!first) {
+            pdf.newPage();
+        }
+        first = false;
+    };
+    for (const WorksheetExercise& exercise : exercises) {
+        next();
+        DrawTaskPage(canvas, content, setup, exercise, taskPainter);
+    }
+    for (const WorksheetExercise& exercise : exercises) {
+        next();
+        DrawAnswerPage(canvas, content, setup, exercise, answerPainter);
+    }
+    canvas.end();
+    return bytes;
+}
+
+int WriteWorksheet(const char* program, const CommandLineRequest& request) {
+    SilenceQtMessages();
+    const uint64_t seed = request.seed.value_or(SeedFromClock());
+    TWindowSystemStart start(program, PictureQtArguments(request.qtArguments),
+                             TWindowSystemStart::Purpose::Picture);
+    QApplication application(start.argc(), start.argv());
+    start.started();
+    SetUpApplication();
+    const TTranslations translations(request.language);
+    WorksheetSetup setup;
+    setup.title = request.title ? QString::fromLocal8Bit(*request.title) : DefaultWorksheetTitle();
+    setup.difficulty = request.difficulty;
+    setup.paper = request.paper;
+    setup.seed = seed;
+    setup.count = request.count;
+    QByteArray pdf;
+    try {
+        pdf = DrawWorksheet(setup);
+    } catch (const std::bad_alloc&) {
+        // Without the memory for the pages there is nothing to write.
+    }
+    if (pdf.isEmpty()) {
+        SayCannotWrite(request.out, QCoreApplication::translate(
+                                        "Worksheet", "the worksheet could not be made."));
+        return RefusedExit;
+    }
+    try {
+        ReplaceFileContent(request.out,
+                           std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    } catch (const FieldFileError& e) {
+        SayCannotWrite(request.out, QString::fromStdString(ErrorBoxText(e.what())));
+        return RefusedExit;
+    }
+    if (!request.seed) {
+        //: The seed drawn from the clock, printed once the worksheet is written.
+        const std::string line = QCoreApplication::translate("CommandLine", "seed: %1")
+                                     .arg(static_cast<qulonglong>(seed))
+                                     .toStdString() +
+                                 "\n";
+        if (const std::optional<QString> why = WriteStandardOutput(line)) {
+            Say(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                    .arg(*why));
+            return RefusedExit;
+        }
+    }
+    return 0;
+}
