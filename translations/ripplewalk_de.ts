@@ -178,6 +178,21 @@
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
+        <location line="+416"/>
+        <source>--generate needs a folder.</source>
+        <translation>--generate braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <location line="-344"/>
+        <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--count braucht eine ganze Zahl von 1 bis %1, nicht »%2«.</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>
 Examples:
@@ -189,50 +204,21 @@ Examples:
       Draws the field after the start and 5 wave steps, at twice the size.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
 
 --solve and --export need no display. They end with 0 when done (--solve: a path was
 found), 1 when there is no path (--solve, and --export with --run), and 2 when the
 command line or the file was refused, the start or the end lies outside the field, or
 the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written.
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written.
 </source>
-        <translation>
-Beispiele:
-  ripplewalk maze.txt
-      Öffnet das Fenster mit dem Feld aus maze.txt.
-  ripplewalk --solve maze.txt
-      Gibt das nummerierte Feld und den Weg aus; mit --json als JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
-      Zeichnet das Feld nach dem Start und 5 Wellenschritten, doppelt so groß.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Schreibt 20 schwere Übungsfelder in den Ordner class.
-
---solve und --export brauchen keine Anzeige. Sie enden mit 0, wenn sie fertig
-sind (--solve: ein Weg wurde gefunden), mit 1, wenn es keinen Weg gibt (--solve
-sowie --export mit --run), und mit 2, wenn Befehlszeile oder Datei abgelehnt
-wurden, Start oder Ziel außerhalb des Feldes liegt oder das Bild nicht
-geschrieben werden konnte. --generate endet mit 0, sobald alle Dateien
-geschrieben sind, und mit 2, wenn die Befehlszeile abgelehnt wurde oder der
-Ordner nicht beschreibbar war.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation>--generate nimmt kein FILE, angegeben wurde aber »%1«.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>--generate needs a folder.</source>
-        <translation>--generate braucht einen Ordner.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation>--count braucht eine ganze Zahl von 1 bis %1, nicht »%2«.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+74"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty ist easy, medium oder hard, nicht »%1«.</translation>
     </message>
@@ -242,7 +228,22 @@ Ordner nicht beschreibbar war.
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+24"/>
+        <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--title needs a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Sehen Sie zu, wie der Wellenalgorithmus den kürzesten Weg im Gitter findet.
@@ -295,12 +296,12 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
     </message>
     <message>
         <location line="+4"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-17"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
         <translation>Mit --export: der Maßstab des Bildes, 0.5 bis 8 (1: %1 x %2 Pixel).</translation>
     </message>
@@ -321,26 +322,56 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
     </message>
     <message>
         <location line="+3"/>
-        <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation>Mit --generate: wie viele Felder, 1 bis 1000 (ohne Angabe 1).</translation>
+        <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>With --generate or --worksheet: easy (when not given), medium or hard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>--worksheet cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--%1 goes with --generate or --worksheet only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--%1 goes with --worksheet only.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation>Mit --generate: easy (ohne Angabe), medium oder hard.</translation>
+        <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+99"/>
+        <source>Usage: %1
+       %2
+       %3
+       %4
+       %5
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-264"/>
         <source>D</source>
         <translation>D</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation>Mit --generate: der Startwert des ersten Feldes, eine ganze Zahl von 0 bis 18446744073709551615; die weiteren Felder nehmen die folgenden Startwerte. Ohne Angabe aus der Uhrzeit gewonnen und ausgegeben.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>S</source>
         <translation>S</translation>
     </message>
@@ -360,12 +391,42 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --worksheet: the title over every page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>FILE</source>
         <translation>FILE</translation>
     </message>
@@ -380,7 +441,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+44"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language nimmt eine von %1, nicht »%2«.</translation>
     </message>
@@ -425,12 +486,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--generate kann nicht mit --%1 verwendet werden.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--%1 goes with --generate only.</source>
-        <translation>--%1 ist nur zusammen mit --generate möglich.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+43"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run und --step können nicht zusammen verwendet werden.</translation>
     </message>
@@ -455,29 +511,19 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--scale braucht eine Zahl von 0.5 bis 8, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>
 Usage: </source>
         <translation>
 Aufruf: </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Usage: %1
-       %2
-       %3
-       %4
-</source>
-        <translation>Aufruf: %1
-        %2
-        %3
-        %4
-</translation>
-    </message>
-    <message>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
+        <location filename="../ui/worksheet.cpp" line="+493"/>
         <source>seed: %1</source>
-        <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
+        <extracomment>The seed drawn from the clock, printed before the files&apos; names.
+----------
+The seed drawn from the clock, printed once the worksheet is written.</extracomment>
         <translation>Startwert: %1</translation>
     </message>
     <message>
@@ -487,6 +533,7 @@ Aufruf: </translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../ui/worksheet.cpp" line="+5"/>
         <source>cannot write to standard output: %1</source>
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
@@ -543,7 +590,7 @@ Aufruf: </translation>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+64"/>
+        <location filename="../ui/export.cpp" line="+58"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk-Feld</translation>
@@ -713,7 +760,7 @@ Aufruf: </translation>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+31"/>
+        <location filename="../ui/windowtexts.cpp" line="+40"/>
         <source>Ripplewalk algorithm</source>
         <translation>Ripplewalk-Algorithmus</translation>
     </message>
@@ -1273,7 +1320,7 @@ Aufruf: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-357"/>
+        <location filename="../ui/windowtexts.cpp" line="-366"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>Ziehen Sie im Bearbeitungsmodus mit „Wände setzen“, um Wände zu zeichnen (oder, von einer Wand aus, um sie zu löschen);</translation>
     </message>
@@ -1328,7 +1375,7 @@ Aufruf: </translation>
         <translation>Bearbeitungsmodus: Zielpunkt</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>View mode</source>
         <translation>Ansichtsmodus</translation>
     </message>
@@ -1494,6 +1541,130 @@ Aufruf: </translation>
         <location line="+5"/>
         <source>Unexpected error.</source>
         <translation>Unerwarteter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <location filename="../ui/worksheet.cpp" line="-447"/>
+        <source>Easy</source>
+        <translation type="unfinished">Leicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation type="unfinished">Mittel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hard</source>
+        <translation type="unfinished">Schwer</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Difficulty: %1 · Seed: %2</source>
+        <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>%1.</source>
+        <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
+        <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2. List the first ten cells in the order they leave the queue, each as (column, row).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3. Draw a shortest path from the end back to the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Exercise %1</source>
+        <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name:</source>
+        <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>S</source>
+        <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
+        <translation type="unfinished">S</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E</source>
+        <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1. %2</source>
+        <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
+        <translation type="unfinished">%1: %2 {1.?}</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Answers to exercise %1</source>
+        <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The first ten cells taken from the queue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The path the program traces, from the start to the end:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Length: %1</source>
+        <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
+        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Wave algorithm worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>the worksheet could not be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -178,6 +178,21 @@
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
+        <location line="+416"/>
+        <source>--generate needs a folder.</source>
+        <translation>--generate 需要一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="-344"/>
+        <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--count 需要 1 到 %1 之间的整数，而不是 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>
 Examples:
@@ -189,47 +204,21 @@ Examples:
       Draws the field after the start and 5 wave steps, at twice the size.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
 
 --solve and --export need no display. They end with 0 when done (--solve: a path was
 found), 1 when there is no path (--solve, and --export with --run), and 2 when the
 command line or the file was refused, the start or the end lies outside the field, or
 the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written.
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written.
 </source>
-        <translation>
-示例：
-  ripplewalk maze.txt
-      打开窗口，显示 maze.txt 中的网格。
-  ripplewalk --solve maze.txt
-      输出标号后的网格和路径；加上 --json 则以 JSON 格式输出。
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
-      绘制初始步及其后 5 步波之后的网格，尺寸放大到两倍。
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      在文件夹 class 中写入 20 个困难的练习网格。
-
---solve 和 --export 无需图形界面。完成时退出码为 0（--solve：找到了路径）；
-没有路径时为 1（--solve，以及带 --run 的 --export）；命令行或文件被拒绝、
-起点或终点在网格之外、或图片无法写入时为 2。--generate 在写完所有文件后
-退出码为 0，命令行被拒绝或文件夹无法写入时为 2。
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
-        <source>--generate takes no FILE, but &apos;%1&apos; was given.</source>
-        <translation>--generate 不接受 FILE，但给出了 &apos;%1&apos;。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>--generate needs a folder.</source>
-        <translation>--generate 需要一个文件夹。</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation>--count 需要 1 到 %1 之间的整数，而不是 &apos;%2&apos;。</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+74"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty 应为 easy、medium 或 hard，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -239,7 +228,22 @@ and 2 when the command line was refused or the folder could not be written.
         <translation>--seed 需要 0 到 18446744073709551615 之间的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+24"/>
+        <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--title needs a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>观看波算法在网格上寻找最短路径。
@@ -296,12 +300,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-17"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
         <translation>与 --export 一起使用：图片的缩放比例，0.5 到 8
 （1：%1 x %2 像素）。</translation>
@@ -324,29 +328,56 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>With --generate: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation>与 --generate 一起使用：网格的数量，1 到 1000
-（未给出时为 1）。</translation>
+        <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>With --generate or --worksheet: easy (when not given), medium or hard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>--worksheet cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--%1 goes with --generate or --worksheet only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--%1 goes with --worksheet only.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>With --generate: easy (when not given), medium or hard.</source>
-        <translation>与 --generate 一起使用：easy（未给出时）、medium 或 hard。</translation>
+        <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+99"/>
+        <source>Usage: %1
+       %2
+       %3
+       %4
+       %5
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-264"/>
         <source>D</source>
         <translation>D</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>With --generate: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation>与 --generate 一起使用：第一个网格的种子，
-0 到 18446744073709551615 之间的整数；
-之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>S</source>
         <translation>S</translation>
     </message>
@@ -368,12 +399,42 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --worksheet: the title over every page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>value</source>
         <translation>值</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>FILE</source>
         <translation>FILE</translation>
     </message>
@@ -388,7 +449,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+44"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
     </message>
@@ -433,12 +494,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--generate 不能与 --%1 一起使用。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--%1 goes with --generate only.</source>
-        <translation>--%1 只能与 --generate 一起使用。</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+43"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run 和 --step 不能同时使用。</translation>
     </message>
@@ -463,29 +519,19 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+44"/>
         <source>
 Usage: </source>
         <translation>
 用法: </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Usage: %1
-       %2
-       %3
-       %4
-</source>
-        <translation>用法: %1
-      %2
-      %3
-      %4
-</translation>
-    </message>
-    <message>
         <location filename="../ui/generatecommand.cpp" line="+37"/>
+        <location filename="../ui/worksheet.cpp" line="+493"/>
         <source>seed: %1</source>
-        <extracomment>The seed drawn from the clock, printed before the files&apos; names.</extracomment>
+        <extracomment>The seed drawn from the clock, printed before the files&apos; names.
+----------
+The seed drawn from the clock, printed once the worksheet is written.</extracomment>
         <translation>种子：%1</translation>
     </message>
     <message>
@@ -495,6 +541,7 @@ Usage: </source>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../ui/worksheet.cpp" line="+5"/>
         <source>cannot write to standard output: %1</source>
         <translation>无法写入标准输出：%1</translation>
     </message>
@@ -551,7 +598,7 @@ Usage: </source>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+64"/>
+        <location filename="../ui/export.cpp" line="+58"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk 网格</translation>
@@ -721,7 +768,7 @@ Usage: </source>
         <translation>暂停波</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+31"/>
+        <location filename="../ui/windowtexts.cpp" line="+40"/>
         <source>Ripplewalk algorithm</source>
         <translation>Ripplewalk 算法</translation>
     </message>
@@ -1281,7 +1328,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-357"/>
+        <location filename="../ui/windowtexts.cpp" line="-366"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
@@ -1336,7 +1383,7 @@ Usage: </source>
         <translation>编辑模式：终点</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>View mode</source>
         <translation>查看模式</translation>
     </message>
@@ -1502,6 +1549,130 @@ Usage: </source>
         <location line="+5"/>
         <source>Unexpected error.</source>
         <translation>意外错误。</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <location filename="../ui/worksheet.cpp" line="-447"/>
+        <source>Easy</source>
+        <translation type="unfinished">简单</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation type="unfinished">中等</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hard</source>
+        <translation type="unfinished">困难</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Difficulty: %1 · Seed: %2</source>
+        <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>%1.</source>
+        <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
+        <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2. List the first ten cells in the order they leave the queue, each as (column, row).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3. Draw a shortest path from the end back to the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Exercise %1</source>
+        <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name:</source>
+        <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>S</source>
+        <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
+        <translation type="unfinished">S</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E</source>
+        <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1. %2</source>
+        <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
+        <translation type="unfinished">%1：%2 {1.?}</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Answers to exercise %1</source>
+        <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The first ten cells taken from the queue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The path the program traces, from the start to the end:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Length: %1</source>
+        <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
+        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Wave algorithm worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>the worksheet could not be made.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
