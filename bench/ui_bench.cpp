@@ -46,6 +46,7 @@
 #include "program.h"
 #include "queuemodel.h"
 #include "startup.h"
+#include "stepswindow.h"
 
 extern char** environ;
 
@@ -763,6 +764,30 @@ void ReportStartUps(const StartUps& startUps, int sessions, bool languages) {
 }
 }  // namespace
 
+// The timed run with the Steps window open beside the main window, against the main window
+// alone in the same minute.
+void ReportStepsWindow(TmainForm& form) {
+    const TimedRun without = MeasureTimedRun(form, 3);
+    std::printf("Timed run, the main window alone (%d ticks)\n", without.ticks);
+    Row("ratio (median of 3 interleaved pairs)", Format("%.3f", without.ratio));
+    Row("one tick: step + field repaint: median", Format("%.4f ms", Median(without.step)));
+    if (!form.steps().active()) {
+        form.ToggleSteps();
+    }
+    QWidget& window = *form.steps().window();
+    window.show();
+    Settle();
+    const TimedRun run = MeasureTimedRun(form, 3);
+    std::printf("With the Steps window open (%d ticks)\n", run.ticks);
+    Row("main window: ticks per second", Format("%.0f /s", run.runPerSecond));
+    Row("empty QTimer, same interval and tick count", Format("%.0f /s", run.emptyPerSecond));
+    Row("ratio (median of 3 interleaved pairs)", Format("%.3f", run.ratio), ">= 0.95",
+        run.ratio >= 0.95);
+    Row("one tick: step + repaints + the Steps window: median", Format("%.4f ms", Median(run.step)),
+        "< 1 ms", Median(run.step) < 1.0);
+    Row("  90th percentile", Format("%.4f ms", Quantile(run.step, 0.9)));
+}
+
 // The timed run and the steps again with the Classroom window open and maximised.
 void ReportClassroom(TmainForm& form, bool alone) {
     if (alone) {
@@ -811,6 +836,8 @@ int main(int argc, char** argv) {
     const bool startUpOnly = argc > 1 && std::string(argv[1]) == "--startup";
     // "--classroom" measures the run with the Classroom window open, alone.
     const bool classroomOnly = argc > 1 && std::string(argv[1]) == "--classroom";
+    // "--steps-window" measures the run with the Steps window open, alone.
+    const bool stepsOnly = argc > 1 && std::string(argv[1]) == "--steps-window";
     // "--languages" measures the start-up of the built program in English and in each of its
     // translations, taking turns.
     const bool languagesOnly = argc > 1 && std::string(argv[1]) == "--languages";
@@ -835,7 +862,7 @@ int main(int argc, char** argv) {
     std::printf("  load average at start %s\n\n", LoadAverage().c_str());
     std::fflush(stdout);
 
-    if (classroomOnly) {
+    if (classroomOnly || stepsOnly) {
         QApplication application(argc, argv);
         SetUpApplication();
         TProgramWindows windows;
@@ -843,7 +870,11 @@ int main(int argc, char** argv) {
         windows.mainForm.show();
         ProcessUntilPainted(shown);
         std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
-        ReportClassroom(windows.mainForm, true);
+        if (classroomOnly) {
+            ReportClassroom(windows.mainForm, true);
+        } else {
+            ReportStepsWindow(windows.mainForm);
+        }
         std::printf("\n  load average at end %s\n", LoadAverage().c_str());
         std::printf("  targets met: %d of %d\n", met, targets);
         return 0;
