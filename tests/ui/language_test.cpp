@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +47,28 @@ TEST(Language, TheLanguageChosenIsTheOnlyOneWanted) {
     EXPECT_EQ(WantedLanguages(std::nullopt), QStringList{"C"});
     EXPECT_EQ(WantedLanguages(std::string("ru")), QStringList{"ru"});
     qunsetenv("LC_ALL");
+}
+
+// The program's words and Qt's own, its dialogs' buttons, come in the same language, and go
+// with the translations.
+TEST(Language, QtsOwnButtonsFollowTheLanguage) {
+    const auto cancel = [] {
+        const QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    const QString english = cancel();
+    {
+        const TTranslations german(std::string("de"));
+        ASSERT_EQ(german.language(), QStringLiteral("de"));
+        EXPECT_EQ(QCoreApplication::translate("MainWindow", "Next Step"),
+                  QStringLiteral("Einzelschritt"));
+        EXPECT_NE(cancel(), english);
+    }
+    EXPECT_EQ(cancel(), english);
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "Next Step"), QStringLiteral("Next Step"));
+    const TTranslations none(std::string("en"));
+    EXPECT_TRUE(none.language().isEmpty());
+    EXPECT_EQ(cancel(), english);
 }
 
 }  // namespace
