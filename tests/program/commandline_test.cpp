@@ -863,6 +863,13 @@ TEST_F(Answers, EachLanguageSpeaksWhereAskedAndEnglishElsewhere) {
         EXPECT_FALSE(refused.err.contains(QStringLiteral("goes with")));
         EXPECT_FALSE(refused.err.contains(QChar::ReplacementCharacter));
     }
+    // An argument quoted among translated words reads as it was typed.
+    for (const char* language : {"en", "ru"}) {
+        const Outcome quoted =
+            RunProgram({"--language", language, "--generate", "d", "--difficulty", "schwör"});
+        EXPECT_EQ(quoted.code, 2);
+        EXPECT_TRUE(quoted.err.contains(QStringLiteral("schwör"))) << quoted.err.toStdString();
+    }
     const Outcome unknown = RunProgram({"--language", "xx"});
     EXPECT_EQ(unknown.code, 2);
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral(
