@@ -1687,7 +1687,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     <message>
         <location line="+47"/>
         <source>Wave algorithm worksheet</source>
-        <translation>Fiche d&apos;exercices&#xa0;: algorithme de propagation d&apos;onde</translation>
+        <translation>Propagation d&apos;onde&#xa0;: fiche d&apos;exercices</translation>
     </message>
     <message>
         <location line="+67"/>
