@@ -190,7 +190,7 @@
     <message>
         <location line="-68"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -215,7 +215,28 @@ and 2 when the command line was refused or the folder could not be written;
 --worksheet with 0 once the PDF is written, and 2 when the command line was refused or
 the PDF could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Exemples&#xa0;:
+  ripplewalk maze.txt
+      Ouvre la fenêtre avec la grille de maze.txt.
+  ripplewalk --solve maze.txt
+      Affiche la grille numérotée et le chemin&#xa0;; --json les donne en JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Dessine la grille après l&apos;initialisation et 5 étapes, en taille double.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Écrit 20 grilles d&apos;exercice difficiles dans le dossier class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Écrit les mêmes 20 exercices en PDF à imprimer&#xa0;: énoncés, puis corrigés.
+
+--solve et --export n&apos;ont pas besoin d&apos;écran. Ils renvoient 0 en cas de réussite
+(--solve&#xa0;: un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
+--export avec --run), et 2 si la ligne de commande ou le fichier a été refusé,
+si le départ ou l&apos;arrivée est hors de la grille, ou si l&apos;image n&apos;a pas pu être
+écrite. --generate renvoie 0 une fois tous les fichiers écrits, et 2 si la ligne
+de commande a été refusée ou si le dossier n&apos;a pas pu être écrit&#xa0;; --worksheet
+renvoie 0 une fois le PDF écrit, et 2 si la ligne de commande a été refusée ou
+si le PDF n&apos;a pas pu être écrit.
+</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -230,17 +251,17 @@ the PDF could not be written.
     <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet écrit un fichier .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper vaut a4 ou letter, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--title needs a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>--title attend un texte.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -324,37 +345,37 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+3"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate ou --worksheet&#xa0;: le nombre de grilles, de 1 à 1000 (1 par défaut).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate ou --worksheet&#xa0;: easy (par défaut), medium ou hard.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate ou --worksheet&#xa0;: la graine de la première grille, un nombre entier de 0 à 18446744073709551615&#xa0;; les grilles suivantes prennent les graines suivantes. Par défaut, tirée de l&apos;horloge et affichée.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>--worksheet cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --generate ou --worksheet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--%1 goes with --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --worksheet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne prend pas de FILE, mais «&#xa0;%2&#xa0;» a été donné.</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -364,7 +385,13 @@ sont aussi acceptées.</translation>
        %4
        %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;:
+  %1
+  %2
+  %3
+  %4
+  %5
+</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -394,32 +421,32 @@ sont aussi acceptées.</translation>
     <message>
         <location line="+3"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit dans OUT.pdf, en PDF pour une classe, les exercices que ferait --generate&#xa0;: une page d&apos;énoncé pour chacun, puis une page de corrigé pour chacun.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT.pdf</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --worksheet&#xa0;: le format du papier, a4 (par défaut) ou letter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the title over every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --worksheet&#xa0;: le titre en haut de chaque page.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1549,123 +1576,123 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     <message>
         <location filename="../ui/worksheet.cpp" line="-447"/>
         <source>Easy</source>
-        <translation type="unfinished">Facile</translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished">Moyen</translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished">Difficile</translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté&#xa0;: %1 · Graine&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 marque le départ %2, %3 l&apos;arrivée %4. Les cases grises sont des murs.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Propagez l&apos;onde depuis le départ&#xa0;: écrivez son numéro d&apos;onde dans chaque case que l&apos;onde atteint. Le départ contient 1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>2. List the first ten cells in the order they leave the queue, each as (column, row).</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Notez les dix premières cases dans l&apos;ordre où elles sortent de la file, chacune sous la forme (colonne, ligne).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Tracez un plus court chemin en remontant de l&apos;arrivée jusqu&apos;au départ.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exercice %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished">S</translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
-        <translation type="unfinished">%1&#xa0;: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé de l&apos;exercice %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The first ten cells taken from the queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dix premières cases retirées de la file&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The path the program traces, from the start to the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin que trace le programme, du départ à l&apos;arrivée&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longueur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noir&#xa0;: murs. Bleu foncé&#xa0;: le départ, qui contient 1. Jaune&#xa0;: l&apos;arrivée. Bleu clair&#xa0;: cases numérotées par l&apos;onde. Cases encadrées et reliées par un trait&#xa0;: le chemin.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Wave algorithm worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Propagation d&apos;onde&#xa0;: fiche d&apos;exercices</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>the worksheet could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>la fiche d&apos;exercices n&apos;a pas pu être créée.</translation>
     </message>
 </context>
 </TS>
