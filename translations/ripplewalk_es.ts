@@ -190,7 +190,7 @@
     <message>
         <location line="-68"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -215,7 +215,29 @@ and 2 when the command line was refused or the folder could not be written;
 --worksheet with 0 once the PDF is written, and 2 when the command line was refused or
 the PDF could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ejemplos:
+  ripplewalk maze.txt
+      Abre la ventana con el campo de maze.txt.
+  ripplewalk --solve maze.txt
+      Muestra el campo numerado y el camino; --json los muestra en JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Dibuja el campo tras el inicio y 5 pasos de la onda, al doble de tamaño.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Escribe 20 campos de ejercicio difíciles en la carpeta class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Escribe los mismos 20 ejercicios en un PDF para imprimir: primero las
+      páginas de tareas, después las soluciones.
+
+--solve y --export no necesitan pantalla. Terminan con 0 si todo va bien
+(--solve: se encontró un camino), 1 si no hay camino (--solve, y --export con
+--run), y 2 si se rechazó la línea de comandos o el archivo, si el inicio o el
+fin quedan fuera del campo, o si no se pudo escribir la imagen. --generate
+termina con 0 cuando ha escrito todos los archivos, y 2 si se rechazó la línea
+de comandos o no se pudo escribir la carpeta; --worksheet, con 0 cuando ha
+escrito el PDF, y 2 si se rechazó la línea de comandos o no se pudo escribir
+el PDF.
+</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -230,17 +252,17 @@ the PDF could not be written.
     <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet escribe un archivo .pdf, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper es a4 o letter, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--title needs a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>--title necesita un texto.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -323,37 +345,37 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     <message>
         <location line="+3"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --generate o --worksheet: cuántos campos, de 1 a 1000 (1 si no se indica).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --generate o --worksheet: easy (si no se indica), medium o hard.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --generate o --worksheet: la semilla del primer campo, un número entero de 0 a 18446744073709551615; los campos siguientes toman las semillas siguientes. Si no se indica, se toma del reloj y se muestra.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>--worksheet cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet no puede usarse con --%1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --generate o --worksheet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--%1 goes with --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --worksheet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no lleva FILE, pero se indicó &apos;%2&apos;.</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -363,7 +385,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
        %4
        %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1
+     %2
+     %3
+     %4
+     %5
+</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -393,32 +420,32 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     <message>
         <location line="+3"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en OUT.pdf, como PDF para una clase, los ejercicios que crearía --generate: una página de tareas por cada uno y, después, una página de soluciones por cada uno.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT.pdf</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --worksheet: el papel, a4 (si no se indica) o letter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the title over every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --worksheet: el título que encabeza cada página.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1548,123 +1575,123 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     <message>
         <location filename="../ui/worksheet.cpp" line="-447"/>
         <source>Easy</source>
-        <translation type="unfinished">Fácil</translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished">Media</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished">Difícil</translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad: %1 · Semilla: %2</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 marca el inicio %2; %3, el fin %4. Las celdas grises son paredes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Lanza la onda desde el inicio: escribe su número de onda en cada celda a la que llega la onda. El inicio tiene el 1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>2. List the first ten cells in the order they leave the queue, each as (column, row).</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Escribe las diez primeras celdas en el orden en que salen de la cola, cada una como (columna, fila).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Dibuja un camino más corto desde el fin, de vuelta hasta el inicio.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished">S</translation>
+        <translation>I</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones del ejercicio %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The first ten cells taken from the queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las diez primeras celdas sacadas de la cola:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The path the program traces, from the start to the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino que traza el programa, del inicio al fin:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Longitud: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Negro: paredes. Azul oscuro: el inicio, con el 1. Amarillo: el fin. Azul claro: celdas que numeró la onda. Enmarcadas y unidas por una línea: el camino.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Wave algorithm worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de ejercicios del algoritmo de onda</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>the worksheet could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la hoja de ejercicios.</translation>
     </message>
 </context>
 </TS>
