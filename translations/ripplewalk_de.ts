@@ -190,7 +190,7 @@
     <message>
         <location line="-68"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -215,7 +215,30 @@ and 2 when the command line was refused or the folder could not be written;
 --worksheet with 0 once the PDF is written, and 2 when the command line was refused or
 the PDF could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Beispiele:
+  ripplewalk maze.txt
+      Öffnet das Fenster mit dem Feld aus maze.txt.
+  ripplewalk --solve maze.txt
+      Gibt das nummerierte Feld und den Weg aus; mit --json als JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Zeichnet das Feld nach dem Start und 5 Wellenschritten, doppelt so groß.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Schreibt 20 schwere Übungsfelder in den Ordner class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Schreibt dieselben 20 Aufgaben als PDF zum Drucken: erst die
+      Aufgabenseiten, dann die Lösungen.
+
+--solve und --export brauchen keine Anzeige. Sie enden mit 0, wenn sie fertig
+sind (--solve: ein Weg wurde gefunden), mit 1, wenn es keinen Weg gibt (--solve
+sowie --export mit --run), und mit 2, wenn Befehlszeile oder Datei abgelehnt
+wurden, Start oder Ziel außerhalb des Feldes liegt oder das Bild nicht
+geschrieben werden konnte. --generate endet mit 0, sobald alle Dateien
+geschrieben sind, und mit 2, wenn die Befehlszeile abgelehnt wurde oder der
+Ordner nicht beschreibbar war; --worksheet endet mit 0, sobald die PDF-Datei
+geschrieben ist, und mit 2, wenn die Befehlszeile abgelehnt wurde oder die
+PDF-Datei nicht geschrieben werden konnte.
+</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -230,17 +253,17 @@ the PDF could not be written.
     <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet schreibt eine .pdf-Datei, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper ist a4 oder letter, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--title needs a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>--title braucht einen Text.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -323,37 +346,37 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
     <message>
         <location line="+3"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate oder --worksheet: wie viele Felder, 1 bis 1000 (ohne Angabe 1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate oder --worksheet: easy (ohne Angabe), medium oder hard.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate oder --worksheet: der Startwert des ersten Feldes, eine ganze Zahl von 0 bis 18446744073709551615; die weiteren Felder nehmen die folgenden Startwerte. Ohne Angabe aus der Uhrzeit gewonnen und ausgegeben.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>--worksheet cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet kann nicht mit --%1 verwendet werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --generate oder --worksheet möglich.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--%1 goes with --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --worksheet möglich.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 nimmt kein FILE, angegeben wurde aber »%2«.</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -363,7 +386,12 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
        %4
        %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1
+        %2
+        %3
+        %4
+        %5
+</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -393,32 +421,32 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
     <message>
         <location line="+3"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgaben, die --generate erzeugen würde, als PDF für eine Klasse nach OUT.pdf schreiben: zuerst zu jeder eine Aufgabenseite, danach zu jeder eine Lösungsseite.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT.pdf</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --worksheet: das Papierformat, a4 (ohne Angabe) oder letter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the title over every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --worksheet: der Titel über jeder Seite.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1548,123 +1576,123 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     <message>
         <location filename="../ui/worksheet.cpp" line="-447"/>
         <source>Easy</source>
-        <translation type="unfinished">Leicht</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished">Mittel</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished">Schwer</translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit: %1 · Startwert: %2</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 markiert den Start %2, %3 das Ziel %4. Graue Zellen sind Wände.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Lassen Sie die Welle vom Start aus laufen: Tragen Sie in jede Zelle, die die Welle erreicht, ihre Wellennummer ein. Der Start hat die Nummer 1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>2. List the first ten cells in the order they leave the queue, each as (column, row).</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Notieren Sie die ersten zehn Zellen in der Reihenfolge, in der sie die Warteschlange verlassen, jeweils als (Spalte, Zeile).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Zeichnen Sie einen kürzesten Weg vom Ziel zurück zum Start.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished">S</translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen zu Aufgabe %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The first ten cells taken from the queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten zehn aus der Warteschlange genommenen Zellen:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The path the program traces, from the start to the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg, den das Programm zurückverfolgt, vom Start zum Ziel:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Länge: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz: Wände. Dunkelblau: der Start mit der Nummer 1. Gelb: das Ziel. Hellblau: von der Welle nummerierte Zellen. Umrahmt und durch eine Linie verbunden: der Weg.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Wave algorithm worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt zum Wellenalgorithmus</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>the worksheet could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Arbeitsblatt konnte nicht erstellt werden.</translation>
     </message>
 </context>
 </TS>
