@@ -190,7 +190,7 @@
     <message>
         <location line="-68"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -215,7 +215,27 @@ and 2 when the command line was refused or the folder could not be written;
 --worksheet with 0 once the PDF is written, and 2 when the command line was refused or
 the PDF could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Примеры:
+  ripplewalk maze.txt
+      Открывает окно с полем из maze.txt.
+  ripplewalk --solve maze.txt
+      Печатает пронумерованное поле и путь; с --json печатает их в виде JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      Рисует поле после запуска волны и 5 её шагов, вдвое крупнее.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Записывает 20 сложных полей-заданий в папку class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Записывает те же 20 заданий в PDF для печати: задания, затем ответы.
+
+Для --solve и --export дисплей не нужен. Они завершаются с кодом 0, если всё
+сделано (для --solve: путь найден), 1, если пути нет (--solve, а также --export
+с --run), и 2, если отклонена командная строка или файл, старт или финиш лежит
+вне поля либо рисунок не удалось записать. --generate завершается с кодом 0,
+когда все файлы записаны, и 2, если отклонена командная строка или не удалось
+записать в папку; --worksheet — с кодом 0, когда PDF записан, и 2, если
+отклонена командная строка или PDF не удалось записать.
+</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -230,17 +250,17 @@ the PDF could not be written.
     <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet записывает файл .pdf, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper принимает a4 или letter, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--title needs a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --title нужен текст.</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -323,37 +343,37 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>С --generate или --worksheet: сколько полей, от 1 до 1000 (по умолчанию 1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --generate или --worksheet: easy (по умолчанию), medium или hard.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --generate или --worksheet: зерно первого поля, целое число от 0 до 18446744073709551615; следующие поля берут следующие зёрна. Если не задано, берётся по часам и печатается.</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>--worksheet cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet нельзя использовать с --%1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --generate или --worksheet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--%1 goes with --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --worksheet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 не принимает FILE, а указан &apos;%2&apos;.</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -363,7 +383,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
        %4
        %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск: %1
+        %2
+        %3
+        %4
+        %5
+</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -393,32 +418,32 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать задания, которые построил бы --generate, в OUT.pdf — PDF для класса: сначала по странице с условием на каждое задание, затем по странице с ответами.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT.pdf</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --worksheet: формат бумаги, a4 (по умолчанию) или letter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the title over every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --worksheet: заголовок вверху каждой страницы.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1548,123 +1573,123 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     <message>
         <location filename="../ui/worksheet.cpp" line="-447"/>
         <source>Easy</source>
-        <translation type="unfinished">Лёгкий</translation>
+        <translation>Лёгкий</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished">Средний</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished">Сложный</translation>
+        <translation>Сложный</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уровень: %1 · Зерно: %2</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — старт %2, %3 — финиш %4. Серые клетки — стены.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Что нужно сделать</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Пустите волну от старта: впишите номер волны в каждую клетку, до которой она дойдёт. У старта номер 1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>2. List the first ten cells in the order they leave the queue, each as (column, row).</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Выпишите первые десять клеток в том порядке, в каком они выходят из очереди, каждую в виде (столбец, строка).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Проведите кратчайший путь от финиша обратно к старту.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Задание %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished">S</translation>
+        <translation>С</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ф</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
-        <translation type="unfinished">%1: %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ответы к заданию %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The first ten cells taken from the queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Первые десять клеток, взятые из очереди:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The path the program traces, from the start to the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь, который прокладывает программа, от старта до финиша:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Длина: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чёрные — стены. Тёмно-синяя — старт с номером 1. Жёлтая — финиш. Голубые — клетки, которые пронумеровала волна. Клетки в рамках, соединённые линией, — путь.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Wave algorithm worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий лист: волновой алгоритм</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>the worksheet could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать рабочий лист.</translation>
     </message>
 </context>
 </TS>
