@@ -313,7 +313,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation>与 --export 一起使用：显示初始步及其后 N 步波之后的网格，
+        <translation>与 --export 一起使用：显示初始步后再走 N 步波的网格，
 即按 N + 1 次“下一步”后的样子。</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@ easy（未给出时）、medium 或 hard。</translation>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation>与 --generate 或 --worksheet 一起使用：第一个网格的种子，
+        <translation>与 --generate 或 --worksheet 一起使用：首个网格的种子，
 0 到 18446744073709551615 之间的整数；
 之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
@@ -439,7 +439,8 @@ OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</trans
     <message>
         <location line="+3"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
-        <translation>与 --worksheet 一起使用：纸张，a4（未给出时）或 letter。</translation>
+        <translation>与 --worksheet 一起使用：纸张大小，
+a4（未给出时）或 letter。</translation>
     </message>
     <message>
         <location line="+2"/>
