@@ -190,7 +190,7 @@
     <message>
         <location line="-68"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -215,7 +215,25 @@ and 2 when the command line was refused or the folder could not be written;
 --worksheet with 0 once the PDF is written, and 2 when the command line was refused or
 the PDF could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+示例：
+  ripplewalk maze.txt
+      打开窗口，显示 maze.txt 中的网格。
+  ripplewalk --solve maze.txt
+      输出标号后的网格和路径；加上 --json 则以 JSON 格式输出。
+  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+      绘制初始步及其后 5 步波之后的网格，尺寸放大到两倍。
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      在文件夹 class 中写入 20 个困难的练习网格。
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      把同样的 20 道习题写成可打印的 PDF：先是题目页，然后是答案页。
+
+--solve 和 --export 无需图形界面。完成时退出码为 0（--solve：找到了路径）；
+没有路径时为 1（--solve，以及带 --run 的 --export）；命令行或文件被拒绝、
+起点或终点在网格之外、或图片无法写入时为 2。--generate 在写完所有文件后
+退出码为 0，命令行被拒绝或文件夹无法写入时为 2；--worksheet 在写完 PDF 后
+退出码为 0，命令行被拒绝或 PDF 无法写入时为 2。
+</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -230,17 +248,17 @@ the PDF could not be written.
     <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet 只能写入 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper 应为 a4 或 letter，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--title needs a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>--title 需要一段文字。</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -295,7 +313,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+4"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
-        <translation>与 --export 一起使用：显示初始步及其后 N 步波之后的网格，
+        <translation>与 --export 一起使用：显示初始步后再走 N 步波的网格，
 即按 N + 1 次“下一步”后的样子。</translation>
     </message>
     <message>
@@ -329,37 +347,41 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --generate 或 --worksheet 一起使用：网格的数量，
+1 到 1000（未给出时为 1）。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: easy (when not given), medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --generate 或 --worksheet 一起使用：
+easy（未给出时）、medium 或 hard。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>With --generate or --worksheet: the seed of the first field, a whole number from 0 to 18446744073709551615; the next fields take the next seeds. Drawn from the clock and printed when not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --generate 或 --worksheet 一起使用：首个网格的种子，
+0 到 18446744073709551615 之间的整数；
+之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>--worksheet cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--worksheet 不能与 --%1 一起使用。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --generate 或 --worksheet 一起使用。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--%1 goes with --worksheet only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --worksheet 一起使用。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 不接受 FILE，但给出了 &apos;%2&apos;。</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -369,7 +391,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
        %4
        %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法: %1
+      %2
+      %3
+      %4
+      %5
+</translation>
     </message>
     <message>
         <location line="-264"/>
@@ -401,32 +428,34 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     <message>
         <location line="+3"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>把 --generate 会生成的习题写成供课堂使用的 PDF 文件
+OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT.pdf</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --worksheet 一起使用：纸张大小，
+a4（未给出时）或 letter。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --worksheet: the title over every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --worksheet 一起使用：印在每页顶部的标题。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1556,123 +1585,123 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     <message>
         <location filename="../ui/worksheet.cpp" line="-447"/>
         <source>Easy</source>
-        <translation type="unfinished">简单</translation>
+        <translation>简单</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation type="unfinished">中等</translation>
+        <translation>中等</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard</source>
-        <translation type="unfinished">困难</translation>
+        <translation>困难</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>难度：%1 · 种子：%2</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
-        <translation type="unfinished">%1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”表示起点 %2，“%3”表示终点 %4。灰色格子是墙。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>题目</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 从起点开始运行波：在波到达的每个格子里写上它的波数。起点的波数为 1。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>2. List the first ten cells in the order they leave the queue, each as (column, row).</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 按离开队列的顺序写出前十个格子，每个格子写成 (列, 行)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 画出一条从终点回到起点的最短路径。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>习题 %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished">S</translation>
+        <translation>起</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>终</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
-        <translation type="unfinished">%1：%2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>习题 %1 的答案</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The first ten cells taken from the queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>从队列中取出的前十个格子：</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The path the program traces, from the start to the end:</source>
-        <translation type="unfinished"></translation>
+        <translation>程序回溯出的路径，从起点到终点：</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>长度：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>黑色：墙。深蓝色：起点，波数为 1。黄色：终点。浅蓝色：波标号过的格子。加了边框并用线连起来的格子：路径。</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Wave algorithm worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>波算法练习单</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>the worksheet could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成练习单。</translation>
     </message>
 </context>
 </TS>
