@@ -18,7 +18,7 @@ class SilentView : public WaveView {
     void popQueueCell() override {}
     void RepaintField() override {}
     void WaveCompleted() override {}
-    void ShowModalMessage(const std::string&) override {}
+    void ShowNotice(Notice) override {}
 };
 
 constexpr int32_t kSize = 50;

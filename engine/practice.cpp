@@ -26,27 +26,7 @@ std::vector<CellCoord> CellsNumberedBy(int32_t step) {
     return cells;
 }
 
-std::string CellText(CellCoord c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-}
-
 }  // namespace
-
-const char* MarkText(CellMark mark) {
-    switch (mark) {
-        case CellMark::Guess:
-            return "your guess";
-        case CellMark::Right:
-            return "right";
-        case CellMark::Missed:
-            return "missed";
-        case CellMark::Wrong:
-            return "wrong";
-        case CellMark::None:
-            break;
-    }
-    return "";
-}
 
 Question CurrentQuestion(bool askTakenCell) {
     if (WaveDone) {
@@ -278,39 +258,4 @@ Answer PathAnswer(std::span<const CellCoord> guesses) {
     }
     a.otherThanTraced = a.cells != traced;
     return a;
-}
-
-std::string Report(Question question, const Answer& answer, const Grade& grade) {
-    const std::string score = std::to_string(grade.right) + " of " + std::to_string(grade.asked) +
-                              " cells, " + std::to_string(grade.wrong) + " wrong.";
-    switch (answer.kind) {
-        case Answer::Kind::Seeding:
-            return "Seeding: " + score +
-                   (question == Question::TakenNext
-                        ? " The first press puts the start in the queue; the next one takes it."
-                        : " The first press numbers the start 1 and puts it in the queue.");
-        case Answer::Kind::Step: {
-            const std::string head = "Step " + std::to_string(answer.step) + ": " + score;
-            if (question == Question::TakenNext) {
-                return head + " The wave takes the oldest cell, the first in the queue: " +
-                       CellText(answer.taken) + ".";
-            }
-            if (answer.cells.empty()) {
-                return head + " It took " + CellText(answer.taken) +
-                       " from the queue, which had no free neighbour left.";
-            }
-            return head + " It took " + CellText(answer.taken) +
-                   " from the queue and numbered its free neighbours.";
-        }
-        case Answer::Kind::Completion:
-            return "Last step: " + score + " The queue was empty, so the wave is done.";
-        case Answer::Kind::Path:
-            break;
-    }
-    if (!answer.reached) {
-        return "Path: " + score + " The wave never reached the end, so there is no path.";
-    }
-    return "Path: " + score +
-           " From the end it goes to a neighbour holding one less; of equal ones, the column to "
-           "the left comes first, then the upper cell.";
 }

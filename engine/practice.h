@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "cellcoord.h"
@@ -19,9 +18,6 @@ enum class CellMark : uint8_t {
     Missed,  // the answer holds it, but it was not guessed
     Wrong,   // guessed, but the answer does not hold it
 };
-
-// The mark's meaning in words, for screen readers and tooltips; empty for None.
-const char* MarkText(CellMark mark);
 
 // What the learner's marks answer.
 enum class Question : uint8_t {
@@ -108,10 +104,10 @@ struct Answer {
     int32_t step = 0;         // the wave step, for a step
     CellCoord taken{-1, -1};  // the cell the step took
     bool reached = true;      // for the path: the wave numbered the end
-    std::vector<CellCoord> cells;
+    std::vector<CellCoord> cells{};
     // For the path: every cell between the ends that lies on some shortest path, since any
     // of them is a right guess.
-    std::vector<CellCoord> alsoRight;
+    std::vector<CellCoord> alsoRight{};
     // For the path: the guesses follow a shortest route other than the traced one, which
     // `cells` then holds.
     bool otherThanTraced = false;
@@ -128,7 +124,3 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before);
 // first neighbour in the wave's order at each step): without guesses, the traced path. The
 // route's cells not guessed are missed; a guess on another shortest route is right as well.
 Answer PathAnswer(std::span<const CellCoord> guesses = {});
-
-// What the practice window says of a graded answer, e.g. "Step 6: 3 of 4 cells, 1 wrong."
-// followed by a sentence on why the answer is what it is.
-std::string Report(Question question, const Answer& answer, const Grade& grade);

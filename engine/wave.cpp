@@ -7,16 +7,6 @@
 #include "queue.h"
 #include "waverecord.h"
 
-const char* NoticeText(Notice notice) {
-    switch (notice) {
-        case Notice::NoValidPath:
-            return NoValidPathMessage;
-        case Notice::PointsNotSet:
-            break;
-    }
-    return PointsNotSetText;
-}
-
 void SeedWave(WaveView& view) {
     WaveStarted = true;
     QueuePush(StartPoint.x, StartPoint.y);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "cellcoord.h"
 
@@ -11,11 +10,6 @@ enum class Notice : uint8_t {
     NoValidPath,   // the end holds no wave number
     PointsNotSet,  // a start or an end outside the field, which no wave can start from
 };
-
-// The notices in English, for views without words of their own.
-inline constexpr const char* NoValidPathMessage = "No valid path exists!";
-inline constexpr const char* PointsNotSetText = "Start and/or End points not set";
-const char* NoticeText(Notice notice);
 
 // How the engine reaches the user interface. The main window implements it; what the
 // engine leaves in the field, the queue, Path and the flags never depends on it.
@@ -30,10 +24,8 @@ class WaveView {
     virtual void RepaintField() = 0;
     // The wave has completed: end the timed run and update the controls.
     virtual void WaveCompleted() = 0;
-    // Show text in a modal box with an OK button; return once it is closed.
-    virtual void ShowModalMessage(const std::string& text) = 0;
-    // Tell the user a notice the same way; in English unless the view words it.
-    virtual void ShowNotice(Notice notice) { ShowModalMessage(NoticeText(notice)); }
+    // Tell the user a notice in a modal box with an OK button; return once it is closed.
+    virtual void ShowNotice(Notice notice) = 0;
 
     // Made only by StepWaveBack, which undoes what pushQueueCell and popQueueCell did; a view
     // that lists the queue must override both (and count QueueViewCount as those two do),

@@ -1,53 +1,22 @@
 #include "fielderror.h"
 
+#include <string>
+
 namespace {
 
-struct Message {
-    IoError code;
-    std::string_view text;
-};
-
-// Every number with a message of its own.
-constexpr Message Messages[] = {
-    {IoFileNotFound, "File not found"},
-    {IoInvalidFilename, "Invalid filename"},
-    {IoTooManyOpenFiles, "Too many open files"},
-    {IoFileAccessDenied, "File access denied"},
-    {IoReadBeyondEndOfFile, "Read beyond end of file"},
-    {IoDiskFull, "Disk full"},
-    {IoInvalidNumericInput, "Invalid numeric input"},
-    {IoFileTooLarge, "File too large to be a field file"},
-};
-
-// The message of a number without one of its own, the program's or the system's.
-std::string NumberedMessage(int64_t number) {
-    return "I/O error " + std::to_string(number);
-}
-
-}  // namespace
-
-std::string FieldFileErrorMessage(int32_t code) {
-    for (const Message& m : Messages) {
-        if (m.code == code) {
-            return std::string(m.text);
-        }
-    }
-    return NumberedMessage(code);
-}
-
-std::string ErrorBoxText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
-        text += '.';
+// What what() says: the numbers alone, which no user reads.
+std::string Diagnosis(int32_t code, int errnum) {
+    std::string text = "field file error " + std::to_string(code);
+    if (errnum != 0) {
+        text += ", errno " + std::to_string(errnum);
     }
     return text;
 }
 
+}  // namespace
+
 FieldFileError::FieldFileError(int32_t code)
-    : std::runtime_error(FieldFileErrorMessage(code)), code_(code) {}
+    : std::runtime_error(Diagnosis(code, 0)), code_(code) {}
 
 FieldFileError::FieldFileError(int32_t code, int errnum)
-    : std::runtime_error(code == IoSystemError ? NumberedMessage(errnum)
-                                               : FieldFileErrorMessage(code)),
-      code_(code),
-      errnum_(errnum) {}
+    : std::runtime_error(Diagnosis(code, errnum)), code_(code), errnum_(errnum) {}

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <stdexcept>
-#include <string>
-#include <string_view>
 
 // The error numbers of the file layer. Messages and error boxes show them, so their
 // values never change. Unscoped, so that they convert to the int32_t that an error
-// carries: FieldFileError and FieldFileErrorMessage take any number, not only these.
+// carries: FieldFileError takes any number, not only these.
 enum IoError : int32_t {
     // What a read that went well returns; never raised.
     IoSuccess = 0,
@@ -28,25 +26,15 @@ enum IoError : int32_t {
     IoSystemError = 201,
 };
 
-// "File not found", "Invalid filename", ... for the numbers that have a message of their
-// own; "I/O error N" for any other.
-std::string FieldFileErrorMessage(int32_t code);
-
-// The text the error box shows for a message: a full stop is appended when the message's
-// last character comes after '.' in character order, as every message of the table does.
-std::string ErrorBoxText(std::string_view message);
-
-// What the error box says of an error that is none of the program's own.
-inline constexpr const char* UnexpectedErrorText = "Unexpected error.";
-
-// What reading and saving field files raise: the program's error number, the errno it
-// came from, if any, and the message.
+// What reading and saving field files raise: the program's error number and the errno it
+// came from, if any. The user interface words them; what() only names the two numbers, for
+// logs and debuggers.
 class FieldFileError : public std::runtime_error {
   public:
-    // An error of the program's own; the message is FieldFileErrorMessage(code).
+    // An error of the program's own.
     explicit FieldFileError(int32_t code);
     // An operating-system error: `code` is the number that stands for `errnum`, or
-    // IoSystemError for one without a number, whose message is then "I/O error <errnum>".
+    // IoSystemError for one without a number, which is then told by `errnum`.
     // The errno is kept apart from the number, since the two count differently (EIO is 5
     // on Linux, which is IoFileAccessDenied).
     FieldFileError(int32_t code, int errnum);

@@ -11,8 +11,7 @@
 // FieldFileErrors.
 
 // The error for an errno, as the switch in posixfile.cpp maps it; an errno outside it gives
-// IoSystemError with the message "I/O error <errno>". The errno itself is kept beside the
-// number.
+// IoSystemError. The errno itself is kept beside the number.
 FieldFileError ErrorFromErrno(int errnum);
 
 // An open file descriptor, closed when the handle goes.

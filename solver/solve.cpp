@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
 
 #include "field.h"
-#include "fielderror.h"
-#include "fieldfile.h"
 #include "path.h"
 #include "queue.h"
 #include "waverecord.h"
@@ -21,10 +18,6 @@ std::string CellToken(int32_t value) {
         return ".";
     }
     return std::to_string(value);
-}
-
-std::string Point(CellCoord c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
 }
 
 std::string JsonPoint(CellCoord c) {
@@ -102,18 +95,6 @@ std::string NumberedFieldText() {
         text += '\n';
     }
     return text;
-}
-
-std::string SolutionText(const std::vector<CellCoord>& path) {
-    std::string text = NumberedFieldText() + "\n";
-    if (path.empty()) {
-        return text + NoValidPathMessage + "\n";
-    }
-    text += "path:";
-    for (const CellCoord c : path) {
-        text += " " + Point(c);
-    }
-    return text + "\nlength: " + std::to_string(path.size() - 1) + "\n";
 }
 
 std::string SolutionJson(const std::vector<CellCoord>& path) {
@@ -195,33 +176,11 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
     return json + (steps.empty() ? "]" : "\n  ]");
 }
 
-std::optional<std::string> LoadFieldFile(const std::string& name) {
-    try {
-        ReadFieldFile(name);
-        return std::nullopt;
-    } catch (const std::exception& e) {
-        return ErrorBoxText(e.what());
-    } catch (...) {
-        return UnexpectedErrorText;
-    }
-}
-
-SolveOutcome SolveFile(const std::string& name, bool json, bool steps) {
-    if (const std::optional<std::string> refused = LoadFieldFile(name)) {
-        SolveOutcome outcome;
-        outcome.code = RefusedExit;
-        outcome.err = *refused + "\n";
-        return outcome;
-    }
-    return SolveLoaded(json, steps);
-}
-
 SolveOutcome SolveLoaded(bool json, bool steps) {
     SolveOutcome outcome;
     if (!PointsInsideField()) {
         outcome.pointsNotSet = true;
         outcome.code = RefusedExit;
-        outcome.err = std::string(PointsNotSetText) + "\n";
         return outcome;
     }
     outcome.path = Solve();
@@ -232,7 +191,9 @@ SolveOutcome SolveLoaded(bool json, bool steps) {
         return outcome;
     }
     outcome.code = outcome.path.empty() ? NoPathExit : SolvedExit;
-    outcome.out = json ? SolutionJson(outcome.path) : SolutionText(outcome.path);
+    if (json) {
+        outcome.json = SolutionJson(outcome.path);
+    }
     if (steps) {
         outcome.steps = RecordedSteps();
         if (!outcome.path.empty()) {
@@ -240,9 +201,9 @@ SolveOutcome SolveLoaded(bool json, bool steps) {
         }
         if (json) {
             // The object's closing line gives way to one more member.
-            assert(outcome.out.ends_with("\n}\n"));
-            outcome.out.resize(outcome.out.size() - 3);
-            outcome.out += ",\n  \"steps\": " + StepsJson(outcome.steps) + "\n}\n";
+            assert(outcome.json.ends_with("\n}\n"));
+            outcome.json.resize(outcome.json.size() - 3);
+            outcome.json += ",\n  \"steps\": " + StepsJson(outcome.steps) + "\n}\n";
         }
     }
     return outcome;

@@ -12,18 +12,17 @@
 #include "waverecord.h"
 
 // Drives the engine without a window: the wave run as Process Wave or Next Step runs it, the
-// path traced as Hilight Path traces it, and the result written out as text or JSON.
+// path traced as Hilight Path traces it, and the result as facts, the numbered field's rows
+// and JSON: data, never words, which the caller forms.
 
-// A WaveView for a run nobody watches: it keeps only the messages the engine shows.
+// A WaveView for a run nobody watches.
 class SilentView : public WaveView {
   public:
-    std::vector<std::string> messages;
-
     void pushQueueCell(int32_t, int32_t) override {}
     void popQueueCell() override {}
     void RepaintField() override {}
     void WaveCompleted() override {}
-    void ShowModalMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowNotice(Notice) override {}
 };
 
 // Puts the wave back to before its start: no wave, an empty queue, no path shown.
@@ -54,9 +53,6 @@ std::optional<FileNumber> FileNumberOnPath();
 // free cell, right-aligned to the widest of the field and separated by one blank.
 std::string NumberedFieldText();
 
-// The numbered field, an empty line, then the path and its length, or the engine's message.
-std::string SolutionText(const std::vector<CellCoord>& path);
-
 // The field's size, start, end, values, path and length as one JSON object; the path and
 // the length are null when there is none.
 std::string SolutionJson(const std::vector<CellCoord>& path);
@@ -69,36 +65,25 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps);
 // Every step of the current run's record, from the seeding on.
 std::vector<WaveStepFacts> RecordedSteps();
 
-// What `ripplewalk --solve` prints and the code it ends with.
+// What `ripplewalk --solve` answers, as facts the caller words, and the code it ends with.
 struct SolveOutcome {
     int code = 0;
-    std::string out;
-    std::string err;
-    // Set when the file is refused because the trace met a number of the file's own; the
-    // words for it are the caller's, and `err` is empty.
+    // The answer as JSON, when it was asked for; empty otherwise and for a refused field.
+    std::string json;
+    // Set when the field is refused because the trace met a number of the file's own.
     std::optional<FileNumber> fileNumber;
-    // Set when the start or the end lies outside the field; `err` then holds the engine's
-    // English message, for callers that word nothing themselves.
+    // Set when the start or the end lies outside the field.
     bool pointsNotSet = false;
     // Asked for with the steps: every step of the run, and the trace's choice at each cell of
-    // the path from the end (none without a path). The caller words them.
+    // the path from the end (none without a path).
     std::vector<WaveStepFacts> steps;
     std::vector<TraceChoice> trace;
     // The path, from the start to the end; empty without one.
     std::vector<CellCoord> path;
 };
 
-// Reads the field file `name` (its bytes as the file system has them) as Open reads it, all
-// or nothing. Returns nothing when it was read, else the text of Open's error box.
-std::optional<std::string> LoadFieldFile(const std::string& name);
-
-// Reads the field file `name` (its bytes as the file system has them) as Open reads it,
-// solves it and words the answer: 0 with a path, 1 without one, 2 when the file is refused,
-// the start or the end lies outside the field or the trace met a number of the file's own,
-// with the message for standard error and nothing for standard output.
-// With `steps`, the outcome holds the run's steps and the trace's choices, and the JSON has
-// "steps" after "length".
-SolveOutcome SolveFile(const std::string& name, bool json, bool steps = false);
-
-// SolveFile for the field already read: the same answer without reading a file.
+// Solves the field already read: 0 with a path, 1 without one, 2 when the start or the end
+// lies outside the field or the trace met a number of the file's own. With `json`, the
+// outcome holds the answer as JSON; with `steps`, the run's steps and the trace's choices, and
+// the JSON has "steps" after "length".
 SolveOutcome SolveLoaded(bool json, bool steps = false);

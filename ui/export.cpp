@@ -188,7 +188,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
         ReplaceFileContent(request.out, std::string_view(picture.constData(),
                                                          static_cast<std::size_t>(picture.size())));
     } catch (const FieldFileError& e) {
-        SayCannotWrite(request.out, QString::fromStdString(ErrorBoxText(e.what())));
+        SayCannotWrite(request.out, ErrorWords(&e));
         return RefusedExit;
     }
     return code;

@@ -10,6 +10,7 @@
 
 #include "fieldfile.h"
 #include "headless.h"
+#include "windowtexts.h"
 
 FieldFileContent ExerciseFieldContent(const GeneratedField& field) {
     return {field.cells.columns, field.cells.rows, field.cells, field.start, field.end};
@@ -54,7 +55,7 @@ int WriteExerciseFiles(const CommandLineRequest& request) {
         try {
             WriteFieldFile(name, ExerciseFieldContent(field));
         } catch (const FieldFileError& e) {
-            SayCannotWrite(name, QString::fromStdString(ErrorBoxText(e.what())));
+            SayCannotWrite(name, ErrorWords(&e));
             return CommandLineRefused;
         }
         out += name + "\n";

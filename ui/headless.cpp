@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "appinfo.h"
 #include "field.h"
@@ -68,7 +69,8 @@ std::optional<QString> WriteStandardOutput(std::string_view bytes) {
         return std::nullopt;
     }
     const int error = errno != 0 ? errno : EIO;
-    return QString::fromStdString(ErrorBoxText(ErrorFromErrno(error).what()));
+    const FieldFileError why = ErrorFromErrno(error);
+    return ErrorWords(&why);
 }
 
 void SilenceQtMessages() {
@@ -119,14 +121,15 @@ int SolveCommand(const CommandLineRequest& request) {
         SayAboutFile(file, NoticeWords(Notice::PointsNotSet));
         return outcome.code;
     }
+    std::string answer = std::move(outcome.json);
     if (!request.json) {
         QString text = AnswerText(outcome);
         if (request.steps) {
             text += QString::fromStdString(StepsText(outcome, EndPoint));
         }
-        outcome.out = text.toStdString();
+        answer = text.toStdString();
     }
-    if (const std::optional<QString> failed = WriteStandardOutput(outcome.out)) {
+    if (const std::optional<QString> failed = WriteStandardOutput(answer)) {
         //: %1 is why, such as "Disk full."
         Say(QCoreApplication::translate("Headless", "cannot write to standard output: %1")
                 .arg(*failed));

@@ -477,10 +477,10 @@ void TmainForm::WaveCompleted() {
     run_->completed();
 }
 
-void TmainForm::ShowModalMessage(const std::string& text) {
-    dialogs_->showMessage(this, ApplicationTitle(), QString::fromStdString(text));
+void TmainForm::ShowModalMessage(const QString& text) {
+    dialogs_->showMessage(this, ApplicationTitle(), text);
 }
 
 void TmainForm::ShowNotice(Notice notice) {
-    dialogs_->showMessage(this, ApplicationTitle(), NoticeWords(notice));
+    ShowModalMessage(NoticeWords(notice));
 }

@@ -53,8 +53,10 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void pushFrontQueueCell(int32_t x, int32_t y) override;
     void RepaintField() override;
     void WaveCompleted() override;
-    void ShowModalMessage(const std::string& text) override;
     void ShowNotice(Notice notice) override;
+
+    // Shows text in a modal box with an OK button; returns once it is closed.
+    void ShowModalMessage(const QString& text);
 
     // ControlPanel
     void apply(std::span<const ControlSetting> settings) override;

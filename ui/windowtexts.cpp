@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "celltext.h"
+#include "cellfacts.h"
 #include "field.h"
 #include "fieldediting.h"
 #include "fielderror.h"

@@ -485,7 +485,7 @@ int WriteWorksheet(const char* program, const CommandLineRequest& request) {
         ReplaceFileContent(request.out,
                            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     } catch (const FieldFileError& e) {
-        SayCannotWrite(request.out, QString::fromStdString(ErrorBoxText(e.what())));
+        SayCannotWrite(request.out, ErrorWords(&e));
         return RefusedExit;
     }
     if (!request.seed) {

@@ -58,8 +58,7 @@ TEST_F(PathTest, NoWaveNumberOnEndReportsAndKeepsPath) {
         Wave();
         Path = {{5, 5}};
         TracePath(view);
-        EXPECT_EQ(view.calls,
-                  (std::vector<std::string>{"message No valid path exists!", "repaint"}));
+        EXPECT_EQ(view.calls, (std::vector<std::string>{"notice no path", "repaint"}));
         EXPECT_EQ(Path, (Cells{{5, 5}}));
         EXPECT_FALSE(PathShown);
     }

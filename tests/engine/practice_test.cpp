@@ -68,9 +68,9 @@ TEST_F(Practice, AStepIsGradedAgainstTheCellsItNumbered) {
     EXPECT_EQ(g.missed(), 6);
     EXPECT_EQ(g.wrong, 1);
     EXPECT_FALSE(g.perfect());
-    EXPECT_EQ(Report(Question::NumberedNext, last, g),
-              "Step 1: 2 of 8 cells, 1 wrong. It took (1, 1) from the queue and numbered its "
-              "free neighbours.");
+    EXPECT_EQ(last.kind, Answer::Kind::Step);
+    EXPECT_EQ(last.step, 1);
+    EXPECT_EQ(last.taken, (CellCoord{1, 1}));
 }
 
 TEST_F(Practice, AStepThatNumbersNothingIsAnsweredByNoCell) {
@@ -79,10 +79,10 @@ TEST_F(Practice, AStepThatNumbersNothingIsAnsweredByNoCell) {
     Step(Question::NumberedNext);  // step 1 numbers the end
     Grade g = Step(Question::NumberedNext);
     EXPECT_EQ(last.kind, Answer::Kind::Step);
+    EXPECT_EQ(last.step, 2);
+    EXPECT_EQ(last.taken, (CellCoord{1, 0}));
+    EXPECT_TRUE(last.cells.empty());
     EXPECT_TRUE(g.perfect());
-    EXPECT_EQ(Report(Question::NumberedNext, last, g),
-              "Step 2: 0 of 0 cells, 0 wrong. It took (1, 0) from the queue, which had no free "
-              "neighbour left.");
     // The press that finds the queue empty numbers nothing either; a guess there is wrong.
     ResetEngine();
     EditMode = false;
@@ -111,9 +111,9 @@ TEST_F(Practice, TheCellTakenNextIsTheOldestInTheQueue) {
     EXPECT_EQ((std::vector<std::string>{"m..", "...", "..W"}), Marks());
     EXPECT_EQ(g.asked, 1);
     EXPECT_EQ(g.wrong, 1);
-    EXPECT_EQ(Report(Question::TakenNext, last, g),
-              "Step 2: 0 of 1 cells, 1 wrong. The wave takes the oldest cell, the first in the "
-              "queue: (0, 0).");
+    EXPECT_EQ(last.step, 2);
+    EXPECT_EQ(last.taken, (CellCoord{0, 0}));
+    EXPECT_EQ(last.cells, (std::vector<CellCoord>{{0, 0}}));
 }
 
 // The path answer is the traced path between the ends, ties broken as the trace breaks them.
@@ -188,8 +188,7 @@ TEST_F(Practice, EveryShortestPathIsRight) {
             if (std::abs(y1 - y2) <= 1) {
                 ++perfect;
                 EXPECT_EQ(answer.cells, (std::vector<CellCoord>{{2, y2}, {1, y1}}));
-                EXPECT_EQ(Report(Question::Path, answer, g).substr(0, 25),
-                          "Path: 2 of 2 cells, 0 wro");
+                EXPECT_EQ(g.asked, 2);
                 // The trace steps to the upper left first: (2, 0), then (1, 0).
                 EXPECT_EQ(answer.otherThanTraced, y1 != 0 || y2 != 0);
             } else {

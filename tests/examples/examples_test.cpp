@@ -170,7 +170,7 @@ TEST_F(Example, DiagonalBetweenWallsEveryShortestPathIsRight) {
         }
         const Answer answer = PathAnswer(marks.guesses());
         const Grade g = marks.grade(answer.cells, answer.alsoRight);
-        EXPECT_EQ(Report(Question::Path, answer, g).substr(0, 26), "Path: 7 of 7 cells, 0 wron");
+        EXPECT_EQ(g.asked, 7);
         EXPECT_TRUE(g.perfect());
         EXPECT_EQ(answer.cells, r);
         EXPECT_EQ(answer.otherThanTraced, r != traced);
@@ -207,7 +207,7 @@ TEST_F(Example, UnreachableEnd) {
     EXPECT_EQ(Number(EndPoint), 0);  // free, never reached
     EXPECT_FALSE(PathShown);
     TracePath(view);
-    EXPECT_EQ(view.count("message No valid path exists!"), 1);
+    EXPECT_EQ(view.count("notice no path"), 1);
 }
 
 // The corridors form a tree, so there is one way through: joined across sides the free

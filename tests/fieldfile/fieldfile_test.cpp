@@ -37,14 +37,14 @@ void LoadPreviousField() {
     Field[3][0] = -4;
 }
 
-// The error that `action` raises: {code, message}, or {0, ""} when it raises none.
-std::pair<int32_t, std::string> ErrorOf(const std::function<void()>& action) {
+// The number of the error that `action` raises, or 0 when it raises none.
+int32_t ErrorOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const FieldFileError& e) {
-        return {e.code(), e.what()};
+        return e.code();
     }
-    return {0, ""};
+    return 0;
 }
 
 // Sets a resource limit's soft value for one test and puts it back afterwards.
@@ -88,7 +88,7 @@ int OpenDescriptorCount() {
 // whom permission bits mean nothing; returns the error number it raises, 0 for none.
 int32_t ErrorAsOrdinaryUser(const std::function<void()>& action) {
     if (geteuid() != 0) {
-        return ErrorOf(action).first;
+        return ErrorOf(action);
     }
     const pid_t child = fork();
     if (child == 0) {
@@ -96,7 +96,7 @@ int32_t ErrorAsOrdinaryUser(const std::function<void()>& action) {
         if (setgid(nobody) != 0 || setuid(nobody) != 0) {
             _exit(255);
         }
-        _exit(ErrorOf(action).first);
+        _exit(ErrorOf(action));
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -224,10 +224,8 @@ TEST_F(FieldFileTest, ReadsFixtureFiles) {
         LoadPreviousField();
         const FieldSnapshot previous = TakeFieldSnapshot();
         const std::string path = Fixture("case.fld", c.bytes);
-        const auto [code, message] = ErrorOf([&] { ReadFieldFile(path); });
-        EXPECT_EQ(code, c.error);
+        EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }), c.error);
         if (c.error != 0) {
-            EXPECT_EQ(message, "Invalid numeric input");
             EXPECT_EQ(TakeFieldSnapshot(), previous);  // nothing of the file was taken
             continue;
         }
@@ -317,87 +315,35 @@ TEST_F(FieldFileTest, SaveReplacesALongerFileWhole) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"long.fld"}));  // no temporary left
 }
 
-TEST(FieldFileErrorTest, MessagesByNumber) {
-    struct Case {
-        int32_t code;
-        const char* message;
-    };
-    const Case cases[] = {
-        {2, "File not found"},
-        {3, "Invalid filename"},
-        {4, "Too many open files"},
-        {5, "File access denied"},
-        {100, "Read beyond end of file"},
-        {101, "Disk full"},
-        {106, "Invalid numeric input"},
-        {200, "File too large to be a field file"},
-        {0, "I/O error 0"},
-        {1, "I/O error 1"},
-        {6, "I/O error 6"},
-        {102, "I/O error 102"},
-        {-1, "I/O error -1"},
-        {INT32_MAX, "I/O error 2147483647"},
-        {INT32_MIN, "I/O error -2147483648"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FieldFileErrorMessage(c.code), c.message);
-        const FieldFileError e(c.code);
-        EXPECT_EQ(e.code(), c.code);
-        EXPECT_STREQ(e.what(), c.message);
-    }
-}
-
-TEST(FieldFileErrorTest, ErrorBoxAddsAFullStopAfterCharactersAboveIt) {
-    struct Case {
-        std::string message;
-        std::string shown;
-    };
-    const Case cases[] = {
-        {"File not found", "File not found."},
-        {"I/O error 7", "I/O error 7."},
-        {"Done.", "Done."},
-        {"Wait!", "Wait!"},               // '!' comes before '.'
-        {"a-", "a-"},                     // so does '-'
-        {"path/", "path/."},              // '/' comes after it
-        {"caf\xc3\xa9", "caf\xc3\xa9."},  // bytes above 127 come after it too
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.message;
-    }
-}
-
 TEST(FieldFileErrorTest, SystemErrorsMapToTheTable) {
     struct Case {
         int errnum;
         int32_t code;
-        std::string message;
     };
     const Case cases[] = {
-        {ENOENT, 2, "File not found"},
-        {ENOTDIR, 3, "Invalid filename"},
-        {ENAMETOOLONG, 3, "Invalid filename"},
-        {ELOOP, 3, "Invalid filename"},
-        {EMFILE, 4, "Too many open files"},
-        {ENFILE, 4, "Too many open files"},
-        {EACCES, 5, "File access denied"},
-        {EPERM, 5, "File access denied"},
-        {EROFS, 5, "File access denied"},
-        {EISDIR, 5, "File access denied"},
-        {ENOSPC, 101, "Disk full"},
-        {EDQUOT, 101, "Disk full"},
-        {EFBIG, 101, "Disk full"},
-        // Outside the mapping the message names the errno, also where the table has a
-        // number of that value (EIO is 5, "File access denied"), and the number says only
-        // that it is the system's error.
-        {EIO, IoSystemError, "I/O error " + std::to_string(EIO)},
-        {ENETDOWN, IoSystemError, "I/O error " + std::to_string(ENETDOWN)},
-        {E2BIG, IoSystemError, "I/O error " + std::to_string(E2BIG)},
+        {ENOENT, IoFileNotFound},
+        {ENOTDIR, IoInvalidFilename},
+        {ENAMETOOLONG, IoInvalidFilename},
+        {ELOOP, IoInvalidFilename},
+        {EMFILE, IoTooManyOpenFiles},
+        {ENFILE, IoTooManyOpenFiles},
+        {EACCES, IoFileAccessDenied},
+        {EPERM, IoFileAccessDenied},
+        {EROFS, IoFileAccessDenied},
+        {EISDIR, IoFileAccessDenied},
+        {ENOSPC, IoDiskFull},
+        {EDQUOT, IoDiskFull},
+        {EFBIG, IoDiskFull},
+        // Outside the mapping the number says only that it is the system's error, also where
+        // the table has a number of that value (EIO is 5, IoFileAccessDenied); the errno tells
+        // which.
+        {EIO, IoSystemError},
+        {ENETDOWN, IoSystemError},
+        {E2BIG, IoSystemError},
     };
     for (const Case& c : cases) {
         const FieldFileError e = ErrorFromErrno(c.errnum);
         EXPECT_EQ(e.code(), c.code) << c.errnum;
-        EXPECT_EQ(e.what(), c.message) << c.errnum;
         EXPECT_EQ(e.systemError(), c.errnum);
     }
     // The program's own errors name no errno.
@@ -439,14 +385,10 @@ TEST_F(FieldFileTest, NamesGiveTheTablesErrors) {
         LoadPreviousField();
         const FieldSnapshot previous = TakeFieldSnapshot();
         const std::set<std::string> entries = Entries();
-        const auto [readCode, readMessage] = ErrorOf([&] { ReadFieldFile(c.path); });
-        EXPECT_EQ(readCode, c.readError);
-        EXPECT_EQ(readMessage, FieldFileErrorMessage(c.readError));
+        EXPECT_EQ(ErrorOf([&] { ReadFieldFile(c.path); }), c.readError);
         EXPECT_EQ(TakeFieldSnapshot(), previous);
         if (c.writeError != 0) {
-            const auto [writeCode, writeMessage] = ErrorOf([&] { WriteFieldFile(c.path); });
-            EXPECT_EQ(writeCode, c.writeError);
-            EXPECT_EQ(writeMessage, FieldFileErrorMessage(c.writeError));
+            EXPECT_EQ(ErrorOf([&] { WriteFieldFile(c.path); }), c.writeError);
             EXPECT_EQ(Entries(), entries);
         }
     }
@@ -496,15 +438,15 @@ TEST_F(FieldFileTest, TooManyOpenFiles) {
     // The undefined-behaviour sanitizer checks an object's type the first time with the
     // help of a pipe, which the limit below would make fail: an error raised here first
     // gets that check done.
-    EXPECT_EQ(ErrorOf([&] { ReadFieldFile(FilePath("missing")); }).first, IoFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { ReadFieldFile(FilePath("missing")); }), IoFileNotFound);
     // The lowest free descriptor becomes the limit, so the next open fails.
     const int next = dup(0);
     ASSERT_GE(next, 0);
     close(next);
     {
         const ScopedLimit limit(RLIMIT_NOFILE, static_cast<rlim_t>(next));
-        EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }).first, IoTooManyOpenFiles);
-        EXPECT_EQ(ErrorOf([&] { WriteFieldFile(FilePath("new.fld")); }).first, IoTooManyOpenFiles);
+        EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }), IoTooManyOpenFiles);
+        EXPECT_EQ(ErrorOf([&] { WriteFieldFile(FilePath("new.fld")); }), IoTooManyOpenFiles);
     }
     EXPECT_EQ(TakeFieldSnapshot(), previous);
     EXPECT_EQ(Entries(), (std::set<std::string>{"f.fld"}));
@@ -519,10 +461,8 @@ TEST_F(FieldFileTest, FailedSaveLeavesTheTargetAsItWas) {
         SCOPED_TRACE(limit);
         {
             const ScopedLimit fileSize(RLIMIT_FSIZE, limit);
-            const auto [code, message] = ErrorOf([&] { WriteFieldFile(path); });
-            EXPECT_EQ(code, IoDiskFull);
-            EXPECT_EQ(message, "Disk full");
-            EXPECT_EQ(ErrorOf([&] { WriteFieldFile(FilePath("new.fld")); }).first, IoDiskFull);
+            EXPECT_EQ(ErrorOf([&] { WriteFieldFile(path); }), IoDiskFull);
+            EXPECT_EQ(ErrorOf([&] { WriteFieldFile(FilePath("new.fld")); }), IoDiskFull);
         }
         EXPECT_EQ(Contents(path), old);
         EXPECT_EQ(Entries(), (std::set<std::string>{"f.fld"}));
@@ -537,10 +477,8 @@ TEST_F(FieldFileTest, AFullDeviceReportsDiskFull) {
     if (full.fd() < 0) {
         GTEST_SKIP() << "no /dev/full here";
     }
-    const auto [code, message] =
-        ErrorOf([&] { WriteToFile(full.fd(), FormatFieldFile(CurrentField())); });
-    EXPECT_EQ(code, IoDiskFull);
-    EXPECT_EQ(message, "Disk full");
+    EXPECT_EQ(ErrorOf([&] { WriteToFile(full.fd(), FormatFieldFile(CurrentField())); }),
+              IoDiskFull);
 }
 
 TEST_F(FieldFileTest, SaveKeepsPermissionsAndOwner) {
@@ -642,10 +580,8 @@ TEST_F(FieldFileTest, FilesAboveTheSizeLimitAreRefused) {
         }
         LoadPreviousField();
         const FieldSnapshot previous = TakeFieldSnapshot();
-        const auto [code, message] = ErrorOf([&] { ReadFieldFile(path); });
-        EXPECT_EQ(code, c.error);
+        EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }), c.error);
         if (c.error != 0) {
-            EXPECT_EQ(message, "File too large to be a field file");
             EXPECT_EQ(TakeFieldSnapshot(), previous);
         } else {
             // Everything after the sizes is missing and reads as 0.
@@ -668,7 +604,7 @@ TEST_F(FieldFileTest, AStreamingFileIsStoppedAtTheSizeLimit) {
     }
     LoadPreviousField();
     const FieldSnapshot previous = TakeFieldSnapshot();
-    EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }).first, IoFileTooLarge);
+    EXPECT_EQ(ErrorOf([&] { ReadFieldFile(path); }), IoFileTooLarge);
     EXPECT_EQ(TakeFieldSnapshot(), previous);
 }
 
@@ -704,9 +640,9 @@ TEST_F(FieldFileTest, NonRegularFilesAreRefusedAtOnce) {
         }
         LoadPreviousField();
         const FieldSnapshot previous = TakeFieldSnapshot();
-        EXPECT_EQ(ErrorOf([&] { ReadFieldFile(c.path); }).first, IoFileAccessDenied);
+        EXPECT_EQ(ErrorOf([&] { ReadFieldFile(c.path); }), IoFileAccessDenied);
         EXPECT_EQ(TakeFieldSnapshot(), previous);
-        EXPECT_EQ(ErrorOf([&] { WriteFieldFile(c.path); }).first, IoFileAccessDenied);
+        EXPECT_EQ(ErrorOf([&] { WriteFieldFile(c.path); }), IoFileAccessDenied);
         struct stat after;
         ASSERT_EQ(stat(c.path.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);

@@ -9,40 +9,41 @@
 #include <vector>
 
 #include "field.h"
+#include "fieldfile.h"
 #include "fieldtext.h"
 #include "solve.h"
 
 namespace {
 
-struct Case {
-    std::vector<std::string> rows;
-    std::string text;  // the numbered field, an empty line and the answer
-};
-
-TEST(Solve, PrintsTheNumberedFieldThenThePathOrTheMessage) {
+TEST(Solve, NumbersTheFieldAndTracesThePath) {
+    struct Case {
+        std::vector<std::string> rows;
+        std::string field;  // the numbered field's rows
+        std::vector<CellCoord> path;
+    };
     const Case cases[] = {
         // Walls stay '#'; the path goes through the diagonal.
-        {{"S.#", "...", "#.E"}, "1 2 #\n2 2 3\n# 3 3\n\npath: (0, 0) (1, 1) (2, 2)\nlength: 2\n"},
+        {{"S.#", "...", "#.E"}, "1 2 #\n2 2 3\n# 3 3\n", {{0, 0}, {1, 1}, {2, 2}}},
         // Of two equally short paths the trace takes the left-hand column first.
-        {{".S.", "...", ".E."}, "2 1 2\n2 2 2\n3 3 3\n\npath: (1, 0) (0, 1) (1, 2)\nlength: 2\n"},
+        {{".S.", "...", ".E."}, "2 1 2\n2 2 2\n3 3 3\n", {{1, 0}, {0, 1}, {1, 2}}},
         // The end walled off: it stays '.', as every cell the wave did not reach.
-        {{"S#.", "##E"}, "1 # .\n# # .\n\nNo valid path exists!\n"},
+        {{"S#.", "##E"}, "1 # .\n# # .\n", {}},
         // A start on a wall is numbered 1; an end on a wall is never reached.
-        {{"s.", ".e"}, "1 2\n2 #\n\nNo valid path exists!\n"},
+        {{"s.", ".e"}, "1 2\n2 #\n", {}},
         // Start and end on one cell: a path of one cell and no move.
-        {{"B"}, "1\n\npath: (0, 0)\nlength: 0\n"},
+        {{"B"}, "1\n", {{0, 0}}},
         // Every token is as wide as the widest of the whole field.
         {{"S.........E#", "############"},
          " 1  2  3  4  5  6  7  8  9 10 11  #\n"
-         " #  #  #  #  #  #  #  #  #  #  #  #\n\n"
-         "path: (0, 0) (1, 0) (2, 0) (3, 0) (4, 0) (5, 0) (6, 0) (7, 0) (8, 0) (9, 0) (10, 0)\n"
-         "length: 10\n"},
+         " #  #  #  #  #  #  #  #  #  #  #  #\n",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.front());
         ResetEngine();
         LoadField(c.rows);
-        EXPECT_EQ(SolutionText(Solve()), c.text);
+        EXPECT_EQ(Solve(), c.path);
+        EXPECT_EQ(NumberedFieldText(), c.field);
     }
 }
 
@@ -217,41 +218,45 @@ class SolveFileTest : public ::testing::Test {
     std::filesystem::path folder;
 };
 
-TEST_F(SolveFileTest, ExitCodesAndMessagesFollowOpen) {
+// Reads the field file as Open reads it, then solves it.
+SolveOutcome ReadAndSolve(const std::string& path, bool json) {
+    ReadFieldFile(path);
+    return SolveLoaded(json);
+}
+
+TEST_F(SolveFileTest, ExitCodesFollowTheAnswer) {
     struct FileCase {
         const char* name;
-        std::string bytes;  // none: the file does not exist
+        std::string bytes;
         bool json;
         int code;
-        std::string out;
-        std::string err;
+        std::string answer;  // the JSON, when asked for
+        bool pointsNotSet;
+        std::vector<CellCoord> path;
     };
-    const std::string solvable = Lines({"2 1", "0 0 ", "0 0", "1 0"});
+    const std::string walled = Lines({"3 1", "0 -1 0 ", "0 0", "2 0"});
     const FileCase cases[] = {
-        {"a.txt", solvable, false, 0, "1 2\n\npath: (0, 0) (1, 0)\nlength: 1\n", ""},
-        {"walled.txt", Lines({"3 1", "0 -1 0 ", "0 0", "2 0"}), false, 1,
-         "1 # .\n\nNo valid path exists!\n", ""},
-        {"walled.txt", Lines({"3 1", "0 -1 0 ", "0 0", "2 0"}), true, 1,
+        {"a.txt", Lines({"2 1", "0 0 ", "0 0", "1 0"}), false, 0, "", false, {{0, 0}, {1, 0}}},
+        {"walled.txt", walled, false, 1, "", false, {}},
+        {"walled.txt",
+         walled,
+         true,
+         1,
          "{\n  \"width\": 3,\n  \"height\": 1,\n  \"start\": [0, 0],\n  \"end\": [2, 0],\n"
          "  \"numbers\": [\n    [1, -1, 0]\n  ],\n  \"path\": null,\n  \"length\": null\n}\n",
-         ""},
-        // Refused as Open refuses it, with the error box's words and nothing on the output.
-        {"missing.txt", "", true, 2, "", "File not found.\n"},
-        {"letters.txt", Lines({"2 1", "0 x "}), false, 2, "", "Invalid numeric input.\n"},
-        {"wide.txt", Lines({"51 1"}), false, 2, "", "Invalid numeric input.\n"},
-        {"unset.txt", Lines({"2 1", "0 0 ", "-1 -1", "1 0"}), false, 2, "",
-         "Start and/or End points not set\n"},
-        {"outside.txt", Lines({"2 1", "0 0 ", "0 0", "2 0"}), true, 2, "",
-         "Start and/or End points not set\n"},
+         false,
+         {}},
+        // A start or an end outside the field: refused before any wave, with no answer.
+        {"unset.txt", Lines({"2 1", "0 0 ", "-1 -1", "1 0"}), false, 2, "", true, {}},
+        {"outside.txt", Lines({"2 1", "0 0 ", "0 0", "2 0"}), true, 2, "", true, {}},
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path =
-            c.bytes.empty() ? (folder / c.name).string() : Write(c.name, c.bytes);
-        const SolveOutcome outcome = SolveFile(path, c.json);
+        const SolveOutcome outcome = ReadAndSolve(Write(c.name, c.bytes), c.json);
         EXPECT_EQ(outcome.code, c.code);
-        EXPECT_EQ(outcome.out, c.out);
-        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.json, c.answer);
+        EXPECT_EQ(outcome.pointsNotSet, c.pointsNotSet);
+        EXPECT_EQ(outcome.path, c.path);
         EXPECT_FALSE(outcome.fileNumber);
     }
 }
@@ -273,10 +278,10 @@ TEST_F(SolveFileTest, ATraceThatFollowsTheFilesOwnNumbersIsRefusedAtTheFirstOne)
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool json : {false, true}) {
-            const SolveOutcome outcome = SolveFile(Write(c.name, c.bytes), json);
+            const SolveOutcome outcome = ReadAndSolve(Write(c.name, c.bytes), json);
             EXPECT_EQ(outcome.code, RefusedExit);
-            EXPECT_EQ(outcome.out, "");
-            EXPECT_EQ(outcome.err, "");
+            EXPECT_EQ(outcome.json, "");
+            EXPECT_TRUE(outcome.path.empty());
             ASSERT_TRUE(outcome.fileNumber);
             EXPECT_EQ(outcome.fileNumber->cell, c.cell);
             EXPECT_EQ(outcome.fileNumber->value, c.value);
@@ -284,9 +289,10 @@ TEST_F(SolveFileTest, ATraceThatFollowsTheFilesOwnNumbersIsRefusedAtTheFirstOne)
     }
     // Numbers of the file's own that the trace does not meet change nothing.
     const SolveOutcome aside =
-        SolveFile(Write("aside.txt", Lines({"3 2", "0 0 0 ", "7 -3 0 ", "0 0", "2 0"})), false);
+        ReadAndSolve(Write("aside.txt", Lines({"3 2", "0 0 0 ", "7 -3 0 ", "0 0", "2 0"})), false);
     EXPECT_EQ(aside.code, SolvedExit);
-    EXPECT_EQ(aside.out, " 1  2  3\n 7 -3  3\n\npath: (0, 0) (1, 0) (2, 0)\nlength: 2\n");
+    EXPECT_EQ(aside.path, (std::vector<CellCoord>{{0, 0}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(NumberedFieldText(), " 1  2  3\n 7 -3  3\n");
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,39 +43,26 @@ TEST(SolveSteps, JsonListsEveryStepFromTheSeedingToTheEmptyQueue) {
     EXPECT_NE(json.find(R"({"cell": [1, 1], "found": "queued", "number": 2})"), std::string::npos);
 }
 
-class SolveStepsFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetEngine();
-        std::string pattern = (std::filesystem::temp_directory_path() / "stepsXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string Write(const std::string& name, const std::string& bytes) {
-        std::string path = (folder / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::filesystem::path folder;
-};
+// The field of `rows` solved afresh.
+SolveOutcome SolveRows(const std::vector<std::string>& rows, bool json, bool steps) {
+    ResetEngine();
+    LoadField(rows);
+    return SolveLoaded(json, steps);
+}
 
 // The steps come with the answer, not instead of it: the JSON gains one member after
-// "length", the text is the caller's to word, and a refused file has none.
-TEST_F(SolveStepsFileTest, StepsFollowTheAnswerAndOnlyWhenAsked) {
-    const std::string file = Write("a.txt", Lines({"3 1", "0 0 0 ", "0 0", "2 0"}));
-    const SolveOutcome plain = SolveFile(file, true);
+// "length", and the facts are there for the caller to word.
+TEST(SolveSteps, StepsFollowTheAnswerAndOnlyWhenAsked) {
+    const SolveOutcome plain = SolveRows({"S.E"}, true, false);
     EXPECT_TRUE(plain.steps.empty());
     EXPECT_TRUE(plain.trace.empty());
 
-    const SolveOutcome json = SolveFile(file, true, true);
+    const SolveOutcome json = SolveRows({"S.E"}, true, true);
     EXPECT_EQ(json.code, SolvedExit);
-    const std::string head = plain.out.substr(0, plain.out.size() - 3);
-    ASSERT_EQ(json.out.substr(0, head.size()), head);
-    EXPECT_EQ(json.out.substr(head.size(), 14), ",\n  \"steps\": [");
-    EXPECT_EQ(json.out.substr(json.out.size() - 7), "\n  ]\n}\n");
+    const std::string head = plain.json.substr(0, plain.json.size() - 3);
+    ASSERT_EQ(json.json.substr(0, head.size()), head);
+    EXPECT_EQ(json.json.substr(head.size(), 14), ",\n  \"steps\": [");
+    EXPECT_EQ(json.json.substr(json.json.size() - 7), "\n  ]\n}\n");
     // Seeding, three cells taken, the empty queue.
     ASSERT_EQ(json.steps.size(), 5U);
     EXPECT_EQ(json.steps[2].kind, WaveStepFacts::Kind::Took);
@@ -89,21 +73,27 @@ TEST_F(SolveStepsFileTest, StepsFollowTheAnswerAndOnlyWhenAsked) {
     EXPECT_EQ(json.trace[0].next(), (CellCoord{1, 0}));
     EXPECT_EQ(json.path, (std::vector<CellCoord>{{0, 0}, {1, 0}, {2, 0}}));
 
-    const SolveOutcome text = SolveFile(file, false, true);
-    EXPECT_EQ(text.out, SolveFile(file, false).out);
+    // Without JSON the same facts, and no JSON.
+    const SolveOutcome text = SolveRows({"S.E"}, false, true);
+    EXPECT_TRUE(text.json.empty());
     EXPECT_EQ(text.steps.size(), 5U);
+    EXPECT_EQ(text.trace.size(), 2U);
+    EXPECT_EQ(text.path, json.path);
 
     // No path: every step still, no trace.
-    const SolveOutcome walled =
-        SolveFile(Write("walled.txt", Lines({"3 1", "0 -1 0 ", "0 0", "2 0"})), true, true);
+    const SolveOutcome walled = SolveRows({"S#E"}, true, true);
     EXPECT_EQ(walled.code, NoPathExit);
     EXPECT_EQ(walled.steps.size(), 3U);
     EXPECT_TRUE(walled.trace.empty());
-    EXPECT_NE(walled.out.find("\"length\": null,\n  \"steps\": ["), std::string::npos);
+    EXPECT_NE(walled.json.find("\"length\": null,\n  \"steps\": ["), std::string::npos);
 
-    const SolveOutcome refused = SolveFile(Write("bad.txt", Lines({"2 1", "0 x "})), true, true);
+    // A start outside the field: refused before any step.
+    ResetEngine();
+    LoadField({"..E"});
+    const SolveOutcome refused = SolveLoaded(true, true);
     EXPECT_EQ(refused.code, RefusedExit);
-    EXPECT_TRUE(refused.out.empty());
+    EXPECT_TRUE(refused.pointsNotSet);
+    EXPECT_TRUE(refused.json.empty());
     EXPECT_TRUE(refused.steps.empty());
 }
 

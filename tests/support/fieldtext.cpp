@@ -96,8 +96,16 @@ void RecordingView::RepaintField() {
 void RecordingView::WaveCompleted() {
     calls.push_back("completed");
 }
-void RecordingView::ShowModalMessage(const std::string& text) {
-    calls.push_back("message " + text);
+void RecordingView::ShowNotice(Notice notice) {
+    switch (notice) {
+        case Notice::NoValidPath:
+            calls.emplace_back("notice no path");
+            return;
+        case Notice::PointsNotSet:
+            calls.emplace_back("notice points not set");
+            return;
+    }
+    calls.push_back("notice " + std::to_string(static_cast<int>(notice)));
 }
 void RecordingView::popBackQueueCell() {
     calls.push_back("pop back");

@@ -37,7 +37,7 @@ void SetFieldValues(const std::vector<std::string>& rows);
 std::string Lines(const std::vector<std::string>& lines);
 
 // A WaveView that records every call as a short text: "push 1 2", "pop", "repaint",
-// "completed", "message <text>", "pop back", "push front 1 2".
+// "completed", "notice no path", "notice points not set", "pop back", "push front 1 2".
 class RecordingView : public WaveView {
   public:
     std::vector<std::string> calls;
@@ -46,7 +46,7 @@ class RecordingView : public WaveView {
     void popQueueCell() override;
     void RepaintField() override;
     void WaveCompleted() override;
-    void ShowModalMessage(const std::string& text) override;
+    void ShowNotice(Notice notice) override;
     void popBackQueueCell() override;
     void pushFrontQueueCell(int32_t x, int32_t y) override;
 
