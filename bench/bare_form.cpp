@@ -1,7 +1,8 @@
 // The fair reference for the program's start-up: a plain Qt Widgets program that shows the
 // controls the main window shows, with their texts and font, at the same places, and nothing
 // else: no field is drawn, nothing is read ahead and no icon is set. What the program takes
-// beyond this is its own.
+// beyond this is its own. Given catalogues (bare_form PROGRAM.qm QT.qm), it shows the texts
+// translated as the program does: the reference for the start-up in another language.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTranslator>
 
 namespace {
 
@@ -20,12 +22,16 @@ Widget* At(Widget* widget, int left, int top, int width, int height) {
     return widget;
 }
 
+QString Text(const char* source) {
+    return QCoreApplication::translate("MainWindow", source);
+}
+
 void Button(QWidget* parent, const char* caption, int left, int top, int width) {
-    At(new QPushButton(QString::fromLatin1(caption), parent), left, top, width, 25);
+    At(new QPushButton(Text(caption), parent), left, top, width, 25);
 }
 
 void Label(QWidget* parent, const char* caption, int left, int top) {
-    At(new QLabel(QString::fromLatin1(caption), parent), left, top, 0, 0)->adjustSize();
+    At(new QLabel(Text(caption), parent), left, top, 0, 0)->adjustSize();
 }
 
 void Spin(QWidget* parent, int left, int top, int width, int value) {
@@ -36,25 +42,32 @@ void Spin(QWidget* parent, int left, int top, int width, int value) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QTranslator program;
+    QTranslator qt;
+    if (argc > 2 && program.load(QString::fromLocal8Bit(argv[1])) &&
+        qt.load(QString::fromLocal8Bit(argv[2]))) {
+        QCoreApplication::installTranslator(&program);
+        QCoreApplication::installTranslator(&qt);
+    }
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ripplewalk algorithm"));
+    window.setWindowTitle(Text("Ripplewalk algorithm"));
     QFont face(QStringLiteral("Tahoma"));
     face.setPixelSize(11);
     window.setFont(face);
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Open"));
-    file->addAction(QStringLiteral("Save"));
-    file->addAction(QStringLiteral("Quit"));
-    window.menuBar()->addMenu(QStringLiteral("Help"))->addAction(QStringLiteral("About"));
+    QMenu* file = window.menuBar()->addMenu(Text("File"));
+    file->addAction(Text("Open"));
+    file->addAction(Text("Save"));
+    file->addAction(Text("Quit"));
+    window.menuBar()->addMenu(Text("Help"))->addAction(Text("About"));
 
     auto* client = new QWidget(&window);
     client->setFixedSize(863, 628);
     window.setCentralWidget(client);
-    At(new QGroupBox(QStringLiteral("Field"), client), 4, 4, 641, 465);
-    QWidget* controls = At(new QGroupBox(QStringLiteral("Controls"), client), 648, 4, 209, 465);
+    At(new QGroupBox(Text("Field"), client), 4, 4, 641, 465);
+    QWidget* controls = At(new QGroupBox(Text("Controls"), client), 648, 4, 209, 465);
     Label(controls, "Pathfinding Controls", 8, 16);
     Button(controls, "Process Wave", 8, 32, 75);
     Label(controls, "Interval:", 96, 32);
@@ -73,7 +86,7 @@ int main(int argc, char* argv[]) {
     Label(controls, "Height", 96, 380);
     Button(controls, "Set Start", 4, 404, 89);
     Button(controls, "Set End", 4, 432, 89);
-    QWidget* queue = At(new QGroupBox(QStringLiteral("Queue"), client), 4, 468, 853, 141);
+    QWidget* queue = At(new QGroupBox(Text("Queue"), client), 4, 468, 853, 141);
     At(new QTableView(queue), 4, 15, 845, 122);
     At(new QStatusBar(client), 0, 609, 863, 19)->setSizeGripEnabled(false);
 
