@@ -196,11 +196,11 @@
         <location line="+4"/>
         <source>
 Examples:
-  ripplewalk maze.txt
-      Opens the window with the field of maze.txt.
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
       Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Draws the field after the start and 5 wave steps, at twice the size.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Writes 20 hard exercise fields into the folder class.
@@ -217,11 +217,11 @@ the PDF could not be written.
 </source>
         <translation>
 Beispiele:
-  ripplewalk maze.txt
-      Öffnet das Fenster mit dem Feld aus maze.txt.
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      Öffnet das Fenster mit dem Feld aus maze.field.
+  ripplewalk --solve maze.field
       Gibt das nummerierte Feld und den Weg aus; mit --json als JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Zeichnet das Feld nach dem Start und 5 Wellenschritten, doppelt so groß.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Schreibt 20 schwere Übungsfelder in den Ordner class.
@@ -546,7 +546,7 @@ Usage: </source>
 Aufruf: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+37"/>
+        <location filename="../ui/generatecommand.cpp" line="+38"/>
         <location filename="../ui/worksheet.cpp" line="+493"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
@@ -629,7 +629,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Das Bild konnte nicht erzeugt werden.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+42"/>
+        <location filename="../ui/headless.cpp" line="+43"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>»%1« kann nicht geschrieben werden: %2</translation>
@@ -641,7 +641,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>(%1, %2) enthält %3 aus der Datei, keine Nummer der Welle; der Weg kann nicht durch diese Zelle zurückverfolgt werden.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>Weg:</translation>
@@ -653,7 +653,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Länge: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>

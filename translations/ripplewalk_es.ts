@@ -196,11 +196,11 @@
         <location line="+4"/>
         <source>
 Examples:
-  ripplewalk maze.txt
-      Opens the window with the field of maze.txt.
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
       Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Draws the field after the start and 5 wave steps, at twice the size.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Writes 20 hard exercise fields into the folder class.
@@ -217,11 +217,11 @@ the PDF could not be written.
 </source>
         <translation>
 Ejemplos:
-  ripplewalk maze.txt
-      Abre la ventana con el campo de maze.txt.
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      Abre la ventana con el campo de maze.field.
+  ripplewalk --solve maze.field
       Muestra el campo numerado y el camino; --json los muestra en JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Dibuja el campo tras el inicio y 5 pasos de la onda, al doble de tamaño.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Escribe 20 campos de ejercicio difíciles en la carpeta class.
@@ -545,7 +545,7 @@ Usage: </source>
 Uso: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+37"/>
+        <location filename="../ui/generatecommand.cpp" line="+38"/>
         <location filename="../ui/worksheet.cpp" line="+493"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
@@ -628,7 +628,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>no se pudo crear la imagen.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+42"/>
+        <location filename="../ui/headless.cpp" line="+43"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>no se puede escribir &apos;%1&apos;: %2</translation>
@@ -640,7 +640,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>(%1, %2) tiene %3 del archivo, no un número que diera la onda; el camino no puede trazarse a través de ella.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>camino:</translation>
@@ -652,7 +652,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>longitud: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>no se puede escribir en la salida estándar: %1</translation>

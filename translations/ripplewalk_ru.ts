@@ -196,11 +196,11 @@
         <location line="+4"/>
         <source>
 Examples:
-  ripplewalk maze.txt
-      Opens the window with the field of maze.txt.
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
       Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Draws the field after the start and 5 wave steps, at twice the size.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Writes 20 hard exercise fields into the folder class.
@@ -217,11 +217,11 @@ the PDF could not be written.
 </source>
         <translation>
 Примеры:
-  ripplewalk maze.txt
-      Открывает окно с полем из maze.txt.
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      Открывает окно с полем из maze.field.
+  ripplewalk --solve maze.field
       Печатает пронумерованное поле и путь; с --json печатает их в виде JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Рисует поле после запуска волны и 5 её шагов, вдвое крупнее.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Записывает 20 сложных полей-заданий в папку class.
@@ -543,7 +543,7 @@ Usage: </source>
 Запуск: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+37"/>
+        <location filename="../ui/generatecommand.cpp" line="+38"/>
         <location filename="../ui/worksheet.cpp" line="+493"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
@@ -626,7 +626,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>не удалось построить рисунок.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+42"/>
+        <location filename="../ui/headless.cpp" line="+43"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>не удалось записать &apos;%1&apos;: %2</translation>
@@ -638,7 +638,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>в клетке (%1, %2) стоит %3 из файла, а не номер, выданный волной; проложить путь через неё нельзя.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>путь:</translation>
@@ -650,7 +650,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>длина: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>не удалось записать в стандартный вывод: %1</translation>

@@ -196,11 +196,11 @@
         <location line="+4"/>
         <source>
 Examples:
-  ripplewalk maze.txt
-      Opens the window with the field of maze.txt.
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
       Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Draws the field after the start and 5 wave steps, at twice the size.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Writes 20 hard exercise fields into the folder class.
@@ -217,11 +217,11 @@ the PDF could not be written.
 </source>
         <translation>
 示例：
-  ripplewalk maze.txt
-      打开窗口，显示 maze.txt 中的网格。
-  ripplewalk --solve maze.txt
+  ripplewalk maze.field
+      打开窗口，显示 maze.field 中的网格。
+  ripplewalk --solve maze.field
       输出标号后的网格和路径；加上 --json 则以 JSON 格式输出。
-  ripplewalk --export wave.png --step 5 --scale 2 maze.txt
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
       绘制初始步及其后 5 步波之后的网格，尺寸放大到两倍。
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       在文件夹 class 中写入 20 个困难的练习网格。
@@ -555,7 +555,7 @@ Usage: </source>
 用法: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+37"/>
+        <location filename="../ui/generatecommand.cpp" line="+38"/>
         <location filename="../ui/worksheet.cpp" line="+493"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
@@ -638,7 +638,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>无法生成图片。</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+42"/>
+        <location filename="../ui/headless.cpp" line="+43"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>无法写入 &apos;%1&apos;：%2</translation>
@@ -650,7 +650,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>(%1, %2) 的值 %3 来自文件，不是波标出的数；路径无法经由它回溯。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>路径：</translation>
@@ -662,7 +662,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>长度：%1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>无法写入标准输出：%1</translation>

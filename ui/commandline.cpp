@@ -43,11 +43,11 @@ const char* const WorksheetUsage =
 const char* const Examples = QT_TRANSLATE_NOOP(
     "CommandLine",
     "\nExamples:\n"
-    "  ripplewalk maze.txt\n"
-    "      Opens the window with the field of maze.txt.\n"
-    "  ripplewalk --solve maze.txt\n"
+    "  ripplewalk maze.field\n"
+    "      Opens the window with the field of maze.field.\n"
+    "  ripplewalk --solve maze.field\n"
     "      Prints the numbered field and the path; --json prints them as JSON.\n"
-    "  ripplewalk --export wave.png --step 5 --scale 2 maze.txt\n"
+    "  ripplewalk --export wave.png --step 5 --scale 2 maze.field\n"
     "      Draws the field after the start and 5 wave steps, at twice the size.\n"
     "  ripplewalk --generate class --count 20 --difficulty hard --seed 12345\n"
     "      Writes 20 hard exercise fields into the folder class.\n"
