@@ -334,6 +334,15 @@ void TClassroomWindow::resizeEvent(QResizeEvent* event) {
     fitTexts();
 }
 
+void TClassroomWindow::keepWordsWhole() {
+    // A longer step takes the lines it needs, and the room stays for the steps after it, so
+    // that the field does not shrink and grow by turns.
+    const int needed = words->heightForWidth(words->width());
+    if (needed > words->height()) {
+        words->setFixedHeight(needed);
+    }
+}
+
 void TClassroomWindow::fitTexts() {
     const int pixels = std::clamp(height() / 42, 12, 30);
     if (pixels == textPixels_) {
@@ -367,7 +376,8 @@ void TClassroomWindow::fitTexts() {
                        static_cast<QWidget*>(keys)}) {
         w->setFixedWidth(panelWidth);
     }
-    KeepWrappedLines(*stepLine, panelWidth);
+    // The panel's width changed: the words are measured again once the layout has placed them.
+    QTimer::singleShot(0, this, [this] { keepWordsWhole(); });
 }
 
 TClassroom::TClassroom(QWidget& mainWindow, const TFieldView& mainView, ClassroomCommands commands)
@@ -489,11 +499,11 @@ void TClassroom::refreshTexts() {
     }
     TClassroomWindow& w = *window_;
     SetShownText(w.stepLine, StepLineText());
-    KeepWrappedLines(*w.stepLine, w.stepLine->width());
     const auto [taken, numbered] = StepCells();
     w.queueList->setText(QueueText(taken, numbered));
     const int32_t now = EditMode ? -1 : CurrentRecordedStep();
     SetShownText(w.words, now < 0 ? QString() : StepWords(RecordedStep(now)));
+    w.keepWordsWhole();
     emit w.field->cursorMoved();
 }
 

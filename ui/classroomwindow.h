@@ -38,6 +38,9 @@ class TClassroomWindow : public QWidget {
 
     // F11: full screen, or back to the state before it.
     void toggleFullScreen();
+    // Gives the words under the field every line they need: three at least, as many as the
+    // longest step so far at the window's size.
+    void keepWordsWhole();
 
   signals:
     // Closed by its close button, F5 or the program.

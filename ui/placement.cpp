@@ -46,7 +46,3 @@ void SetShownText(QLabel* label, const QString& text) {
     QAccessibleEvent changed(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }
-
-void KeepWrappedLines(QLabel& label, int width) {
-    label.setMinimumHeight(label.text().isEmpty() ? 0 : label.heightForWidth(width));
-}

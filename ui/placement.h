@@ -35,6 +35,3 @@ QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequen
 
 // Sets a label's text, and tells screen readers when it changed.
 void SetShownText(QLabel* label, const QString& text);
-// Keeps room for every line of a word-wrapped label at `width`: a layout that gives it less
-// would cut its last lines, and a scroll area would not scroll to them.
-void KeepWrappedLines(QLabel& label, int width);

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -62,20 +61,6 @@ constexpr std::array<const char*, CodeLineCount> CodeTexts = {
 class StepsWindow {
     Q_DECLARE_TR_FUNCTIONS(StepsWindow)
 };
-
-// The words keep every line in their scroll area: when they are longer than its room, the
-// scroll bar takes some of the width and they wrap to more lines.
-void FitWords(QLabel& words) {
-    const auto* area = qobject_cast<const QScrollArea*>(words.parentWidget()->parentWidget());
-    if (area == nullptr) {
-        return;
-    }
-    const int width = area->width() - 2 * area->frameWidth();
-    KeepWrappedLines(words, width);
-    if (words.minimumHeight() > area->height() - 2 * area->frameWidth()) {
-        KeepWrappedLines(words, width - area->verticalScrollBar()->sizeHint().width());
-    }
-}
 
 // The lines a neighbour's test ran through, up to the one that decided it.
 CodeLine DecidingLine(NeighbourFound found) {
@@ -339,7 +324,6 @@ void TSteps::refresh() {
         }
     }
     SetShownText(w.words, text);
-    FitWords(*w.words);
     const Lines lines = LinesOf(step);
     w.showLines(lines.lit, lines.current);
 

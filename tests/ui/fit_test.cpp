@@ -223,7 +223,8 @@ class Fit : public FormTest {
         const std::vector<QWidget*> windows{form->practice().window(), form->steps().window(),
                                             form->classroom().window()};
         const auto checkAll = [&] {
-            QCoreApplication::processEvents();
+            // Layouts and scroll areas follow a text's change through posted events.
+            QTest::qWait(50);
             for (const QWidget* window : windows) {
                 CheckLaidOut(*window, misfits);
             }
@@ -233,6 +234,11 @@ class Fit : public FormTest {
         checkAll();
         RunWaveToCompletion();
         Perform("H");
+        checkAll();
+        // The Classroom window made as small as it lets itself be, on a long step.
+        QWidget& classroom = *form->classroom().window();
+        classroom.resize(classroom.minimumSize());
+        Perform("REENNNNNN");
         checkAll();
     }
 
