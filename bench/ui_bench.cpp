@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -178,8 +179,8 @@ class TickWatch : public QObject {
     const PaintWatch& strip_;
 };
 
-// Runs `loop` until it is quit, or gives up after a minute so that a fault cannot hang the
-// benchmark; false when it gave up.
+// Runs `loop` until it is quit, or gives up after ten minutes (a run under a profiler takes
+// minutes) so that a fault cannot hang the benchmark; false when it gave up.
 bool RunLoop(QEventLoop& loop) {
     bool late = false;
     QTimer watchdog;
@@ -188,7 +189,7 @@ bool RunLoop(QEventLoop& loop) {
         late = true;
         loop.quit();
     });
-    watchdog.start(60000);
+    watchdog.start(600000);
     loop.exec();
     return !late;
 }
@@ -368,6 +369,8 @@ struct ClassroomSteps {
     std::vector<double> step;           // the handler, both windows' repaints included
     std::vector<double> classroomArea;  // share of the Classroom field repainted
     std::vector<double> texts;          // the Classroom window's texts brought up to date
+    // The same and the event loop run until the queue list has been laid out and painted.
+    std::vector<double> textsShown;
 };
 
 // Next Step through whole waves with the Classroom window open, as MeasureSteps does.
@@ -375,6 +378,7 @@ ClassroomSteps MeasureClassroomSteps(TmainForm& form, int waves) {
     ClassroomSteps times;
     TClassroom& classroom = form.classroom();
     PaintWatch strip(form.queueVis->viewport());
+    PaintWatch list(classroom.window()->queueList);
     AreaWatch area(classroom.window()->field);
     const double viewPixels = static_cast<double>(classroom.window()->field->width()) *
                               static_cast<double>(classroom.window()->field->height());
@@ -390,10 +394,13 @@ ClassroomSteps MeasureClassroomSteps(TmainForm& form, int waves) {
             const Clock::time_point stepped = Clock::now();
             classroom.refreshTexts();
             const Clock::time_point told = Clock::now();
+            ProcessUntilPainted(list);
+            const Clock::time_point shown = Clock::now();
             ProcessUntilPainted(strip);
             if (step >= steps / 4 && step < steps * 3 / 4) {
                 times.step.push_back(Milliseconds(stepped - start));
                 times.texts.push_back(Milliseconds(told - stepped));
+                times.textsShown.push_back(Milliseconds(shown - stepped));
                 times.classroomArea.push_back(static_cast<double>(area.pixels) / viewPixels);
             }
         }
@@ -906,6 +913,9 @@ void ReportClassroom(TmainForm& form, bool alone, int pairs) {
     Row("Classroom texts brought up to date (coalesced in a run): median",
         Format("%.3f ms", Median(steps.texts)));
     Row("  90th percentile", Format("%.3f ms", Quantile(steps.texts, 0.9)));
+    Row("  the same, until the queue list is laid out and painted: median",
+        Format("%.3f ms", Median(steps.textsShown)));
+    Row("  90th percentile", Format("%.3f ms", Quantile(steps.textsShown, 0.9)));
 }
 
 int main(int argc, char** argv) {
