@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -139,10 +141,22 @@ struct TimedRun {
     int ticks = 0;
     double runPerSecond = 0;
     double emptyPerSecond = 0;
-    double ratio = 0;          // median of the ratios of the interleaved pairs
-    std::vector<double> step;  // ms, each tick's handler in the middle half of each run
-    int stripInStep = 0;       // of those ticks, the ones that painted the queue strip too
+    double ratio = 0;            // median of the ratios of the interleaved pairs
+    std::vector<double> ratios;  // each pair's
+    std::vector<double> step;    // ms, each tick's handler in the middle half of each run
+    int stripInStep = 0;         // of those ticks, the ones that painted the queue strip too
+    // The user-interface thread's processor time per tick, ms: what the run costs whatever
+    // else the machine runs, against what the empty timer's event loop costs alone.
+    std::vector<double> runCpu;
+    std::vector<double> emptyCpu;
 };
+
+// Processor time of the calling thread.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Notes when a timer event reaches a QTimer, just before it emits timeout and so before the
 // handlers connected to it run.
@@ -165,8 +179,8 @@ class TickWatch : public QObject {
     const PaintWatch& strip_;
 };
 
-// Runs `loop` until it is quit, or gives up after a minute so that a fault cannot hang the
-// benchmark; false when it gave up.
+// Runs `loop` until it is quit, or gives up after ten minutes (a run under a profiler takes
+// minutes) so that a fault cannot hang the benchmark; false when it gave up.
 bool RunLoop(QEventLoop& loop) {
     bool late = false;
     QTimer watchdog;
@@ -175,7 +189,7 @@ bool RunLoop(QEventLoop& loop) {
         late = true;
         loop.quit();
     });
-    watchdog.start(60000);
+    watchdog.start(600000);
     loop.exec();
     return !late;
 }
@@ -205,9 +219,11 @@ TimedRun MeasureTimedRun(TmainForm& form, int pairs) {
             }
         });
         const Clock::time_point start = Clock::now();
+        const double startCpu = ThreadCpuMs();
         form.btnProcessWave->click();
         const bool finished = RunLoop(loop);
         const double runMs = Milliseconds(Clock::now() - start);
+        const double runCpu = ThreadCpuMs() - startCpu;
         QObject::disconnect(counter);
         Settle();
         if (!finished) {
@@ -230,9 +246,12 @@ TimedRun MeasureTimedRun(TmainForm& form, int pairs) {
             }
         });
         const Clock::time_point emptyStart = Clock::now();
+        const double emptyStartCpu = ThreadCpuMs();
         timer.start();
         RunLoop(loop);
         const double emptyMs = Milliseconds(Clock::now() - emptyStart);
+        result.runCpu.push_back(runCpu / ticks);
+        result.emptyCpu.push_back((ThreadCpuMs() - emptyStartCpu) / ticks);
 
         result.ticks = ticks;
         run.push_back(ticks * 1000.0 / runMs);
@@ -242,7 +261,37 @@ TimedRun MeasureTimedRun(TmainForm& form, int pairs) {
     result.runPerSecond = Median(run);
     result.emptyPerSecond = Median(empty);
     result.ratio = Median(ratios);
+    result.ratios = ratios;
     return result;
+}
+
+// The runs of `more` added to those of `into`, the medians taken again over all pairs.
+void Merge(TimedRun& into, const TimedRun& more) {
+    into.ticks = more.ticks;
+    into.ratios.insert(into.ratios.end(), more.ratios.begin(), more.ratios.end());
+    into.step.insert(into.step.end(), more.step.begin(), more.step.end());
+    into.stripInStep += more.stripInStep;
+    into.runCpu.insert(into.runCpu.end(), more.runCpu.begin(), more.runCpu.end());
+    into.emptyCpu.insert(into.emptyCpu.end(), more.emptyCpu.begin(), more.emptyCpu.end());
+    into.ratio = Median(into.ratios);
+    // Ticks per second of the middle pair are not kept; the last pair's stand for them.
+    into.runPerSecond = more.runPerSecond;
+    into.emptyPerSecond = more.emptyPerSecond;
+}
+
+// `pairs` rounds, each a timed run with the main window alone and one with `open` done
+// first (and `close` after), so that a change in the machine's load falls on both alike.
+std::pair<TimedRun, TimedRun> MeasureInterleaved(TmainForm& form, int pairs,
+                                                 const std::function<void()>& open,
+                                                 const std::function<void()>& close) {
+    std::pair<TimedRun, TimedRun> runs;
+    for (int round = 0; round < pairs; ++round) {
+        Merge(runs.first, MeasureTimedRun(form, 1));
+        open();
+        Merge(runs.second, MeasureTimedRun(form, 1));
+        close();
+    }
+    return runs;
 }
 
 struct StepTimes {
@@ -320,6 +369,8 @@ struct ClassroomSteps {
     std::vector<double> step;           // the handler, both windows' repaints included
     std::vector<double> classroomArea;  // share of the Classroom field repainted
     std::vector<double> texts;          // the Classroom window's texts brought up to date
+    // The same and the event loop run until the queue list has been laid out and painted.
+    std::vector<double> textsShown;
 };
 
 // Next Step through whole waves with the Classroom window open, as MeasureSteps does.
@@ -327,6 +378,7 @@ ClassroomSteps MeasureClassroomSteps(TmainForm& form, int waves) {
     ClassroomSteps times;
     TClassroom& classroom = form.classroom();
     PaintWatch strip(form.queueVis->viewport());
+    PaintWatch list(classroom.window()->queueList);
     AreaWatch area(classroom.window()->field);
     const double viewPixels = static_cast<double>(classroom.window()->field->width()) *
                               static_cast<double>(classroom.window()->field->height());
@@ -342,10 +394,13 @@ ClassroomSteps MeasureClassroomSteps(TmainForm& form, int waves) {
             const Clock::time_point stepped = Clock::now();
             classroom.refreshTexts();
             const Clock::time_point told = Clock::now();
+            ProcessUntilPainted(list);
+            const Clock::time_point shown = Clock::now();
             ProcessUntilPainted(strip);
             if (step >= steps / 4 && step < steps * 3 / 4) {
                 times.step.push_back(Milliseconds(stepped - start));
                 times.texts.push_back(Milliseconds(told - stepped));
+                times.textsShown.push_back(Milliseconds(shown - stepped));
                 times.classroomArea.push_back(static_cast<double>(area.pixels) / viewPixels);
             }
         }
@@ -705,6 +760,16 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
+// The spread of a few figures: "median (lowest - highest)".
+std::string Spread(const char* format, const std::vector<double>& samples) {
+    if (samples.empty()) {
+        return "n/a";
+    }
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    return Format(format, Median(samples)) + " (" + Format(format, *low) + " - " +
+           Format(format, *high) + ")";
+}
+
 void ReportStartUps(const StartUps& startUps, int sessions, bool languages) {
     std::printf(
         "Start-up on X of a new process to its window's first paint (%d sessions each, "
@@ -764,56 +829,82 @@ void ReportStartUps(const StartUps& startUps, int sessions, bool languages) {
 }
 }  // namespace
 
-// The timed run with the Steps window open beside the main window, against the main window
-// alone in the same minute.
-void ReportStepsWindow(TmainForm& form) {
-    const TimedRun without = MeasureTimedRun(form, 3);
-    std::printf("Timed run, the main window alone (%d ticks)\n", without.ticks);
-    Row("ratio (median of 3 interleaved pairs)", Format("%.3f", without.ratio));
-    Row("one tick: step + field repaint: median", Format("%.4f ms", Median(without.step)));
-    if (!form.steps().active()) {
-        form.ToggleSteps();
-    }
-    QWidget& window = *form.steps().window();
-    window.show();
-    Settle();
-    const TimedRun run = MeasureTimedRun(form, 3);
-    std::printf("With the Steps window open (%d ticks)\n", run.ticks);
-    Row("main window: ticks per second", Format("%.0f /s", run.runPerSecond));
-    Row("empty QTimer, same interval and tick count", Format("%.0f /s", run.emptyPerSecond));
-    Row("ratio (median of 3 interleaved pairs)", Format("%.3f", run.ratio), ">= 0.95",
-        run.ratio >= 0.95);
-    Row("one tick: step + repaints + the Steps window: median", Format("%.4f ms", Median(run.step)),
-        "< 1 ms", Median(run.step) < 1.0);
-    Row("  90th percentile", Format("%.4f ms", Quantile(run.step, 0.9)));
+// The pace of the main window alone, for comparison with a run beside another window.
+void ReportAlone(const TimedRun& alone) {
+    std::printf("Timed run, the main window alone (%d ticks)\n", alone.ticks);
+    Row("ratio to the empty timer: median (range) of the pairs", Spread("%.3f", alone.ratios));
+    Row("one tick: step + field repaint: median", Format("%.4f ms", Median(alone.step)));
+    Row("processor time per tick: run", Spread("%.4f ms", alone.runCpu));
+    Row("  empty QTimer", Spread("%.4f ms", alone.emptyCpu));
 }
 
-// The timed run and the steps again with the Classroom window open and maximised.
-void ReportClassroom(TmainForm& form, bool alone) {
-    if (alone) {
-        // The same run without it first, in the same minute, for comparison.
-        const TimedRun without = MeasureTimedRun(form, 3);
-        std::printf("Timed run, the main window alone (%d ticks)\n", without.ticks);
-        Row("ratio (median of 3 interleaved pairs)", Format("%.3f", without.ratio));
-        Row("one tick: step + field repaint: median", Format("%.4f ms", Median(without.step)));
-    }
-    const bool fullSize = OpenClassroom(form);
-    const TimedRun run = MeasureTimedRun(form, 3);
-    const ClassroomSteps steps = MeasureClassroomSteps(form, 3);
-    std::printf("With the Classroom window open, %s, 1920 x 1080 (%d ticks)\n",
-                fullSize ? "maximised or sized to" : "NOT", run.ticks);
-    Row("main window: ticks per second", Format("%.0f /s", run.runPerSecond));
+// The run beside another window, `step` naming what its tick does.
+void ReportBeside(const TimedRun& run, const char* step) {
+    Row("main window: ticks per second (last pair)", Format("%.0f /s", run.runPerSecond));
     Row("empty QTimer, same interval and tick count", Format("%.0f /s", run.emptyPerSecond));
-    Row("ratio (median of 3 interleaved pairs)", Format("%.3f", run.ratio), ">= 0.95",
-        run.ratio >= 0.95);
-    Row("one tick: step + both fields' repaints: median", Format("%.4f ms", Median(run.step)),
-        "< 1 ms", Median(run.step) < 1.0);
+    Row("ratio to the empty timer: median (range) of the pairs", Spread("%.3f", run.ratios),
+        ">= 0.95", run.ratio >= 0.95);
+    Row(step, Format("%.4f ms", Median(run.step)), "< 1 ms", Median(run.step) < 1.0);
     double total = 0;
     for (const double t : run.step) {
         total += t;
     }
-    Row("  mean", Format("%.4f ms", total / static_cast<double>(run.step.size())));
+    Row("  mean",
+        Format("%.4f ms", total / static_cast<double>(std::max<std::size_t>(run.step.size(), 1))));
     Row("  90th percentile", Format("%.4f ms", Quantile(run.step, 0.9)));
+    Row("processor time per tick: run", Spread("%.4f ms", run.runCpu));
+    Row("  empty QTimer", Spread("%.4f ms", run.emptyCpu));
+}
+
+// The timed run with the Steps window open beside the main window, against the main window
+// alone, taking turns.
+void ReportStepsWindow(TmainForm& form, int pairs) {
+    const auto [alone, beside] = MeasureInterleaved(
+        form, pairs,
+        [&form] {
+            if (!form.steps().active()) {
+                form.ToggleSteps();
+            }
+            form.steps().window()->show();
+            Settle();
+        },
+        [&form] {
+            if (form.steps().active()) {
+                form.ToggleSteps();
+            }
+            Settle();
+        });
+    ReportAlone(alone);
+    std::printf("With the Steps window open (%d ticks), taking turns with the above\n",
+                beside.ticks);
+    ReportBeside(beside, "one tick: step + repaints + the Steps window: median");
+}
+
+// The timed run and the steps again with the Classroom window open and maximised; `alone`
+// takes turns with runs of the main window alone.
+void ReportClassroom(TmainForm& form, bool alone, int pairs) {
+    bool fullSize = true;
+    TimedRun run;
+    if (alone) {
+        const auto runs = MeasureInterleaved(
+            form, pairs, [&form, &fullSize] { fullSize = OpenClassroom(form) && fullSize; },
+            [&form] {
+                if (form.classroom().active()) {
+                    form.ToggleClassroom();
+                }
+                Settle();
+            });
+        ReportAlone(runs.first);
+        run = runs.second;
+        fullSize = OpenClassroom(form) && fullSize;
+    } else {
+        fullSize = OpenClassroom(form);
+        run = MeasureTimedRun(form, pairs);
+    }
+    const ClassroomSteps steps = MeasureClassroomSteps(form, pairs);
+    std::printf("With the Classroom window open, %s, 1920 x 1080 (%d ticks)\n",
+                fullSize ? "maximised or sized to" : "NOT", run.ticks);
+    ReportBeside(run, "one tick: step + both fields' repaints: median");
     Row("Next Step: step + both fields' repaints: median", Format("%.4f ms", Median(steps.step)),
         "< 1 ms", Median(steps.step) < 1.0);
     Row("  90th percentile", Format("%.4f ms", Quantile(steps.step, 0.9)));
@@ -822,6 +913,9 @@ void ReportClassroom(TmainForm& form, bool alone) {
     Row("Classroom texts brought up to date (coalesced in a run): median",
         Format("%.3f ms", Median(steps.texts)));
     Row("  90th percentile", Format("%.3f ms", Quantile(steps.texts, 0.9)));
+    Row("  the same, until the queue list is laid out and painted: median",
+        Format("%.3f ms", Median(steps.textsShown)));
+    Row("  90th percentile", Format("%.3f ms", Quantile(steps.textsShown, 0.9)));
 }
 
 int main(int argc, char** argv) {
@@ -838,6 +932,10 @@ int main(int argc, char** argv) {
     const bool classroomOnly = argc > 1 && std::string(argv[1]) == "--classroom";
     // "--steps-window" measures the run with the Steps window open, alone.
     const bool stepsOnly = argc > 1 && std::string(argv[1]) == "--steps-window";
+    // Either may be followed by the number of run pairs (and Next Step waves), 3 by default:
+    // fewer under a profiler, more for a steadier median.
+    const int pairs =
+        (classroomOnly || stepsOnly) && argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     // "--languages" measures the start-up of the built program in English and in each of its
     // translations, taking turns.
     const bool languagesOnly = argc > 1 && std::string(argv[1]) == "--languages";
@@ -871,9 +969,9 @@ int main(int argc, char** argv) {
         ProcessUntilPainted(shown);
         std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
         if (classroomOnly) {
-            ReportClassroom(windows.mainForm, true);
+            ReportClassroom(windows.mainForm, true, pairs);
         } else {
-            ReportStepsWindow(windows.mainForm);
+            ReportStepsWindow(windows.mainForm, pairs);
         }
         std::printf("\n  load average at end %s\n", LoadAverage().c_str());
         std::printf("  targets met: %d of %d\n", met, targets);
@@ -956,7 +1054,7 @@ int main(int argc, char** argv) {
         Median(strokes) <= 1.0);
     Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
-    ReportClassroom(form, false);
+    ReportClassroom(form, false, 3);
     ReportStartUps(startUps, StartUpSessions, false);
     std::printf("Memory, in a process of its own\n");
     const double megabytes = static_cast<double>(peakKiB) * 1024.0 / 1e6;

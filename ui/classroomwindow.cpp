@@ -223,8 +223,42 @@ QString QueueText(CellCoord taken, const std::vector<CellCoord>& numbered) {
     return parts.join(QStringLiteral("\u00a0 "));
 }
 
+// A word-wrapped label that remembers its heights for the widths asked since its text last
+// changed. A scroll area and the window's layouts ask the same heights several times after each
+// change of a long text, and a plain label lays the whole text out twice for every answer.
+class TWrappedText : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override {
+        if (text() != text_ || font() != font_ || minimumWidth() != minimumWidth_ ||
+            contentsMargins() != margins_) {
+            text_ = text();
+            font_ = font();
+            minimumWidth_ = minimumWidth();
+            margins_ = contentsMargins();
+            heights_.clear();
+        }
+        for (const auto& [w, h] : heights_) {
+            if (w == width) {
+                return h;
+            }
+        }
+        const int height = QLabel::heightForWidth(width);
+        heights_.emplace_back(width, height);
+        return height;
+    }
+
+  private:
+    mutable QString text_;
+    mutable QFont font_;
+    mutable int minimumWidth_ = -1;
+    mutable QMargins margins_;
+    mutable std::vector<std::pair<int, int>> heights_;
+};
+
 QLabel* MakeText(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
+    auto* label = new TWrappedText(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

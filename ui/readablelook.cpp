@@ -267,13 +267,12 @@ QMargins Margins(const FieldPainter& painter, QSize size) {
         QSize size;
         int32_t width = -1;
         int32_t height = -1;
-        QString font;
+        QFont font;
         QMargins margins;
     };
     static Known last;
-    const QString font = painter.font().key();
     if (last.size == size && last.width == FieldWidth && last.height == FieldHeight &&
-        last.font == font) {
+        last.font == painter.font()) {
         return last.margins;
     }
     // Square cells as large as the labels leave room for; the field centred in what is left.
@@ -292,7 +291,7 @@ QMargins Margins(const FieldPainter& painter, QSize size) {
     const int top = room.top() + spareY / 2;
     const QMargins margins(left, top, size.width() - left - cell * w,
                            size.height() - top - cell * h);
-    last = {size, FieldWidth, FieldHeight, font, margins};
+    last = {size, FieldWidth, FieldHeight, painter.font(), margins};
     return margins;
 }
 
@@ -491,13 +490,15 @@ QRgb TextColourOn(QRgb fill) {
 }
 
 int32_t WidestNumberLength() {
-    int32_t widest = 0;
+    // The longest text belongs to the largest value or to the most negative one: one pass for
+    // the two, then two lengths, as every step of a run asks.
+    int32_t largest = 0;
+    int32_t lowest = 0;
     for (const int32_t v : Field.cells) {
-        if (ShowsNumber(v)) {
-            widest = std::max(widest, TextLength(v));
-        }
+        largest = std::max(largest, v);
+        lowest = v < -1 ? std::min(lowest, v) : lowest;
     }
-    return widest;
+    return std::max(largest > 0 ? TextLength(largest) : 0, lowest < -1 ? TextLength(lowest) : 0);
 }
 
 ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length) {
@@ -510,10 +511,23 @@ ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layou
     const int air = std::max(
         1, static_cast<int>(std::lround(std::min(inside.width(), inside.height()) * 0.08)));
     const QSize room = inside - QSize(2 * air, 2 * air);
-    const int pixels = LargestFitting(painter.font(), std::max(length, 1), room);
+    // Asked twice for every step's repaint with the same answer: the last one is kept.
+    struct Asked {
+        QFont font;
+        int32_t length = -1;
+        QSize room;
+        ReadableNumbers numbers;
+    };
+    static Asked last;
+    const int32_t longest = std::max(length, 1);
+    if (last.length == longest && last.room == room && last.font == painter.font()) {
+        return last.numbers;
+    }
+    const int pixels = LargestFitting(painter.font(), longest, room);
     if (pixels > 0) {
         numbers.font = AtPixels(painter.font(), pixels);
         numbers.shown = true;
     }
+    last = {painter.font(), longest, room, numbers};
     return numbers;
 }

@@ -34,7 +34,7 @@ constexpr int WindowWidth = 390;
 constexpr int WindowHeight = 600;
 // During a timed run the window shows the latest step at most this often, so that a run at
 // 1 ms keeps its pace.
-constexpr int RunningRefreshMs = 50;
+constexpr int RunningRefreshMs = 200;
 
 // Lit: the lines the last step ran; current: the line it ended on.
 constexpr QRgb LitColour = 0xfff4c2;

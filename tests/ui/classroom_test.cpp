@@ -267,6 +267,43 @@ TEST_F(Classroom, StepLineQueueListAndWordsFollowTheRun) {
                                            " · the queue is empty: the wave is done");
 }
 
+// The queue list answers its heights from memory between changes of its text; each answer must
+// still be the one a plain label with its text, font and width gives.
+TEST_F(Classroom, QueueListHeightsFollowItsTextAndFont) {
+    LoadField({"..........", "..........", "....S.....", "..........", "..........", "..........",
+               "..........", ".........E"});
+    Perform("E");
+    Open();
+    const auto plainHeight = [this](int width) {
+        const QLabel* list = Window().queueList;
+        QLabel plain;
+        plain.setTextFormat(list->textFormat());
+        plain.setWordWrap(true);
+        plain.setAlignment(list->alignment());
+        plain.setFont(list->font());
+        plain.setText(list->text());
+        return plain.heightForWidth(width);
+    };
+    const std::vector<int> widths = {60, 140, 300};
+    std::vector<int> seen;
+    for (int step = 0; step < 6; ++step) {
+        TypeToClassroom(Qt::Key_Space);
+        for (const int width : widths) {
+            EXPECT_EQ(Window().queueList->heightForWidth(width), plainHeight(width))
+                << "step " << step << ", width " << width;
+        }
+        seen.push_back(Window().queueList->heightForWidth(widths.front()));
+    }
+    // The steps changed the list's height, so a stale answer would have shown.
+    EXPECT_NE(seen.front(), seen.back());
+    // A larger window sets larger texts.
+    const int before = Window().queueList->heightForWidth(widths.back());
+    Window().resize(1600, 1200);
+    Settle();
+    EXPECT_NE(Window().queueList->heightForWidth(widths.back()), before);
+    EXPECT_EQ(Window().queueList->heightForWidth(widths.back()), plainHeight(widths.back()));
+}
+
 TEST_F(Classroom, CopiesItsOwnPictureAndRemembersItsPlace) {
     LoadField({"S.#", "..E"});
     Perform("EN");
