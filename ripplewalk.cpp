@@ -22,9 +22,7 @@ int main(int argc, char* argv[]) {
     // display: an application object for the words alone, in the user's language.
     if (request.exitCode || request.task == CommandLineRequest::Task::Solve ||
         request.task == CommandLineRequest::Task::Generate) {
-        int wordsArgc = 1;
-        const QCoreApplication words(wordsArgc, argv);
-        const TTranslations translations(request.language);
+        const TWordsApplication words(argv[0], request.language);
         if (request.exitCode) {
             return AnswerCommandLine(argc, argv);
         }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "appinfo.h"
@@ -143,16 +144,37 @@ PreparedField PrepareField(const CommandLineRequest& request) {
 
 }  // namespace
 
+TPictureApplication::TPictureApplication(const char* program, const CommandLineRequest& request)
+    : start_(program, PictureQtArguments(request.qtArguments),
+             TWindowSystemStart::Purpose::Picture),
+      application_(start_.argc(), start_.argv()) {
+    start_.started();
+    SetUpApplication();
+    translations_.emplace(request.language);
+}
+
+bool WriteMadeFile(const std::string& out, const QByteArray& bytes, const QString& notMade) {
+    if (bytes.isEmpty()) {
+        SayCannotWrite(out, notMade);
+        return false;
+    }
+    try {
+        ReplaceFileContent(
+            out, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const FieldFileError& e) {
+        SayCannotWrite(out, ErrorWords(&e));
+        return false;
+    }
+    return true;
+}
+
 int ExportPicture(const char* program, const CommandLineRequest& request) {
     SilenceQtMessages();
     // The file first: a refused one needs no window system. Its messages are told in the
     // user's language, by an application object for the words alone.
     PreparedField prepared;
     {
-        int wordsArgc = 1;
-        char* wordsArgv[] = {const_cast<char*>(program), nullptr};
-        const QCoreApplication words(wordsArgc, wordsArgv);
-        const TTranslations translations(request.language);
+        const TWordsApplication words(const_cast<char*>(program), request.language);
         prepared = PrepareField(request);
     }
     if (prepared.refused) {
@@ -160,12 +182,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     }
     const int code = prepared.code;
 
-    TWindowSystemStart start(program, PictureQtArguments(request.qtArguments),
-                             TWindowSystemStart::Purpose::Picture);
-    QApplication application(start.argc(), start.argv());
-    start.started();
-    SetUpApplication();
-    const TTranslations translations(request.language);
+    const TPictureApplication application(program, request);
     // The window's font and colours, with no window; or the Classroom window's.
     FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
     if (request.classroom) {
@@ -179,16 +196,8 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     } catch (const std::bad_alloc&) {
         // Encoding a large picture needs memory too; without it there is no picture to write.
     }
-    if (picture.isEmpty()) {
-        SayCannotWrite(request.out,
-                       QCoreApplication::translate("Headless", "the picture could not be made."));
-        return RefusedExit;
-    }
-    try {
-        ReplaceFileContent(request.out, std::string_view(picture.constData(),
-                                                         static_cast<std::size_t>(picture.size())));
-    } catch (const FieldFileError& e) {
-        SayCannotWrite(request.out, ErrorWords(&e));
+    if (!WriteMadeFile(request.out, picture,
+                       QCoreApplication::translate("Headless", "the picture could not be made."))) {
         return RefusedExit;
     }
     return code;

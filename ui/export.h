@@ -1,18 +1,40 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QSize>
+#include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commandline.h"
 #include "fieldpainter.h"
+#include "language.h"
+#include "windowsystem.h"
 
 class FieldPainter;
 
 // Qt's options for the application object of a drawing without a window: the user's, drawing
 // offscreen unless they chose a platform, since a picture needs no display.
 std::vector<std::string> PictureQtArguments(const std::vector<std::string>& given);
+
+// The application object of a drawing without a window (--export, --worksheet): offscreen
+// unless the user chose a platform, set up as the window's, in the user's language.
+class TPictureApplication {
+  public:
+    TPictureApplication(const char* program, const CommandLineRequest& request);
+
+  private:
+    TWindowSystemStart start_;
+    QApplication application_;
+    std::optional<TTranslations> translations_;
+};
+
+// Writes `bytes`, the picture or document made for `out`, through a temporary file, so a
+// failure leaves no file and an existing one unchanged. When nothing was made (`bytes` is
+// empty) says `notMade`, when the writing fails says why. True when written.
+bool WriteMadeFile(const std::string& out, const QByteArray& bytes, const QString& notMade);
 
 // A picture's size in pixels at `scale`: the field view's, rounded to whole pixels.
 QSize PictureSize(double scale);

@@ -70,3 +70,6 @@ TTranslations::TTranslations(const std::optional<std::string>& chosen)
         QCoreApplication::installTranslator(&qt_);
     }
 }
+
+TWordsApplication::TWordsApplication(char* program, const std::optional<std::string>& chosen)
+    : argv_{program, nullptr}, application_(argc_, argv_), translations_(chosen) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -34,4 +35,17 @@ class TTranslations {
     QString language_;
     QTranslator program_;
     QTranslator qt_;
+};
+
+// An application object for words alone: help, refusals and the answers without a window
+// need one only to hold their translations. `program` is argv[0].
+class TWordsApplication {
+  public:
+    TWordsApplication(char* program, const std::optional<std::string>& chosen);
+
+  private:
+    int argc_ = 1;
+    char* argv_[2];
+    QCoreApplication application_;
+    TTranslations translations_;
 };

@@ -1,6 +1,5 @@
 #include "worksheet.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
@@ -14,26 +13,20 @@
 #include <new>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "application.h"
 #include "export.h"
 #include "field.h"
-#include "fielderror.h"
 #include "fieldfile.h"
 #include "fieldformat.h"
 #include "fieldpainter.h"
 #include "generatecommand.h"
 #include "headless.h"
-#include "language.h"
 #include "path.h"
-#include "posixfile.h"
 #include "readablelook.h"
 #include "solve.h"
 #include "steptext.h"
 #include "waverecord.h"
-#include "windowsystem.h"
 #include "windowtexts.h"
 
 namespace {
@@ -458,12 +451,7 @@ QByteArray DrawWorksheet(const WorksheetSetup& setup) {
 int WriteWorksheet(const char* program, const CommandLineRequest& request) {
     SilenceQtMessages();
     const uint64_t seed = request.seed.value_or(SeedFromClock());
-    TWindowSystemStart start(program, PictureQtArguments(request.qtArguments),
-                             TWindowSystemStart::Purpose::Picture);
-    QApplication application(start.argc(), start.argv());
-    start.started();
-    SetUpApplication();
-    const TTranslations translations(request.language);
+    const TPictureApplication application(program, request);
     WorksheetSetup setup;
     setup.title = request.title ? QString::fromLocal8Bit(*request.title) : DefaultWorksheetTitle();
     setup.difficulty = request.difficulty;
@@ -476,16 +464,9 @@ int WriteWorksheet(const char* program, const CommandLineRequest& request) {
     } catch (const std::bad_alloc&) {
         // Without the memory for the pages there is nothing to write.
     }
-    if (pdf.isEmpty()) {
-        SayCannotWrite(request.out, QCoreApplication::translate(
-                                        "Worksheet", "the worksheet could not be made."));
-        return RefusedExit;
-    }
-    try {
-        ReplaceFileContent(request.out,
-                           std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-    } catch (const FieldFileError& e) {
-        SayCannotWrite(request.out, ErrorWords(&e));
+    if (!WriteMadeFile(
+            request.out, pdf,
+            QCoreApplication::translate("Worksheet", "the worksheet could not be made."))) {
         return RefusedExit;
     }
     if (!request.seed) {

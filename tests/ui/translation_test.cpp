@@ -15,7 +15,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <set>
 #include <utility>
 #include <vector>
@@ -39,6 +38,7 @@
 #include "practicewindow.h"
 #include "pseudotranslator.h"
 #include "stepswindow.h"
+#include "tsfile.h"
 
 namespace {
 
@@ -94,21 +94,8 @@ void CollectTexts(const QWidget& top, std::vector<ShownText>& out) {
 // The (context, source text) pairs of a .ts file that lupdate wrote.
 std::set<std::pair<QString, QString>> ReadTs(const QString& path) {
     std::set<std::pair<QString, QString>> found;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return found;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) {
-            continue;
-        }
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            found.emplace(context, xml.readElementText());
-        }
+    for (const TsEntry& entry : ReadTsFile(path)) {
+        found.emplace(entry.context, entry.source);
     }
     return found;
 }
