@@ -78,9 +78,6 @@ QString Tr(const char* text) {
 
 enum class LegendKind : uint8_t { Wall, Free, Numbered, Start, End, Path, Taken, JustNumbered };
 
-// During a timed run the texts follow at most this often, so that a run at 1 ms keeps its
-// pace; the field follows every step.
-constexpr int RunningRefreshMs = 200;
 // The queue list stops here; a 50 x 50 field's wave front holds about 200.
 constexpr int MostListed = 300;
 
@@ -519,12 +516,9 @@ void TClassroom::follow() {
     if (!active_) {
         return;
     }
+    // The field follows every step; the texts are scheduled.
     repaintField();
-    if (!WaveRunning) {
-        pending_.start(0);
-    } else if (!pending_.isActive()) {
-        pending_.start(RunningRefreshMs);
-    }
+    ScheduleTexts(pending_);
 }
 
 void TClassroom::refreshTexts() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "field.h"
 #include "windowtexts.h"
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int left, int top,
@@ -45,4 +46,13 @@ void SetShownText(QLabel* label, const QString& text) {
     label->setText(text);
     QAccessibleEvent changed(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+void ScheduleTexts(QTimer& pending) {
+    constexpr int RunningRefreshMs = 200;
+    if (!WaveRunning) {
+        pending.start(0);
+    } else if (!pending.isActive()) {
+        pending.start(RunningRefreshMs);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QWidget>
 
 // Controls created at a fixed place of their parent, with their name as object name.
@@ -35,3 +36,7 @@ QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequen
 
 // Sets a label's text, and tells screen readers when it changed.
 void SetShownText(QLabel* label, const QString& text);
+
+// Starts `pending`, the refresh of a window's texts that follow the run: at once, unless a
+// timed run goes on; then at most five times a second, so that a run at 1 ms keeps its pace.
+void ScheduleTexts(QTimer& pending);

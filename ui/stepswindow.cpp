@@ -32,9 +32,6 @@ namespace {
 
 constexpr int WindowWidth = 390;
 constexpr int WindowHeight = 600;
-// During a timed run the window shows the latest step at most this often, so that a run at
-// 1 ms keeps its pace.
-constexpr int RunningRefreshMs = 200;
 
 // Lit: the lines the last step ran; current: the line it ended on.
 constexpr QRgb LitColour = 0xfff4c2;
@@ -292,11 +289,7 @@ void TSteps::follow() {
     if (!active_) {
         return;
     }
-    if (!WaveRunning) {
-        pending_.start(0);
-    } else if (!pending_.isActive()) {
-        pending_.start(RunningRefreshMs);
-    }
+    ScheduleTexts(pending_);
 }
 
 void TSteps::refresh() {
