@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
 PACKAGES := cmake g++ make pkg-config \
-            libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev \
             qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev xvfb xauth fonts-dejavu-extra fonts-wqy-microhei \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
