@@ -6,13 +6,15 @@
 //                                    sends it a ping on each request, as a window manager
 //                                    does, and says "pong" when the answer reaches the root
 //   clipboardowner answer HOW TEXT   answers with TEXT: HOW is UTF8_STRING or STRING (the one
-//                                    format given, every other refused), or INCR (UTF8_STRING
-//                                    in pieces of a few bytes, as long texts come)
+//                                    format given, and named when asked for TARGETS; every
+//                                    other refused), or INCR (UTF8_STRING in pieces of a few
+//                                    bytes, as long texts come)
 #include <poll.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     const xcb_atom_t ping = Atom("_NET_WM_PING");
     const xcb_atom_t utf8 = Atom("UTF8_STRING");
     const xcb_atom_t incr = Atom("INCR");
+    const xcb_atom_t targets = Atom("TARGETS");
     const xcb_atom_t given = how == "STRING" ? xcb_atom_t{XCB_ATOM_STRING} : utf8;
 
     // A window's answer to a ping goes to the root window, for the window manager.
@@ -126,7 +129,12 @@ int main(int argc, char** argv) {
                     notify.selection = request->selection;
                     notify.target = request->target;
                     notify.property = XCB_ATOM_NONE;  // refused
-                    if (request->target == given && how == "INCR") {
+                    if (request->target == targets) {
+                        const std::array<xcb_atom_t, 2> offered = {targets, given};
+                        Write(request->requestor, request->property, XCB_ATOM_ATOM, 32,
+                              offered.data(), offered.size());
+                        notify.property = request->property;
+                    } else if (request->target == given && how == "INCR") {
                         const uint32_t size = static_cast<uint32_t>(text.size());
                         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
                         xcb_change_window_attributes(c, request->requestor, XCB_CW_EVENT_MASK,
