@@ -17,6 +17,8 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "fieldfile.h"
 #include "fieldview.h"
