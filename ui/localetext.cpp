@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace {
 
@@ -20,7 +21,8 @@ bool IsUtf8(const QByteArray& codeSet) {
 bool Convert(const QByteArray& in, const char* from, const char* to, const QByteArray& stand,
              std::size_t (*skip)(const char*), QByteArray& out) {
     const iconv_t converter = ::iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    // iconv_open says so with (iconv_t)-1.
+    if (reinterpret_cast<std::intptr_t>(converter) == -1) {
         return false;
     }
     QByteArray input = in;
@@ -80,7 +82,7 @@ QByteArray LocaleCodeSet() {
 }
 
 QByteArray EncodeText(const QString& text, const char* codeSet) {
-    const QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
     if (IsUtf8(codeSet)) {
         return utf8;
     }
