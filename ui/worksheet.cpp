@@ -179,8 +179,14 @@ FittedTitle FitTitle(PageWriter& page, const QString& title) {
     // The last line takes the rest of the title, as much of it as fits before an ellipsis.
     QStringList rest = lines.mid(TitleLines - 1);
     lines.erase(lines.begin() + (TitleLines - 1), lines.end());
-    lines << QFontMetrics(font, device)
-                 .elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, page.width());
+    QString last = QFontMetrics(font, device)
+                       .elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, page.width());
+    // Cut between words where the line has a blank, not inside the last one.
+    const qsizetype blank = last.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0 && last.endsWith(QChar(0x2026))) {
+        last = last.left(blank) + QChar(0x2026);
+    }
+    lines << last;
     return {font, lines.join(QLatin1Char('\n'))};
 }
 
