@@ -2,11 +2,12 @@
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -65,12 +66,14 @@ std::size_t OneByte(const char*) {
 
 QByteArray LocaleCodeSet() {
     static const QByteArray codeSet = [] {
-        QByteArray name;
-        // The user's locale by itself, whether or not the program has set it.
-        if (const locale_t user = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
-            name = ::nl_langinfo_l(CODESET, user);
-            ::freelocale(user);
+        // The character set follows the process's locale, which the application object sets
+        // from the environment; where nothing has set it yet, it is set here the same way.
+        // (A locale of one's own, newlocale's, would keep memory that is never given back.)
+        const char* current = std::setlocale(LC_CTYPE, nullptr);
+        if (current == nullptr || std::strcmp(current, "C") == 0) {
+            std::setlocale(LC_CTYPE, "");
         }
+        QByteArray name = ::nl_langinfo(CODESET);
         const QByteArray upper = name.toUpper();
         if (name.isEmpty() || upper == "ANSI_X3.4-1968" || upper == "ASCII" ||
             upper == "US-ASCII") {
