@@ -15,13 +15,14 @@ CLANG_TIDY  ?= clang-tidy
 # How long `make fuzz` runs the two field-file fuzzers together, half each; CI gives 60.
 FUZZ_SECONDS ?= 600
 
-# Debian packages the build, the tests, the benchmarks, the fuzzer and the package need.
+# Debian packages the build, the tests, the benchmarks, the fuzzer and the package need;
+# locales holds the sources from which a test makes locales in other character sets.
 PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev \
             qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev xvfb xauth fonts-dejavu-extra fonts-wqy-microhei \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
-            x11-utils xdotool imagemagick weston qt6-wayland poppler-utils
+            x11-utils xdotool imagemagick weston qt6-wayland poppler-utils locales
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

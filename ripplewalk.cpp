@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     }
     TFontWarmUp fonts;
     // Qt sees only its own options; without a display the program says so in one line.
-    TWindowSystemStart windowSystem(argv[0], request.qtArguments);
+    TWindowSystemStart windowSystem(argv[0], request.qtArguments, request.language);
     QApplication application(windowSystem.argc(), windowSystem.argv());
     windowSystem.started();
     fonts.wait();

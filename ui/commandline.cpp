@@ -5,14 +5,17 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 #include "appinfo.h"
 #include "fieldpainter.h"
 #include "generate.h"
 #include "language.h"
 #include "languages.h"
+#include "localetext.h"
 
 namespace {
 
@@ -77,9 +80,9 @@ std::string ToBytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-// Help, the version and refusals, translated, in the locale's encoding.
+// Help, the version and refusals, translated, in the locale's character set.
 void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(ToLocaleBytes(text).constData(), stream);
 }
 
 QCommandLineOption HiddenOption(const char* name, const QString& valueName = QString()) {
@@ -134,20 +137,31 @@ void ReadSeriesOptions(const QCommandLineParser& parser, const SeriesOptions& op
                        .arg(text));
         }
         request.seed = s;
+        // Exercise k takes seed S + k - 1; past the largest seed it would wrap to seed 0's.
+        if (whole && request.count > 1 &&
+            static_cast<uint64_t>(request.count - 1) > std::numeric_limits<uint64_t>::max() - s) {
+            //: %1 is the seed given, %2 the count of exercises.
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--seed %1 with --count %2 would need seeds past "
+                                               "18446744073709551615.")
+                       .arg(text)
+                       .arg(request.count));
+        }
     }
 }
 
 struct WorksheetOptions {
     const QCommandLineOption& worksheet;
     const QCommandLineOption& paper;
-    const QCommandLineOption& title;
+    // The values of --title with two dashes, not those of X11's -title.
+    const QStringList& titles;
 };
 
 // --worksheet's file, paper and title into `request`; what is wrong goes to `refuse`.
 void ReadWorksheetOptions(const QCommandLineParser& parser, const WorksheetOptions& options,
                           CommandLineRequest& request,
                           const std::function<void(const QString&)>& refuse) {
-    const auto& [worksheet, paper, title] = options;
+    const auto& [worksheet, paper, titles] = options;
     request.out = ToBytes(parser.value(worksheet));
     if (PictureFormatOf(request.out) != PictureFormat::Pdf) {
         refuse(
@@ -163,8 +177,8 @@ void ReadWorksheetOptions(const QCommandLineParser& parser, const WorksheetOptio
                        .arg(name));
         }
     }
-    if (parser.isSet(title)) {
-        request.title = ToBytes(parser.value(title));
+    if (!titles.isEmpty()) {
+        request.title = ToBytes(titles.back());
         if (request.title->empty()) {
             refuse(QCoreApplication::translate("CommandLine", "--title needs a text."));
         }
@@ -199,11 +213,48 @@ QString LanguageChoices() {
     return codes.join(QStringLiteral(", "));
 }
 
+// For each --title or -title among `arguments`, in order, whether it was spelled with two
+// dashes; read as the parser reads them: an option that takes a value takes the next argument
+// unless given as name=value, and after -- every argument is a file.
+std::vector<bool> TitleSpellings(const QStringList& arguments,
+                                 const std::vector<const QCommandLineOption*>& options) {
+    QStringList withValue;
+    for (const QCommandLineOption* option : options) {
+        if (!option->valueName().isEmpty()) {
+            withValue += option->names();
+        }
+    }
+    for (const char* name : QtOptionsWithValue) {
+        withValue.append(QLatin1String(name));
+    }
+    std::vector<bool> spellings;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+            continue;
+        }
+        const bool twoDashes = argument.startsWith(QLatin1String("--"));
+        const QString option = argument.mid(twoDashes ? 2 : 1);
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? option : option.left(equals);
+        if (name == QLatin1String("title")) {
+            spellings.push_back(twoDashes);
+        }
+        if (equals < 0 && withValue.contains(name)) {
+            ++i;
+        }
+    }
+    return spellings;
+}
+
 CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(reading == Reading::Request ? FromBytes(argv[i])
-                                                     : QString::fromLocal8Bit(argv[i]));
+                                                     : FromLocaleBytes(argv[i]));
     }
 
     QCommandLineParser parser;
@@ -313,9 +364,10 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         QStringLiteral("title"),
         QCoreApplication::translate("CommandLine", "With --worksheet: the title over every page."),
         QCoreApplication::translate("CommandLine", "TEXT"));
-    for (const QCommandLineOption* option :
-         {&help, &version, &solve, &json, &steps, &exportTo, &run, &step, &scale, &classroom,
-          &generate, &count, &difficulty, &seed, &worksheet, &paper, &title, &language}) {
+    const std::vector<const QCommandLineOption*> options = {
+        &help,      &version,  &solve, &json,       &steps, &exportTo,  &run,   &step,  &scale,
+        &classroom, &generate, &count, &difficulty, &seed,  &worksheet, &paper, &title, &language};
+    for (const QCommandLineOption* option : options) {
         parser.addOption(*option);
     }
     for (const char* name : QtOptionsWithValue) {
@@ -339,15 +391,18 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         problem = parser.errorText();
     }
     const QStringList files = parser.positionalArguments();
-    // --title with two dashes is the worksheet's; -title with one X11's window title.
-    bool titleOfOurs = false;
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--")) {
-            break;
-        }
-        titleOfOurs = titleOfOurs || argument == QLatin1String("--title") ||
-                      argument.startsWith(QLatin1String("--title="));
+    // --title with two dashes is the worksheet's; -title with one X11's window title. The
+    // parser takes both for one option, so their values are told apart by their spelling.
+    const std::vector<bool> ours = TitleSpellings(arguments, options);
+    QStringList ourTitles;
+    QStringList qtTitles;
+    const QStringList titles = parser.values(title);
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        (i < static_cast<qsizetype>(ours.size()) && ours[static_cast<std::size_t>(i)] ? ourTitles
+                                                                                      : qtTitles)
+            .append(titles[i]);
     }
+    const bool titleOfOurs = !ourTitles.isEmpty();
     CommandLineRequest request;
     if (parser.isSet(solve)) {
         request.task = CommandLineRequest::Task::Solve;
@@ -406,9 +461,11 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         // Each option once: a second --run asks nothing more, but could be a slip for another.
         const QStringList given = parser.optionNames();
         for (const QCommandLineOption* option :
-             {&solve, &json, &exportTo, &run, &step, &scale, &generate, &count, &difficulty, &seed,
-              &worksheet, &paper, &title, &language}) {
-            if (given.count(option->names().front()) > 1 && (option != &title || sheeting)) {
+             {&solve, &json, &steps, &exportTo, &run, &step, &scale, &classroom, &generate, &count,
+              &difficulty, &seed, &worksheet, &paper, &title, &language}) {
+            const qsizetype times =
+                option == &title ? ourTitles.size() : given.count(option->names().front());
+            if (times > 1) {
                 refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
                            .arg(option->names().front()));
             }
@@ -452,7 +509,7 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
             }
         }
         if (sheeting) {
-            ReadWorksheetOptions(parser, {worksheet, paper, title}, request, refuse);
+            ReadWorksheetOptions(parser, {worksheet, paper, ourTitles}, request, refuse);
         }
         if (generating || sheeting) {
             ReadSeriesOptions(parser, {count, difficulty, seed}, request, refuse);
@@ -505,10 +562,9 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
             request.file = ToBytes(files.front());
         }
         for (const char* name : QtOptionsWithValue) {
-            if (sheeting && QLatin1String(name) == title.names().front()) {
-                continue;
-            }
-            for (const QString& value : parser.values(QString::fromLatin1(name))) {
+            const bool isTitle = QLatin1String(name) == title.names().front();
+            for (const QString& value :
+                 isTitle ? qtTitles : parser.values(QString::fromLatin1(name))) {
                 request.qtArguments.push_back(std::string("-") + name);
                 request.qtArguments.push_back(ToBytes(value));
             }
@@ -563,6 +619,55 @@ CommandLineRequest ReadCommandLine(int argc, char* argv[]) {
 
 int AnswerCommandLine(int argc, char* argv[]) {
     return Parse(argc, argv, Reading::Answer).exitCode.value_or(0);
+}
+
+QString WindowSystemFailureWords(const WindowSystemProblem& problem,
+                                 const std::optional<std::string>& language) {
+    // Read, not installed: installing a catalogue tells the half-made application object
+    // of a change of language.
+    QTranslator catalogue;
+    const QString code = TranslationFor(WantedLanguages(language));
+    if (!code.isEmpty()) {
+        (void)catalogue.load(QStringLiteral("ripplewalk_") + code, QStringLiteral(":/i18n"));
+    }
+    const auto words = [&catalogue](const char* source) {
+        const QString translated = catalogue.translate("CommandLine", source);
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    };
+    const QString platform = QString::fromStdString(problem.platform);
+    const QString detail = QString::fromStdString(problem.detail);
+    switch (problem.kind) {
+        case WindowSystemProblem::Kind::NoSuchPlatform:
+            if (detail.isEmpty()) {
+                return words(QT_TRANSLATE_NOOP("CommandLine",
+                                               "cannot open the window: Qt has no platform \"%1\""))
+                    .arg(platform);
+            }
+            //: %1 is the platform asked for, %2 those Qt has, as Qt lists them.
+            return words(QT_TRANSLATE_NOOP(
+                             "CommandLine",
+                             "cannot open the window: Qt has no platform \"%1\" (installed: %2)"))
+                .arg(platform, detail);
+        case WindowSystemProblem::Kind::PlatformFailed:
+            if (platform.isEmpty()) {
+                //: %1 is what Qt said, in English.
+                return words(QT_TRANSLATE_NOOP(
+                                 "CommandLine",
+                                 "cannot open the window: the window system could not start: %1"))
+                    .arg(detail);
+            }
+            //: %1 is the platform asked for, such as eglfs; %2 what Qt said, in English.
+            return words(QT_TRANSLATE_NOOP(
+                             "CommandLine",
+                             "cannot open the window: Qt's platform \"%1\" could not start: %2"))
+                .arg(platform, detail);
+        case WindowSystemProblem::Kind::NoDisplay:
+            break;
+    }
+    return words(
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "cannot open the window: no display could be reached (see DISPLAY and "
+                          "WAYLAND_DISPLAY); --solve and --export need no display"));
 }
 
 CommandLineRequest ParseCommandLine(int argc, char* argv[]) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,3 +86,24 @@ int AnswerCommandLine(int argc, char* argv[]);
 
 // Both: the request, with its answer printed where it has one.
 CommandLineRequest ParseCommandLine(int argc, char* argv[]);
+
+// Why Qt could not start the window system, for the one line the program then ends with.
+struct WindowSystemProblem {
+    enum class Kind : uint8_t {
+        NoDisplay,       // no display could be reached, or none accepted the connection
+        NoSuchPlatform,  // Qt has no platform of the name asked for
+        PlatformFailed,  // the platform asked for could not start
+    };
+    Kind kind = Kind::NoDisplay;
+    // The platform asked for, as given; empty when Qt chose (PlatformFailed).
+    std::string platform;
+    // NoSuchPlatform: the platforms Qt has, as it lists them, if it did; PlatformFailed: the
+    // first line of what Qt said.
+    std::string detail;
+};
+
+// That line, without the program's name, in the language of `language` (--language's code,
+// or the user's when none). Needs no application object: the catalogue is read for it here,
+// since the application object that would hold the translations is the one that failed.
+QString WindowSystemFailureWords(const WindowSystemProblem& problem,
+                                 const std::optional<std::string>& language);

@@ -145,7 +145,7 @@ PreparedField PrepareField(const CommandLineRequest& request) {
 }  // namespace
 
 TPictureApplication::TPictureApplication(const char* program, const CommandLineRequest& request)
-    : start_(program, PictureQtArguments(request.qtArguments),
+    : start_(program, PictureQtArguments(request.qtArguments), request.language,
              TWindowSystemStart::Purpose::Picture),
       application_(start_.argc(), start_.argv()) {
     start_.started();

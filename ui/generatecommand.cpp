@@ -1,15 +1,17 @@
 #include "generatecommand.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QString>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 
 #include "fieldfile.h"
 #include "headless.h"
+#include "localetext.h"
 #include "windowtexts.h"
 
 FieldFileContent ExerciseFieldContent(const GeneratedField& field) {
@@ -21,6 +23,26 @@ std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t numbe
     std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(number));
     return std::string(DifficultyName(difficulty)) + "-" + std::to_string(seed) + "-" + digits +
            ".field";
+}
+
+bool MakeFolders(const std::string& path) {
+    // Each folder on the way, by the bytes given: a name need not be text in the locale's
+    // encoding, and the files are written by these bytes too.
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string folder = path.substr(0, end);
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+            // Some systems say EACCES or EROFS for a folder that is there already.
+            struct stat there {};
+            if (::stat(folder.c_str(), &there) != 0 || !S_ISDIR(there.st_mode)) {
+                return false;
+            }
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+    }
+    struct stat made {};
+    return ::stat(path.c_str(), &made) == 0 && S_ISDIR(made.st_mode);
 }
 
 uint64_t SeedFromClock() {
@@ -35,8 +57,8 @@ int WriteExerciseFiles(const CommandLineRequest& request) {
     std::string out;
     if (!request.seed) {
         //: The seed drawn from the clock, printed before the files' names.
-        out += QCoreApplication::translate("CommandLine", "seed: %1")
-                   .arg(static_cast<qulonglong>(seed))
+        out += ToLocaleBytes(QCoreApplication::translate("CommandLine", "seed: %1")
+                                 .arg(static_cast<qulonglong>(seed)))
                    .toStdString() +
                "\n";
     }
@@ -44,7 +66,7 @@ int WriteExerciseFiles(const CommandLineRequest& request) {
     if (prefix.back() != '/') {
         prefix += '/';
     }
-    if (!QDir().mkpath(QFile::decodeName(request.folder.c_str()))) {
+    if (!MakeFolders(request.folder)) {
         SayAboutFile(request.folder,
                      QCoreApplication::translate("CommandLine", "cannot make the folder."));
         return CommandLineRefused;

@@ -14,6 +14,10 @@ FieldFileContent ExerciseFieldContent(const GeneratedField& field);
 // number with four digits, so that a listing sorts the files in order.
 std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t number);
 
+// Makes the folder `path`, given by its bytes, with every folder above it that is missing.
+// True when it is a folder now, also when it was one already.
+bool MakeFolders(const std::string& path);
+
 // A seed from the clock, for a series asked for without one: small enough to read out and type.
 uint64_t SeedFromClock();
 

@@ -9,6 +9,7 @@
 #include "field.h"
 #include "fielderror.h"
 #include "fieldfile.h"
+#include "localetext.h"
 #include "posixfile.h"
 #include "steptext.h"
 #include "windowtexts.h"
@@ -25,7 +26,7 @@ void SilentHandler(QtMsgType type, const QMessageLogContext&, const QString& tex
 }  // namespace
 
 void Say(const QString& message) {
-    const QByteArray line = QByteArray(ProgramName) + ": " + message.toLocal8Bit() + '\n';
+    const QByteArray line = QByteArray(ProgramName) + ": " + ToLocaleBytes(message) + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }
@@ -33,7 +34,7 @@ void Say(const QString& message) {
 void SayAboutFile(const std::string& file, const QString& message) {
     // The name by its bytes, as the user typed it.
     const QByteArray line = QByteArray(ProgramName) + ": " + QByteArray::fromStdString(file) +
-                            ": " + message.toLocal8Bit() + '\n';
+                            ": " + ToLocaleBytes(message) + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }
@@ -41,11 +42,11 @@ void SayAboutFile(const std::string& file, const QString& message) {
 void SayCannotWrite(const std::string& name, const QString& why) {
     //: %1 is a file name, %2 why it could not be written, such as "Disk full."
     const QString pattern = QCoreApplication::translate("Headless", "cannot write '%1': %2");
-    // The name goes in by its bytes, which need not be text in the locale's encoding.
+    // The name goes in by its bytes, which need not be text in the locale's character set.
     const qsizetype at = pattern.indexOf(QLatin1String("%1"));
-    const QByteArray line = QByteArray(ProgramName) + ": " + pattern.left(at).toLocal8Bit() +
+    const QByteArray line = QByteArray(ProgramName) + ": " + ToLocaleBytes(pattern.left(at)) +
                             QByteArray::fromStdString(name) +
-                            pattern.mid(at + 2).arg(why).toLocal8Bit() + '\n';
+                            ToLocaleBytes(pattern.mid(at + 2).arg(why)) + '\n';
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }
@@ -127,7 +128,7 @@ int SolveCommand(const CommandLineRequest& request) {
         if (request.steps) {
             text += QString::fromStdString(StepsText(outcome, EndPoint));
         }
-        answer = text.toStdString();
+        answer = ToLocaleBytes(text).toStdString();
     }
     if (const std::optional<QString> failed = WriteStandardOutput(answer)) {
         //: %1 is why, such as "Disk full."

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "appinfo.h"
+#include "localetext.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct HeldMessage {
 struct Watch {
     std::vector<HeldMessage> held;
     const std::vector<std::string>* chosen = nullptr;
+    const std::optional<std::string>* language = nullptr;
     QtMessageHandler previous = nullptr;
     std::FILE* capture = nullptr;  // standard error meanwhile
     int stderrCopy = -1;           // the real one
@@ -97,7 +99,8 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::string WindowSystemFailure(const std::string& said, const std::vector<std::string>& chosen) {
+WindowSystemProblem WindowSystemFailure(const std::string& said,
+                                        const std::vector<std::string>& chosen) {
     const std::string missing = "Could not find the Qt platform plugin \"";
     for (std::size_t at = said.find(missing); at != std::string::npos;
          at = said.find(missing, at + 1)) {
@@ -108,8 +111,7 @@ std::string WindowSystemFailure(const std::string& said, const std::vector<std::
             if (Lower(asked) != Lower(name)) {
                 continue;
             }
-            std::string line = std::string(ProgramName) +
-                               ": cannot open the window: Qt has no platform \"" + asked + "\"";
+            WindowSystemProblem problem{WindowSystemProblem::Kind::NoSuchPlatform, asked, {}};
             const std::string available = "Available platform plugins are: ";
             const std::size_t list = said.find(available);
             if (list != std::string::npos) {
@@ -118,19 +120,18 @@ std::string WindowSystemFailure(const std::string& said, const std::vector<std::
                 if (!names.empty() && names.back() == '.') {
                     names.pop_back();
                 }
-                line += " (installed: " + names + ")";
+                problem.detail = names;
             }
-            return line;
+            return problem;
         }
     }
-    return std::string(ProgramName) +
-           ": cannot open the window: no display could be reached (see DISPLAY and "
-           "WAYLAND_DISPLAY); --solve and --export need no display";
+    return {};
 }
 
 TWindowSystemStart::TWindowSystemStart(const char* program,
-                                       const std::vector<std::string>& qtArguments, Purpose purpose)
-    : chosenPlatforms_(ChosenPlatforms(qtArguments)), purpose_(purpose) {
+                                       const std::vector<std::string>& qtArguments,
+                                       const std::optional<std::string>& language, Purpose purpose)
+    : chosenPlatforms_(ChosenPlatforms(qtArguments)), language_(language), purpose_(purpose) {
     storage_.emplace_back(program);
     storage_.insert(storage_.end(), qtArguments.begin(), qtArguments.end());
     for (std::string& argument : storage_) {
@@ -142,6 +143,7 @@ TWindowSystemStart::TWindowSystemStart(const char* program,
 
     Active = Watch{};
     Active.chosen = &chosenPlatforms_;
+    Active.language = &language_;
     Active.failureCode = purpose == Purpose::Picture ? FailedForPicture : NoWindowSystem;
     // Libraries beneath Qt (the Wayland client's, say) write to standard error themselves;
     // what they write goes to a file until it is known whether the start failed.
@@ -181,33 +183,43 @@ void TWindowSystemStart::started() {
 
 void TWindowSystemStart::watch(QtMsgType type, const QMessageLogContext& context,
                                const QString& text) {
-    // Qt cannot go on without a platform.
-    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+    if (type != QtFatalMsg) {
+        Active.held.push_back({type, context.file != nullptr ? context.file : "", context.line,
+                               context.function != nullptr ? context.function : "",
+                               context.category != nullptr ? context.category : "", text});
+        return;
+    }
+    // A fatal error while the application object is made is the window system's: Qt itself
+    // says no platform plugin could start, or a plugin that loaded fails on its own terms
+    // ("Could not find DRM device!", "EGL error"). Qt would abort next.
+    const std::vector<std::string> chosen =
+        Active.chosen != nullptr ? *Active.chosen : std::vector<std::string>{};
+    WindowSystemProblem problem;
+    if (text.contains(QLatin1String("platform plugin"))) {
         // Qt names the plugins it could not find in warnings just before.
         QString said;
         for (const HeldMessage& m : Active.held) {
             said += m.text + QLatin1Char('\n');
         }
         said += text;
-        StopCapture(false);
-        const std::string line = WindowSystemFailure(
-            said.toStdString(),
-            Active.chosen != nullptr ? *Active.chosen : std::vector<std::string>{});
-        std::fputs((line + "\n").c_str(), stderr);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        // Qt is half set up and would abort next; nothing of the program's needs closing.
-        std::_Exit(Active.failureCode);
-    }
-    if (type == QtFatalMsg) {
-        // Any other fatal error is Qt's to report, and Qt ends the program after it.
-        StopCapture(true);
-        if (Active.previous != nullptr) {
-            Active.previous(type, context, text);
+        problem = WindowSystemFailure(said.toStdString(), chosen);
+    } else {
+        problem.kind = WindowSystemProblem::Kind::PlatformFailed;
+        // Qt tries the platforms of a list in turn; which one failed is known of one alone.
+        if (chosen.size() == 1) {
+            problem.platform = chosen.front();
         }
-        return;
+        problem.detail = text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed().toStdString();
     }
-    Active.held.push_back({type, context.file != nullptr ? context.file : "", context.line,
-                           context.function != nullptr ? context.function : "",
-                           context.category != nullptr ? context.category : "", text});
+    StopCapture(false);
+    const QByteArray line =
+        QByteArray(ProgramName) + ": " +
+        ToLocaleBytes(WindowSystemFailureWords(
+            problem, Active.language != nullptr ? *Active.language : std::nullopt)) +
+        '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Qt is half set up and would abort next; nothing of the program's needs closing.
+    std::_Exit(Active.failureCode);
 }

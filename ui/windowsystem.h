@@ -2,15 +2,19 @@
 
 #include <QtGlobal>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "commandline.h"
 
 // The arguments the application object is created with, and a watch over its creation.
 //
 // The application object gets the program's name and Qt's own options only. Creating it
 // connects to the window system; where that fails (no display, one that refuses the
-// connection, a platform that is not installed) Qt would end the program with an abort and
-// several lines about plugins. Instead the program says in one line what is missing and ends
+// connection, a platform that is not installed or cannot start, such as eglfs without a
+// graphics device) Qt would end the program with an abort and several lines about plugins.
+// Instead the program says in one line, in the user's language, what is missing and ends
 // with code 1. Anything else Qt says while the object is created is passed on once it exists.
 class TWindowSystemStart {
   public:
@@ -19,8 +23,10 @@ class TWindowSystemStart {
     // beneath it say to themselves, since that command prints only its own messages.
     enum class Purpose : uint8_t { Window, Picture };
 
-    // `program` is argv[0]; `qtArguments` Qt's options with their values.
+    // `program` is argv[0]; `qtArguments` Qt's options with their values; `language`
+    // --language's code, for the line said where the start fails.
     TWindowSystemStart(const char* program, const std::vector<std::string>& qtArguments,
+                       const std::optional<std::string>& language,
                        Purpose purpose = Purpose::Window);
     // Stops watching, if started() was not called.
     ~TWindowSystemStart();
@@ -42,14 +48,17 @@ class TWindowSystemStart {
     int argc_ = 0;
     // The platforms asked for by -platform or QT_QPA_PLATFORM; empty for Qt's default.
     std::vector<std::string> chosenPlatforms_;
+    std::optional<std::string> language_;
     bool watching_ = false;
     Purpose purpose_;
 };
 
-// The line the program ends with when Qt could not start the window system: that the window
-// needs a display (or, for a platform asked for by name, that there is no such platform).
-// `said` is what Qt said while starting; `chosen` the platforms asked for by name.
-std::string WindowSystemFailure(const std::string& said, const std::vector<std::string>& chosen);
+// Why Qt could not start the window system: that the window needs a display, or, for a
+// platform asked for by name, that there is no such platform. `said` is what Qt said while
+// starting, ending in its fatal message about the platform plugin; `chosen` the platforms
+// asked for by name.
+WindowSystemProblem WindowSystemFailure(const std::string& said,
+                                        const std::vector<std::string>& chosen);
 
 // The exit code then; for a picture, the code of the answers without a window that could not
 // be given.

@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <new>
@@ -22,6 +25,7 @@
 #include "fieldpainter.h"
 #include "generatecommand.h"
 #include "headless.h"
+#include "localetext.h"
 #include "path.h"
 #include "readablelook.h"
 #include "solve.h"
@@ -131,11 +135,67 @@ class PageWriter {
     int y_;
 };
 
+// The title's room: two lines, at 17 points when it fits, else at a smaller size down to 14,
+// else cut with an ellipsis; so that a long title leaves each page its field and tasks.
+constexpr int TitleLines = 2;
+constexpr int TitlePoints = 17;
+constexpr int SmallestTitlePoints = 14;
+
+struct FittedTitle {
+    QFont font;
+    QString text;  // its lines, broken by '\n'
+};
+
+// The lines that `text` breaks into over `width` in `font`: at blanks, within a word only
+// where one word is wider than the page.
+QStringList TitleLinesOf(const QString& text, const QFont& font, int width, QPaintDevice* device) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+FittedTitle FitTitle(PageWriter& page, const QString& title) {
+    // Line breaks and tabs typed into a title are blanks like any other.
+    const QString text = title.simplified();
+    QPaintDevice* const device = page.canvas().device();
+    for (int points = TitlePoints; points >= SmallestTitlePoints; --points) {
+        const QFont font = TextFont(points, true);
+        const QStringList lines = TitleLinesOf(text, font, page.width(), device);
+        if (lines.size() <= TitleLines) {
+            return {font, lines.join(QLatin1Char('\n'))};
+        }
+    }
+    const QFont font = TextFont(SmallestTitlePoints, true);
+    QStringList lines = TitleLinesOf(text, font, page.width(), device);
+    // The last line takes the rest of the title, as much of it as fits before an ellipsis.
+    QStringList rest = lines.mid(TitleLines - 1);
+    lines.erase(lines.begin() + (TitleLines - 1), lines.end());
+    QString last = QFontMetrics(font, device)
+                       .elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, page.width());
+    // Cut between words where the line has a blank, not inside the last one.
+    const qsizetype blank = last.lastIndexOf(QLatin1Char(' '));
+    if (blank > 0 && last.endsWith(QChar(0x2026))) {
+        last = last.left(blank) + QChar(0x2026);
+    }
+    lines << last;
+    return {font, lines.join(QLatin1Char('\n'))};
+}
+
 // The heading both pages of an exercise share: the title, what the page is, and the
 // difficulty and the seed that give the field again.
 void DrawHeading(PageWriter& page, const WorksheetSetup& setup, const WorksheetExercise& exercise,
                  const QString& heading) {
-    page.text(TextFont(17, true), setup.title, 6);
+    const FittedTitle title = FitTitle(page, setup.title);
+    page.text(title.font, title.text, 6);
     page.text(TextFont(14, true), heading, 3);
     //: Under an exercise's heading: %1 is the difficulty ("Easy", "Medium", "Hard"), %2 the
     //: seed that gives the field again, in the Practice window or with --generate.
@@ -453,7 +513,8 @@ int WriteWorksheet(const char* program, const CommandLineRequest& request) {
     const uint64_t seed = request.seed.value_or(SeedFromClock());
     const TPictureApplication application(program, request);
     WorksheetSetup setup;
-    setup.title = request.title ? QString::fromLocal8Bit(*request.title) : DefaultWorksheetTitle();
+    setup.title = request.title ? FromLocaleBytes(QByteArray::fromStdString(*request.title))
+                                : DefaultWorksheetTitle();
     setup.difficulty = request.difficulty;
     setup.paper = request.paper;
     setup.seed = seed;
@@ -471,10 +532,11 @@ int WriteWorksheet(const char* program, const CommandLineRequest& request) {
     }
     if (!request.seed) {
         //: The seed drawn from the clock, printed once the worksheet is written.
-        const std::string line = QCoreApplication::translate("CommandLine", "seed: %1")
-                                     .arg(static_cast<qulonglong>(seed))
-                                     .toStdString() +
-                                 "\n";
+        const std::string line =
+            ToLocaleBytes(QCoreApplication::translate("CommandLine", "seed: %1")
+                              .arg(static_cast<qulonglong>(seed)))
+                .toStdString() +
+            "\n";
         if (const std::optional<QString> why = WriteStandardOutput(line)) {
             Say(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
                     .arg(*why));

@@ -46,6 +46,8 @@ struct Outcome {
     bool exited = false;  // of itself, not killed by a signal
     int code = -1;
     QString out, err;
+    // Both as they were written, for a locale whose character set is not UTF-8.
+    QByteArray outBytes, errBytes;
 };
 
 // Runs the program where no window can open: no X or Wayland display and no platform chosen,
@@ -88,9 +90,14 @@ Outcome RunProgram(const QStringList& arguments, const QStringList& environment 
         program.waitForFinished();
         return {};
     }
-    return {program.exitStatus() == QProcess::NormalExit, program.exitCode(),
-            QString::fromLocal8Bit(program.readAllStandardOutput()),
-            QString::fromLocal8Bit(program.readAllStandardError())};
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    return {program.exitStatus() == QProcess::NormalExit,
+            program.exitCode(),
+            QString::fromLocal8Bit(out),
+            QString::fromLocal8Bit(err),
+            out,
+            err};
 }
 
 TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
@@ -172,6 +179,12 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          SolveUsage},
         {{"--json", "a.txt"}, "--json goes with --solve only.", Usage},
         {{"--steps", "a.txt"}, "--steps goes with --solve only.", Usage},
+        {{"--solve", "--steps", "a.txt", "--steps"},
+         "--steps was given more than once.",
+         SolveUsage},
+        {{"--export", png, "--classroom", "--classroom", "a.txt"},
+         "--classroom was given more than once.",
+         ExportUsage},
         {{"--solve", "--classroom", "a.txt"}, "--classroom goes with --export only.", SolveUsage},
         {{"--solve", "--export", png, "a.txt"},
          "--solve and --export cannot be used together.",
@@ -247,6 +260,15 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         {{"--generate", "d", "--seed", "+5"},
          "--seed needs a whole number from 0 to 18446744073709551615, not '+5'.",
          GenerateUsage},
+        // Exercise k takes seed S + k - 1, which must not wrap to seed 0's.
+        {{"--generate", "d", "--seed", "18446744073709551615", "--count", "3"},
+         "--seed 18446744073709551615 with --count 3 would need seeds past "
+         "18446744073709551615.",
+         GenerateUsage},
+        {{"--worksheet", "w.pdf", "--count", "2", "--seed", "18446744073709551615"},
+         "--seed 18446744073709551615 with --count 2 would need seeds past "
+         "18446744073709551615.",
+         WorksheetUsage},
         {{"--worksheet"}, "Missing value after '--worksheet'.", WorksheetUsage},
         {{"--worksheet", "w.png"}, "--worksheet writes a .pdf file, not 'w.png'.", WorksheetUsage},
         {{"--worksheet", "pdf"}, "--worksheet writes a .pdf file, not 'pdf'.", WorksheetUsage},
@@ -258,6 +280,9 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          WorksheetUsage},
         {{"--worksheet", "w.pdf", "--title", ""}, "--title needs a text.", WorksheetUsage},
         {{"--worksheet", "w.pdf", "--title", "a", "--title", "b"},
+         "--title was given more than once.",
+         WorksheetUsage},
+        {{"--worksheet", "w.pdf", "--title", "a", "-title", "x", "--title=b"},
          "--title was given more than once.",
          WorksheetUsage},
         {{"--worksheet", "w.pdf", "--count", "1001"},
@@ -647,26 +672,28 @@ TEST_F(Answers, AFailedExportLeavesNoFileAndTheOldOneAsItWas) {
 // The same arguments write the same bytes: field files the program reads, each one solvable,
 // named by difficulty, seed and number; exercise k of a series is the first of seed + k - 1.
 TEST_F(Answers, GenerateWritesTheSameFieldsForTheSameArguments) {
-    const QStringList hard = {"--difficulty", "hard", "--seed", "18446744073709551615"};
+    // The series ends on the largest seed.
+    const QStringList hard = {"--difficulty", "hard", "--seed", "18446744073709551613"};
     const Outcome first =
         RunProgram(QStringList{"--generate", "a", "--count", "3"} + hard, {}, folder.path());
     ASSERT_TRUE(first.exited);
     EXPECT_EQ(first.code, 0);
     EXPECT_EQ(first.err, "");
-    const QStringList names = {"hard-18446744073709551615-0001.field",
-                               "hard-18446744073709551615-0002.field",
-                               "hard-18446744073709551615-0003.field"};
+    const QStringList names = {"hard-18446744073709551613-0001.field",
+                               "hard-18446744073709551613-0002.field",
+                               "hard-18446744073709551613-0003.field"};
     EXPECT_EQ(first.out, "a/" + names.join("\na/") + "\n");
     // Into a folder of its own, made as it is needed, and with the options in another order.
     const Outcome again =
         RunProgram(hard + QStringList{"--count", "3", "--generate", "b/c/"}, {}, folder.path());
     EXPECT_EQ(again.code, 0);
     EXPECT_EQ(again.out, "b/c/" + names.join("\nb/c/") + "\n");
-    // The series goes on at seed 0: the next seed, wrapped.
-    const Outcome next =
-        RunProgram({"--generate", "d", "--difficulty", "hard", "--seed", "0"}, {}, folder.path());
-    EXPECT_EQ(next.out, "d/hard-0-0001.field\n");
-    EXPECT_EQ(Read("d/hard-0-0001.field"), Read("a/" + names[1]));
+    // Exercise 3 is the first of the largest seed.
+    const Outcome last =
+        RunProgram({"--generate", "d", "--difficulty", "hard", "--seed", "18446744073709551615"},
+                   {}, folder.path());
+    EXPECT_EQ(last.out, "d/hard-18446744073709551615-0001.field\n");
+    EXPECT_EQ(Read("d/hard-18446744073709551615-0001.field"), Read("a/" + names[2]));
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray bytes = Read("a/" + name);
@@ -692,6 +719,27 @@ TEST_F(Answers, GenerateWithoutASeedPrintsTheOneItDrew) {
     const Outcome given = RunProgram({"--generate", "again", "--seed", seed}, {}, folder.path());
     EXPECT_EQ(given.out, QStringLiteral("again/easy-%1-0001.field\n").arg(seed));
     EXPECT_EQ(Read(QStringLiteral("again/easy-%1-0001.field").arg(seed)), bytes);
+}
+
+// The folder is made by its bytes, as the files are written: decoded as text first, a name that
+// is not valid UTF-8 would make another folder.
+TEST_F(Answers, GenerateMakesAFolderNamedByItsBytes) {
+    const std::string cafe = QFile::encodeName(folder.path()).toStdString() + "/caf\xe9";
+    const Outcome run =
+        RunProgram({QStringLiteral("exec \"$0\" --generate \"$(printf 'caf\\351')/sub\" --seed 1")},
+                   {}, folder.path(), true);
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    const std::string file = cafe + "/sub/easy-1-0001.field";
+    std::ifstream written(file, std::ios::binary);
+    EXPECT_TRUE(written.good()) << "no " << file;
+    // The folder's clean-up reads names as text and would miss these.
+    std::remove(file.c_str());
+    std::remove((cafe + "/sub").c_str());
+    std::remove(cafe.c_str());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{});
 }
 
 TEST_F(Answers, GenerateIntoAFolderThatCannotBeMadeEndsWithTwo) {
@@ -1095,13 +1143,225 @@ TEST_F(Answers, AWorksheetThatCannotBeWrittenLeavesNoFileAndTheOldOneAsItWas) {
 }
 
 // --title with two dashes is the worksheet's; -title with one stays X11's window title, which
-// any command accepts.
+// any command accepts, --worksheet too.
 TEST_F(Answers, TitleWithOneDashIsStillQtsOwn) {
     Write(QStringLiteral("small.txt"), Small);
     const Outcome run = RunProgram({"--solve", "small.txt", "-title", "T"}, {}, folder.path());
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, SmallSolved);
+
+    const Outcome sheet =
+        RunProgram({"--worksheet", "a.pdf", "--seed", "1", "-title", "X11"}, {}, folder.path());
+    ASSERT_TRUE(sheet.exited);
+    EXPECT_EQ(sheet.code, 0) << sheet.err.toStdString();
+    const QStringList pages = PdfPages(folder.filePath(QStringLiteral("a.pdf")));
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].startsWith("Wave algorithm worksheet Exercise 1 "))
+        << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains("X11"));
+}
+
+// The words of each page of a PDF with the bottom of each, in points from the page's top, and
+// the page's height, as pdftotext -bbox gives them.
+struct PdfWord {
+    QString text;
+    double bottom = 0;
+};
+struct PdfPage {
+    double height = 0;
+    std::vector<PdfWord> words;
+};
+
+std::vector<PdfPage> PdfWordBoxes(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << path.toStdString();
+        return {};
+    }
+    static const QRegularExpression page(
+        QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\">"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfPage> pages;
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
+        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch()) {
+            pages.push_back({m.captured(1).toDouble(), {}});
+        } else if (const QRegularExpressionMatch w = word.match(line);
+                   w.hasMatch() && !pages.empty()) {
+            pages.back().words.push_back({w.captured(2), w.captured(1).toDouble()});
+        }
+    }
+    return pages;
+}
+
+// However long the title, every page keeps its heading, its field and its tasks within the
+// margins: the title takes two lines at most, smaller or cut short with an ellipsis.
+TEST_F(Answers, ALongTitleLeavesEveryPageItsFieldAndTasks) {
+    const auto repeated = [](int times) {
+        QStringList words;
+        for (int i = 0; i < times; ++i) {
+            words << QStringLiteral("Wellenalgorithmus");
+        }
+        return words.join(' ');
+    };
+    struct Case {
+        QString title;
+        bool cut;
+    };
+    const Case cases[] = {{repeated(40), true},
+                          {repeated(300), true},
+                          {QString(3000, 'W'), true},
+                          {"Klasse 7b", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.size());
+        const Outcome run = RunProgram(
+            {"--worksheet", "t.pdf", "--seed", "3", "--difficulty", "hard", "--title", c.title}, {},
+            folder.path());
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QString pdf = folder.filePath(QStringLiteral("t.pdf"));
+        const QStringList pages = PdfPages(pdf);
+        ASSERT_EQ(pages.size(), 2);
+        const QString start = c.title.left(c.title.indexOf(' ') < 0 ? 20 : c.title.indexOf(' '));
+        for (const QString& page : pages) {
+            EXPECT_TRUE(page.startsWith(start)) << page.left(200).toStdString();
+            EXPECT_EQ(page.contains(QChar(0x2026)), c.cut) << page.left(200).toStdString();
+        }
+        for (const char* words :
+             {"Exercise 1 Difficulty: Hard · Seed: 3 Name:", "Tasks", "1. Run the wave",
+              "3. Draw a shortest path from the end back to the start."}) {
+            EXPECT_TRUE(pages[0].contains(QString::fromUtf8(words))) << words;
+        }
+        for (const char* words : {"Answers to exercise 1 Difficulty: Hard · Seed: 3",
+                                  "The first ten cells taken from the queue:", "Length:"}) {
+            EXPECT_TRUE(pages[1].contains(QString::fromUtf8(words))) << words;
+        }
+        // Nothing below the bottom margin of 51 points; the field's labels count 0 up, so a
+        // field shrunk out of sight would leave too few of them.
+        for (const PdfPage& page : PdfWordBoxes(pdf)) {
+            ASSERT_FALSE(page.words.empty());
+            double lowest = 0;
+            for (const PdfWord& w : page.words) {
+                lowest = std::max(lowest, w.bottom);
+            }
+            EXPECT_LE(lowest, page.height - 51 + 1);
+        }
+        EXPECT_TRUE(pages[0].contains(" 0 1 2 3 4 5 6 7 8 9 10 11 "));
+    }
+}
+
+// A platform that loads but cannot start (eglfs without a graphics device, minimalegl without
+// an EGL display) ends every command with one line and the command's code, not with Qt's abort.
+TEST_F(Answers, APlatformThatCannotStartIsSaidInOneLine) {
+    Write(QStringLiteral("small.txt"), Small);
+    // eglfs looks for the graphics device this names, which is not there.
+    Write(QStringLiteral("kms.json"), R"({"device": "/nonexistent/dri/card0"})");
+    const QStringList eglfs = {"QT_QPA_EGLFS_INTEGRATION=eglfs_kms",
+                               "QT_QPA_EGLFS_KMS_CONFIG=" + folder.filePath("kms.json")};
+    struct Case {
+        QStringList arguments;
+        QStringList environment;
+        int code;
+        const char* platform;
+    };
+    const Case cases[] = {
+        {{"--export", "x.png", "-platform", "eglfs", "small.txt"}, eglfs, 2, "eglfs"},
+        {{"--worksheet", "w.pdf", "--seed", "1", "-platform", "eglfs"}, eglfs, 2, "eglfs"},
+        {{"-platform", "eglfs", "small.txt"}, eglfs, 1, "eglfs"},
+        {{"small.txt"}, eglfs + QStringList{"QT_QPA_PLATFORM=eglfs"}, 1, "eglfs"},
+        {{"--export", "x.png", "-platform", "minimalegl", "small.txt"}, {}, 2, "minimalegl"},
+        {{"--worksheet", "w.pdf", "-platform", "minimalegl"}, {}, 2, "minimalegl"},
+        {{}, {"QT_QPA_PLATFORM=minimalegl"}, 1, "minimalegl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.environment.join(' ') + ' ' + c.arguments.join(' ')).toStdString());
+        const Outcome run = RunProgram(c.arguments, c.environment, folder.path());
+        ASSERT_TRUE(run.exited) << "ended by a signal";
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.startsWith(
+            QStringLiteral("ripplewalk: cannot open the window: Qt's platform \"%1\" could not "
+                           "start: ")
+                .arg(QLatin1String(c.platform))))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+    EXPECT_EQ(Files(), (QStringList{"kms.json", "small.txt"}));
+}
+
+// Under a locale whose character set is not UTF-8 the program prints that set's bytes, and reads
+// its arguments in it: the refusal quotes the argument as typed, the worksheet's title reads as
+// given. The locales are made for the test, since a system need not have them.
+TEST_F(Answers, TheLocalesCharacterSetIsSpokenAndRead) {
+    QTemporaryDir locales;
+    ASSERT_TRUE(locales.isValid());
+    struct Case {
+        const char* source;
+        const char* codeSet;
+        const char* language;
+        QString word;  // quoted in a refusal
+    };
+    const Case cases[] = {{"de_DE", "ISO-8859-1", "de", "schwör für"},
+                          {"ru_RU", "KOI8-R", "ru", "шёлк"}};
+    // The set's bytes for UTF-8 text, by the iconv program rather than the program's own.
+    const auto encode = [](const QByteArray& utf8, const char* codeSet) {
+        QProcess iconv;
+        iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                              QStringLiteral("-t"), QString::fromLatin1(codeSet)});
+        iconv.write(utf8);
+        iconv.closeWriteChannel();
+        EXPECT_TRUE(iconv.waitForFinished(10000));
+        EXPECT_EQ(iconv.exitCode(), 0) << utf8.toStdString();
+        return iconv.readAllStandardOutput();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codeSet);
+        const QString locale =
+            QStringLiteral("%1.%2").arg(QLatin1String(c.source), QLatin1String(c.codeSet));
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QLatin1String(c.source), QStringLiteral("-f"),
+                         QLatin1String(c.codeSet), locales.filePath(locale)});
+        if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0) {
+            GTEST_SKIP() << "localedef cannot make " << locale.toStdString()
+                         << " (the Debian package locales has its sources): "
+                         << localedef.readAllStandardError().toStdString();
+        }
+        const QStringList environment = {"LOCPATH=" + locales.path(), "LC_ALL=" + locale};
+        // The word in the set's bytes, put on the command line by the shell.
+        const QByteArray word = encode(c.word.toUtf8(), c.codeSet);
+        QString octal;
+        for (const char byte : word) {
+            octal += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8,
+                                                QLatin1Char('0'));
+        }
+        const Outcome utf8 =
+            RunProgram({"--language", c.language, "--generate", "d", "--difficulty", c.word});
+        ASSERT_EQ(utf8.code, 2);
+        const Outcome local = RunProgram(
+            {QStringLiteral(
+                 "exec \"$0\" --language %1 --generate d --difficulty \"$(printf '%2')\"")
+                 .arg(QLatin1String(c.language), octal)},
+            environment, folder.path(), true);
+        ASSERT_TRUE(local.exited);
+        EXPECT_EQ(local.code, 2);
+        EXPECT_EQ(local.errBytes, encode(utf8.errBytes, c.codeSet));
+
+        if (QLatin1String(c.codeSet) == QLatin1String("ISO-8859-1")) {
+            const Outcome sheet =
+                RunProgram({QStringLiteral("exec \"$0\" --worksheet t.pdf --seed 1 --title "
+                                           "\"$(printf '\\334bung f\\374r Sch\\374ler')\"")},
+                           environment, folder.path(), true);
+            ASSERT_EQ(sheet.code, 0) << sheet.err.toStdString();
+            const QStringList pages = PdfPages(folder.filePath(QStringLiteral("t.pdf")));
+            ASSERT_FALSE(pages.isEmpty());
+            EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Übung für Schüler ")))
+                << pages[0].toStdString();
+        }
+    }
 }
 
 }  // namespace

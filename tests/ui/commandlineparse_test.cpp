@@ -51,6 +51,32 @@ TEST(CommandLineArguments, QtSeesOnlyItsOwnOptionsAndTheFileKeepsItsBytes) {
     }
 }
 
+// --title with two dashes is the worksheet's title; -title with one stays X11's, also beside
+// --worksheet, and whatever takes it as a value keeps it.
+TEST(CommandLineArguments, TheTitleIsTheWorksheetsOnlyWithTwoDashes) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::string> title;
+        std::vector<std::string> qt;
+    };
+    const Case cases[] = {
+        {{"--worksheet", "a.pdf", "--seed", "1", "-title", "X11"}, std::nullopt, {"-title", "X11"}},
+        {{"-title", "X11", "--worksheet", "a.pdf", "--title", "Ours"}, "Ours", {"-title", "X11"}},
+        {{"--title=Ours", "-title=X11", "--worksheet", "a.pdf"}, "Ours", {"-title", "X11"}},
+        // A value that looks like the option is a value.
+        {{"--worksheet", "a.pdf", "--paper", "a4", "--title", "-title"}, "-title", {}},
+        {{"--worksheet", "-title.pdf", "-title", "--title"}, std::nullopt, {"-title", "--title"}},
+        {{"-title", "X11", "maze.txt"}, std::nullopt, {"-title", "X11"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const CommandLineRequest request = Parse(c.arguments);
+        EXPECT_FALSE(request.exitCode);
+        EXPECT_EQ(request.title, c.title);
+        EXPECT_EQ(request.qtArguments, c.qt);
+    }
+}
+
 TEST(CommandLineArguments, ExportOptionsInAnyOrder) {
     const CommandLineRequest a =
         Parse({"--scale", "2.5", "in.txt", "--step", "7", "--export", "out.SVG"});
