@@ -83,7 +83,8 @@ TEST_F(CommandLineFile, ARefusedFileShowsOpensErrorBoxOverTheWindowAndTheDefault
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        const QImage before = Shown();
+        const QImage before = FullPaint();
+        ASSERT_EQ(SettledDifference(before), "");
         form->setDialogs(std::make_unique<TQtDialogs>());
         const ShownBox box =
             ReadMessageBox([&] { OpenFromCommandLine(QString::fromLatin1(c.name)); });
@@ -100,7 +101,8 @@ TEST_F(CommandLineFile, ARefusedFileShowsOpensErrorBoxOverTheWindowAndTheDefault
         EXPECT_EQ(StartPoint, (CellCoord{-1, -1}));
         EXPECT_EQ(EndPoint, (CellCoord{-1, -1}));
         EXPECT_EQ(form->statusText(), "");
-        EXPECT_EQ(Difference(Shown(), before), "");
+        // Where the box was, the window repaints once the server has told it so.
+        EXPECT_EQ(SettledDifference(before), "");
 
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();

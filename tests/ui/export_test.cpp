@@ -67,7 +67,6 @@ TEST_P(ExportPicture, IsWhatTheWindowShows) {
     // under the focus hands it to the field view.)
     form->btnToggleEditMode->setFocus();
     Show();
-    const QImage shown = Shown();
     ASSERT_FALSE(form->daFieldBox->hasFocus());
 
     // At the window's own pixel ratio, so that a screen of ratio 2 is matched by --scale 2.
@@ -82,7 +81,9 @@ TEST_P(ExportPicture, IsWhatTheWindowShows) {
 
     const QImage exported(out);
     ASSERT_EQ(exported.size(), QSize(637, 448) * ratio);
-    EXPECT_EQ(Difference(shown, exported.convertToFormat(QImage::Format_RGB32)), "");
+    // The window has just been shown: its first paint reaches the screen once the server
+    // has exposed it.
+    EXPECT_EQ(SettledDifference(exported.convertToFormat(QImage::Format_RGB32)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -216,6 +216,18 @@ QImage FormTest::Shown() const {
     return whole.copy(part).convertToFormat(QImage::Format_RGB32);
 }
 
+std::string FormTest::SettledDifference(const QImage& expected) const {
+    std::string difference;
+    // QTRY_COMPARE's own time limit.
+    (void)QTest::qWaitFor(
+        [&] {
+            difference = Difference(Shown(), expected);
+            return difference.empty();
+        },
+        5000);
+    return difference;
+}
+
 QImage FormTest::FullPaint() const {
     QImage image(form->daFieldBox->size(), QImage::Format_RGB32);
     image.fill(Qt::magenta);

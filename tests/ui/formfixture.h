@@ -118,6 +118,12 @@ class FormTest : public ::testing::Test {
     void PressCell(int x, int y);
     // What the view shows: its pixels in the window, as the platform holds them. Needs Show().
     QImage Shown() const;
+    // Difference of what the view shows from `expected` once the screen has settled on it,
+    // read again and again for up to five seconds, events handled in between, as QTRY_COMPARE
+    // does: until the window has answered the server's exposure (after it was first shown,
+    // or after another window over it closed) the screen holds something else there. A
+    // repaint of the program's own is on the screen when it returns: Shown() checks that.
+    std::string SettledDifference(const QImage& expected) const;
     // A full paint of the current state, straight from the view's painting code.
     QImage FullPaint() const;
     // Where two pictures differ, as "n pixels, first at (x, y)", or "" when they agree.

@@ -70,10 +70,8 @@ TEST_F(HiDpi, ScreenShowsTheFieldAtTheWindowsPixelRatio) {
     ASSERT_EQ(form->devicePixelRatioF(), ratio);
     EXPECT_EQ(form->clientArea->size(), QSize(863, 628));
     EXPECT_EQ(form->daFieldBox->size(), QSize(637, 448));
-    QImage shown = Shown();
-    ASSERT_EQ(shown.size(), form->daFieldBox->size() * ratio);
-    shown.setDevicePixelRatio(ratio);
-    EXPECT_EQ(Difference(shown, PaintAt(ratio)), "");
+    ASSERT_EQ(Shown().size(), form->daFieldBox->size() * ratio);
+    EXPECT_EQ(SettledDifference(PaintAt(ratio)), "");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ class KeyboardField : public FormTest {
 
 TEST_F(KeyboardField, OnlyTabGivesFocusAndOnlyFocusShowsTheCursor) {
     EXPECT_FALSE(form->daFieldBox->hasFocus());  // not when the window opens
-    const QImage before = Shown();
+    const QImage before = FullPaint();
+    ASSERT_EQ(SettledDifference(before), "");  // the window has just been shown
     PressCell(0, 0);  // no tool: nothing changes, and the mouse takes no focus
     EXPECT_FALSE(form->daFieldBox->hasFocus());
     EXPECT_EQ(Difference(Shown(), before), "");

@@ -8,6 +8,7 @@
 # whole output, and after a repaint the program must still run, with the field as before.
 # Usage: tests/wayland/maximise.sh [program]   (default: build/bin/ripplewalk)
 # Where weston is missing or cannot start the test is skipped, except under CI, where it fails.
+# Where the pointer cannot be brought to the program's windows it fails.
 set -euo pipefail
 program=${1:-build/bin/ripplewalk}
 
@@ -23,7 +24,8 @@ skip() {
 if [ -z "${WAYLAND_TEST_INNER:-}" ]; then
     command -v weston >/dev/null 2>&1 || skip "weston is not installed"
     command -v weston-debug >/dev/null 2>&1 || skip "weston-debug is not installed"
-    WAYLAND_TEST_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
+    # Larger than weston's output, so that the pointer can leave it (see point_at).
+    WAYLAND_TEST_INNER=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$program"
 fi
 
 program=$(realpath "$program")
@@ -106,10 +108,30 @@ output=$(xdotool search --class '^Weston Compositor$' | head -n 1)
 [ -n "$output" ] || fail "weston's output window is not on the X server"
 ox=$(xwininfo -id "$output" | sed -n 's/^ *Absolute upper-left X: *//p')
 oy=$(xwininfo -id "$output" | sed -n 's/^ *Absolute upper-left Y: *//p')
+# Weston's X11 back end puts its pointer where X's is only when X reports that the pointer
+# has entered the output window; a motion inside moves it by the distance from the place
+# reported last. The pointer starts inside, so every approach comes from a place on the X
+# screen beside the output, and the program must then have seen the pointer come in.
+read -r screen_width screen_height <<<"$(xwininfo -root |
+    awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')"
+outside_x=$(((ox + width + screen_width) / 2))
+outside_y=$(((oy + height + screen_height) / 2))
+if [ "$outside_x" -ge "$screen_width" ] || [ "$outside_y" -ge "$screen_height" ]; then
+    fail "the X screen (${screen_width}x$screen_height) leaves no room beside weston's output"
+fi
 
-# Moves the pointer to x $1, y $2 in two steps, so that the window there sees it come in.
+# The program learns of the pointer from these events in its protocol log.
+pointer_entries() { grep -c 'wl_pointer@[0-9]*\.enter(' "$work/program.log" || true; }
+pointer_entered_since() { [ "$(pointer_entries)" -gt "$1" ]; }
+# Moves the pointer from beside the output to x $1, y $2 in two steps, so that weston and the
+# window there see it come in.
 point_at() {
-    xdotool mousemove $((ox + $1 - 6)) $((oy + $2 - 4)) sleep 0.2 mousemove $((ox + $1)) $((oy + $2))
+    local before
+    before=$(pointer_entries)
+    xdotool mousemove $outside_x $outside_y sleep 0.2 \
+        mousemove $((ox + $1 - 6)) $((oy + $2 - 4)) sleep 0.2 mousemove $((ox + $1)) $((oy + $2))
+    wait_until 5 pointer_entered_since "$before" ||
+        fail "the pointer brought to $1, $2 did not reach the program's window"
     sleep 0.2
 }
 click() {
@@ -132,6 +154,34 @@ click_close() { click_title_button "$1" 17; }
 # output; the protocol log counts those.
 maximised_count() { grep -c "xdg_toplevel@[0-9]*\.configure($width, $height," "$work/program.log" || true; }
 maximised_since() { [ "$(maximised_count)" -gt "$1" ]; }
+# The program has taken back the last maximise it was given: the compositor configured that
+# window again, not maximised, and the program acknowledged it and drew its surface after.
+# Until then the compositor may not yet show the maximised window, and a window still where
+# it was says nothing.
+maximise_taken_back() {
+    awk -v size="configure($width, $height," '
+        / -> xdg_wm_base@[0-9]*\.get_xdg_surface\(/ {
+            match($0, /xdg_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+            match($0, /wl_surface@[0-9]+/); surface[s] = substr($0, RSTART, RLENGTH)
+        }
+        / -> xdg_surface@[0-9]*\.get_toplevel\(/ {
+            match($0, /xdg_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+            match($0, /xdg_toplevel@[0-9]+/); xdg[substr($0, RSTART, RLENGTH)] = s
+        }
+        / -> / { request = 1 } !/ -> / { request = 0 }
+        !request && /xdg_toplevel@[0-9]*\.configure\(/ {
+            match($0, /xdg_toplevel@[0-9]+/); t = substr($0, RSTART, RLENGTH)
+            if (index($0, size)) { window = t; state = 1 }
+            else if (state >= 1 && t == window) { state = 2 }
+            next
+        }
+        state == 2 && !request && index($0, xdg[window] ".configure(") {
+            match($0, /\([0-9]+\)/); serial = substr($0, RSTART, RLENGTH); state = 3
+        }
+        state == 3 && request && index($0, xdg[window] ".ack_configure" serial) { state = 4 }
+        state == 4 && request && index($0, surface[xdg[window]] ".commit()") { state = 5 }
+        END { exit state != 5 }' "$work/program.log"
+}
 
 # Points at a control of window $1, x $2 and y $3 from its top left corner (or from its bottom
 # right corner where they are negative), which repaints it when hovered: the compositor ends a
@@ -155,20 +205,32 @@ main_running() { still_running 'Ripplewalk algorithm' 55 39 "$1"; }
 about_running() { still_running 'About' 132 90 "$1"; }
 
 # The field view, 637 x 448, from a screenshot: the main window's client area is the bottom
-# 628 pixels within its 3-pixel border, and the view is at 6,19 in it.
+# 628 pixels within its 3-pixel border, and the view is at 6,19 in it. The pointer is parked
+# away from it first, so that no hover outline shows.
 field_shot() {
     local left top right bottom
     read -r left top right bottom <<<"$(window_at 'Ripplewalk algorithm')"
-    park_pointer
-    sleep 0.3
     /usr/bin/import -window root +repage \
         -crop "637x448+$((ox + left + 9))+$((oy + bottom - 3 - 628 + 19))" "$1"
 }
-same_field() {
+# The screen shows the compositor's latest picture only once it has drawn it, so the field is
+# read until it shows what is checked.
+field_has_colours() {
+    field_shot "$work/field.png"
+    local colours colour
+    colours=$(convert "$work/field.png" -format %c histogram:info:-)
+    for colour in '#008000' '#FFFF00' '#000000'; do
+        grep -qi "$colour" <<<"$colours" || return 1
+    done
+}
+field_differs() {
     field_shot "$work/now.png"
-    local differ
-    differ=$(compare -metric AE "$work/field.png" "$work/now.png" null: 2>&1 || true)
-    [ "$differ" = "0" ] || fail "the field looks different $1 ($differ pixels differ)"
+    compare -metric AE "$work/field.png" "$work/now.png" null: 2>&1 || true
+}
+field_as_before() { [ "$(field_differs)" = "0" ]; }
+same_field() {
+    park_pointer
+    wait_until 5 field_as_before || fail "the field looks different $1 ($(field_differs) pixels differ)"
 }
 
 # As a user starts it in a Wayland session: no X display to fall back to, no platform chosen.
@@ -181,7 +243,6 @@ start() {
         WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$program" "$@") >"$work/program.log" 2>&1 &
     pid=$!
     wait_until 15 has_window 'Ripplewalk algorithm' || fail "no main window appeared on weston"
-    sleep 0.5  # its first paint
 }
 
 # A field 3 wide and 2 high: a wall in the middle of the top row, the start at the top left,
@@ -190,16 +251,15 @@ printf '3 2\r\n0 -1 0 \r\n0 0 0 \r\n0 0\r\n2 1\r\n' >"$work/maze.txt"
 start maze.txt
 normal=$(window_at 'Ripplewalk algorithm')
 echo "main window at $normal"
-field_shot "$work/field.png"
-for colour in '#008000' '#FFFF00' '#000000'; do
-    convert "$work/field.png" -format %c histogram:info:- | grep -qi "$colour" ||
-        fail "the opened field shows no $colour cell"
-done
+park_pointer
+wait_until 5 field_has_colours ||
+    fail "the opened field does not show its start, end and wall cells in green, yellow and black"
 
 # The main window asks for no maximise button, but Qt's title bar has one; it is undone.
 before=$(maximised_count)
 click_maximise 'Ripplewalk algorithm'
 wait_until 5 maximised_since "$before" || fail "clicking maximise did not maximise the main window"
+wait_until 5 maximise_taken_back || fail "the program did not take back the main window's maximise"
 wait_until 5 window_is 'Ripplewalk algorithm' "$normal" ||
     fail "the main window is at $(window_at 'Ripplewalk algorithm') after maximise, not at $normal"
 main_running "after maximise on the main window"
@@ -210,6 +270,7 @@ echo "ok: maximise on the main window is answered and undone, the field kept"
 before=$(maximised_count)
 xdotool key super+shift+m
 wait_until 5 maximised_since "$before" || fail "weston's maximise key did not maximise the main window"
+wait_until 5 maximise_taken_back || fail "the program did not take back the maximise from weston's key"
 wait_until 5 window_is 'Ripplewalk algorithm' "$normal" ||
     fail "the main window is at $(window_at 'Ripplewalk algorithm') after weston's key, not at $normal"
 main_running "after weston's maximise key"
@@ -268,6 +329,7 @@ box=$(window_at 'Ripplewalk')
 before=$(maximised_count)
 click_maximise 'Ripplewalk'
 wait_until 5 maximised_since "$before" || fail "clicking maximise did not maximise the error box"
+wait_until 5 maximise_taken_back || fail "the program did not take back the error box's maximise"
 wait_until 5 window_is 'Ripplewalk' "$box" ||
     fail "the error box is at $(window_at 'Ripplewalk') after maximise, not at $box"
 # Its OK button, at the bottom right.
