@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+32"/>
+        <location filename="../ui/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>Die Zwischenablage hat nicht geantwortet.</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+30"/>
+        <location filename="../ui/commandline.cpp" line="+33"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [Optionen] [FILE]</translation>
     </message>
@@ -178,12 +178,12 @@
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+470"/>
         <source>--generate needs a folder.</source>
         <translation>--generate braucht einen Ordner.</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-398"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count braucht eine ganze Zahl von 1 bis %1, nicht »%2«.</translation>
     </message>
@@ -251,6 +251,12 @@ PDF-Datei nicht geschrieben werden konnte.
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht »%1«.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>--seed %1 with --count %2 would need seeds past 18446744073709551615.</source>
+        <extracomment>%1 is the seed given, %2 the count of exercises.</extracomment>
+        <translation>--seed %1 mit --count %2 bräuchte Startwerte über 18446744073709551615.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet schreibt eine .pdf-Datei, nicht »%1«.</translation>
@@ -266,7 +272,7 @@ PDF-Datei nicht geschrieben werden konnte.
         <translation>--title braucht einen Text.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+80"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Sehen Sie zu, wie der Wellenalgorithmus den kürzesten Weg im Gitter findet.
@@ -359,7 +365,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Mit --generate oder --worksheet: der Startwert des ersten Feldes, eine ganze Zahl von 0 bis 18446744073709551615; die weiteren Felder nehmen die folgenden Startwerte. Ohne Angabe aus der Uhrzeit gewonnen und ausgegeben.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet kann nicht mit --%1 verwendet werden.</translation>
     </message>
@@ -379,7 +385,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--%1 nimmt kein FILE, angegeben wurde aber »%2«.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Usage: %1
        %2
        %3
@@ -394,7 +400,35 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
 </translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="+43"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Qt hat keine Plattform »%1«</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot; (installed: %2)</source>
+        <extracomment>%1 is the platform asked for, %2 those Qt has, as Qt lists them.</extracomment>
+        <translation>Das Fenster kann nicht geöffnet werden: Qt hat keine Plattform »%1« (installiert: %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot open the window: the window system could not start: %1</source>
+        <extracomment>%1 is what Qt said, in English.</extracomment>
+        <translation>Das Fenster kann nicht geöffnet werden: das Fenstersystem konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot open the window: Qt&apos;s platform &quot;%1&quot; could not start: %2</source>
+        <extracomment>%1 is the platform asked for, such as eglfs; %2 what Qt said, in English.</extracomment>
+        <translation>Das Fenster kann nicht geöffnet werden: Qts Plattform »%1« konnte nicht starten: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot open the window: no display could be reached (see DISPLAY and WAYLAND_DISPLAY); --solve and --export need no display</source>
+        <translation>Das Fenster kann nicht geöffnet werden: keine Anzeige erreichbar (siehe DISPLAY und WAYLAND_DISPLAY); --solve und --export brauchen keine Anzeige</translation>
+    </message>
+    <message>
+        <location line="-338"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -449,7 +483,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -469,7 +503,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language nimmt eine von %1, nicht »%2«.</translation>
     </message>
@@ -504,7 +538,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--%1 ist nur zusammen mit --export möglich.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 wurde mehr als einmal angegeben.</translation>
     </message>
@@ -539,15 +573,15 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--scale braucht eine Zahl von 0.5 bis 8, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>
 Usage: </source>
         <translation>
 Aufruf: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+38"/>
-        <location filename="../ui/worksheet.cpp" line="+493"/>
+        <location filename="../ui/generatecommand.cpp" line="+60"/>
+        <location filename="../ui/worksheet.cpp" line="+536"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
 ----------
@@ -618,18 +652,18 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+58"/>
+        <location filename="../ui/export.cpp" line="+59"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk-Feld</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+141"/>
         <source>the picture could not be made.</source>
         <translation>Das Bild konnte nicht erzeugt werden.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+43"/>
+        <location filename="../ui/headless.cpp" line="+44"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>»%1« kann nicht geschrieben werden: %2</translation>
@@ -1111,7 +1145,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+46"/>
+        <location filename="../ui/stepswindow.cpp" line="+42"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>nummeriere den Start mit 1, reihe ihn ein</translation>
     </message>
@@ -1176,7 +1210,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>  gehe zum ersten Nachbarn mit 1 weniger</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>Steps</source>
         <translation>Schritte</translation>
     </message>
@@ -1236,7 +1270,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Nur &amp;Text</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+111"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Die Schritte werden im Ansichtsmodus erklärt: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>
@@ -1246,7 +1280,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Noch keine Welle: „Einzelschritt“ oder „Welle starten“ beginnt sie, und jeder Schritt wird hier erklärt.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
@@ -1574,7 +1608,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-447"/>
+        <location filename="../ui/worksheet.cpp" line="-493"/>
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
@@ -1589,7 +1623,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Schwer</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+153"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Schwierigkeit: %1 · Startwert: %2</translation>
@@ -1690,7 +1724,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Arbeitsblatt zum Wellenalgorithmus</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+64"/>
         <source>the worksheet could not be made.</source>
         <translation>Das Arbeitsblatt konnte nicht erstellt werden.</translation>
     </message>

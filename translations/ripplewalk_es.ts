@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+32"/>
+        <location filename="../ui/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>El portapapeles no respondió.</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+30"/>
+        <location filename="../ui/commandline.cpp" line="+33"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
@@ -178,12 +178,12 @@
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+470"/>
         <source>--generate needs a folder.</source>
         <translation>--generate necesita una carpeta.</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-398"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count necesita un número entero de 1 a %1, no &apos;%2&apos;.</translation>
     </message>
@@ -250,6 +250,12 @@ el PDF.
         <translation>--seed necesita un número entero de 0 a 18446744073709551615, no &apos;%1&apos;.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>--seed %1 with --count %2 would need seeds past 18446744073709551615.</source>
+        <extracomment>%1 is the seed given, %2 the count of exercises.</extracomment>
+        <translation>--seed %1 con --count %2 necesitaría semillas mayores que 18446744073709551615.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet escribe un archivo .pdf, no &apos;%1&apos;.</translation>
@@ -265,7 +271,7 @@ el PDF.
         <translation>--title necesita un texto.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+80"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Observa cómo el algoritmo de onda halla el camino más corto en una cuadrícula.
@@ -358,7 +364,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --generate o --worksheet: la semilla del primer campo, un número entero de 0 a 18446744073709551615; los campos siguientes toman las semillas siguientes. Si no se indica, se toma del reloj y se muestra.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet no puede usarse con --%1.</translation>
     </message>
@@ -378,7 +384,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--%1 no lleva FILE, pero se indicó &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Usage: %1
        %2
        %3
@@ -393,7 +399,35 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
 </translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="+43"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
+        <translation>no se puede abrir la ventana: Qt no tiene la plataforma «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot; (installed: %2)</source>
+        <extracomment>%1 is the platform asked for, %2 those Qt has, as Qt lists them.</extracomment>
+        <translation>no se puede abrir la ventana: Qt no tiene la plataforma «%1» (instaladas: %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot open the window: the window system could not start: %1</source>
+        <extracomment>%1 is what Qt said, in English.</extracomment>
+        <translation>no se puede abrir la ventana: el sistema de ventanas no pudo arrancar: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot open the window: Qt&apos;s platform &quot;%1&quot; could not start: %2</source>
+        <extracomment>%1 is the platform asked for, such as eglfs; %2 what Qt said, in English.</extracomment>
+        <translation>no se puede abrir la ventana: la plataforma «%1» de Qt no pudo arrancar: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot open the window: no display could be reached (see DISPLAY and WAYLAND_DISPLAY); --solve and --export need no display</source>
+        <translation>no se puede abrir la ventana: no se alcanzó ninguna pantalla (véanse DISPLAY y WAYLAND_DISPLAY); --solve y --export no necesitan pantalla</translation>
+    </message>
+    <message>
+        <location line="-338"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -448,7 +482,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>value</source>
         <translation>valor</translation>
     </message>
@@ -468,7 +502,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language admite uno de %1, no &apos;%2&apos;.</translation>
     </message>
@@ -503,7 +537,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--%1 solo va con --export.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 se indicó más de una vez.</translation>
     </message>
@@ -538,15 +572,15 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--scale necesita un número de 0.5 a 8, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>
 Usage: </source>
         <translation>
 Uso: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+38"/>
-        <location filename="../ui/worksheet.cpp" line="+493"/>
+        <location filename="../ui/generatecommand.cpp" line="+60"/>
+        <location filename="../ui/worksheet.cpp" line="+536"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
 ----------
@@ -617,18 +651,18 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+58"/>
+        <location filename="../ui/export.cpp" line="+59"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Campo de Ripplewalk</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+141"/>
         <source>the picture could not be made.</source>
         <translation>no se pudo crear la imagen.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+43"/>
+        <location filename="../ui/headless.cpp" line="+44"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>no se puede escribir &apos;%1&apos;: %2</translation>
@@ -1110,7 +1144,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+46"/>
+        <location filename="../ui/stepswindow.cpp" line="+42"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
@@ -1175,7 +1209,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>  ir a la primera vecina con uno menos</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>Steps</source>
         <translation>Pasos</translation>
     </message>
@@ -1235,7 +1269,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Solo &amp;texto</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+111"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Los pasos se explican en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
@@ -1245,7 +1279,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Aún no hay onda: Próximo paso o Lanzar onda la inicializan, y aquí se explica cada paso.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
@@ -1573,7 +1607,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-447"/>
+        <location filename="../ui/worksheet.cpp" line="-493"/>
         <source>Easy</source>
         <translation>Fácil</translation>
     </message>
@@ -1588,7 +1622,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Difícil</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+153"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Dificultad: %1 · Semilla: %2</translation>
@@ -1689,7 +1723,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Hoja de ejercicios del algoritmo de onda</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+64"/>
         <source>the worksheet could not be made.</source>
         <translation>no se pudo crear la hoja de ejercicios.</translation>
     </message>

@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+32"/>
+        <location filename="../ui/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>Le presse-papiers n&apos;a pas répondu.</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+30"/>
+        <location filename="../ui/commandline.cpp" line="+33"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [options] [FILE]</translation>
     </message>
@@ -178,12 +178,12 @@
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+470"/>
         <source>--generate needs a folder.</source>
         <translation>--generate attend un dossier.</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-398"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count attend un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
@@ -249,6 +249,12 @@ si le PDF n&apos;a pas pu être écrit.
         <translation>--seed attend un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>--seed %1 with --count %2 would need seeds past 18446744073709551615.</source>
+        <extracomment>%1 is the seed given, %2 the count of exercises.</extracomment>
+        <translation>--seed %1 avec --count %2 demanderait des graines au-delà de 18446744073709551615.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet écrit un fichier .pdf, pas «&#xa0;%1&#xa0;».</translation>
@@ -264,7 +270,7 @@ si le PDF n&apos;a pas pu être écrit.
         <translation>--title attend un texte.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+80"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Regardez l&apos;algorithme de propagation d&apos;onde trouver le plus court chemin
@@ -358,7 +364,7 @@ sont aussi acceptées.</translation>
         <translation>Avec --generate ou --worksheet&#xa0;: la graine de la première grille, un nombre entier de 0 à 18446744073709551615&#xa0;; les grilles suivantes prennent les graines suivantes. Par défaut, tirée de l&apos;horloge et affichée.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet ne peut pas être utilisé avec --%1.</translation>
     </message>
@@ -378,7 +384,7 @@ sont aussi acceptées.</translation>
         <translation>--%1 ne prend pas de FILE, mais «&#xa0;%2&#xa0;» a été donné.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Usage: %1
        %2
        %3
@@ -394,7 +400,35 @@ sont aussi acceptées.</translation>
 </translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="+43"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: Qt n’a pas de plateforme «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot; (installed: %2)</source>
+        <extracomment>%1 is the platform asked for, %2 those Qt has, as Qt lists them.</extracomment>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: Qt n’a pas de plateforme «&#xa0;%1&#xa0;» (installées&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot open the window: the window system could not start: %1</source>
+        <extracomment>%1 is what Qt said, in English.</extracomment>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: le système de fenêtres n’a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot open the window: Qt&apos;s platform &quot;%1&quot; could not start: %2</source>
+        <extracomment>%1 is the platform asked for, such as eglfs; %2 what Qt said, in English.</extracomment>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: la plateforme «&#xa0;%1&#xa0;» de Qt n’a pas pu démarrer&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot open the window: no display could be reached (see DISPLAY and WAYLAND_DISPLAY); --solve and --export need no display</source>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: aucun affichage n’a pu être atteint (voir DISPLAY et WAYLAND_DISPLAY)&#xa0;; --solve et --export n’en ont pas besoin</translation>
+    </message>
+    <message>
+        <location line="-338"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -449,7 +483,7 @@ sont aussi acceptées.</translation>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
@@ -469,7 +503,7 @@ sont aussi acceptées.</translation>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language vaut l&apos;une de %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
@@ -504,7 +538,7 @@ sont aussi acceptées.</translation>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --export.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 a été donné plus d&apos;une fois.</translation>
     </message>
@@ -539,15 +573,15 @@ sont aussi acceptées.</translation>
         <translation>--scale attend un nombre de 0.5 à 8, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>
 Usage: </source>
         <translation>
 Usage&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+38"/>
-        <location filename="../ui/worksheet.cpp" line="+493"/>
+        <location filename="../ui/generatecommand.cpp" line="+60"/>
+        <location filename="../ui/worksheet.cpp" line="+536"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
 ----------
@@ -618,18 +652,18 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+58"/>
+        <location filename="../ui/export.cpp" line="+59"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Grille Ripplewalk</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+141"/>
         <source>the picture could not be made.</source>
         <translation>l&apos;image n&apos;a pas pu être créée.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+43"/>
+        <location filename="../ui/headless.cpp" line="+44"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
@@ -1111,7 +1145,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+46"/>
+        <location filename="../ui/stepswindow.cpp" line="+42"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
@@ -1176,7 +1210,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>  aller au premier voisin ayant un de moins</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>Steps</source>
         <translation>Étapes</translation>
     </message>
@@ -1236,7 +1270,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>&amp;Texte seul</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+111"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Les étapes sont racontées en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
@@ -1246,7 +1280,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Aucune onde pour l&apos;instant&#xa0;: Pas&#xa0;à&#xa0;pas ou Propager la lance, et chaque étape est racontée ici.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>none</source>
         <translation>néant</translation>
     </message>
@@ -1574,7 +1608,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-447"/>
+        <location filename="../ui/worksheet.cpp" line="-493"/>
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
@@ -1589,7 +1623,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Difficile</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+153"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Difficulté&#xa0;: %1 · Graine&#xa0;: %2</translation>
@@ -1690,7 +1724,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Propagation d&apos;onde&#xa0;: fiche d&apos;exercices</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+64"/>
         <source>the worksheet could not be made.</source>
         <translation>la fiche d&apos;exercices n&apos;a pas pu être créée.</translation>
     </message>

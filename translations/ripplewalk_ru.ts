@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+32"/>
+        <location filename="../ui/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>Буфер обмена не ответил.</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+30"/>
+        <location filename="../ui/commandline.cpp" line="+33"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [параметры] [FILE]</translation>
     </message>
@@ -178,12 +178,12 @@
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+470"/>
         <source>--generate needs a folder.</source>
         <translation>Для --generate нужна папка.</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-398"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>Для --count нужно целое число от 1 до %1, а не &apos;%2&apos;.</translation>
     </message>
@@ -248,6 +248,12 @@ the PDF could not be written.
         <translation>Для --seed нужно целое число от 0 до 18446744073709551615, а не &apos;%1&apos;.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>--seed %1 with --count %2 would need seeds past 18446744073709551615.</source>
+        <extracomment>%1 is the seed given, %2 the count of exercises.</extracomment>
+        <translation>--seed %1 с --count %2 потребовал бы начальных значений больше 18446744073709551615.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet записывает файл .pdf, а не &apos;%1&apos;.</translation>
@@ -263,7 +269,7 @@ the PDF could not be written.
         <translation>Для --title нужен текст.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+80"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Посмотрите, как волновой алгоритм находит кратчайший путь на клетчатом поле.
@@ -356,7 +362,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --generate или --worksheet: зерно первого поля, целое число от 0 до 18446744073709551615; следующие поля берут следующие зёрна. Если не задано, берётся по часам и печатается.</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet нельзя использовать с --%1.</translation>
     </message>
@@ -376,7 +382,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--%1 не принимает FILE, а указан &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Usage: %1
        %2
        %3
@@ -391,7 +397,35 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 </translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="+43"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
+        <translation>не удаётся открыть окно: в Qt нет платформы «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot; (installed: %2)</source>
+        <extracomment>%1 is the platform asked for, %2 those Qt has, as Qt lists them.</extracomment>
+        <translation>не удаётся открыть окно: в Qt нет платформы «%1» (установлены: %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot open the window: the window system could not start: %1</source>
+        <extracomment>%1 is what Qt said, in English.</extracomment>
+        <translation>не удаётся открыть окно: оконная система не запустилась: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot open the window: Qt&apos;s platform &quot;%1&quot; could not start: %2</source>
+        <extracomment>%1 is the platform asked for, such as eglfs; %2 what Qt said, in English.</extracomment>
+        <translation>не удаётся открыть окно: платформа Qt «%1» не запустилась: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot open the window: no display could be reached (see DISPLAY and WAYLAND_DISPLAY); --solve and --export need no display</source>
+        <translation>не удаётся открыть окно: нет доступного дисплея (см. DISPLAY и WAYLAND_DISPLAY); --solve и --export дисплей не нужен</translation>
+    </message>
+    <message>
+        <location line="-338"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -446,7 +480,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>value</source>
         <translation>значение</translation>
     </message>
@@ -466,7 +500,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language принимает один из кодов %1, а не &apos;%2&apos;.</translation>
     </message>
@@ -501,7 +535,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--%1 используется только с --export.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 указан больше одного раза.</translation>
     </message>
@@ -536,15 +570,15 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Для --scale нужно число от 0.5 до 8, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>
 Usage: </source>
         <translation>
 Запуск: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+38"/>
-        <location filename="../ui/worksheet.cpp" line="+493"/>
+        <location filename="../ui/generatecommand.cpp" line="+60"/>
+        <location filename="../ui/worksheet.cpp" line="+536"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
 ----------
@@ -615,18 +649,18 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+58"/>
+        <location filename="../ui/export.cpp" line="+59"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Поле Ripplewalk</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+141"/>
         <source>the picture could not be made.</source>
         <translation>не удалось построить рисунок.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+43"/>
+        <location filename="../ui/headless.cpp" line="+44"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>не удалось записать &apos;%1&apos;: %2</translation>
@@ -1108,7 +1142,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+46"/>
+        <location filename="../ui/stepswindow.cpp" line="+42"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
@@ -1173,7 +1207,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>  перейти к первому соседу, меньшему на 1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>Steps</source>
         <translation>Шаги</translation>
     </message>
@@ -1233,7 +1267,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>&amp;Только пояснения</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+111"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Шаги описываются в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
@@ -1243,7 +1277,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Волны пока нет: её запускает «Шаг вперёд» или «Пуск волны», и здесь будет описан каждый шаг.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>none</source>
         <translation>нет</translation>
     </message>
@@ -1571,7 +1605,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-447"/>
+        <location filename="../ui/worksheet.cpp" line="-493"/>
         <source>Easy</source>
         <translation>Лёгкий</translation>
     </message>
@@ -1586,7 +1620,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Сложный</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+153"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Уровень: %1 · Зерно: %2</translation>
@@ -1687,7 +1721,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Рабочий лист: волновой алгоритм</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+64"/>
         <source>the worksheet could not be made.</source>
         <translation>не удалось создать рабочий лист.</translation>
     </message>

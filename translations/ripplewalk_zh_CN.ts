@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+32"/>
+        <location filename="../ui/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>剪贴板没有响应。</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+30"/>
+        <location filename="../ui/commandline.cpp" line="+33"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [选项] [FILE]</translation>
     </message>
@@ -178,12 +178,12 @@
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+416"/>
+        <location line="+470"/>
         <source>--generate needs a folder.</source>
         <translation>--generate 需要一个文件夹。</translation>
     </message>
     <message>
-        <location line="-344"/>
+        <location line="-398"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count 需要 1 到 %1 之间的整数，而不是 &apos;%2&apos;。</translation>
     </message>
@@ -246,6 +246,12 @@ the PDF could not be written.
         <translation>--seed 需要 0 到 18446744073709551615 之间的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>--seed %1 with --count %2 would need seeds past 18446744073709551615.</source>
+        <extracomment>%1 is the seed given, %2 the count of exercises.</extracomment>
+        <translation>--seed %1 配合 --count %2 需要超过 18446744073709551615 的种子。</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet 只能写入 .pdf 文件，而不是 &apos;%1&apos;。</translation>
@@ -261,7 +267,7 @@ the PDF could not be written.
         <translation>--title 需要一段文字。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+80"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>观看波算法在网格上寻找最短路径。
@@ -364,7 +370,7 @@ easy（未给出时）、medium 或 hard。</translation>
 之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+148"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet 不能与 --%1 一起使用。</translation>
     </message>
@@ -384,7 +390,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>--%1 不接受 FILE，但给出了 &apos;%2&apos;。</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Usage: %1
        %2
        %3
@@ -399,7 +405,35 @@ easy（未给出时）、medium 或 hard。</translation>
 </translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="+43"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
+        <translation>无法打开窗口：Qt 没有平台“%1”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot open the window: Qt has no platform &quot;%1&quot; (installed: %2)</source>
+        <extracomment>%1 is the platform asked for, %2 those Qt has, as Qt lists them.</extracomment>
+        <translation>无法打开窗口：Qt 没有平台“%1”（已安装：%2）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot open the window: the window system could not start: %1</source>
+        <extracomment>%1 is what Qt said, in English.</extracomment>
+        <translation>无法打开窗口：窗口系统无法启动：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot open the window: Qt&apos;s platform &quot;%1&quot; could not start: %2</source>
+        <extracomment>%1 is the platform asked for, such as eglfs; %2 what Qt said, in English.</extracomment>
+        <translation>无法打开窗口：Qt 的平台“%1”无法启动：%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot open the window: no display could be reached (see DISPLAY and WAYLAND_DISPLAY); --solve and --export need no display</source>
+        <translation>无法打开窗口：无法连接到任何显示（见 DISPLAY 和 WAYLAND_DISPLAY）；--solve 和 --export 不需要显示</translation>
+    </message>
+    <message>
+        <location line="-338"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -458,7 +492,7 @@ a4（未给出时）或 letter。</translation>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>value</source>
         <translation>值</translation>
     </message>
@@ -478,7 +512,7 @@ a4（未给出时）或 letter。</translation>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
     </message>
@@ -513,7 +547,7 @@ a4（未给出时）或 letter。</translation>
         <translation>--%1 只能与 --export 一起使用。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 被给出了不止一次。</translation>
     </message>
@@ -548,15 +582,15 @@ a4（未给出时）或 letter。</translation>
         <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>
 Usage: </source>
         <translation>
 用法: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+38"/>
-        <location filename="../ui/worksheet.cpp" line="+493"/>
+        <location filename="../ui/generatecommand.cpp" line="+60"/>
+        <location filename="../ui/worksheet.cpp" line="+536"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names.
 ----------
@@ -627,18 +661,18 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+58"/>
+        <location filename="../ui/export.cpp" line="+59"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk 网格</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+141"/>
         <source>the picture could not be made.</source>
         <translation>无法生成图片。</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+43"/>
+        <location filename="../ui/headless.cpp" line="+44"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>无法写入 &apos;%1&apos;：%2</translation>
@@ -1120,7 +1154,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+46"/>
+        <location filename="../ui/stepswindow.cpp" line="+42"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>将起点标为 1 并放入队列</translation>
     </message>
@@ -1185,7 +1219,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>  走到第一个值小 1 的相邻格子</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+75"/>
         <source>Steps</source>
         <translation>步骤</translation>
     </message>
@@ -1245,7 +1279,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>仅文字(&amp;W)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+111"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>步骤在查看模式下讲解：请按“切换编辑模式”继续。</translation>
     </message>
@@ -1255,7 +1289,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>还没有波：按“下一步”或“运行波”开始初始步，每一步都会在这里讲解。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>none</source>
         <translation>无</translation>
     </message>
@@ -1583,7 +1617,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-447"/>
+        <location filename="../ui/worksheet.cpp" line="-493"/>
         <source>Easy</source>
         <translation>简单</translation>
     </message>
@@ -1598,7 +1632,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>困难</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+153"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>难度：%1 · 种子：%2</translation>
@@ -1699,7 +1733,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>波算法练习单</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+64"/>
         <source>the worksheet could not be made.</source>
         <translation>无法生成练习单。</translation>
     </message>
