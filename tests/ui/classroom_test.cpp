@@ -272,6 +272,38 @@ TEST_F(Classroom, TheWavesKeysInEditModeEnterViewModeFirst) {
     }
 }
 
+// As in the main window: the keyboard cell's frame shows after an arrow key, not when the
+// window opens with the focus in the field, and a click hides it again.
+TEST_F(Classroom, TheKeyboardFrameShowsOnlyWhileTheKeyboardIsUsed) {
+    LoadField({"S..", "...", "..E"});
+    Perform("E");
+    Open();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    TClassroomView& field = *Window().field;
+    ASSERT_TRUE(field.hasFocus());
+    const auto framed = [&] {
+        const QImage shown = ShownField();
+        const QRect cell = field.cellLayout().cellRect(field.cursorCell().x, field.cursorCell().y);
+        const qreal ratio = shown.devicePixelRatio();
+        return CountPixels(shown, ReadableLook.colours.cursor,
+                           QRect(cell.topLeft() * ratio, cell.size() * ratio)) > 0;
+    };
+    EXPECT_FALSE(framed());
+    const QRect middle = field.cellLayout().cellRect(1, 1);
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, middle.center());
+    Settle();
+    EXPECT_EQ(field.cursorCell(), (CellCoord{1, 1}));
+    EXPECT_FALSE(framed());
+    TypeToClassroom(Qt::Key_Right);
+    EXPECT_EQ(field.cursorCell(), (CellCoord{2, 1}));
+    EXPECT_TRUE(framed());
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, middle.center());
+    Settle();
+    EXPECT_FALSE(framed());
+    EXPECT_EQ(Mirrors(), "");
+}
+
 TEST_F(Classroom, StepLineQueueListAndWordsFollowTheRun) {
     LoadField({"S..", "...", "..E"});
     Perform("E");

@@ -57,8 +57,8 @@ class Steps : public FormTest {
         bool operator==(const Moment&) const = default;
     };
     Moment Now() const {
-        // The keyboard cell's frame shows only while the field has the focus, which a finished
-        // run gives it; the run's picture is compared without it.
+        // The keyboard cell's frame shows only while the field has the focus; the run's
+        // picture is compared without it.
         form->daFieldBox->clearFocus();
         Moment m{Field.cells, {}, RenderField(), CurrentRecordedStep()};
         for (int i = 0; i < form->queueModel->entryCount(); ++i) {
