@@ -54,7 +54,8 @@ CellCoord TClassroomView::cursorCell() const {
 }
 
 CellCoord TClassroomView::drawnCursor() const {
-    return hasFocus() && FieldWidth > 0 && FieldHeight > 0 ? cursorCell() : CellCoord{-1, -1};
+    return hasFocus() && frame_.shown() && FieldWidth > 0 && FieldHeight > 0 ? cursorCell()
+                                                                             : CellCoord{-1, -1};
 }
 
 QString TClassroomView::cursorText() const {
@@ -199,6 +200,7 @@ void TClassroomView::paintEvent(QPaintEvent* event) {
 }
 
 void TClassroomView::moveCursor(CellCoord to) {
+    frame_.keyUsed();
     cursor_ = to;
     repaintChanges();
     emit cursorMoved();
@@ -239,18 +241,21 @@ void TClassroomView::mousePressEvent(QMouseEvent* event) {
     const CellCoord cell{band(l.columns, at.x()), band(l.rows, at.y())};
     setFocus(Qt::MouseFocusReason);
     if (areValidCoords(cell.x, cell.y)) {
-        moveCursor(cell);
+        cursor_ = cell;
     }
-}
-
-void TClassroomView::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    frame_.mousePressed();
     repaintChanges();
     emit cursorMoved();
 }
 
-void TClassroomView::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+// As in the main window's view, not QWidget's handlers, which would repaint everything.
+void TClassroomView::focusInEvent(QFocusEvent* event) {
+    frame_.focusIn(event->reason());
+    repaintChanges();
+    emit cursorMoved();
+}
+
+void TClassroomView::focusOutEvent(QFocusEvent*) {
     repaintChanges();
     emit cursorMoved();
 }

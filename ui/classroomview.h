@@ -8,6 +8,7 @@
 
 #include "cellcoord.h"
 #include "fieldpainter.h"
+#include "keyboardframe.h"
 #include "readablelook.h"
 
 // The Classroom window's field: the engine's field in the readable look, filling the widget
@@ -74,6 +75,8 @@ class TClassroomView : public QWidget {
     void moveCursor(CellCoord to);
 
     CellCoord cursor_{0, 0};
+    // As in the main window's view: the cursor's frame only while the keyboard is in use.
+    TKeyboardFrame frame_;
     CellCoord taken_{-1, -1};
     std::vector<CellCoord> numbered_;
     bool tree_ = false;

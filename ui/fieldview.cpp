@@ -35,7 +35,8 @@ CellCoord TFieldView::cursorCell() const {
 }
 
 CellCoord TFieldView::drawnCursor() const {
-    return hasFocus() && FieldWidth > 0 && FieldHeight > 0 ? cursorCell() : CellCoord{-1, -1};
+    return hasFocus() && frame_.shown() && FieldWidth > 0 && FieldHeight > 0 ? cursorCell()
+                                                                             : CellCoord{-1, -1};
 }
 
 QString TFieldView::describe() const {
@@ -267,6 +268,18 @@ void TFieldView::paintEvent(QPaintEvent* event) {
 
 void TFieldView::keyPressEvent(QKeyEvent* event) {
     const CellCoord c = cursorCell();
+    const CellCoord framed = drawnCursor();
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Space:
+            frame_.keyUsed();
+            break;
+        default:
+            break;
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             cursor_ = {std::max(c.x - 1, 0), c.y};
@@ -281,8 +294,11 @@ void TFieldView::keyPressEvent(QKeyEvent* event) {
             cursor_ = {c.x, std::min(c.y + 1, std::max(FieldHeight - 1, 0))};
             break;
         case Qt::Key_Space:
-            // The cell's top-left pixel lies in the cell, so the press lands where the mouse
-            // would have pressed it.
+            // The frame first, should it have been hidden. The cell's top-left pixel lies in
+            // the cell, so the press lands where the mouse would have pressed it.
+            if (drawnCursor() != framed) {
+                cursorMoved();
+            }
             emit mouseDown(Qt::LeftButton, event->modifiers(), ColumnEdge(c.x), RowEdge(c.y));
             emit mouseUp(Qt::LeftButton, ColumnEdge(c.x), RowEdge(c.y));
             return;
@@ -337,13 +353,14 @@ bool TFieldView::event(QEvent* event) {
     return true;
 }
 
+// Not QWidget's handlers: they would ask to repaint the whole view, and the frame, the only
+// thing the focus changes, is repainted where it changed.
 void TFieldView::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    frame_.focusIn(event->reason());
     cursorMoved();
 }
 
-void TFieldView::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+void TFieldView::focusOutEvent(QFocusEvent*) {
     cursorMoved();
 }
 
@@ -371,6 +388,11 @@ QPoint ViewPixel(const QMouseEvent* event) {
 }  // namespace
 
 void TFieldView::mousePressEvent(QMouseEvent* event) {
+    const CellCoord framed = drawnCursor();
+    frame_.mousePressed();
+    if (drawnCursor() != framed) {
+        cursorMoved();
+    }
     const QPoint at = ViewPixel(event);
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }

@@ -10,6 +10,7 @@
 
 #include "cellcoord.h"
 #include "fieldpainter.h"
+#include "keyboardframe.h"
 #include "practice.h"
 
 class QPainter;
@@ -61,8 +62,9 @@ class TFieldView : public QWidget {
 
   public:
     // The cell under the keyboard cursor, kept inside the field. The cursor is drawn, as a
-    // frame over its cell, only while the view has keyboard focus; only Tab gives it focus,
-    // so the picture of a mouse user never shows it.
+    // frame over its cell, only while the view has keyboard focus and the keyboard is in use
+    // there (TKeyboardFrame); only Tab gives it focus, and a press hides the frame, so the
+    // picture of a mouse user never shows it.
     CellCoord cursorCell() const;
 
     // Says what the view shows, for screen readers: the field's size, the start and the end,
@@ -128,13 +130,15 @@ class TFieldView : public QWidget {
     FieldOverlays overlays() const;
     // What a cell is and why, with its practice mark, for its tooltip and screen readers.
     static QString cellText(int32_t x, int32_t y, CellMark mark);
-    // The cursor's cell while the view has focus, otherwise (-1, -1).
+    // The cursor's cell while the view has focus and shows its frame, otherwise (-1, -1).
     CellCoord drawnCursor() const;
     // Repaints what changed and tells screen readers what the view now shows.
     void cursorMoved();
 
     // Where the keyboard cursor is; it may lie outside a field made smaller since.
     CellCoord cursor_{0, 0};
+    // Whether the cursor's frame shows while the view has the focus.
+    TKeyboardFrame frame_;
     CellCoord queued_{-1, -1};
     bool treeShown_ = false;
     std::vector<CellMark> marks_;

@@ -329,8 +329,7 @@ void TmainForm::btnResetClick() {
 }
 
 void TmainForm::btnPartialResetClick() {
-    // Every control stays as it was.
-    run_->discardWave();
+    run_->reset();
     RepaintField();
 }
 

@@ -110,12 +110,12 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     void Redo();
     // F3, in view mode: shows or hides the wave's tree.
     void ToggleTree();
-    // F2: opens the Practice window in view mode, or closes it.
+    // F2: opens the Practice window, or closes it, in either mode.
     void TogglePractice();
     // A generated exercise read as Open reads a file (one step of the edit history), then
     // shown in view mode.
     void LoadExercise(const GeneratedField& field);
-    // F4: opens the Steps window in view mode, or closes it.
+    // F4: opens the Steps window, or closes it, in either mode.
     void ToggleSteps();
     // The Steps window's timeline: steps the run back and forward to `step` (0 the seeding)
     // as repeated Ctrl+Z and Ctrl+Y do, as far as they go.

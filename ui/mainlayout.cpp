@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -166,12 +167,17 @@ void TmainForm::createControls() {
     steps_ = std::make_unique<TSteps>(
         *this, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
     classroomAction = MakeWindowKey(this, "classroomAction", {Qt::Key_F5});
-    // Each as its button would, through the event boundary.
-    const auto command = [this](void (TmainForm::*handler)(), QPushButton* button) {
+    // Each as its button would, through the event boundary. The window's keys are the wave's,
+    // so in edit mode they first enter view mode as Toggle Edit Mode does, rather than do
+    // nothing (or, for Home, redo an edit).
+    const auto command = [this](const std::function<void()>& handler, QPushButton* button) {
         return [this, handler, button] {
-            runHandler([this, handler, button] {
+            runHandler([this, &handler, button] {
+                if (EditMode) {
+                    btnToggleEditModeClick();
+                }
                 if (button == nullptr || button->isEnabled()) {
-                    (this->*handler)();
+                    handler();
                 }
             });
         };
@@ -179,10 +185,10 @@ void TmainForm::createControls() {
     classroom_ = std::make_unique<TClassroom>(
         *this, *daFieldBox,
         ClassroomCommands{
-            .nextStep = command(&TmainForm::btnNextStepClick, btnNextStep),
-            .processWave = command(&TmainForm::btnProcessWaveClick, btnProcessWave),
-            .toSeeding = [this] { runHandler([this] { GoToStep(0); }); },
-            .toEnd = command(&TmainForm::RunToEnd, nullptr),
+            .nextStep = command([this] { btnNextStepClick(); }, btnNextStep),
+            .processWave = command([this] { btnProcessWaveClick(); }, btnProcessWave),
+            .toSeeding = command([this] { GoToStep(0); }, nullptr),
+            .toEnd = command([this] { RunToEnd(); }, nullptr),
         });
 
     Timer1 = new QTimer(this);

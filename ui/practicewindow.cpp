@@ -156,9 +156,11 @@ TPractice::RunState TPractice::RunState::Now() {
 }
 
 void TPractice::toggle() {
+    // Also in edit mode, where the window says that practice waits for view mode, so that
+    // the key does not seem dead.
     if (active_) {
         window_->close();
-    } else if (!EditMode) {
+    } else {
         open();
     }
 }

@@ -64,7 +64,7 @@ class TPractice : public QObject {
     ~TPractice() override;
 
     bool active() const { return active_; }
-    // F2: opens the window in view mode, or closes it in any mode.
+    // F2: opens the window, or closes it, in either mode.
     void toggle();
     // The window, once F2 has made it; null before.
     TPracticeWindow* window() const { return window_.get(); }

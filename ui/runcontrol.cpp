@@ -65,6 +65,12 @@ constexpr ControlSetting ClearedSettings[] = {
     {NextStep, On},
     {HilightPath, Off},
 };
+// Reset is enabled only while no timed run goes, so Clear, Reset and Toggle Edit Mode are on.
+constexpr ControlSetting ResetSettings[] = {
+    {ProcessWave, On, ProcessCaption},
+    {NextStep, On},
+    {HilightPath, Off},
+};
 constexpr ControlSetting RunEndedByOpenSettings[] = {
     {ProcessWave, Keep, ProcessCaption},
     {ToggleEditMode, On},
@@ -80,6 +86,7 @@ const std::span<const ControlSetting> Paused = PausedSettings;
 const std::span<const ControlSetting> Done = DoneSettings;
 const std::span<const ControlSetting> DoneUndone = DoneUndoneSettings;
 const std::span<const ControlSetting> Cleared = ClearedSettings;
+const std::span<const ControlSetting> Reset = ResetSettings;
 const std::span<const ControlSetting> RunEndedByOpen = RunEndedByOpenSettings;
 }  // namespace ControlSettings
 
@@ -151,6 +158,11 @@ void TRunControl::discardWave() {
     emptyQueue();
     ClearWaveNumbers();
     ClearRunFlags();
+}
+
+void TRunControl::reset() {
+    discardWave();
+    panel_.apply(ControlSettings::Reset);
 }
 
 void TRunControl::endedByOpen() {

@@ -52,6 +52,8 @@ extern const std::span<const ControlSetting> Done;
 extern const std::span<const ControlSetting> DoneUndone;
 // Clear leaves an empty field ready for a new run.
 extern const std::span<const ControlSetting> Cleared;
+// Reset leaves the field as it was and a run not yet started: nothing to trace.
+extern const std::span<const ControlSetting> Reset;
 // What Open adds to edit mode when it ends a timed run: what a run's end sets elsewhere.
 extern const std::span<const ControlSetting> RunEndedByOpen;
 }  // namespace ControlSettings
@@ -87,9 +89,12 @@ class TRunControl {
     void completed();
     // Clear, once the field is empty: no run, and the controls of a cleared field.
     void cleared();
-    // Reset and leaving view mode: the wave's numbers, its queue and its flags go; walls,
-    // start, end and every control stay.
+    // Leaving view mode: the wave's numbers, its queue and its flags go; walls, start, end
+    // and every control stay.
     void discardWave();
+    // Reset: the wave goes as in discardWave, and the run controls become those of a run not
+    // yet started, since a wave that is gone can neither be traced nor go on.
+    void reset();
     // Open ends a timed run as edit mode does, and frees what the run locked.
     void endedByOpen();
     // Ctrl+Z in view mode: takes back one wave step while the wave is stepping, paused or

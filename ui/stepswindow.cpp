@@ -243,9 +243,11 @@ TSteps::TSteps(QWidget& mainWindow, std::function<void(int32_t)> goTo)
 TSteps::~TSteps() = default;
 
 void TSteps::toggle() {
+    // Also in edit mode, where the window says that the steps are told in view mode, so
+    // that the key does not seem dead.
     if (active_) {
         window_->close();
-    } else if (!EditMode) {
+    } else {
         open();
     }
 }

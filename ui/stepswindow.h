@@ -78,7 +78,7 @@ class TSteps : public QObject {
     ~TSteps() override;
 
     bool active() const { return active_; }
-    // F4: opens the window in view mode, or closes it in any mode.
+    // F4: opens the window, or closes it, in either mode.
     void toggle();
     // The window, once F4 has made it; null before.
     TStepsWindow* window() const { return window_.get(); }

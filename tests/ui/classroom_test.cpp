@@ -219,16 +219,89 @@ TEST_F(Classroom, KeysStepRunGoBackAndToTheEnd) {
     EXPECT_TRUE(WaveDone);
     EXPECT_EQ(Controls(), DesignedControls().done);
 
-    // From idle, End seeds first; in edit mode the wave's keys do nothing.
+    // From idle, End seeds first.
     Perform("EE");
     TypeToClassroom(Qt::Key_End);
     EXPECT_EQ(CurrentRecordedStep(), last);
-    Perform("E");
-    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_End}) {
-        TypeToClassroom(key);
-        EXPECT_EQ(CurrentRecordedStep(), -1);
-        EXPECT_TRUE(EditMode);
+}
+
+// The footer's keys work in edit mode too: each first enters view mode, as Toggle Edit Mode
+// does, then does what it does there. Home has no wave to go back to, and redoes no edit.
+TEST_F(Classroom, TheWavesKeysInEditModeEnterViewModeFirst) {
+    constexpr int32_t Last = -2;  // the whole run's last step
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int32_t step;  // where the run stands after the key
+        bool running;
+    };
+    const Case cases[] = {
+        {"Space", Qt::Key_Space, 0, false}, {"Return", Qt::Key_Return, 0, true},
+        {"Enter", Qt::Key_Enter, 0, true},  {"End", Qt::Key_End, Last, false},
+        {"Home", Qt::Key_Home, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LoadField({"S..", "...", "..E"});
+        // An edit undone, which a wrong key could redo.
+        Perform("W");
+        PressCell(1, 1);
+        TypeKey(Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(form->history().canRedo());
+        const auto cells = FieldValues();
+        Open();
+
+        TypeToClassroom(c.key);
+        EXPECT_FALSE(EditMode);
+        EXPECT_EQ(form->statusText(), "View mode");
+        // A timed run may have taken a step already.
+        EXPECT_EQ(WaveRunning, c.running);
+        if (c.running) {
+            EXPECT_GE(CurrentRecordedStep(), c.step);
+        } else {
+            EXPECT_EQ(CurrentRecordedStep(), c.step == Last ? WholeRunStepCount() - 1 : c.step);
+        }
+        EXPECT_NE(Field[1][1], -1);  // the undone wall stays undone
+        EXPECT_TRUE(form->history().canRedo());
+        if (c.running) {
+            Perform("P");
+        }
+        Perform("E");
+        EXPECT_EQ(FieldValues(), cells);
     }
+}
+
+// As in the main window: the keyboard cell's frame shows after an arrow key, not when the
+// window opens with the focus in the field, and a click hides it again.
+TEST_F(Classroom, TheKeyboardFrameShowsOnlyWhileTheKeyboardIsUsed) {
+    LoadField({"S..", "...", "..E"});
+    Perform("E");
+    Open();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    TClassroomView& field = *Window().field;
+    ASSERT_TRUE(field.hasFocus());
+    const auto framed = [&] {
+        const QImage shown = ShownField();
+        const QRect cell = field.cellLayout().cellRect(field.cursorCell().x, field.cursorCell().y);
+        const qreal ratio = shown.devicePixelRatio();
+        return CountPixels(shown, ReadableLook.colours.cursor,
+                           QRect(cell.topLeft() * ratio, cell.size() * ratio)) > 0;
+    };
+    EXPECT_FALSE(framed());
+    const QRect middle = field.cellLayout().cellRect(1, 1);
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, middle.center());
+    Settle();
+    EXPECT_EQ(field.cursorCell(), (CellCoord{1, 1}));
+    EXPECT_FALSE(framed());
+    TypeToClassroom(Qt::Key_Right);
+    EXPECT_EQ(field.cursorCell(), (CellCoord{2, 1}));
+    EXPECT_TRUE(framed());
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, middle.center());
+    Settle();
+    EXPECT_FALSE(framed());
+    EXPECT_EQ(Mirrors(), "");
 }
 
 TEST_F(Classroom, StepLineQueueListAndWordsFollowTheRun) {

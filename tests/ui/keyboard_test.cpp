@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
+#include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 
@@ -63,6 +65,44 @@ TEST_F(KeyboardField, OnlyTabGivesFocusAndOnlyFocusShowsTheCursor) {
 
     form->queueVis->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Difference(Shown(), before), "");
+}
+
+// As a browser's focus ring: the frame shows while the keyboard is used in the field, not
+// when the focus came by the mouse or from the program, and a press in the field hides it.
+TEST_F(KeyboardField, TheFrameShowsOnlyWhileTheKeyboardIsUsed) {
+    LoadField({"S..", "...", "..E"});
+    const auto framed = [this] {
+        const QImage shown = Shown();
+        EXPECT_EQ(Difference(shown, FullPaint()), "");
+        return CountPixels(shown, FieldColours.cursor) > 0;
+    };
+    // A run driven by the mouse: when it ends, Process Wave under the focus is disabled and
+    // the focus falls to the field, which shows no frame.
+    QTest::mouseClick(form->btnToggleEditMode, Qt::LeftButton);
+    QTest::mouseClick(form->btnProcessWave, Qt::LeftButton);
+    ASSERT_TRUE(form->btnProcessWave->hasFocus());
+    for (int tick = 0; tick < 20 && !WaveDone; ++tick) {
+        Perform("T");
+    }
+    ASSERT_TRUE(WaveDone);
+    ASSERT_TRUE(form->daFieldBox->hasFocus());
+    EXPECT_FALSE(framed());
+
+    TabIntoTheField();
+    EXPECT_TRUE(framed());
+    PressCell(2, 2);
+    EXPECT_TRUE(form->daFieldBox->hasFocus());  // the focus stays; only the frame goes
+    EXPECT_FALSE(framed());
+    Keys({Qt::Key_Right});
+    EXPECT_EQ(form->daFieldBox->cursorCell(), (CellCoord{1, 0}));
+    EXPECT_TRUE(framed());
+    PressCell(2, 2);
+    Keys({Qt::Key_Space});
+    EXPECT_TRUE(framed());
+    // Away and back from the program, as after a finished run: no frame.
+    form->queueVis->setFocus(Qt::TabFocusReason);
+    form->daFieldBox->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(framed());
 }
 
 TEST_F(KeyboardField, ArrowsStayInTheFieldAndSpacePressesTheCell) {

@@ -97,12 +97,19 @@ class Practice : public FormTest {
     }
 };
 
-// F2 opens practice in view mode only; however the window closes, every mark goes and the
+// F2 opens practice in either mode; however the window closes, every mark goes and the
 // field is drawn exactly as it was before practice.
 TEST_F(Practice, ClosingEndsPracticeAndLeavesTheFieldAsWithout) {
     LoadField({"S...", "....", "...E"});
+    // Edit mode has no wave to ask about, and the window says so.
     F2();
-    EXPECT_FALSE(form->practice().active());  // edit mode has no wave to ask about
+    ASSERT_TRUE(form->practice().active());
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().hint->text(),
+              "Practice works in view mode: press Toggle Edit Mode to go on.");
+    F2();
+    EXPECT_FALSE(form->practice().active());
+    EXPECT_FALSE(Window().isVisible());
     Perform("EN");
     const QImage without = RenderField();
     const std::function<void()> closers[] = {

@@ -42,9 +42,6 @@ const RunState Stepping = {true,  false, false, DesignedControls().viewMode, fal
 const RunState Running  = {true,  true,  false, DesignedControls().running,  true};
 const RunState Paused   = {true,  false, false, DesignedControls().paused,   false};
 const RunState Done     = {false, false, true,  DesignedControls().done,     false};
-// Reset keeps every control as it was and only clears the flags.
-const RunState ResetFromPaused = {false, false, false, DesignedControls().paused, false};
-const RunState ResetFromDone   = {false, false, false, DesignedControls().done,   false};
 // clang-format on
 
 class RunControl : public FormTest {
@@ -85,12 +82,16 @@ TEST_F(RunControl, EveryWayIntoEveryRunState) {
         {"Clear from stepping", "ENC", Idle},
         {"Clear from paused", "EPTPC", Idle},
         {"Clear from done", "EPTTTC", Idle},
+        // Reset leaves a run not yet started, whatever it was pressed in.
         {"Reset from idle", "ER", Idle},
         {"Reset from stepping", "ENNR", Idle},
-        {"Reset from paused", "EPTPR", ResetFromPaused},
-        {"Reset from done", "EPTTTR", ResetFromDone},
+        {"Reset from paused", "EPTPR", Idle},
+        {"Reset from paused with the path shown", "EPTTPHR", Idle},
+        {"Reset from done", "EPTTTR", Idle},
+        {"Reset from done with the path shown", "EPTTTHR", Idle},
         {"a new wave after Reset from paused", "EPTPRP", Running},
         {"a new wave after Reset from stepping", "ENNRN", Stepping},
+        {"a new wave after Reset from done", "EPTTTRN", Stepping},
         {"back to edit mode and view mode after done", "EPTTTEE", Idle},
     };
     for (const Case& c : cases) {
@@ -224,26 +225,37 @@ TEST_F(RunControl, PathTracedWhilePausedStaysDrawnWhenResumed) {
     EXPECT_TRUE(PathShown);
 }
 
-TEST_F(RunControl, ResetWhenDoneLeavesNothingToTrace) {
-    LoadField({"S#.", ".#.", "..E"});
-    Perform("EP");
-    while (!WaveDone) {
-        Perform("T");
-    }
-    Perform("H");
-    ASSERT_TRUE(PathShown);
-    Perform("R");
-    EXPECT_EQ(State(), ResetFromDone);
-    EXPECT_FALSE(PathShown);
-    EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -1 0 ", "0 -1 0 ", "0 0 0 "}));
-    EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
-    EXPECT_EQ(EndPoint, (CellCoord{2, 2}));
+// After Reset nothing offers to trace a wave that is gone, Ctrl+Z and Ctrl+Y find no wave to
+// step through, and the next run traces the path it finds.
+TEST_F(RunControl, ResetLeavesARunNotYetStarted) {
+    const std::vector<std::string> field = {"S#.", ".#.", "..E"};
+    // Stepping, paused before and after the wave reached the end (its path shown), and done
+    // with and without the path: seven cells, so the eighth tick completes the wave.
+    for (const char* before : {"ENN", "ENNNNN", "EPTTP", "EPTTTTPH", "EPTTTTTTTT", "EPTTTTTTTTH"}) {
+        SCOPED_TRACE(before);
+        SetUp();
+        LoadField(field);
+        Perform(before);
+        ASSERT_TRUE(dialogs->messages.empty());
+        const int steps = form->history().count();
+        Perform("R");
+        EXPECT_EQ(State(), Idle);
+        EXPECT_FALSE(PathShown);
+        EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -1 0 ", "0 -1 0 ", "0 0 0 "}));
+        EXPECT_EQ(StartPoint, (CellCoord{0, 0}));
+        EXPECT_EQ(EndPoint, (CellCoord{2, 2}));
+        EXPECT_EQ(form->history().count(), steps);  // a run is no edit
+        for (void (TmainForm::*key)() : {&TmainForm::Undo, &TmainForm::Redo}) {
+            form->runHandler([&] { (form.get()->*key)(); });
+            EXPECT_EQ(State(), Idle);
+            EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -1 0 ", "0 -1 0 ", "0 0 0 "}));
+        }
 
-    Perform("H");
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, "No valid path exists!");
-    EXPECT_EQ(dialogs->messages[0].caption, ApplicationTitle());
-    EXPECT_EQ(State(), ResetFromDone);
+        Perform("PTTTTTTTTH");
+        EXPECT_TRUE(WaveDone);
+        EXPECT_TRUE(dialogs->messages.empty());
+        EXPECT_EQ(Path, (std::vector<CellCoord>{{2, 2}, {1, 2}, {0, 1}, {0, 0}}));
+    }
 }
 
 TEST_F(RunControl, ResetAndClearTakeThePathOffTheFieldView) {

@@ -57,8 +57,8 @@ class Steps : public FormTest {
         bool operator==(const Moment&) const = default;
     };
     Moment Now() const {
-        // The keyboard cell's frame shows only while the field has the focus, which a finished
-        // run gives it; the run's picture is compared without it.
+        // The keyboard cell's frame shows only while the field has the focus; the run's
+        // picture is compared without it.
         form->daFieldBox->clearFocus();
         Moment m{Field.cells, {}, RenderField(), CurrentRecordedStep()};
         for (int i = 0; i < form->queueModel->entryCount(); ++i) {
@@ -68,10 +68,18 @@ class Steps : public FormTest {
     }
 };
 
-TEST_F(Steps, F4OpensAndClosesFromEitherWindowInViewMode) {
-    F4();  // edit mode: nothing to follow
+TEST_F(Steps, F4OpensAndClosesFromEitherWindowInEitherMode) {
+    // Edit mode has nothing to follow, and the window says so.
+    F4();
+    ASSERT_TRUE(form->steps().active());
+    EXPECT_TRUE(Window().isVisible());
+    Settle();
+    EXPECT_EQ(Words(), "The steps are told in view mode: press Toggle Edit Mode to go on.");
+    F4();
     EXPECT_FALSE(form->steps().active());
-    EXPECT_EQ(form->steps().window(), nullptr);
+    EXPECT_FALSE(Window().isVisible());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
     Start({"S.E"});
     EXPECT_TRUE(Window().isVisible());

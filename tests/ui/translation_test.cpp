@@ -306,7 +306,7 @@ TEST_F(Translation, LupdateFindsEveryAskedText) {
     RunWaveToCompletion();
     Perform("H");
     TypeKey(Qt::Key_F2, Qt::NoModifier);
-    // Reset keeps every control as it was; edit mode and back start a run afresh.
+    // Reset, then edit mode and back, each start a run afresh.
     Perform("REENN");
     // The Steps window on a step, and the About window.
     TypeKey(Qt::Key_F4, Qt::NoModifier);
