@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -75,16 +77,28 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     setObjectName(QStringLiteral("PracticeForm"));
     setWindowTitle(PracticeText::tr("Practice"));
     ApplyFormLook(this);
-    setFixedSize(WindowWidth, WindowHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
     // The learner goes on in the main window: the field keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* layout = new QVBoxLayout(this);
-    hint = MakeText(this, layout, "hint");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll_);
+    body_ = new QWidget(scroll_);
+    body_->setObjectName(QStringLiteral("body"));
+    scroll_->setWidget(body_);
+
+    auto* layout = new QVBoxLayout(body_);
+    QWidget* const holder = body_;
+    hint = MakeText(holder, layout, "hint");
     hint->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
-    questions = new QGroupBox(PracticeText::tr("Question"), this);
+    questions = new QGroupBox(PracticeText::tr("Question"), holder);
     questions->setObjectName(QStringLiteral("questions"));
     auto* choices = new QVBoxLayout(questions);
     askNumbered = new QRadioButton(PracticeText::tr("Cells &numbered next"), questions);
@@ -96,17 +110,17 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     choices->addWidget(askTaken);
     layout->addWidget(questions);
 
-    report = MakeText(this, layout, "report");
+    report = MakeText(holder, layout, "report");
     report->setMinimumHeight(4 * fontMetrics().lineSpacing());
-    runScore = MakeText(this, layout, "runScore");
-    totals = MakeText(this, layout, "totals");
+    runScore = MakeText(holder, layout, "runScore");
+    totals = MakeText(holder, layout, "totals");
     layout->addStretch(1);
-    clearScore = new QPushButton(PracticeText::tr("C&lear Score"), this);
+    clearScore = new QPushButton(PracticeText::tr("C&lear Score"), holder);
     clearScore->setObjectName(QStringLiteral("clearScore"));
     clearScore->setAutoDefault(false);
     layout->addWidget(clearScore, 0, Qt::AlignRight);
 
-    exercises = new QGroupBox(tr("Exercise"), this);
+    exercises = new QGroupBox(tr("Exercise"), holder);
     exercises->setObjectName(QStringLiteral("exercises"));
     auto* form = new QFormLayout(exercises);
     difficulty = new QComboBox(exercises);
@@ -139,6 +153,39 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
+    fitTexts();
+}
+
+void TPracticeWindow::fitTexts() {
+    // Laying the texts out again costs more than a step of a timed run: only when one changed.
+    QStringList texts;
+    for (const QLabel* label : body_->findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    texts.append(newExercise->text());
+    if (texts == fitted_ && isVisible() == fittedShown_) {
+        return;
+    }
+    fitted_ = std::move(texts);
+    fittedShown_ = isVisible();
+    QLayout& layout = *body_->layout();
+    layout.activate();
+    const int width = std::max(WindowWidth, layout.minimumSize().width());
+    const int needed = std::max(WindowHeight, layout.totalHeightForWidth(width));
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect room = shownOn != nullptr ? shownOn->availableGeometry() : QRect(0, 0, 1280, 1024);
+    // The frame of a window already shown, which the screen must hold too.
+    const int frame = isVisible() ? std::max(0, frameGeometry().height() - height()) : 0;
+    const int highest = std::max(WindowHeight, room.height() - frame);
+    if (needed <= highest) {
+        setFixedSize(width, needed);
+    } else {
+        // Too low a screen: the texts scroll, beside a scroll bar of their own width.
+        setFixedSize(width + scroll_->verticalScrollBar()->sizeHint().width(), highest);
+    }
+    if (isVisible() && frameGeometry().bottom() > room.bottom()) {
+        move(x(), std::max(room.top(), y() - (frameGeometry().bottom() - room.bottom())));
+    }
 }
 
 void TPracticeWindow::closeEvent(QCloseEvent* event) {
@@ -206,11 +253,12 @@ void TPractice::place() {
     const QScreen* screen =
         main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    int left = main.left() - WindowWidth - frame - 4;
+    const int width = window_->width();
+    int left = main.left() - width - frame - 4;
     if (left < room.left()) {
         left = main.right() + 8;
     }
-    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - WindowWidth));
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
     window_->move(left, main.top());
 }
 
@@ -422,4 +470,5 @@ void TPractice::refresh() {
     } else {
         SetShownText(window_->exerciseShown, QString());
     }
+    window_->fitTexts();
 }

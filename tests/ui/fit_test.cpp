@@ -309,8 +309,8 @@ class Fit : public FormTest {
         }
         check("last step");
         // A shortest route other than the one the trace takes.
-        const CellCoord route[] = {{2, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 6},
-                                   {6, 6}, {7, 6}, {8, 6}, {9, 6}};
+        const CellCoord route[] = {{2, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6},
+                                   {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}};
         for (const CellCoord c : route) {
             PressCell(c.x, c.y);
         }
