@@ -230,6 +230,11 @@ void TPractice::open() {
         place();
     }
     active_ = true;
+    RunState now = RunState::Now();
+    now.running = seen_.running;
+    if (!(now == seen_)) {
+        report_.clear();  // the run moved on while the window was closed
+    }
     seen_ = RunState::Now();
     marks_.clear();
     pathGraded_ = false;
@@ -426,8 +431,11 @@ void TPractice::follow() {
     if (!(now == seen_)) {
         drag_.active = false;
         pathGraded_ = false;
-        if (!marks_.cells().empty()) {
+        // The last report was about that run too: a step taken back, an opened field or a
+        // reset leaves it about nothing on the field.
+        if (!marks_.cells().empty() || !report_.isEmpty()) {
             marks_.clear();
+            report_.clear();
             showMarks();
         }
     }

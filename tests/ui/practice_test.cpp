@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,50 @@ TEST_F(Practice, MarksGoWhenTheRunMovesWithoutThem) {
     PressCell(3, 0);
     Perform("R");
     EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
+}
+
+// A report belongs to the run it graded: a step back, an opened field, a reset or a run that
+// moved on while the window was closed leave no report of a step that is not on the field.
+TEST_F(Practice, TheReportGoesWithTheRunItGraded) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("small.field"));
+    std::ofstream(file.toStdString(), std::ios::binary) << Lines({"2 1", "0 0 ", "0 0", "1 0"});
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"step back", [this] { TypeKey(Qt::Key_Z, Qt::ControlModifier); }},
+        {"open",
+         [this, &file] {
+             dialogs->openAnswer = file;
+             form->Open1->trigger();
+         }},
+        {"reset", [this] { Perform("R"); }},
+        {"closed",
+         [this] {
+             F2();
+             Perform("N");
+             F2();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({"S...", "....", "...E"});
+        Perform("N");
+        PressCell(1, 1);
+        Perform("N");
+        ASSERT_TRUE(StartsWith(Report(), "Step 1: 1 of 3 cells, 0 wrong."));
+        c.move();
+        EXPECT_EQ(Report(), "No answer graded yet.");
+        EXPECT_FALSE(Contains(form->daFieldBox->accessibleDescription(), "Practice: Step"));
+        if (form->practice().active()) {
+            F2();
+        }
+        if (!EditMode) {
+            Perform("E");
+        }
+    }
 }
 
 // The score of a run starts again with Reset and Open; the totals stay until Clear Score.
