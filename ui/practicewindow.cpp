@@ -365,7 +365,9 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     run_.add(grade);
     totals_.add(grade);
     report_ = PracticeText::Report(question, answer, grade);
-    if (answer.otherThanTraced) {
+    if (answer.fault.kind != RouteFault::Kind::None) {
+        report_ += QLatin1Char(' ') + PracticeText::NoRoute(answer.fault);
+    } else if (answer.otherThanTraced) {
         report_ += QLatin1Char(' ') +
                    tr("Yours is another shortest path; Hilight Path draws the one that its "
                       "fixed neighbour order picks first.");

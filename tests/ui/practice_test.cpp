@@ -209,9 +209,40 @@ TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
     Perform("H");
     EXPECT_EQ((std::vector<std::string>{"...", "WR."}), Marks());
     EXPECT_TRUE(StartsWith(Report(), "Path: 1 of 1 cells, 1 wrong."));
-    EXPECT_TRUE(Contains(Report(), "another shortest path"));
+    // Two cells holding 2 are no path, though one of them lies on a shortest one.
+    EXPECT_TRUE(Contains(Report(), "Your marks are no path: (0, 1) and (1, 1) both hold 2"));
+    EXPECT_FALSE(Contains(Report(), "another shortest path"));
     Perform("H");  // nothing new to grade
     EXPECT_EQ(form->practice().totals().answered, 1);
+    PressCell(1, 1);
+    Perform("H");
+    EXPECT_TRUE(StartsWith(Report(), "Path: 1 of 1 cells, 0 wrong."));
+    EXPECT_TRUE(Contains(Report(), "Yours is another shortest path"));
+    EXPECT_FALSE(Contains(Report(), "no path"));
+}
+
+// Of marks that are no path the report says what is wrong, and never that they are another
+// shortest path: on an exercise, two marks holding the same number.
+TEST_F(Practice, MarksThatAreNoPathAreToldWhy) {
+    Start({"S.", ".E"});
+    TPracticeWindow& w = Window();
+    w.difficulty->setCurrentIndex(static_cast<int>(Difficulty::Easy));
+    w.seed->setText(QStringLiteral("604444"));
+    Press(w.newExercise);
+    ASSERT_TRUE(form->practice().exercise().has_value());
+    while (!WaveDone) {
+        Perform("N");
+    }
+    ASSERT_EQ(Field[4][1], Field[4][2]);
+    for (const CellCoord c : {CellCoord{1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 1}}) {
+        PressCell(c.x, c.y);
+    }
+    Perform("H");
+    EXPECT_TRUE(StartsWith(Report(), "Path: 4 of 4 cells, 1 wrong."));
+    EXPECT_TRUE(Contains(Report(),
+                         "Your marks are no path: (4, 1) and (4, 2) both hold 5, and a "
+                         "path passes each number once."));
+    EXPECT_FALSE(Contains(Report(), "another shortest path"));
 }
 
 // A path with no cell between its ends (the end unreachable, next to the start or on it) is
