@@ -96,6 +96,10 @@ class Practice : public FormTest {
         const FieldLayout& l = form->daFieldBox->cellLayout();
         return CountPixels(RenderField(), colour, l.cellRect(cell.x, cell.y));
     }
+    // A mark's pixels in either of its colours, the one for light fills or for dark ones.
+    int PixelsIn(const MarkColours& colours, CellCoord cell) const {
+        return PixelsIn(colours.onLight, cell) + PixelsIn(colours.onDark, cell);
+    }
 };
 
 // F2 opens practice in view mode only; however the window closes, every mark goes and the
