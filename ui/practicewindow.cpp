@@ -168,6 +168,14 @@ void TPracticeWindow::fitTexts() {
     }
     fitted_ = std::move(texts);
     fittedShown_ = isVisible();
+    // A text inside a group box reaches the window's layout only through the box's own
+    // layout request, which is posted: the box's size is measured again now.
+    for (QWidget* box : body_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (box->layout() != nullptr) {
+            box->layout()->activate();
+            box->updateGeometry();
+        }
+    }
     QLayout& layout = *body_->layout();
     layout.activate();
     const int width = std::max(WindowWidth, layout.minimumSize().width());

@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -281,6 +284,13 @@ class Fit : public FormTest {
             QTest::qWait(50);
             CheckLaidOut(w, misfits);
             CheckHeights(w, misfits);
+            // The texts scroll only on a screen too low for the window to hold them.
+            const QScrollBar& bar = *w.findChild<QScrollArea*>()->verticalScrollBar();
+            const int room = w.screen()->availableGeometry().height();
+            if (bar.maximum() > 0 && w.frameGeometry().height() < room) {
+                misfits.push_back({w.objectName(), QStringLiteral("(scrolls)"),
+                                   w.height() + bar.maximum(), w.height()});
+            }
             for (std::size_t i = before; i < misfits.size(); ++i) {
                 misfits[i].where += QStringLiteral(" (%1)").arg(QLatin1String(when));
             }
@@ -309,12 +319,14 @@ class Fit : public FormTest {
         }
         check("last step");
         // A shortest route other than the one the trace takes.
-        const CellCoord route[] = {{2, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6},
-                                   {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}};
+        const CellCoord route[] = {{3, 1}, {2, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6},
+                                   {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}, {10, 7}};
+        const Tally before = form->practice().runTally();
         for (const CellCoord c : route) {
             PressCell(c.x, c.y);
         }
         Perform("H");
+        ASSERT_EQ(form->practice().runTally().perfect, before.perfect + 1);
         check("another path");
         // Marks that are no path: the same route with a gap.
         for (const CellCoord c : route) {
