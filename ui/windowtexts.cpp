@@ -387,8 +387,8 @@ QString PracticeText::NoRoute(const RouteFault& fault) {
                 .arg(fault.number);
         case RouteFault::Kind::Missing:
             //: %1 is a wave number no mark holds, %2 the end's wave number.
-            return tr("Your marks are no path: none holds %1, and a path passes every number "
-                      "from the start's 1 to the end's %2.")
+            return tr("Your marks are no path: none of them holds %1, and a path passes every "
+                      "number from the start's 1 to the end's %2.")
                 .arg(fault.number)
                 .arg(fault.endNumber);
         case RouteFault::Kind::Apart:
