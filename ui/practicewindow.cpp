@@ -248,6 +248,7 @@ void TPractice::open() {
     pathGraded_ = false;
     refresh();
     window_->show();
+    window_->fitTexts();  // now with its frame, which the screen must hold too
 }
 
 void TPractice::closed() {
