@@ -94,11 +94,10 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     scroll_->setWidget(body_);
 
     auto* layout = new QVBoxLayout(body_);
-    QWidget* const holder = body_;
-    hint = MakeText(holder, layout, "hint");
+    hint = MakeText(body_, layout, "hint");
     hint->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
-    questions = new QGroupBox(PracticeText::tr("Question"), holder);
+    questions = new QGroupBox(PracticeText::tr("Question"), body_);
     questions->setObjectName(QStringLiteral("questions"));
     auto* choices = new QVBoxLayout(questions);
     askNumbered = new QRadioButton(PracticeText::tr("Cells &numbered next"), questions);
@@ -110,17 +109,17 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     choices->addWidget(askTaken);
     layout->addWidget(questions);
 
-    report = MakeText(holder, layout, "report");
+    report = MakeText(body_, layout, "report");
     report->setMinimumHeight(4 * fontMetrics().lineSpacing());
-    runScore = MakeText(holder, layout, "runScore");
-    totals = MakeText(holder, layout, "totals");
+    runScore = MakeText(body_, layout, "runScore");
+    totals = MakeText(body_, layout, "totals");
     layout->addStretch(1);
-    clearScore = new QPushButton(PracticeText::tr("C&lear Score"), holder);
+    clearScore = new QPushButton(PracticeText::tr("C&lear Score"), body_);
     clearScore->setObjectName(QStringLiteral("clearScore"));
     clearScore->setAutoDefault(false);
     layout->addWidget(clearScore, 0, Qt::AlignRight);
 
-    exercises = new QGroupBox(tr("Exercise"), holder);
+    exercises = new QGroupBox(tr("Exercise"), body_);
     exercises->setObjectName(QStringLiteral("exercises"));
     auto* form = new QFormLayout(exercises);
     difficulty = new QComboBox(exercises);
