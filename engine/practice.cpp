@@ -1,6 +1,9 @@
 #include "practice.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <map>
 
 #include "field.h"
 #include "wave.h"
@@ -24,6 +27,61 @@ std::vector<CellCoord> CellsNumberedBy(int32_t step) {
         }
     }
     return cells;
+}
+
+// Why `guesses`, cells between the ends, are no route from the end, which holds `endNumber`,
+// down to the start. The loops end after as many numbers as there are guesses, however large
+// a number a field file put on the end.
+RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
+    using Kind = RouteFault::Kind;
+    const CellCoord none{-1, -1};
+    RouteFault f;
+    f.endNumber = endNumber;
+    if (guesses.empty()) {
+        return f;
+    }
+    if (endNumber <= 2) {
+        f.kind = Kind::NoneBetween;
+        return f;
+    }
+    // The guess of each number, the first one met; the lowest number out of range, and the
+    // lowest held twice.
+    std::map<int32_t, CellCoord> holding;
+    RouteFault outside{Kind::None, 0, endNumber, none, none};
+    RouteFault twice{Kind::None, 0, endNumber, none, none};
+    for (const CellCoord g : guesses) {
+        const int32_t v = Field[g.x][g.y];
+        if (v < 2 || v >= endNumber) {
+            if (outside.kind == Kind::None || v < outside.number) {
+                outside = RouteFault{Kind::OutOfRange, v, endNumber, g, none};
+            }
+        } else if (const auto [at, added] = holding.emplace(v, g);
+                   !added && (twice.kind == Kind::None || v < twice.number)) {
+            twice = RouteFault{Kind::Twice, v, endNumber, at->second, g};
+        }
+    }
+    if (outside.kind != Kind::None) {
+        return outside;
+    }
+    if (twice.kind != Kind::None) {
+        return twice;
+    }
+    for (int32_t v = 2; v < endNumber; ++v) {
+        if (!holding.contains(v)) {
+            return RouteFault{Kind::Missing, v, endNumber, none, none};
+        }
+    }
+    holding.emplace(1, StartPoint);
+    holding.emplace(endNumber, EndPoint);
+    for (auto lower = holding.begin(), upper = std::next(lower); upper != holding.end();
+         ++lower, ++upper) {
+        const CellCoord a = upper->second;
+        const CellCoord b = lower->second;
+        if (std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) != 1) {
+            return RouteFault{Kind::Apart, upper->first, endNumber, a, b};
+        }
+    }
+    return f;
 }
 
 }  // namespace
@@ -215,6 +273,13 @@ Answer PathAnswer(std::span<const CellCoord> guesses) {
             }
         }
     }
+    std::vector<CellCoord> betweenEnds;
+    for (const CellCoord g : guesses) {
+        if (areValidCoords(g.x, g.y) && between(g)) {
+            betweenEnds.push_back(g);
+        }
+    }
+    a.fault = FaultOf(betweenEnds, Field[EndPoint.x][EndPoint.y]);
     // For each such cell, the most guesses a route from it down to the start passes, the cell
     // itself included; worked out from the start up.
     std::vector<int32_t> most(Field.cells.size(), 0);

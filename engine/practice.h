@@ -97,6 +97,26 @@ struct WaveMoment {
     static WaveMoment Now();
 };
 
+// What keeps the learner's path guesses from being a route: a chain of neighbours from the
+// end to the start, the numbers falling by one at each step, one cell for each number
+// between the start's 1 and the end's. Checked in this order; the lowest number first.
+struct RouteFault {
+    enum class Kind : uint8_t {
+        None,         // they are a route, or there are no guesses
+        NoneBetween,  // the end's number is 2 or less: no cell lies between the ends
+        OutOfRange,   // `first` holds `number`, not one from 2 to the end's number less one
+        Twice,        // `first` and `second` both hold `number`
+        Missing,      // no guess holds `number`
+        Apart,        // `first` holds `number` and `second` one less, and they are no
+                      // neighbours; either may be the end or the start
+    };
+    Kind kind = Kind::None;
+    int32_t number = 0;
+    int32_t endNumber = 0;  // the end's wave number
+    CellCoord first{-1, -1};
+    CellCoord second{-1, -1};
+};
+
 // What a question's right answer is, and what it came from, for the report.
 struct Answer {
     enum class Kind : uint8_t { Seeding, Step, Completion, Path };
@@ -108,9 +128,12 @@ struct Answer {
     // For the path: every cell between the ends that lies on some shortest path, since any
     // of them is a right guess.
     std::vector<CellCoord> alsoRight{};
-    // For the path: the guesses follow a shortest route other than the traced one, which
-    // `cells` then holds.
+    // For the path: the route through the most guesses, which `cells` holds, is not the
+    // traced one.
     bool otherThanTraced = false;
+    // For the path: why the guesses are no route; None when they are one, or when there are
+    // none.
+    RouteFault fault{};
 };
 
 // The answer to `question` for the press of Next Step that took the wave from `before` to

@@ -2,6 +2,14 @@
 
 #include <QRgb>
 
+// A practice mark's two colours: a dark one for light fills and a light one for dark fills.
+// No one colour keeps a contrast of 3 : 1 both on the window's face and on its blue, so the
+// painter takes whichever stands out more on the fill of the mark's cell.
+struct MarkColours {
+    QRgb onLight;
+    QRgb onDark;
+};
+
 // The colours of the field view, by what they mark. Free cells have no colour of their own:
 // the face colour of the frame shows through.
 struct FieldColourTable {
@@ -17,11 +25,19 @@ struct FieldColourTable {
     QRgb tree;        // the lines from each numbered cell to the cell that numbered it
     // Practice marks, each inside a white ring. The graded three are told apart by shape too:
     // a ring, a dashed ring and a cross.
-    QRgb guess;   // the learner's guess: a purple ring
-    QRgb right;   // bluish green ring, bolder than a guess
-    QRgb missed;  // sky blue dashed ring
-    QRgb wrong;   // vermillion cross
+    MarkColours guess;   // the learner's guess: a purple ring
+    MarkColours right;   // bluish green ring, bolder than a guess
+    MarkColours missed;  // sky blue dashed ring
+    MarkColours wrong;   // vermillion cross
 };
+
+// The marks' colours, the same in every look: hues from a colour-blind-safe set, dark enough
+// for the light fills and pale enough for the dark ones (the window's blue, green and red, the
+// readable look's blue), 3 : 1 at least on each.
+inline constexpr MarkColours GuessColours{qRgb(136, 34, 170), qRgb(245, 220, 255)};
+inline constexpr MarkColours RightColours{qRgb(0, 100, 70), qRgb(150, 255, 200)};
+inline constexpr MarkColours MissedColours{qRgb(0, 80, 150), qRgb(180, 235, 255)};
+inline constexpr MarkColours WrongColours{qRgb(160, 45, 0), qRgb(255, 224, 176)};
 
 inline constexpr FieldColourTable FieldColours{
     .line = qRgb(0, 0, 0),
@@ -34,8 +50,8 @@ inline constexpr FieldColourTable FieldColours{
     .cursor = qRgb(255, 128, 0),
     .queued = qRgb(255, 0, 255),
     .tree = qRgb(0, 255, 255),
-    .guess = qRgb(136, 34, 170),
-    .right = qRgb(0, 158, 115),
-    .missed = qRgb(86, 180, 233),
-    .wrong = qRgb(213, 94, 0),
+    .guess = GuessColours,
+    .right = RightColours,
+    .missed = MissedColours,
+    .wrong = WrongColours,
 };

@@ -10,6 +10,7 @@
 
 #include "field.h"
 #include "fieldgeometry.h"
+#include "readablelook.h"
 
 namespace {
 
@@ -309,9 +310,34 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     canvas.restore();
 }
 
+QRgb MarkColourOn(const MarkColours& colours, QRgb fill) {
+    return ContrastRatio(colours.onLight, fill) >= ContrastRatio(colours.onDark, fill)
+               ? colours.onLight
+               : colours.onDark;
+}
+
+QRgb FieldPainter::fillUnder(CellCoord cell) const {
+    // As the cells are painted: the end over the path, the path over the start, the start
+    // over the cell's value.
+    const FieldColourTable& c = colours();
+    if (cell == EndPoint) {
+        return c.end;
+    }
+    if (look_.pathFillsCells && PathShown && Path.size() > 1 &&
+        std::find(Path.begin() + 1, Path.end(), cell) != Path.end()) {
+        return c.path;
+    }
+    if (cell == StartPoint) {
+        return c.start;
+    }
+    const int32_t v = Field[cell.x][cell.y];
+    return v == -1 ? c.wall : v > 0 ? c.numbered : face_.rgb();
+}
+
 void FieldPainter::drawMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell,
                             CellMark mark) const {
     const FieldColourTable& c = colours();
+    const QRgb fill = fillUnder(cell);
     const QRect r = layout.cellRect(cell.x, cell.y);
     // Inside the cursor's three-pixel ring, unless that leaves too little to see.
     const int inset = std::min(r.width(), r.height()) >= 15 ? 3 : 0;
@@ -326,14 +352,15 @@ void FieldPainter::drawMark(QPainter& canvas, const FieldLayout& layout, CellCoo
         case CellMark::Right:
             FillRing(canvas, outer, halo, 1);
             // A right answer's ring is the bolder one; in small cells both leave the fill seen.
-            FillRing(canvas, inner, QColor(mark == CellMark::Guess ? c.guess : c.right),
+            FillRing(canvas, inner,
+                     QColor(MarkColourOn(mark == CellMark::Guess ? c.guess : c.right, fill)),
                      std::clamp(std::min(inner.width(), inner.height()) / 4, 1,
                                 mark == CellMark::Guess ? 2 : 3));
             break;
         case CellMark::Missed: {
             FillRing(canvas, outer, halo, 1);
             // Dashes of three pixels with gaps of three, corners included.
-            const QColor dash(c.missed);
+            const QColor dash(MarkColourOn(c.missed, fill));
             const auto across = [&](int top) {
                 for (int x = inner.left(); x <= inner.right(); x += 6) {
                     canvas.fillRect(
@@ -364,7 +391,7 @@ void FieldPainter::drawMark(QPainter& canvas, const FieldLayout& layout, CellCoo
                                    QLine(outer.topRight(), outer.bottomLeft())};
             canvas.setPen(QPen(halo, 5, Qt::SolidLine, Qt::FlatCap));
             canvas.drawLines(lines, 2);
-            canvas.setPen(QPen(QColor(c.wrong), 3, Qt::SolidLine, Qt::FlatCap));
+            canvas.setPen(QPen(QColor(MarkColourOn(c.wrong, fill)), 3, Qt::SolidLine, Qt::FlatCap));
             canvas.drawLines(lines, 2);
             canvas.restore();
             break;

@@ -90,7 +90,13 @@ struct FieldLook {
                      const PaintArea& area);
     // The wave's tree: each numbered cell joined to the cell that numbered it.
     void (*drawTree)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
+    // drawPath fills the path's cells with the path colour, rather than drawing over their
+    // own fills.
+    bool pathFillsCells = false;
 };
+
+// Of a mark's two colours, the one that stands out more on `fill`.
+QRgb MarkColourOn(const MarkColours& colours, QRgb fill);
 
 // The window's look: numbers at a fixed corner of their cells in the window's font, spilling
 // over small cells, the path as red cells and the tree as cyan lines.
@@ -144,6 +150,8 @@ class FieldPainter {
     // Empties the number cache and measures the digits again when the font has changed.
     void followFont() const;
     void drawMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell, CellMark mark) const;
+    // The fill that shows under the marks of `cell`.
+    QRgb fillUnder(CellCoord cell) const;
     // A ring of `colour` inside the cell's rectangle, with a white one around it.
     void drawRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell, QRgb colour) const;
 

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -75,16 +77,27 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     setObjectName(QStringLiteral("PracticeForm"));
     setWindowTitle(PracticeText::tr("Practice"));
     ApplyFormLook(this);
-    setFixedSize(WindowWidth, WindowHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
     // The learner goes on in the main window: the field keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* layout = new QVBoxLayout(this);
-    hint = MakeText(this, layout, "hint");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll_);
+    body_ = new QWidget(scroll_);
+    body_->setObjectName(QStringLiteral("body"));
+    scroll_->setWidget(body_);
+
+    auto* layout = new QVBoxLayout(body_);
+    hint = MakeText(body_, layout, "hint");
     hint->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
-    questions = new QGroupBox(PracticeText::tr("Question"), this);
+    questions = new QGroupBox(PracticeText::tr("Question"), body_);
     questions->setObjectName(QStringLiteral("questions"));
     auto* choices = new QVBoxLayout(questions);
     askNumbered = new QRadioButton(PracticeText::tr("Cells &numbered next"), questions);
@@ -96,17 +109,17 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     choices->addWidget(askTaken);
     layout->addWidget(questions);
 
-    report = MakeText(this, layout, "report");
+    report = MakeText(body_, layout, "report");
     report->setMinimumHeight(4 * fontMetrics().lineSpacing());
-    runScore = MakeText(this, layout, "runScore");
-    totals = MakeText(this, layout, "totals");
+    runScore = MakeText(body_, layout, "runScore");
+    totals = MakeText(body_, layout, "totals");
     layout->addStretch(1);
-    clearScore = new QPushButton(PracticeText::tr("C&lear Score"), this);
+    clearScore = new QPushButton(PracticeText::tr("C&lear Score"), body_);
     clearScore->setObjectName(QStringLiteral("clearScore"));
     clearScore->setAutoDefault(false);
     layout->addWidget(clearScore, 0, Qt::AlignRight);
 
-    exercises = new QGroupBox(tr("Exercise"), this);
+    exercises = new QGroupBox(tr("Exercise"), body_);
     exercises->setObjectName(QStringLiteral("exercises"));
     auto* form = new QFormLayout(exercises);
     difficulty = new QComboBox(exercises);
@@ -139,6 +152,47 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(close);
     connect(close, &QAction::triggered, this, &QWidget::close);
+    fitTexts();
+}
+
+void TPracticeWindow::fitTexts() {
+    // Laying the texts out again costs more than a step of a timed run: only when one changed.
+    QStringList texts;
+    for (const QLabel* label : body_->findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    texts.append(newExercise->text());
+    if (texts == fitted_ && isVisible() == fittedShown_) {
+        return;
+    }
+    fitted_ = std::move(texts);
+    fittedShown_ = isVisible();
+    // A text inside a group box reaches the window's layout only through the box's own
+    // layout request, which is posted: the box's size is measured again now.
+    for (QWidget* box : body_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (box->layout() != nullptr) {
+            box->layout()->activate();
+            box->updateGeometry();
+        }
+    }
+    QLayout& layout = *body_->layout();
+    layout.activate();
+    const int width = std::max(WindowWidth, layout.minimumSize().width());
+    const int needed = std::max(WindowHeight, layout.totalHeightForWidth(width));
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect room = shownOn != nullptr ? shownOn->availableGeometry() : QRect(0, 0, 1280, 1024);
+    // The frame of a window already shown, which the screen must hold too.
+    const int frame = isVisible() ? std::max(0, frameGeometry().height() - height()) : 0;
+    const int highest = std::max(WindowHeight, room.height() - frame);
+    if (needed <= highest) {
+        setFixedSize(width, needed);
+    } else {
+        // Too low a screen: the texts scroll, beside a scroll bar of their own width.
+        setFixedSize(width + scroll_->verticalScrollBar()->sizeHint().width(), highest);
+    }
+    if (isVisible() && frameGeometry().bottom() > room.bottom()) {
+        move(x(), std::max(room.top(), y() - (frameGeometry().bottom() - room.bottom())));
+    }
 }
 
 void TPracticeWindow::closeEvent(QCloseEvent* event) {
@@ -185,11 +239,17 @@ void TPractice::open() {
         place();
     }
     active_ = true;
+    RunState now = RunState::Now();
+    now.running = seen_.running;
+    if (!(now == seen_)) {
+        report_.clear();  // the run moved on while the window was closed
+    }
     seen_ = RunState::Now();
     marks_.clear();
     pathGraded_ = false;
     refresh();
     window_->show();
+    window_->fitTexts();  // now with its frame, which the screen must hold too
 }
 
 void TPractice::closed() {
@@ -208,11 +268,12 @@ void TPractice::place() {
     const QScreen* screen =
         main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    int left = main.left() - WindowWidth - frame - 4;
+    const int width = window_->width();
+    int left = main.left() - width - frame - 4;
     if (left < room.left()) {
         left = main.right() + 8;
     }
-    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - WindowWidth));
+    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
     window_->move(left, main.top());
 }
 
@@ -314,7 +375,9 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     run_.add(grade);
     totals_.add(grade);
     report_ = PracticeText::Report(question, answer, grade);
-    if (answer.otherThanTraced) {
+    if (answer.fault.kind != RouteFault::Kind::None) {
+        report_ += QLatin1Char(' ') + PracticeText::NoRoute(answer.fault);
+    } else if (answer.otherThanTraced) {
         report_ += QLatin1Char(' ') +
                    tr("Yours is another shortest path; Hilight Path draws the one that its "
                       "fixed neighbour order picks first.");
@@ -380,8 +443,11 @@ void TPractice::follow() {
     if (!(now == seen_)) {
         drag_.active = false;
         pathGraded_ = false;
-        if (!marks_.cells().empty()) {
+        // The last report was about that run too: a step taken back, an opened field or a
+        // reset leaves it about nothing on the field.
+        if (!marks_.cells().empty() || !report_.isEmpty()) {
             marks_.clear();
+            report_.clear();
             showMarks();
         }
     }
@@ -424,4 +490,5 @@ void TPractice::refresh() {
     } else {
         SetShownText(window_->exerciseShown, QString());
     }
+    window_->fitTexts();
 }

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@ class QLineEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class TFieldView;
 
 // The Practice window: what to do now, which question the marks answer, how the last answer
@@ -45,12 +47,24 @@ class TPracticeWindow : public QWidget {
     QPushButton* newExercise;
     QLabel* exerciseShown;
 
+    // Sizes the window to its texts after they changed: as narrow as designed unless a
+    // control needs more, as tall as its texts need (at least as designed), and where the
+    // screen is too low for that, it scrolls; a control is never squeezed.
+    void fitTexts();
+
   signals:
     // The window was closed, by its close button, Escape, F2 or the program.
     void closed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QScrollArea* scroll_;
+    QWidget* body_;
+    // The texts the window was last sized for, and whether it was shown then.
+    QStringList fitted_;
+    bool fittedShown_ = false;
 };
 
 // Practice: while its window is open in view mode, presses on the field mark the learner's

@@ -33,10 +33,10 @@ constexpr FieldColourTable ReadableColours{
     .cursor = qRgb(0xe6, 0x9f, 0x00),  // orange
     .queued = qRgb(0xcc, 0x79, 0xa7),  // reddish purple
     .tree = qRgb(0, 0, 0),
-    .guess = qRgb(136, 34, 170),
-    .right = qRgb(0, 158, 115),
-    .missed = qRgb(86, 180, 233),
-    .wrong = qRgb(213, 94, 0),
+    .guess = GuessColours,
+    .right = RightColours,
+    .missed = MissedColours,
+    .wrong = WrongColours,
 };
 
 constexpr QRgb Black = qRgb(0, 0, 0);

@@ -103,4 +103,5 @@ const FieldLook WindowLook{
     .mostNumberReach = MostNumberReach,
     .drawPath = DrawPath,
     .drawTree = DrawTree,
+    .pathFillsCells = true,
 };

@@ -364,6 +364,46 @@ QString PracticeText::Report(Question question, const Answer& answer, const Grad
     return tr("%1 %2 %3").arg(head, score, why);
 }
 
+QString PracticeText::NoRoute(const RouteFault& fault) {
+    const QString first = CellWords(fault.first, CellBreak::Never);
+    const QString second = CellWords(fault.second, CellBreak::Never);
+    switch (fault.kind) {
+        case RouteFault::Kind::None:
+            return {};
+        case RouteFault::Kind::NoneBetween:
+            return tr("Your marks are no path: no cell lies between the start and the end.");
+        case RouteFault::Kind::OutOfRange:
+            //: %1 is a marked cell, %2 its wave number, %3 the end's wave number less one.
+            return tr("Your marks are no path: %1 holds %2, but the cells between the start and "
+                      "the end hold 2 to %3.")
+                .arg(first)
+                .arg(fault.number)
+                .arg(fault.endNumber - 1);
+        case RouteFault::Kind::Twice:
+            //: %1 and %2 are two marked cells, %3 the wave number both hold.
+            return tr("Your marks are no path: %1 and %2 both hold %3, and a path passes each "
+                      "number once.")
+                .arg(first, second)
+                .arg(fault.number);
+        case RouteFault::Kind::Missing:
+            //: %1 is a wave number no mark holds, %2 the end's wave number.
+            return tr("Your marks are no path: none of them holds %1, and a path passes every "
+                      "number from the start's 1 to the end's %2.")
+                .arg(fault.number)
+                .arg(fault.endNumber);
+        case RouteFault::Kind::Apart:
+            //: %1 is a cell and %2 its wave number, %3 the cell holding one less and %4 its
+            //: number; either may be the start or the end.
+            return tr("Your marks are no path: %1, holding %2, and %3, holding %4, are not "
+                      "neighbours.")
+                .arg(first)
+                .arg(fault.number)
+                .arg(second)
+                .arg(fault.number - 1);
+    }
+    return {};
+}
+
 QString PracticeText::RunScore(const Tally& tally) {
     return Score(QT_TRANSLATE_NOOP("PracticeText", "This run"), tally);
 }

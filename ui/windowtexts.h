@@ -58,6 +58,8 @@ class PracticeText {
   public:
     static QString Advice(Question question);
     static QString Report(Question question, const Answer& answer, const Grade& grade);
+    // Why the path guesses are no path; empty when they are one.
+    static QString NoRoute(const RouteFault& fault);
     static QString RunScore(const Tally& tally);
     static QString AllScore(const Tally& tally);
     static QString NoAnswerYet();

@@ -222,6 +222,68 @@ TEST_F(Practice, APathGuessedInPartIsCompletedByItsOwnRoute) {
     EXPECT_TRUE(answer.otherThanTraced);
 }
 
+// Path guesses are a route only as a chain of neighbours from the end to the start, one cell
+// for each number between; otherwise the first fault found, going up the numbers, says why.
+TEST_F(Practice, PathGuessesThatAreNoRouteSayWhy) {
+    using Kind = RouteFault::Kind;
+    const CellCoord none{-1, -1};
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<CellCoord> guesses;
+        RouteFault fault;
+        bool otherThanTraced;
+    };
+    // Each cell holds one more than the larger of its column and row; the end holds 5.
+    const std::vector<std::string> open{"S.....", "......", "....E."};
+    const Case cases[] = {
+        {"the traced route", open, {{1, 0}, {2, 0}, {3, 1}}, {Kind::None, 0, 5, none, none}, false},
+        {"another route", open, {{1, 1}, {2, 1}, {3, 1}}, {Kind::None, 0, 5, none, none}, true},
+        {"no guesses", open, {}, {Kind::None, 0, 5, none, none}, false},
+        {"beyond the end",
+         open,
+         {{1, 0}, {1, 1}, {5, 1}},
+         {Kind::OutOfRange, 6, 5, {5, 1}, none},
+         false},
+        {"a number twice",
+         open,
+         {{1, 0}, {2, 0}, {2, 1}, {3, 1}},
+         {Kind::Twice, 3, 5, {2, 0}, {2, 1}},
+         false},
+        {"a number missing", open, {{1, 0}, {3, 1}}, {Kind::Missing, 3, 5, none, none}, false},
+        {"a gap", open, {{1, 0}, {2, 0}, {3, 2}}, {Kind::Apart, 4, 5, {3, 2}, {2, 0}}, false},
+        {"a gap at the end",
+         open,
+         {{1, 0}, {2, 0}, {3, 0}},
+         {Kind::Apart, 5, 5, {4, 2}, {3, 0}},
+         false},
+        {"the end beside the start",
+         {"SE."},
+         {{2, 0}},
+         {Kind::NoneBetween, 0, 2, none, none},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        EditMode = false;
+        marks.clear();
+        LoadField(c.rows);
+        SeedWave(view);
+        while (!WaveDone) {
+            doTheWave(view);
+        }
+        TracePath(view);
+        const Answer answer = PathAnswer(c.guesses);
+        EXPECT_EQ(answer.fault.kind, c.fault.kind);
+        EXPECT_EQ(answer.fault.number, c.fault.number);
+        EXPECT_EQ(answer.fault.endNumber, c.fault.endNumber);
+        EXPECT_EQ(answer.fault.first, c.fault.first);
+        EXPECT_EQ(answer.fault.second, c.fault.second);
+        EXPECT_EQ(answer.otherThanTraced, c.otherThanTraced);
+    }
+}
+
 // What a press may mark for each question, over a run that has numbered part of the field.
 TEST_F(Practice, WhatTheLearnerMayMark) {
     LoadField({"S.#", "...", "..E"});

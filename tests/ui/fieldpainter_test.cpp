@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "fieldview.h"
 #include "formfixture.h"
 #include "path.h"
+#include "readablelook.h"
 
 namespace {
 
@@ -49,6 +51,71 @@ class FieldPainterTest : public FormTest {
         return image;
     }
 };
+
+// Every practice mark stands out from each fill it can lie on by 3 : 1 at least, in the
+// window's look and in the readable one: the face of a free cell, the start before the
+// seeding, a numbered cell, the end and a cell of the path. A grey print keeps the ratio, which
+// compares lightness alone.
+TEST_F(FieldPainterTest, PracticeMarksStandOutOnEveryFill) {
+    FieldPainter readable(ReadableLook);
+    StyleReadable(readable);
+    const FieldPainter window = StyledPainter(WindowLook);
+    struct State {
+        const char* name;
+        std::vector<std::string> rows;
+        bool run;
+        std::vector<CellCoord> cells;
+    };
+    const State states[] = {
+        {"before the wave", {"S.E"}, false, {{0, 0}, {1, 0}, {2, 0}}},
+        {"path traced", {"S.E", "..."}, true, {{0, 0}, {1, 0}, {1, 1}, {2, 0}}},
+    };
+    const CellMark kinds[] = {CellMark::Guess, CellMark::Right, CellMark::Missed, CellMark::Wrong};
+    for (const FieldPainter* painter : {&window, static_cast<const FieldPainter*>(&readable)}) {
+        const FieldColourTable& c = painter->colours();
+        const std::set<QRgb> fills{painter->face().rgb(), c.numbered, c.start, c.end, c.path};
+        std::set<QRgb> seen;
+        for (const State& state : states) {
+            ResetEngine();
+            LoadField(state.rows);
+            if (state.run) {
+                RunWaveToCompletion();
+                TracePath(*form);
+            }
+            const FieldLayout& l = painter->layout(FieldViewSize);
+            const QImage plain = Paint(*painter, FieldViewSize, {});
+            for (const CellMark kind : kinds) {
+                const std::vector<CellMark> marks(Field.cells.size(), kind);
+                FieldOverlays overlays;
+                overlays.marks = marks;
+                const QImage marked = Paint(*painter, FieldViewSize, overlays);
+                for (const CellCoord cell : state.cells) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (painter == &window ? "window" : "readable") << ", "
+                                 << state.name << ", mark " << static_cast<int>(kind) << " on ("
+                                 << cell.x << ", " << cell.y << ")");
+                    // Where the mark's drawing lies: a ring's left side, a dash at the top
+                    // left corner, the middle of the cross.
+                    const QRect outer = l.cellRect(cell.x, cell.y).adjusted(3, 3, -3, -3);
+                    const QRect inner = outer.adjusted(1, 1, -1, -1);
+                    const QPoint at = kind == CellMark::Wrong ? outer.center()
+                                      : kind == CellMark::Missed
+                                          ? inner.topLeft()
+                                          : QPoint(inner.left(), inner.center().y());
+                    // The fill, away from the mark, the number and the path's line.
+                    const QRgb fill = plain.pixel(inner.left() + 12, inner.bottom() - 12);
+                    ASSERT_TRUE(fills.contains(fill)) << std::hex << fill;
+                    seen.insert(fill);
+                    const QRgb mark = marked.pixel(at);
+                    EXPECT_GE(ContrastRatio(mark, fill), 3.0) << std::hex << mark << " on " << fill;
+                }
+            }
+        }
+        // Every kind of fill was met: the window look fills the path's cells, the readable
+        // look draws a line over theirs.
+        EXPECT_EQ(seen.size(), painter == &window ? 5U : 4U);
+    }
+}
 
 TEST_F(FieldPainterTest, DrawsWhatTheWindowShowsWithNoWidgetMade) {
     form->daFieldBox->setTreeShown(true);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -19,6 +25,8 @@
 
 #include "about.h"
 #include "classroomwindow.h"
+#include "field.h"
+#include "fieldview.h"
 #include "formfixture.h"
 #include "language.h"
 #include "languages.h"
@@ -154,6 +162,22 @@ void CheckLaidOut(const QWidget& top, std::vector<Misfit>& misfits) {
     }
 }
 
+// The controls of a window that lays itself out and squeezes them nonetheless: a button, a
+// choice or an entry lower than its size hint cuts the bottoms of its letters.
+void CheckHeights(const QWidget& top, std::vector<Misfit>& misfits) {
+    for (const QWidget* w : top.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<const QAbstractButton*>(w) != nullptr ||
+                                 qobject_cast<const QComboBox*>(w) != nullptr ||
+                                 qobject_cast<const QLineEdit*>(w) != nullptr)) {
+            continue;
+        }
+        if (w->sizeHint().height() > w->height()) {
+            misfits.push_back({top.objectName() + QLatin1Char('.') + w->objectName(),
+                               QStringLiteral("(height)"), w->sizeHint().height(), w->height()});
+        }
+    }
+}
+
 class Fit : public FormTest {
   protected:
     void TearDown() override {
@@ -242,6 +266,82 @@ class Fit : public FormTest {
         checkAll();
     }
 
+    // The Practice window at its opening and after every kind of report it gives: a seeding,
+    // a step of either question, the last step, a path reached or not, marks that are no path,
+    // an exercise done and a seed refused. The longest are a hard exercise's path along
+    // another shortest route than the traced one, and marks that are no path.
+    void CheckPracticeWindow(std::vector<Misfit>& misfits) {
+        LoadField({"S#.", "##E"});
+        Perform("E");
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TypeKey(Qt::Key_F2, Qt::NoModifier);
+        ASSERT_TRUE(form->practice().active());
+        TPracticeWindow& w = *form->practice().window();
+        const auto check = [&](const char* when) {
+            const std::size_t before = misfits.size();
+            // Layouts follow a text's change through posted events.
+            QTest::qWait(50);
+            CheckLaidOut(w, misfits);
+            CheckHeights(w, misfits);
+            // The texts scroll only on a screen too low for the window to hold them.
+            const QScrollBar& bar = *w.findChild<QScrollArea*>()->verticalScrollBar();
+            const int room = w.screen()->availableGeometry().height();
+            if (bar.maximum() > 0 && w.frameGeometry().height() < room) {
+                misfits.push_back({w.objectName(), QStringLiteral("(scrolls)"),
+                                   w.height() + bar.maximum(), w.height()});
+            }
+            for (std::size_t i = before; i < misfits.size(); ++i) {
+                misfits[i].where += QStringLiteral(" (%1)").arg(QLatin1String(when));
+            }
+        };
+        check("opened");
+        RunWaveToCompletion();
+        Perform("H");
+        check("no path");
+
+        w.difficulty->setCurrentIndex(static_cast<int>(Difficulty::Hard));
+        w.seed->setText(QStringLiteral("12345"));
+        Press(w.newExercise);
+        ASSERT_TRUE(form->practice().exercise().has_value());
+        check("exercise");
+        PressCell(StartPoint.x, StartPoint.y);
+        Perform("N");
+        check("seeding");
+        w.askTaken->click();
+        Perform("N");
+        check("cell taken");
+        w.askNumbered->click();
+        Perform("N");
+        check("cells numbered");
+        while (!WaveDone) {
+            Perform("N");
+        }
+        check("last step");
+        // A shortest route other than the one the trace takes.
+        const CellCoord route[] = {{3, 1}, {2, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6},
+                                   {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6}, {10, 7}};
+        const Tally before = form->practice().runTally();
+        for (const CellCoord c : route) {
+            PressCell(c.x, c.y);
+        }
+        Perform("H");
+        ASSERT_EQ(form->practice().runTally().perfect, before.perfect + 1);
+        check("another path");
+        // Marks that are no path: the same route with a gap.
+        for (const CellCoord c : route) {
+            if (!(c == route[4])) {
+                PressCell(c.x, c.y);
+            }
+        }
+        Perform("H");
+        check("no route");
+
+        w.seed->setText(QStringLiteral("99999999999999999999"));
+        Press(w.newExercise);
+        check("seed refused");
+    }
+
     std::unique_ptr<TTranslations> translations;
     std::unique_ptr<PseudoTranslator> pseudo;
 };
@@ -259,6 +359,13 @@ TEST_P(FitLanguage, TheOtherWindowsHoldEveryText) {
     Open(std::string(GetParam()));
     std::vector<Misfit> misfits;
     CheckOtherWindows(misfits);
+    EXPECT_TRUE(misfits.empty()) << GetParam() << ":" << Describe(misfits);
+}
+
+TEST_P(FitLanguage, ThePracticeWindowHoldsEveryReport) {
+    Open(std::string(GetParam()));
+    std::vector<Misfit> misfits;
+    CheckPracticeWindow(misfits);
     EXPECT_TRUE(misfits.empty()) << GetParam() << ":" << Describe(misfits);
 }
 
@@ -282,11 +389,25 @@ TEST_F(Fit, TheEnglishOtherWindowsHoldEveryText) {
     EXPECT_TRUE(misfits.empty()) << "en:" << Describe(misfits);
 }
 
+TEST_F(Fit, TheEnglishPracticeWindowHoldsEveryReport) {
+    Open(std::string("en"));
+    std::vector<Misfit> misfits;
+    CheckPracticeWindow(misfits);
+    EXPECT_TRUE(misfits.empty()) << "en:" << Describe(misfits);
+}
+
 // A language two fifths longer than English: the windows that lay themselves out hold it.
 TEST_F(Fit, TheOtherWindowsHoldALongerLanguage) {
     Open(std::nullopt);
     std::vector<Misfit> misfits;
     CheckOtherWindows(misfits);
+    EXPECT_TRUE(misfits.empty()) << "pseudo:" << Describe(misfits);
+}
+
+TEST_F(Fit, ThePracticeWindowHoldsALongerLanguage) {
+    Open(std::nullopt);
+    std::vector<Misfit> misfits;
+    CheckPracticeWindow(misfits);
     EXPECT_TRUE(misfits.empty()) << "pseudo:" << Describe(misfits);
 }
 

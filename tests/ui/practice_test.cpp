@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ class Practice : public FormTest {
     int PixelsIn(QRgb colour, CellCoord cell) const {
         const FieldLayout& l = form->daFieldBox->cellLayout();
         return CountPixels(RenderField(), colour, l.cellRect(cell.x, cell.y));
+    }
+    // A mark's pixels in either of its colours, the one for light fills or for dark ones.
+    int PixelsIn(const MarkColours& colours, CellCoord cell) const {
+        return PixelsIn(colours.onLight, cell) + PixelsIn(colours.onDark, cell);
     }
 };
 
@@ -215,9 +220,40 @@ TEST_F(Practice, ThePathIsGradedWhenItIsHighlighted) {
     Perform("H");
     EXPECT_EQ((std::vector<std::string>{"...", "WR."}), Marks());
     EXPECT_TRUE(StartsWith(Report(), "Path: 1 of 1 cells, 1 wrong."));
-    EXPECT_TRUE(Contains(Report(), "another shortest path"));
+    // Two cells holding 2 are no path, though one of them lies on a shortest one.
+    EXPECT_TRUE(Contains(Report(), "Your marks are no path: (0, 1) and (1, 1) both hold 2"));
+    EXPECT_FALSE(Contains(Report(), "another shortest path"));
     Perform("H");  // nothing new to grade
     EXPECT_EQ(form->practice().totals().answered, 1);
+    PressCell(1, 1);
+    Perform("H");
+    EXPECT_TRUE(StartsWith(Report(), "Path: 1 of 1 cells, 0 wrong."));
+    EXPECT_TRUE(Contains(Report(), "Yours is another shortest path"));
+    EXPECT_FALSE(Contains(Report(), "no path"));
+}
+
+// Of marks that are no path the report says what is wrong, and never that they are another
+// shortest path: on an exercise, two marks holding the same number.
+TEST_F(Practice, MarksThatAreNoPathAreToldWhy) {
+    Start({"S.", ".E"});
+    TPracticeWindow& w = Window();
+    w.difficulty->setCurrentIndex(static_cast<int>(Difficulty::Easy));
+    w.seed->setText(QStringLiteral("604444"));
+    Press(w.newExercise);
+    ASSERT_TRUE(form->practice().exercise().has_value());
+    while (!WaveDone) {
+        Perform("N");
+    }
+    ASSERT_EQ(Field[4][1], Field[4][2]);
+    for (const CellCoord c : {CellCoord{1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 1}}) {
+        PressCell(c.x, c.y);
+    }
+    Perform("H");
+    EXPECT_TRUE(StartsWith(Report(), "Path: 4 of 4 cells, 1 wrong."));
+    EXPECT_TRUE(Contains(Report(),
+                         "Your marks are no path: (4, 1) and (4, 2) both hold 5, and a "
+                         "path passes each number once."));
+    EXPECT_FALSE(Contains(Report(), "another shortest path"));
 }
 
 // A path with no cell between its ends (the end unreachable, next to the start or on it) is
@@ -301,6 +337,50 @@ TEST_F(Practice, MarksGoWhenTheRunMovesWithoutThem) {
     PressCell(3, 0);
     Perform("R");
     EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
+}
+
+// A report belongs to the run it graded: a step back, an opened field, a reset or a run that
+// moved on while the window was closed leave no report of a step that is not on the field.
+TEST_F(Practice, TheReportGoesWithTheRunItGraded) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("small.field"));
+    std::ofstream(file.toStdString(), std::ios::binary) << Lines({"2 1", "0 0 ", "0 0", "1 0"});
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"step back", [this] { TypeKey(Qt::Key_Z, Qt::ControlModifier); }},
+        {"open",
+         [this, &file] {
+             dialogs->openAnswer = file;
+             form->Open1->trigger();
+         }},
+        {"reset", [this] { Perform("R"); }},
+        {"closed",
+         [this] {
+             F2();
+             Perform("N");
+             F2();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({"S...", "....", "...E"});
+        Perform("N");
+        PressCell(1, 1);
+        Perform("N");
+        ASSERT_TRUE(StartsWith(Report(), "Step 1: 1 of 3 cells, 0 wrong."));
+        c.move();
+        EXPECT_EQ(Report(), "No answer graded yet.");
+        EXPECT_FALSE(Contains(form->daFieldBox->accessibleDescription(), "Practice: Step"));
+        if (form->practice().active()) {
+            F2();
+        }
+        if (!EditMode) {
+            Perform("E");
+        }
+    }
 }
 
 // The score of a run starts again with Reset and Open; the totals stay until Clear Score.
