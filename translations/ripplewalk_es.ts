@@ -695,7 +695,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+43"/>
+        <location filename="../ui/mainlayout.cpp" line="+44"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -829,12 +829,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+76"/>
+        <location filename="../ui/practicewindow.cpp" line="+78"/>
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
@@ -976,7 +976,36 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Your marks are no path: no cell lies between the start and the end.</source>
+        <translation>Tus marcas no son un camino: no hay ninguna celda entre el inicio y el fin.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your marks are no path: %1 holds %2, but the cells between the start and the end hold 2 to %3.</source>
+        <extracomment>%1 is a marked cell, %2 its wave number, %3 the end&apos;s wave number less one.</extracomment>
+        <translation>Tus marcas no son un camino: %1 tiene %2, pero las celdas entre el inicio y el fin tienen de 2 a %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1 and %2 both hold %3, and a path passes each number once.</source>
+        <extracomment>%1 and %2 are two marked cells, %3 the wave number both hold.</extracomment>
+        <translation>Tus marcas no son un camino: %1 y %2 tienen ambas %3, y un camino pasa una sola vez por cada número.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your marks are no path: none of them holds %1, and a path passes every number from the start&apos;s 1 to the end&apos;s %2.</source>
+        <extracomment>%1 is a wave number no mark holds, %2 the end&apos;s wave number.</extracomment>
+        <translation>Tus marcas no son un camino: ninguna tiene %1, y un camino pasa por todos los números, desde el 1 del inicio hasta el %2 del fin.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1, holding %2, and %3, holding %4, are not neighbours.</source>
+        <extracomment>%1 is a cell and %2 its wave number, %3 the cell holding one less and %4 its number; either may be the start or the end.</extracomment>
+        <translation>Tus marcas no son un camino: %1, que tiene %2, y %3, que tiene %4, no son vecinas.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>This run</source>
         <translation>Esta ejecución</translation>
     </message>
@@ -1269,7 +1298,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Solo &amp;texto</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Los pasos se explican en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
@@ -1298,12 +1327,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+213"/>
+        <location filename="../ui/practicewindow.cpp" line="+265"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Next &amp;Exercise</source>
         <translation>Siguiente &amp;ejercicio</translation>
     </message>
@@ -1333,7 +1362,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-381"/>
+        <location line="-447"/>
         <source>Easy</source>
         <translation>Fácil</translation>
     </message>
@@ -1348,7 +1377,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Difícil</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>
@@ -1381,7 +1410,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-366"/>
+        <location filename="../ui/windowtexts.cpp" line="-406"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En modo de edición, arrastra con Editar paredes para pintar paredes (o, desde una pared, para borrarlas);</translation>
     </message>

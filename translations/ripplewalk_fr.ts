@@ -696,7 +696,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+43"/>
+        <location filename="../ui/mainlayout.cpp" line="+44"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -830,12 +830,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+76"/>
+        <location filename="../ui/practicewindow.cpp" line="+78"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -977,7 +977,36 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Your marks are no path: no cell lies between the start and the end.</source>
+        <translation>Vos marques ne forment pas un chemin&#xa0;: aucune case ne se trouve entre le départ et l&apos;arrivée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your marks are no path: %1 holds %2, but the cells between the start and the end hold 2 to %3.</source>
+        <extracomment>%1 is a marked cell, %2 its wave number, %3 the end&apos;s wave number less one.</extracomment>
+        <translation>Vos marques ne forment pas un chemin&#xa0;: %1 contient %2, mais les cases entre le départ et l&apos;arrivée contiennent les numéros 2 à %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1 and %2 both hold %3, and a path passes each number once.</source>
+        <extracomment>%1 and %2 are two marked cells, %3 the wave number both hold.</extracomment>
+        <translation>Vos marques ne forment pas un chemin&#xa0;: %1 et %2 contiennent toutes deux %3, et un chemin passe une seule fois par chaque numéro.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your marks are no path: none of them holds %1, and a path passes every number from the start&apos;s 1 to the end&apos;s %2.</source>
+        <extracomment>%1 is a wave number no mark holds, %2 the end&apos;s wave number.</extracomment>
+        <translation>Vos marques ne forment pas un chemin&#xa0;: aucune ne contient %1, et un chemin passe par tous les numéros, du 1 du départ au %2 de l&apos;arrivée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1, holding %2, and %3, holding %4, are not neighbours.</source>
+        <extracomment>%1 is a cell and %2 its wave number, %3 the cell holding one less and %4 its number; either may be the start or the end.</extracomment>
+        <translation>Vos marques ne forment pas un chemin&#xa0;: %1, qui contient %2, et %3, qui contient %4, ne sont pas voisines.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>This run</source>
         <translation>Cette partie</translation>
     </message>
@@ -1270,7 +1299,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>&amp;Texte seul</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Les étapes sont racontées en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
@@ -1299,12 +1328,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+213"/>
+        <location filename="../ui/practicewindow.cpp" line="+265"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Next &amp;Exercise</source>
         <translation>&amp;Exercice suivant</translation>
     </message>
@@ -1334,7 +1363,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-381"/>
+        <location line="-447"/>
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
@@ -1349,7 +1378,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Difficile</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
@@ -1382,7 +1411,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-366"/>
+        <location filename="../ui/windowtexts.cpp" line="-406"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer)&#xa0;;</translation>
     </message>

@@ -693,7 +693,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+43"/>
+        <location filename="../ui/mainlayout.cpp" line="+44"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -827,12 +827,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+76"/>
+        <location filename="../ui/practicewindow.cpp" line="+78"/>
         <source>Practice</source>
         <translation>Тренировка</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
@@ -974,7 +974,36 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Your marks are no path: no cell lies between the start and the end.</source>
+        <translation>Ваши отметки — не путь: между стартом и финишем нет ни одной клетки.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your marks are no path: %1 holds %2, but the cells between the start and the end hold 2 to %3.</source>
+        <extracomment>%1 is a marked cell, %2 its wave number, %3 the end&apos;s wave number less one.</extracomment>
+        <translation>Ваши отметки — не путь: у %1 номер %2, а у клеток между стартом и финишем номера от 2 до %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1 and %2 both hold %3, and a path passes each number once.</source>
+        <extracomment>%1 and %2 are two marked cells, %3 the wave number both hold.</extracomment>
+        <translation>Ваши отметки — не путь: у %1 и %2 один и тот же номер %3, а путь проходит каждый номер один раз.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your marks are no path: none of them holds %1, and a path passes every number from the start&apos;s 1 to the end&apos;s %2.</source>
+        <extracomment>%1 is a wave number no mark holds, %2 the end&apos;s wave number.</extracomment>
+        <translation>Ваши отметки — не путь: ни у одной из них нет номера %1, а путь проходит все номера от 1 у старта до %2 у финиша.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1, holding %2, and %3, holding %4, are not neighbours.</source>
+        <extracomment>%1 is a cell and %2 its wave number, %3 the cell holding one less and %4 its number; either may be the start or the end.</extracomment>
+        <translation>Ваши отметки — не путь: %1 с номером %2 и %3 с номером %4 — не соседи.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>This run</source>
         <translation>Этот прогон</translation>
     </message>
@@ -1267,7 +1296,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>&amp;Только пояснения</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Шаги описываются в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
@@ -1296,12 +1325,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+213"/>
+        <location filename="../ui/practicewindow.cpp" line="+265"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Next &amp;Exercise</source>
         <translation>Следующее &amp;задание</translation>
     </message>
@@ -1331,7 +1360,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-381"/>
+        <location line="-447"/>
         <source>Easy</source>
         <translation>Лёгкий</translation>
     </message>
@@ -1346,7 +1375,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Сложный</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>
@@ -1379,7 +1408,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-366"/>
+        <location filename="../ui/windowtexts.cpp" line="-406"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>

@@ -705,7 +705,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+43"/>
+        <location filename="../ui/mainlayout.cpp" line="+44"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -839,12 +839,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+76"/>
+        <location filename="../ui/practicewindow.cpp" line="+78"/>
         <source>Practice</source>
         <translation>练习</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>Question</source>
         <translation>问题</translation>
     </message>
@@ -986,7 +986,36 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Your marks are no path: no cell lies between the start and the end.</source>
+        <translation>你的标记不是一条路径：起点和终点之间没有格子。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your marks are no path: %1 holds %2, but the cells between the start and the end hold 2 to %3.</source>
+        <extracomment>%1 is a marked cell, %2 its wave number, %3 the end&apos;s wave number less one.</extracomment>
+        <translation>你的标记不是一条路径：%1 的值为 %2，但起点和终点之间的格子的值是 2 到 %3。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1 and %2 both hold %3, and a path passes each number once.</source>
+        <extracomment>%1 and %2 are two marked cells, %3 the wave number both hold.</extracomment>
+        <translation>你的标记不是一条路径：%1 和 %2 的值都是 %3，而路径对每个值只经过一次。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your marks are no path: none of them holds %1, and a path passes every number from the start&apos;s 1 to the end&apos;s %2.</source>
+        <extracomment>%1 is a wave number no mark holds, %2 the end&apos;s wave number.</extracomment>
+        <translation>你的标记不是一条路径：没有一个标记的值为 %1，而路径要经过从起点的 1 到终点的 %2 的每一个值。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Your marks are no path: %1, holding %2, and %3, holding %4, are not neighbours.</source>
+        <extracomment>%1 is a cell and %2 its wave number, %3 the cell holding one less and %4 its number; either may be the start or the end.</extracomment>
+        <translation>你的标记不是一条路径：值为 %2 的 %1 和值为 %4 的 %3 不相邻。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>This run</source>
         <translation>本次运行</translation>
     </message>
@@ -1279,7 +1308,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>仅文字(&amp;W)</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>步骤在查看模式下讲解：请按“切换编辑模式”继续。</translation>
     </message>
@@ -1308,12 +1337,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+213"/>
+        <location filename="../ui/practicewindow.cpp" line="+265"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+92"/>
         <source>Next &amp;Exercise</source>
         <translation>下一题(&amp;E)</translation>
     </message>
@@ -1343,7 +1372,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-381"/>
+        <location line="-447"/>
         <source>Easy</source>
         <translation>简单</translation>
     </message>
@@ -1358,7 +1387,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>困难</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+80"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
@@ -1391,7 +1420,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-366"/>
+        <location filename="../ui/windowtexts.cpp" line="-406"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
