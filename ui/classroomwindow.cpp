@@ -559,17 +559,19 @@ void TClassroom::refreshTexts() {
         return;
     }
     TClassroomWindow& w = *window_;
+    // The rings on the field pick out the step the texts tell, never another. The field is
+    // drawn first, at once, while no text waits to be laid out with it.
+    auto [taken, numbered] = StepCells();
+    const QString queue = QueueText(taken, numbered);
+    w.field->setStepCells(taken, std::move(numbered));
+    repaintField();
     SetShownText(w.stepLine, StepLineText());
     if (!notice_.isEmpty() && !(noticeFor_ == CurrentRunState())) {
         notice_.clear();
     }
     SetShownText(w.notice, notice_);
     w.notice->setVisible(!notice_.isEmpty());
-    auto [taken, numbered] = StepCells();
-    w.queueList->setText(QueueText(taken, numbered));
-    // The rings on the field pick out the step the texts tell, never another.
-    w.field->setStepCells(taken, std::move(numbered));
-    repaintField();
+    w.queueList->setText(queue);
     const int32_t now = EditMode ? -1 : CurrentRecordedStep();
     SetShownText(w.words, now < 0 ? QString() : StepWords(RecordedStep(now)));
     w.keepWordsWhole();
