@@ -189,8 +189,8 @@ TEST_F(VectorText, EveryTextOfADrawingShowsInItsPicture) {
             const qreal x = found.captured(2).toDouble();
             const qreal y = found.captured(3).toDouble();
             const qreal size = found.captured(4).toDouble();
-            const QRectF box(x - 2, y - 1.2 * size, size * found.captured(5).size() + 4,
-                             1.6 * size);
+            const QRectF box(x - 2, y - 1.2 * size,
+                             size * static_cast<qreal>(found.captured(5).size()) + 4, 1.6 * size);
             texts.push_back({QColor(found.captured(1)).rgb(),
                              QRectF(box.topLeft() * Scale, box.size() * Scale).toAlignedRect() &
                                  QRect(QPoint(0, 0), FieldViewSize * Scale),
