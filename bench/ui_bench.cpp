@@ -366,10 +366,10 @@ bool OpenClassroom(TmainForm& form) {
 }
 
 struct ClassroomSteps {
-    std::vector<double> step;           // the handler, both windows' repaints included
+    // The handler, both windows' repaints and the Classroom window's texts included.
+    std::vector<double> step;
     std::vector<double> classroomArea;  // share of the Classroom field repainted
-    std::vector<double> texts;          // the Classroom window's texts brought up to date
-    // The same and the event loop run until the queue list has been laid out and painted.
+    // The event loop run after it until the queue list has been laid out and painted.
     std::vector<double> textsShown;
 };
 
@@ -392,14 +392,11 @@ ClassroomSteps MeasureClassroomSteps(TmainForm& form, int waves) {
             const Clock::time_point start = Clock::now();
             form.runHandler([&] { form.btnNextStepClick(); });
             const Clock::time_point stepped = Clock::now();
-            classroom.refreshTexts();
-            const Clock::time_point told = Clock::now();
             ProcessUntilPainted(list);
             const Clock::time_point shown = Clock::now();
             ProcessUntilPainted(strip);
             if (step >= steps / 4 && step < steps * 3 / 4) {
                 times.step.push_back(Milliseconds(stepped - start));
-                times.texts.push_back(Milliseconds(told - stepped));
                 times.textsShown.push_back(Milliseconds(shown - stepped));
                 times.classroomArea.push_back(static_cast<double>(area.pixels) / viewPixels);
             }
@@ -905,15 +902,12 @@ void ReportClassroom(TmainForm& form, bool alone, int pairs) {
     std::printf("With the Classroom window open, %s, 1920 x 1080 (%d ticks)\n",
                 fullSize ? "maximised or sized to" : "NOT", run.ticks);
     ReportBeside(run, "one tick: step + both fields' repaints: median");
-    Row("Next Step: step + both fields' repaints: median", Format("%.4f ms", Median(steps.step)),
-        "< 1 ms", Median(steps.step) < 1.0);
+    Row("Next Step: step + both fields' repaints + texts: median",
+        Format("%.4f ms", Median(steps.step)), "< 1 ms", Median(steps.step) < 1.0);
     Row("  90th percentile", Format("%.4f ms", Quantile(steps.step, 0.9)));
     Row("  share of the Classroom field repainted: median",
         Format("%.2f %%", 100 * Median(steps.classroomArea)));
-    Row("Classroom texts brought up to date (coalesced in a run): median",
-        Format("%.3f ms", Median(steps.texts)));
-    Row("  90th percentile", Format("%.3f ms", Quantile(steps.texts, 0.9)));
-    Row("  the same, until the queue list is laid out and painted: median",
+    Row("then until the queue list is laid out and painted: median",
         Format("%.3f ms", Median(steps.textsShown)));
     Row("  90th percentile", Format("%.3f ms", Quantile(steps.textsShown, 0.9)));
 }

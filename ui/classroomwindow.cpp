@@ -303,6 +303,9 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : QWidget(parent, Qt::Window
     auto* panel = new QVBoxLayout;
     stepLine = MakeText(this, "stepLine");
     panel->addWidget(stepLine);
+    notice = MakeText(this, "notice");
+    notice->hide();
+    panel->addWidget(notice);
     legend = new QWidget(this);
     legend->setObjectName(QStringLiteral("legend"));
     auto* legendGrid = new QGridLayout(legend);
@@ -389,6 +392,7 @@ void TClassroomWindow::fitTexts() {
     large.setPixelSize(pixels * 4 / 3);
     large.setBold(true);
     stepLine->setFont(large);
+    notice->setFont(large);
     // The words under the field keep three lines' room, so that a longer step does not shrink
     // the field and make it draw itself again from scratch.
     words->setFixedHeight(QFontMetrics(text).lineSpacing() * 3 + 4);
@@ -403,8 +407,8 @@ void TClassroomWindow::fitTexts() {
     }
     // The panel beside the field: wide enough for the step line in a few lines.
     const int panelWidth = std::clamp(pixels * 22, 260, std::max(260, width() / 3));
-    for (QWidget* w : {static_cast<QWidget*>(stepLine), legend, static_cast<QWidget*>(queueArea_),
-                       static_cast<QWidget*>(keys)}) {
+    for (QWidget* w : {static_cast<QWidget*>(stepLine), static_cast<QWidget*>(notice), legend,
+                       static_cast<QWidget*>(queueArea_), static_cast<QWidget*>(keys)}) {
         w->setFixedWidth(panelWidth);
     }
     // The panel's width changed: the words are measured again once the layout has placed them.
@@ -457,8 +461,12 @@ void TClassroom::open() {
         connect(w.endAction, &QAction::triggered, this, [this] { commands_.toEnd(); });
         connect(w.field, &TClassroomView::cursorMoved, this, [this] {
             TClassroomWindow& w = *window_;
-            w.field->setAccessibleDescription(Tr(Text::Cursor).arg(w.field->cursorText()) +
-                                              QLatin1Char(' ') + w.stepLine->text());
+            QString said =
+                Tr(Text::Cursor).arg(w.field->cursorText()) + QLatin1Char(' ') + w.stepLine->text();
+            if (!w.notice->text().isEmpty()) {
+                said += QLatin1Char(' ') + w.notice->text();
+            }
+            w.field->setAccessibleDescription(said);
             if (w.field->hasFocus()) {
                 QAccessibleEvent changed(w.field, QAccessible::DescriptionChanged);
                 QAccessible::updateAccessibility(&changed);
@@ -505,20 +513,45 @@ void TClassroom::repaintField() {
     if (!active_) {
         return;
     }
-    auto [taken, numbered] = StepCells();
+    // The rings stay on the step the texts tell until the texts move on with them.
     TClassroomView& view = *window_->field;
-    view.setStepCells(taken, std::move(numbered));
     view.setTreeShown(mainView_.treeShown() && !EditMode);
     view.repaintChanges();
 }
 
-void TClassroom::follow() {
+void TClassroom::follow(int stepIntervalMs) {
     if (!active_) {
         return;
     }
-    // The field follows every step; the texts are scheduled.
-    repaintField();
-    ScheduleTexts(pending_);
+    // The field follows every step; the texts and the rings with them, in a fast run, soon.
+    if (TextsDueNow(pending_, stepIntervalMs)) {
+        refreshTexts();
+    } else {
+        repaintField();
+    }
+}
+
+TClassroom::RunState TClassroom::CurrentRunState() {
+    return RunState{
+        .width = FieldWidth,
+        .height = FieldHeight,
+        .cells = Field.cells,
+        .start = StartPoint,
+        .end = EndPoint,
+        .step = EditMode ? -1 : CurrentRecordedStep(),
+        .editMode = EditMode,
+        .pathShown = PathShown,
+    };
+}
+
+void TClassroom::tell(const QString& notice) {
+    notice_ = notice;
+    noticeFor_ = CurrentRunState();
+    // While the box is up the handler has not ended: the texts are brought up to date now.
+    if (active_) {
+        pending_.stop();
+        refreshTexts();
+    }
 }
 
 void TClassroom::refreshTexts() {
@@ -526,9 +559,19 @@ void TClassroom::refreshTexts() {
         return;
     }
     TClassroomWindow& w = *window_;
+    // The rings on the field pick out the step the texts tell, never another. The field is
+    // drawn first, at once, while no text waits to be laid out with it.
+    auto [taken, numbered] = StepCells();
+    const QString queue = QueueText(taken, numbered);
+    w.field->setStepCells(taken, std::move(numbered));
+    repaintField();
     SetShownText(w.stepLine, StepLineText());
-    const auto [taken, numbered] = StepCells();
-    w.queueList->setText(QueueText(taken, numbered));
+    if (!notice_.isEmpty() && !(noticeFor_ == CurrentRunState())) {
+        notice_.clear();
+    }
+    SetShownText(w.notice, notice_);
+    w.notice->setVisible(!notice_.isEmpty());
+    w.queueList->setText(queue);
     const int32_t now = EditMode ? -1 : CurrentRecordedStep();
     SetShownText(w.words, now < 0 ? QString() : StepWords(RecordedStep(now)));
     w.keepWordsWhole();

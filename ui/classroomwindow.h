@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "cellcoord.h"
 
 class QAction;
 class QLabel;
@@ -25,6 +30,8 @@ class TClassroomWindow : public QWidget {
 
     TClassroomView* field;
     QLabel* stepLine;
+    // What the main window's message box says of the run, while the run stands as it did.
+    QLabel* notice;
     QLabel* queueList;
     QLabel* words;
     QWidget* legend;
@@ -69,7 +76,8 @@ struct ClassroomCommands {
 
 // The Classroom window's behaviour: F5 opens and closes it in either mode; it follows the
 // field after every repaint of the main window's field and after every handler, its texts at
-// most every few frames during a timed run; its size, state and screen are remembered.
+// most every few frames during a fast timed run, and the rings on the last step's cells with
+// its texts; its size, state and screen are remembered.
 class TClassroom : public QObject {
     Q_OBJECT
   public:
@@ -83,10 +91,13 @@ class TClassroom : public QObject {
     TClassroomWindow* window() const { return window_.get(); }
     // Where the main window repaints its field: the same change shows here at once.
     void repaintField();
-    // After every handler: the field at once, the texts soon.
-    void follow();
-    // Shows the texts as the run stands now.
+    // After every handler, with the timer's interval: the field at once, and the texts and
+    // the rings with them at once or, in a fast timed run, soon.
+    void follow(int stepIntervalMs);
+    // Shows the texts and the rings as the run stands now.
     void refreshTexts();
+    // A notice the main window shows in a box, said here too at once, until the run moves on.
+    void tell(const QString& notice);
     // Ctrl+C in the window: its field's picture, and the field as text.
     void copy() const;
 
@@ -101,4 +112,20 @@ class TClassroom : public QObject {
     std::unique_ptr<TClassroomWindow> window_;
     bool active_ = false;
     QTimer pending_;
+
+    // What a notice was told about: it holds while all of this stays.
+    struct RunState {
+        int32_t width = 0;
+        int32_t height = 0;
+        std::vector<int32_t> cells;
+        CellCoord start{-1, -1};
+        CellCoord end{-1, -1};
+        int32_t step = -1;
+        bool editMode = false;
+        bool pathShown = false;
+        bool operator==(const RunState&) const = default;
+    };
+    static RunState CurrentRunState();
+    QString notice_;
+    RunState noticeFor_;
 };

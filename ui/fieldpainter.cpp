@@ -21,14 +21,6 @@ constexpr int InkMargin = 2;
 // is simply emptied when it grows beyond that.
 constexpr std::size_t MostCachedNumbers = 4096;
 
-// Whether `canvas` draws into a vector file (an SVG picture, a PDF), where each filled cell is
-// better one shape than a ring and a fill.
-bool KeepsShapes(const QPainter& canvas) {
-    const QPaintEngine* engine = canvas.paintEngine();
-    return engine != nullptr &&
-           (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
-}
-
 // A ring `thickness` pixels wide along the inside of `outer`.
 void FillRing(QPainter& canvas, const QRect& outer, const QColor& colour, int thickness) {
     for (int i = 0; i < thickness; ++i) {
@@ -92,6 +84,12 @@ QPoint FieldLayout::centre(CellCoord cell) const {
 }
 
 FieldPainter::FieldPainter(const FieldLook& look) : look_(look) {}
+
+bool FieldPainter::KeepsShapes(const QPainter& canvas) {
+    const QPaintEngine* engine = canvas.paintEngine();
+    return engine != nullptr &&
+           (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
+}
 
 void FieldPainter::setStyle(const QFont& font, QColor face, QColor ink) {
     font_ = font;

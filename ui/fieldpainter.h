@@ -109,6 +109,11 @@ class FieldPainter {
   public:
     explicit FieldPainter(const FieldLook& look = WindowLook);
 
+    // Whether `canvas` draws into a vector file (an SVG picture, a PDF): each filled cell is
+    // better one shape than a ring and a fill there, and its text stays text that a search or
+    // a copy finds, so that text nobody sees is better left out.
+    static bool KeepsShapes(const QPainter& canvas);
+
     // The text font and the colours of the frame: `face` shows under cells without a fill,
     // `ink` draws the numbers.
     void setStyle(const QFont& font, QColor face, QColor ink);

@@ -417,8 +417,8 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
         // Practice, the Steps and the Classroom windows follow whatever the handler, finished
         // or ended by an error, left behind.
         practice_->follow();
-        steps_->follow();
-        classroom_->follow();
+        steps_->follow(Timer1->interval());
+        classroom_->follow(Timer1->interval());
     } catch (...) {
         // Only memory can run out here; the marks then stay until the next event.
     }
@@ -481,5 +481,7 @@ void TmainForm::ShowModalMessage(const QString& text) {
 }
 
 void TmainForm::ShowNotice(Notice notice) {
+    // Said in the Classroom window too, where the class may not see the main window.
+    classroom_->tell(NoticeWords(notice));
     ShowModalMessage(NoticeWords(notice));
 }

@@ -48,11 +48,16 @@ void SetShownText(QLabel* label, const QString& text) {
     QAccessible::updateAccessibility(&changed);
 }
 
-void ScheduleTexts(QTimer& pending) {
+bool TextsDueNow(QTimer& pending, int stepIntervalMs) {
     constexpr int RunningRefreshMs = 200;
-    if (!WaveRunning) {
-        pending.start(0);
-    } else if (!pending.isActive()) {
+    // Slower runs are told step by step: a refresh costs a few milliseconds at most.
+    constexpr int EveryStepFromMs = 50;
+    if (!WaveRunning || stepIntervalMs >= EveryStepFromMs) {
+        pending.stop();
+        return true;
+    }
+    if (!pending.isActive()) {
         pending.start(RunningRefreshMs);
     }
+    return false;
 }

@@ -37,6 +37,8 @@ QAction* MakeWindowKey(QWidget* window, const char* name, const QList<QKeySequen
 // Sets a label's text, and tells screen readers when it changed.
 void SetShownText(QLabel* label, const QString& text);
 
-// Starts `pending`, the refresh of a window's texts that follow the run: at once, unless a
-// timed run goes on; then at most five times a second, so that a run at 1 ms keeps its pace.
-void ScheduleTexts(QTimer& pending);
+// Whether a window's texts that follow the run are to be refreshed at once, after a handler
+// with the timer at `stepIntervalMs`: yes, unless a timed run goes on at under 50 ms a step;
+// then `pending`, the refresh, is started to come at most five times a second, so that a run at
+// 1 ms keeps its pace. Whatever a window shows of one step waits for it too.
+[[nodiscard]] bool TextsDueNow(QTimer& pending, int stepIntervalMs);

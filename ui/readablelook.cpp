@@ -344,10 +344,35 @@ void DrawEdges(QPainter& canvas, const FieldPainter& painter, const FieldLayout&
     canvas.restore();
 }
 
+// The cells the path's line joins: those of Path inside the field, when there are two or more.
+std::vector<CellCoord> DrawnPathCells() {
+    std::vector<CellCoord> cells;
+    if (!PathShown) {
+        return cells;
+    }
+    for (const CellCoord p : Path) {
+        if (areValidCoords(p.x, p.y)) {
+            cells.push_back(p);
+        }
+    }
+    if (cells.size() < 2) {
+        cells.clear();
+    }
+    return cells;
+}
+
 void DrawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout, int32_t x,
                 int32_t y, int32_t value) {
     if (!ShowsNumber(value) || !Painting.shown) {
         return;
+    }
+    // The path draws its cells' numbers again on a plate of their fill, which hides these
+    // wholly; a drawing that keeps its text as text holds each number only once.
+    if (!DrawsOnPixels(canvas)) {
+        const std::vector<CellCoord> path = DrawnPathCells();
+        if (std::find(path.begin(), path.end(), CellCoord{x, y}) != path.end()) {
+            return;
+        }
     }
     DrawText(canvas, layout, x, y, value, FillOf(painter, x, y, value), false);
 }
@@ -366,13 +391,8 @@ qreal CellSide(const FieldLayout& layout) {
 
 void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
               const PaintArea&) {
-    std::vector<CellCoord> cells;
-    for (const CellCoord p : Path) {
-        if (areValidCoords(p.x, p.y)) {
-            cells.push_back(p);
-        }
-    }
-    if (cells.size() < 2) {
+    const std::vector<CellCoord> cells = DrawnPathCells();
+    if (cells.empty()) {
         return;
     }
     canvas.save();

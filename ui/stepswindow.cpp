@@ -287,11 +287,13 @@ void TSteps::open() {
     window_->show();
 }
 
-void TSteps::follow() {
+void TSteps::follow(int stepIntervalMs) {
     if (!active_) {
         return;
     }
-    ScheduleTexts(pending_);
+    if (TextsDueNow(pending_, stepIntervalMs)) {
+        refresh();
+    }
 }
 
 void TSteps::refresh() {

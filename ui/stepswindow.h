@@ -82,8 +82,9 @@ class TSteps : public QObject {
     void toggle();
     // The window, once F4 has made it; null before.
     TStepsWindow* window() const { return window_.get(); }
-    // After every handler: the window shows the run as it now stands, soon.
-    void follow();
+    // After every handler, with the timer's interval: the window shows the run as it now
+    // stands, at once or, in a fast timed run, soon.
+    void follow(int stepIntervalMs);
     // Shows the run as it stands at once.
     void refresh();
 

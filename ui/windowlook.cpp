@@ -1,4 +1,8 @@
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <cmath>
 
 #include "field.h"
@@ -50,6 +54,139 @@ QRect NumberReach(const FieldPainter& painter, const FieldLayout& layout, int32_
                  QPoint(corner.x() + width + reach.right, corner.y() + reach.bottom));
 }
 
+// The index in Path of a cell that the path overlay draws (1 on), or 0 for none.
+std::size_t PathIndexOf(CellCoord cell) {
+    if (!PathShown) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < Path.size(); ++k) {
+        if (Path[k] == cell) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+// Whether nothing of the number of (x, y) can be seen in the finished picture: every pixel it
+// can touch lies outside the cells, on the numbers' own colour (a black wall, the black lines)
+// or under a fill drawn later. `pathIndex` is 0 for the number drawn with the cells, else the
+// index in Path of the overlay's cell whose number is drawn again over its fill.
+bool NumberUnseen(const FieldPainter& painter, const FieldLayout& layout, int32_t x, int32_t y,
+                  int32_t value, std::size_t pathIndex) {
+    const FieldColourTable& c = painter.colours();
+    const QRgb ink = painter.ink().rgb();
+    const QRect cells(QPoint(layout.columns.front(), layout.rows.front()),
+                      QPoint(layout.columns.back() - 1, layout.rows.back() - 1));
+    const QRect reach = NumberReach(painter, layout, x, y, value) & cells;
+    QRegion hidden;
+    // A fill drawn before the number hides it where it is of the ink's colour: its one-pixel
+    // outline in the line colour and the inside in its own.
+    const auto drawnBefore = [&](const QRect& r, QRgb fill) {
+        const QRect inside = r.adjusted(1, 1, -1, -1);
+        if (c.line == ink) {
+            hidden += QRegion(r).subtracted(inside);
+        }
+        if (fill == ink) {
+            hidden += inside;
+        }
+    };
+    if (c.line == ink) {
+        for (int32_t i = 0; i < FieldWidth; ++i) {
+            hidden += QRect(layout.columns[i], cells.top(), 1, cells.height()) & reach;
+        }
+        for (int32_t j = 0; j < FieldHeight; ++j) {
+            hidden += QRect(cells.left(), layout.rows[j], cells.width(), 1) & reach;
+        }
+    }
+    for (int32_t cx = 0; cx < FieldWidth; ++cx) {
+        if (layout.columns[cx + 1] <= reach.left() || layout.columns[cx] > reach.right()) {
+            continue;
+        }
+        for (int32_t cy = 0; cy < FieldHeight; ++cy) {
+            if (layout.rows[cy + 1] <= reach.top() || layout.rows[cy] > reach.bottom()) {
+                continue;
+            }
+            const QRect r = layout.cellRect(cx, cy);
+            const int32_t v = Field[cx][cy];
+            const CellCoord cell{cx, cy};
+            // The topmost of the fills the cells draw, as the painter orders them.
+            const QRgb fill = cell == EndPoint     ? c.end
+                              : cell == StartPoint ? c.start
+                              : v == -1            ? c.wall
+                                                   : c.numbered;
+            if (cell == EndPoint || cell == StartPoint || v == -1 || v > 0) {
+                const bool later = pathIndex == 0 && (cx > x || (cx == x && cy > y));
+                if (later) {
+                    hidden += r;
+                } else {
+                    drawnBefore(r, fill);
+                }
+            }
+        }
+    }
+    // The overlay's fills come after every cell, each one after those before it in Path.
+    if (PathShown) {
+        for (std::size_t k = 1; k < Path.size(); ++k) {
+            const CellCoord p = Path[k];
+            if (!areValidCoords(p.x, p.y)) {
+                continue;
+            }
+            const QRect r = layout.cellRect(p.x, p.y);
+            if (k > pathIndex) {
+                hidden += r;
+            } else {
+                drawnBefore(r, c.path);
+            }
+        }
+    }
+    const QRegion seen = QRegion(reach).subtracted(hidden);
+    if (seen.isEmpty()) {
+        return true;
+    }
+    if (seen == QRegion(reach)) {
+        return false;
+    }
+    // Partly hidden: whether any of the digits' own ink falls where it is seen. A viewer draws
+    // the digits' outlines at the font's size, unhinted; they are filled here at four times
+    // the size, as a fine print or a zoomed viewer shows them.
+    constexpr int Fine = 4;
+    const QRect around = NumberReach(painter, layout, x, y, value);
+    QPainterPath outline;
+    outline.addText(
+        QPointF(layout.textCorner(x, y)) + QPointF(0, QFontMetricsF(painter.font()).ascent()),
+        painter.font(), QString::number(value));
+    QImage mask(around.size() * Fine, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter digits(&mask);
+        digits.setRenderHint(QPainter::Antialiasing);
+        digits.scale(Fine, Fine);
+        digits.translate(-around.topLeft());
+        digits.fillPath(outline, Qt::black);
+    }
+    for (int my = 0; my < mask.height(); ++my) {
+        const uchar* line = mask.constScanLine(my);
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            if (line[mx] != 0 && seen.contains(around.topLeft() + QPoint(mx / Fine, my / Fine))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A cell's number. A drawing that keeps its text as text leaves out what nobody sees: the
+// number of a black wall, one that a later fill covers wholly, and the number of a path cell,
+// which the overlay draws again over its fill.
+void DrawCellNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                    int32_t x, int32_t y, int32_t value) {
+    if (FieldPainter::KeepsShapes(canvas) &&
+        (PathIndexOf(CellCoord{x, y}) != 0 || NumberUnseen(painter, layout, x, y, value, 0))) {
+        return;
+    }
+    DrawNumber(canvas, painter, layout, x, y, value);
+}
+
 QRect MostNumberReach(const FieldPainter& painter) {
     const FieldPainter::TextReach& reach = painter.textReach();
     const int widest = static_cast<int>(std::ceil(MostDigits * reach.advance));
@@ -68,7 +205,10 @@ void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
         const int32_t value = Field[p.x][p.y];
         if (area.reaches(painter.cellReach(layout, p.x, p.y, value))) {
             painter.fillCell(canvas, layout, p.x, p.y, painter.colours().path);
-            DrawNumber(canvas, painter, layout, p.x, p.y, value);
+            if (!FieldPainter::KeepsShapes(canvas) ||
+                !NumberUnseen(painter, layout, p.x, p.y, value, k)) {
+                DrawNumber(canvas, painter, layout, p.x, p.y, value);
+            }
         }
     }
 }
@@ -98,7 +238,7 @@ const FieldLook WindowLook{
     .colours = FieldColours,
     .margins = NoMargins,
     .drawEdges = nullptr,
-    .drawNumber = DrawNumber,
+    .drawNumber = DrawCellNumber,
     .numberReach = NumberReach,
     .mostNumberReach = MostNumberReach,
     .drawPath = DrawPath,

@@ -583,13 +583,28 @@ TEST_F(Answers, ExportWritesPngAndSvgAtTheirSizes) {
             // A drawing: the wall, the start, the end and the path cells are shapes, and the
             // numbers text.
             EXPECT_TRUE(bytes.startsWith("<?xml")) << bytes.left(100).toStdString();
-            // Every cell's number, then the path's over its red, the end cell left out.
-            EXPECT_EQ(bytes.count("<text"), 6 + 2);
-            EXPECT_TRUE(bytes.contains(">-1</text>"));
+            // Each number that shows, once: not the wall's, black on black, and the path's
+            // drawn over its red only.
+            EXPECT_EQ(bytes.count("<text"), 6 - 1);
+            EXPECT_FALSE(bytes.contains(">-1</text>"));
             EXPECT_TRUE(bytes.contains("viewBox=\"0 0 637 448\""));
             EXPECT_EQ(bytes.count("fill=\"#ff0000\""), 2);  // the path without its end
         }
     }
+    // The same in a PDF, whose text a reader finds: every number once, and no wall's.
+    const Outcome pdf =
+        RunProgram({"--export", "run.pdf", "--run", "small.txt"}, {}, folder.path());
+    ASSERT_TRUE(pdf.exited);
+    EXPECT_EQ(pdf.code, 0) << pdf.err.toStdString();
+    QProcess reader;
+    reader.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-raw"), folder.filePath(QStringLiteral("run.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    QStringList words = QString::fromUtf8(reader.readAllStandardOutput())
+                            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    words.sort();
+    EXPECT_EQ(words, (QStringList{"1", "2", "2", "3", "3"}));
 }
 
 // --classroom draws the readable look: its fills and no zeros on free cells, with the column and
@@ -631,7 +646,8 @@ TEST_F(Answers, ExportClassroomInEachFormat) {
     EXPECT_FALSE(svg.contains(">-1</text>"));
     const QByteArray run =
         exported({"--export", "run.svg", "--classroom", "--run", "small.txt"}, "run.svg");
-    EXPECT_EQ(run.count("<text"), 3 + 2 + 5 + 3);  // the labels, five numbers, three on the path
+    // The labels and five numbers, those on the path once, over its line.
+    EXPECT_EQ(run.count("<text"), 3 + 2 + 5);
 
     const QByteArray pdf =
         exported({"--export", "run.PDF", "--classroom", "--run", "small.txt"}, "run.PDF");

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "fieldview.h"
 #include "formfixture.h"
 #include "readablelook.h"
+#include "steptext.h"
 #include "waverecord.h"
 
 namespace {
@@ -91,6 +94,73 @@ class Classroom : public FormTest {
             }
         }
         return problems;
+    }
+    // The cells of the field that show `colour` somewhere inside them, as the platform holds it.
+    std::vector<CellCoord> CellsShowing(QRgb colour) const {
+        const QImage shown = ShownField();
+        const FieldLayout& l = Window().field->cellLayout();
+        const qreal ratio = shown.devicePixelRatio();
+        std::vector<CellCoord> cells;
+        for (int32_t x = 0; x < FieldWidth; ++x) {
+            for (int32_t y = 0; y < FieldHeight; ++y) {
+                const QRect r = l.cellRect(x, y);
+                if (CountPixels(shown, colour,
+                                QRect((QPointF(r.topLeft()) * ratio).toPoint(),
+                                      (QSizeF(r.size()) * ratio).toSize())) > 0) {
+                    cells.push_back({x, y});
+                }
+            }
+        }
+        return cells;
+    }
+    static std::string Plain(const QLabel* label) {
+        return label->text().replace(QChar(0xa0), u' ').toStdString();
+    }
+    // The step the step line tells, or -1 when it tells none.
+    int32_t ToldStep() const {
+        const std::string line = Plain(Window().stepLine);
+        return line.rfind("Step ", 0) == 0 ? std::stoi(line.substr(5)) : -1;
+    }
+    // "" when the rings, the queue list and the words all tell the step the step line tells.
+    std::string OneStepShown() const {
+        const int32_t told = ToldStep();
+        const WaveStepFacts step = RecordedStep(told);
+        std::vector<CellCoord> taken;
+        std::vector<CellCoord> numbered;
+        if (step.kind == WaveStepFacts::Kind::Seeding) {
+            numbered.push_back(step.cell);
+        } else if (step.kind == WaveStepFacts::Kind::Took) {
+            taken.push_back(step.cell);
+            for (const NeighbourFact& n : step.neighbours) {
+                if (n.found == NeighbourFound::Queued) {
+                    numbered.push_back(n.cell);
+                }
+            }
+        }
+        std::sort(numbered.begin(), numbered.end(), [](CellCoord a, CellCoord b) {
+            return std::pair(a.x, a.y) < std::pair(b.x, b.y);
+        });
+        std::string problems;
+        if (CellsShowing(TClassroomView::TakenColour) != taken) {
+            problems += " the ring of the cell taken;";
+        }
+        if (CellsShowing(TClassroomView::NumberedColour) != numbered) {
+            problems += " the rings of the cells numbered;";
+        }
+        const std::string list = Plain(Window().queueList);
+        if (!taken.empty() &&
+            list.find("taken " + CellWords(taken[0]).toStdString()) == std::string::npos) {
+            problems += " the queue list's cell taken;";
+        }
+        if (Window().queueList->text().count(QStringLiteral("#009e73")) !=
+            static_cast<qsizetype>(numbered.size())) {
+            problems += " the queue list's cells numbered;";
+        }
+        const QString words = told < 0 ? QString() : StepWords(step);
+        if (Window().words->text() != words) {
+            problems += " the words;";
+        }
+        return problems.empty() ? "" : "step " + std::to_string(told) + ":" + problems;
     }
 };
 
@@ -338,6 +408,77 @@ TEST_F(Classroom, StepLineQueueListAndWordsFollowTheRun) {
     EXPECT_EQ(text(Window().stepLine), "Step " + std::to_string(last) + " of " +
                                            std::to_string(last) +
                                            " · the queue is empty: the wave is done");
+}
+
+// At every moment of a timed run the window tells one step: the rings on the field, the step
+// line, the queue list and the words. At 100 ms that is each step as it is made; at 1 ms the
+// texts and the rings follow together, a few times a second.
+TEST_F(Classroom, RingsAndTextsTellOneStepDuringATimedRun) {
+    LoadField({"S.....", "......", "..##..", ".....E"});
+    Perform("E");
+    Open();
+    for (const int interval : {100, 1}) {
+        SCOPED_TRACE(interval);
+        form->spinInterval->setValue(interval);
+        Perform("P");
+        form->Timer1->stop();  // the test's own ticks only
+        for (int tick = 0; tick < 6; ++tick) {
+            Tick();
+            Settle();
+            EXPECT_EQ(OneStepShown(), "") << "tick " << tick;
+            if (interval == 100) {
+                EXPECT_EQ(ToldStep(), CurrentRecordedStep());
+            }
+        }
+        QTRY_COMPARE(ToldStep(), CurrentRecordedStep());
+        EXPECT_EQ(OneStepShown(), "");
+        Perform("PR");
+        Settle();
+    }
+}
+
+// A trace that finds no path says so here as well as in the main window's box: while the box
+// is up, and until the run moves on.
+TEST_F(Classroom, SaysThatNoValidPathExists) {
+    LoadField({"S.#..", "..#.E", "..#.."});
+    Perform("E");
+    Open();
+    // The visible lines of the window that say `text`.
+    const auto saying = [this](const std::string& text) {
+        std::vector<std::string> lines;
+        for (const QLabel* label : Window().findChildren<QLabel*>()) {
+            if (label->isVisible() && Plain(label).find(text) != std::string::npos) {
+                lines.push_back(label->objectName().toStdString());
+            }
+        }
+        return lines;
+    };
+    const std::string noPath = "No valid path exists!";
+    Perform("P");
+    while (!WaveDone) {
+        Tick();
+    }
+    Settle();
+    const std::string done = Plain(Window().stepLine);
+    EXPECT_NE(done.find("the wave is done"), std::string::npos) << done;
+    EXPECT_TRUE(saying(noPath).empty());
+
+    std::vector<std::string> withTheBox;
+    dialogs->whileMessageShown = [&] { withTheBox = saying(noPath); };
+    Perform("H");
+    ASSERT_EQ(dialogs->messages.size(), 1U);
+    EXPECT_EQ(dialogs->messages[0].text.toStdString(), noPath);
+    EXPECT_EQ(withTheBox.size(), 1U);
+    Settle();
+    // In a line of its own: the step line keeps its words.
+    EXPECT_EQ(saying(noPath), std::vector<std::string>{"notice"});
+    EXPECT_EQ(Plain(Window().stepLine), done);
+    EXPECT_NE(Window().field->accessibleDescription().indexOf(QString::fromStdString(noPath)), -1);
+
+    // Reset moves the run on: the notice goes.
+    Perform("R");
+    Settle();
+    EXPECT_TRUE(saying(noPath).empty());
 }
 
 // The queue list answers its heights from memory between changes of its text; each answer must

@@ -36,8 +36,14 @@ class FakeDialogs : public TModalDialogs {
     // Runs while a file dialog is "open", as the events underneath a real one would.
     std::function<void()> whileDialogOpen;
 
+    // Runs while a message box is "up", as the events underneath a real one would.
+    std::function<void()> whileMessageShown;
+
     void showMessage(QWidget*, const QString& caption, const QString& text) override {
         messages.push_back({caption, text, false});
+        if (whileMessageShown) {
+            whileMessageShown();
+        }
     }
     void showError(QWidget*, const QString& caption, const QString& text) override {
         messages.push_back({caption, text, true});

@@ -297,4 +297,38 @@ TEST_F(Steps, FollowsATimedRun) {
     EXPECT_EQ(Window().timeline->maximum(), CurrentRecordedStep());
 }
 
+// At the window's own pace of 100 ms each step is told as it is made: the lit lines and the
+// words are those of the step the field shows, never one behind.
+TEST_F(Steps, TellsEachStepOfARunAtOrdinaryPace) {
+    Start({"S....", ".###.", "....E"});
+    form->spinInterval->setValue(100);
+    Perform("P");
+    form->Timer1->stop();  // the test's own ticks only
+    // A step ends on the line that decided its last neighbour.
+    const auto lastLine = [](NeighbourFound found) {
+        switch (found) {
+            case NeighbourFound::Outside:
+                return CodeLine::SkipOutside;
+            case NeighbourFound::Wall:
+                return CodeLine::SkipWall;
+            case NeighbourFound::Numbered:
+                return CodeLine::SkipNumbered;
+            case NeighbourFound::Queued:
+                break;
+        }
+        return CodeLine::Queue;
+    };
+    for (int tick = 0; tick < 8; ++tick) {
+        Tick();
+        Settle();
+        SCOPED_TRACE(CurrentRecordedStep());
+        const WaveStepFacts step = RecordedStep(CurrentRecordedStep());
+        ASSERT_EQ(step.kind, WaveStepFacts::Kind::Took);
+        EXPECT_EQ(Words().toStdString(),
+                  StepWords(step, CellBreak::Never).replace(QChar(0xa0), u' ').toStdString());
+        EXPECT_EQ(Window().taken->text().toStdString(), CellWords(step.cell).toStdString());
+        EXPECT_EQ(Window().currentLine(), static_cast<int>(lastLine(step.neighbours.back().found)));
+    }
+}
+
 }  // namespace

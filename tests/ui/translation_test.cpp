@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <set>
 #include <utility>
 #include <vector>
@@ -69,7 +70,11 @@ void CollectTexts(const QWidget& top, std::vector<ShownText>& out) {
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
             add(*w, "text", b->text());
         } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            add(*w, "text", l->text());
+            // A rich text is read as it shows, without its markup.
+            const bool rich = l->textFormat() == Qt::RichText ||
+                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            add(*w, "text",
+                rich ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text());
         } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
             add(*w, "title", g->title());
         } else if (const auto* m = qobject_cast<const QMenu*>(w)) {
