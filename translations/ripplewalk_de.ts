@@ -1299,7 +1299,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Nur &amp;Text</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Die Schritte werden im Ansichtsmodus erklärt: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>

@@ -1298,7 +1298,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Solo &amp;texto</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Los pasos se explican en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>

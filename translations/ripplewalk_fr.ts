@@ -1299,7 +1299,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>&amp;Texte seul</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Les étapes sont racontées en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>

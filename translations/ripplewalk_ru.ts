@@ -1296,7 +1296,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>&amp;Только пояснения</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Шаги описываются в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>

@@ -1308,7 +1308,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>仅文字(&amp;W)</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>步骤在查看模式下讲解：请按“切换编辑模式”继续。</translation>
     </message>
