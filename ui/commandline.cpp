@@ -6,16 +6,23 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "appinfo.h"
+#include "export.h"
 #include "fieldpainter.h"
 #include "generate.h"
+#include "generatecommand.h"
+#include "headless.h"
 #include "language.h"
 #include "languages.h"
 #include "localetext.h"
+#include "program.h"
+#include "worksheet.h"
 
 namespace {
 
@@ -29,19 +36,6 @@ constexpr const char* QtOptionsWithValue[] = {
     "display", "geometry", "title", "icon", "name", "visual"};
 // And those that take none.
 constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
-
-const char* const WindowUsage = QT_TRANSLATE_NOOP("CommandLine", "ripplewalk [options] [FILE]");
-const char* const SolveUsage =
-    QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--json] [--steps] FILE");
-const char* const ExportUsage = QT_TRANSLATE_NOOP(
-    "CommandLine", "ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE");
-const char* const GenerateUsage = QT_TRANSLATE_NOOP(
-    "CommandLine",
-    "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
-const char* const WorksheetUsage =
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] "
-                      "[--seed S] [--paper a4|letter] [--title TEXT]");
 
 const char* const Examples = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -91,41 +85,115 @@ QCommandLineOption HiddenOption(const char* name, const QString& valueName = QSt
     return option;
 }
 
-struct SeriesOptions {
-    const QCommandLineOption& count;
-    const QCommandLineOption& difficulty;
-    const QCommandLineOption& seed;
+using Task = CommandLineRequest::Task;
+
+// A set of tasks, one bit each.
+using Tasks = uint8_t;
+constexpr Tasks Only(Task task) {
+    return static_cast<Tasks>(1U << static_cast<unsigned>(task));
+}
+constexpr Tasks AnyTask = 0;
+
+// One of the program's options, in the order the help lists them.
+struct Option {
+    QCommandLineOption option;
+    // The tasks it goes with; AnyTask: every one.
+    Tasks tasks = AnyTask;
+    // The refusal when it is given without one of them, "%1" standing for its name.
+    const char* onlyWith = nullptr;
+    // Whether a second time is refused: a second --run asks nothing more, but could be a slip
+    // for another option.
+    bool once = true;
+};
+
+// `text`, translated, with `value` for its %1 when it has one.
+QString Words(const char* text, const QString& value = QString()) {
+    const QString words = QCoreApplication::translate("CommandLine", text);
+    return words.contains(QLatin1String("%1")) ? words.arg(value) : words;
+}
+
+// The program's options as given, --title with two dashes told apart from X11's -title.
+class Given {
+  public:
+    Given(const QCommandLineParser& parser, QStringList ourTitles)
+        : parser_(parser), names_(parser.optionNames()), ourTitles_(std::move(ourTitles)) {}
+
+    // How many times the option `name` was given.
+    qsizetype times(const QString& name) const {
+        return name == QLatin1String("title") ? ourTitles_.size() : names_.count(name);
+    }
+    bool isSet(const QString& name) const {
+        return name == QLatin1String("title") ? !ourTitles_.isEmpty() : parser_.isSet(name);
+    }
+    bool isSet(const char* name) const { return isSet(QString::fromLatin1(name)); }
+    // The last value given.
+    QString value(const char* name) const {
+        return QLatin1String(name) == QLatin1String("title")
+                   ? ourTitles_.back()
+                   : parser_.value(QString::fromLatin1(name));
+    }
+
+  private:
+    const QCommandLineParser& parser_;
+    QStringList names_;
+    QStringList ourTitles_;
+};
+
+using Refuse = std::function<void(const QString&)>;
+
+// What a task does with a FILE.
+enum class FileUse : uint8_t { Opened, Needed, None };
+
+// A task: the option that asks for it, what it reads, its usage line and its runner. The
+// table of them decides which task a command line asks for (the first whose option is given),
+// what may be given with it, and the help's usage lines.
+struct TaskDeclaration {
+    Task task;
+    // Its option; nullptr for the window, which the command line asks for by asking for no
+    // other task.
+    const char* option;
+    const char* usage;
+    FileUse file;
+    // The refusal when a task before it in the table is asked for too, "%1" standing for that
+    // task's option.
+    const char* together;
+    // Two of its options that cannot be given together, and the refusal then.
+    std::array<const char*, 2> exclusive;
+    const char* exclusiveRefusal;
+    // Reads its options, once all that may be given with it are; what is wrong goes to refuse.
+    void (*read)(const Given& given, CommandLineRequest& request, const Refuse& refuse);
+    // Whether it is run in an application object for the words alone; a task that draws
+    // makes its own.
+    bool inWordsApplication;
+    int (*run)(int argc, char* argv[], const CommandLineRequest& request);
 };
 
 // The series of exercises that --generate and --worksheet make: its count, difficulty and
-// seed into `request`; what is wrong goes to `refuse`.
-void ReadSeriesOptions(const QCommandLineParser& parser, const SeriesOptions& options,
-                       CommandLineRequest& request,
-                       const std::function<void(const QString&)>& refuse) {
-    const auto& [count, difficulty, seed] = options;
-    if (parser.isSet(count)) {
+// seed.
+void ReadSeriesOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    if (given.isSet("count")) {
         bool whole = false;
-        const int n = parser.value(count).toInt(&whole);
+        const int n = given.value("count").toInt(&whole);
         if (!whole || n < 1 || n > MaxExerciseCount) {
             refuse(QCoreApplication::translate(
                        "CommandLine", "--count needs a whole number from 1 to %1, not '%2'.")
                        .arg(MaxExerciseCount)
-                       .arg(parser.value(count)));
+                       .arg(given.value("count")));
         }
         request.count = n;
     }
-    if (parser.isSet(difficulty)) {
-        const std::optional<Difficulty> d = DifficultyNamed(ToBytes(parser.value(difficulty)));
+    if (given.isSet("difficulty")) {
+        const std::optional<Difficulty> d = DifficultyNamed(ToBytes(given.value("difficulty")));
         if (!d) {
             refuse(QCoreApplication::translate("CommandLine",
                                                "--difficulty is easy, medium or hard, not '%1'.")
-                       .arg(parser.value(difficulty)));
+                       .arg(given.value("difficulty")));
         }
         request.difficulty = d.value_or(Difficulty::Easy);
     }
-    if (parser.isSet(seed)) {
+    if (given.isSet("seed")) {
         bool whole = false;
-        const QString text = parser.value(seed);
+        const QString text = given.value("seed");
         const qulonglong s = text.toULongLong(&whole);
         // Digits only: toULongLong would also take a sign, blanks or a 0x prefix.
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -150,26 +218,58 @@ void ReadSeriesOptions(const QCommandLineParser& parser, const SeriesOptions& op
     }
 }
 
-struct WorksheetOptions {
-    const QCommandLineOption& worksheet;
-    const QCommandLineOption& paper;
-    // The values of --title with two dashes, not those of X11's -title.
-    const QStringList& titles;
-};
+void ReadSolveOptions(const Given& given, CommandLineRequest& request, const Refuse&) {
+    request.json = given.isSet("json");
+    request.steps = given.isSet("steps");
+}
 
-// --worksheet's file, paper and title into `request`; what is wrong goes to `refuse`.
-void ReadWorksheetOptions(const QCommandLineParser& parser, const WorksheetOptions& options,
-                          CommandLineRequest& request,
-                          const std::function<void(const QString&)>& refuse) {
-    const auto& [worksheet, paper, titles] = options;
-    request.out = ToBytes(parser.value(worksheet));
+void ReadExportOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    request.out = ToBytes(given.value("export"));
+    if (PictureFormatOf(request.out) == PictureFormat::None) {
+        refuse(QCoreApplication::translate(
+                   "CommandLine", "--export writes a .png, an .svg or a .pdf file, not '%1'.")
+                   .arg(given.value("export")));
+    }
+    request.run = given.isSet("run");
+    request.classroom = given.isSet("classroom");
+    if (given.isSet("step")) {
+        bool whole = false;
+        const qlonglong n = given.value("step").toLongLong(&whole);
+        if (!whole || n < 0) {
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--step needs a whole number from 0 up, not '%1'.")
+                       .arg(given.value("step")));
+        }
+        request.step = n;
+    }
+    if (given.isSet("scale")) {
+        bool number = false;
+        request.scale = given.value("scale").toDouble(&number);
+        if (!number || !(request.scale >= 0.5 && request.scale <= 8)) {
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--scale needs a number from 0.5 to 8, not '%1'.")
+                       .arg(given.value("scale")));
+        }
+    }
+}
+
+void ReadGenerateOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    request.folder = ToBytes(given.value("generate"));
+    if (request.folder.empty()) {
+        refuse(QCoreApplication::translate("CommandLine", "--generate needs a folder."));
+    }
+    ReadSeriesOptions(given, request, refuse);
+}
+
+void ReadWorksheetOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    request.out = ToBytes(given.value("worksheet"));
     if (PictureFormatOf(request.out) != PictureFormat::Pdf) {
         refuse(
             QCoreApplication::translate("CommandLine", "--worksheet writes a .pdf file, not '%1'.")
-                .arg(parser.value(worksheet)));
+                .arg(given.value("worksheet")));
     }
-    if (parser.isSet(paper)) {
-        const QString name = parser.value(paper);
+    if (given.isSet("paper")) {
+        const QString name = given.value("paper");
         if (name == QLatin1String("letter")) {
             request.paper = CommandLineRequest::Paper::Letter;
         } else if (name != QLatin1String("a4")) {
@@ -177,33 +277,314 @@ void ReadWorksheetOptions(const QCommandLineParser& parser, const WorksheetOptio
                        .arg(name));
         }
     }
-    if (!titles.isEmpty()) {
-        request.title = ToBytes(titles.back());
+    if (given.isSet("title")) {
+        request.title = ToBytes(given.value("title"));
         if (request.title->empty()) {
             refuse(QCoreApplication::translate("CommandLine", "--title needs a text."));
         }
     }
+    ReadSeriesOptions(given, request, refuse);
 }
 
-}  // namespace
+void ReadNothing(const Given&, CommandLineRequest&, const Refuse&) {}
 
-PictureFormat PictureFormatOf(const std::string& name) {
-    const QString lower = FromBytes(name.c_str()).toLower();
-    if (lower.endsWith(QLatin1String(".png"))) {
-        return PictureFormat::Png;
-    }
-    if (lower.endsWith(QLatin1String(".svg"))) {
-        return PictureFormat::Svg;
-    }
-    if (lower.endsWith(QLatin1String(".pdf"))) {
-        return PictureFormat::Pdf;
-    }
-    return PictureFormat::None;
+int RunSolve(int, char*[], const CommandLineRequest& request) {
+    return SolveCommand(request);
 }
 
-namespace {
+int RunExport(int, char* argv[], const CommandLineRequest& request) {
+    return ExportPicture(argv[0], request);
+}
 
-// The languages --language takes, for its refusal: English and the translated ones.
+int RunGenerate(int, char*[], const CommandLineRequest& request) {
+    return WriteExerciseFiles(request);
+}
+
+int RunWorksheet(int, char* argv[], const CommandLineRequest& request) {
+    return WriteWorksheet(argv[0], request);
+}
+
+// In the order the command line chooses them: the first task whose option is given.
+const TaskDeclaration TaskTable[] = {
+    {Task::Window,
+     nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk [options] [FILE]"),
+     FileUse::Opened,
+     nullptr,
+     {},
+     nullptr,
+     &ReadNothing,
+     false,
+     &RunWindow},
+    {Task::Solve,
+     "solve",
+     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--json] [--steps] FILE"),
+     FileUse::Needed,
+     nullptr,
+     {},
+     nullptr,
+     &ReadSolveOptions,
+     true,
+     &RunSolve},
+    {Task::Export,
+     "export",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE"),
+     FileUse::Needed,
+     QT_TRANSLATE_NOOP("CommandLine", "--solve and --export cannot be used together."),
+     {"run", "step"},
+     QT_TRANSLATE_NOOP("CommandLine", "--run and --step cannot be used together."),
+     &ReadExportOptions,
+     false,
+     &RunExport},
+    {Task::Generate,
+     "generate",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]"),
+     FileUse::None,
+     QT_TRANSLATE_NOOP("CommandLine", "--generate cannot be used with --%1."),
+     {},
+     nullptr,
+     &ReadGenerateOptions,
+     true,
+     &RunGenerate},
+    {Task::Worksheet,
+     "worksheet",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] "
+                       "[--seed S] [--paper a4|letter] [--title TEXT]"),
+     FileUse::None,
+     QT_TRANSLATE_NOOP("CommandLine", "--worksheet cannot be used with --%1."),
+     {},
+     nullptr,
+     &ReadWorksheetOptions,
+     false,
+     &RunWorksheet},
+};
+
+const TaskDeclaration& DeclarationOf(Task task) {
+    for (const TaskDeclaration& declaration : TaskTable) {
+        if (declaration.task == task) {
+            return declaration;
+        }
+    }
+    return TaskTable[0];
+}
+
+// The tasks an option goes with, as a FILE's use: an option that goes with any task has none.
+std::optional<FileUse> FileUseOf(Tasks tasks) {
+    for (const TaskDeclaration& declaration : TaskTable) {
+        if ((tasks & Only(declaration.task)) != 0) {
+            return declaration.file;
+        }
+    }
+    return std::nullopt;
+}
+
+QCommandLineOption Described(const char* name, const QString& description,
+                             const QString& valueName = QString()) {
+    return {QString::fromLatin1(name), description, valueName};
+}
+
+// The program's options, translated, in the order the help lists them.
+std::vector<Option> ProgramOptions() {
+    const Tasks series = Only(Task::Generate) | Only(Task::Worksheet);
+    const char* const seriesOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --generate or --worksheet only.");
+    const char* const exportOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --export only.");
+    const char* const worksheetOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --worksheet only.");
+    std::vector<Option> options;
+    options.push_back({{{QStringLiteral("h"), QStringLiteral("help")},
+                        QCoreApplication::translate("CommandLine", "Show this help and exit.")},
+                       AnyTask,
+                       nullptr,
+                       false});
+    options.push_back({{{QStringLiteral("v"), QStringLiteral("version")},
+                        QCoreApplication::translate("CommandLine", "Show the version and exit.")},
+                       AnyTask,
+                       nullptr,
+                       false});
+    options.push_back({Described("solve", QCoreApplication::translate(
+                                              "CommandLine",
+                                              "Run the wave over FILE to its end without a window "
+                                              "and print the numbered field and the path.")),
+                       Only(Task::Solve)});
+    options.push_back(
+        {Described("json", QCoreApplication::translate(
+                               "CommandLine", "With --solve: print one JSON object instead.")),
+         Only(Task::Solve), QT_TRANSLATE_NOOP("CommandLine", "--json goes with --solve only.")});
+    options.push_back(
+        {Described("steps", QCoreApplication::translate(
+                                "CommandLine",
+                                "With --solve: tell every step of the wave and of the path "
+                                "in words, or add them to the JSON as \"steps\".")),
+         Only(Task::Solve), QT_TRANSLATE_NOOP("CommandLine", "--steps goes with --solve only.")});
+    options.push_back({Described("export",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "Draw the field of FILE as the window's field view does, "
+                                     "without a window, to OUT: a .png, .svg or .pdf file."),
+                                 QCoreApplication::translate("CommandLine", "OUT")),
+                       Only(Task::Export)});
+    options.push_back({Described("run", QCoreApplication::translate(
+                                            "CommandLine",
+                                            "With --export: run the wave to its end and trace "
+                                            "the path first.")),
+                       Only(Task::Export), exportOnly});
+    options.push_back(
+        {Described("step",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "With --export: show the field after the start and N wave steps, as "
+                       "N + 1 presses of Next Step leave it."),
+                   QCoreApplication::translate("CommandLine", "N")),
+         Only(Task::Export), exportOnly});
+    options.push_back({Described("scale",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 "
+                                     "pixels).")
+                                     .arg(FieldViewSize.width())
+                                     .arg(FieldViewSize.height()),
+                                 QCoreApplication::translate("CommandLine", "F")),
+                       Only(Task::Export), exportOnly});
+    options.push_back(
+        {Described("classroom", QCoreApplication::translate(
+                                    "CommandLine",
+                                    "With --export: draw the Classroom window's readable look: "
+                                    "large centred numbers, colours that survive grey print, "
+                                    "column and row numbers.")),
+         Only(Task::Export), exportOnly});
+    options.push_back({Described("generate",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "Write new exercise fields into the folder DIR, made from a "
+                                     "seed; the same options always write the same files."),
+                                 QCoreApplication::translate("CommandLine", "DIR")),
+                       Only(Task::Generate)});
+    options.push_back({Described("count",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "With --generate or --worksheet: how many fields, 1 to 1000 "
+                                     "(1 when not given)."),
+                                 QCoreApplication::translate("CommandLine", "N")),
+                       series, seriesOnly});
+    options.push_back({Described("difficulty",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "With --generate or --worksheet: easy (when not given), "
+                                     "medium or hard."),
+                                 QCoreApplication::translate("CommandLine", "D")),
+                       series, seriesOnly});
+    options.push_back(
+        {Described("seed",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "With --generate or --worksheet: the seed of the first field, a whole "
+                       "number from 0 to 18446744073709551615; the next fields take the next "
+                       "seeds. Drawn from the clock and printed when not given."),
+                   QCoreApplication::translate("CommandLine", "S")),
+         series, seriesOnly});
+    options.push_back({Described("worksheet",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "Write the exercises that --generate would make as a PDF for "
+                                     "a class to OUT.pdf: a task page for each, then an answer "
+                                     "page for each."),
+                                 QCoreApplication::translate("CommandLine", "OUT.pdf")),
+                       Only(Task::Worksheet)});
+    options.push_back({Described("paper",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "With --worksheet: the paper, a4 (when not given) or letter."),
+                                 QCoreApplication::translate("CommandLine", "P")),
+                       Only(Task::Worksheet), worksheetOnly});
+    options.push_back({Described("title",
+                                 QCoreApplication::translate(
+                                     "CommandLine", "With --worksheet: the title over every page."),
+                                 QCoreApplication::translate("CommandLine", "TEXT")),
+                       Only(Task::Worksheet), worksheetOnly});
+    options.push_back({Described(
+        "language",
+        QCoreApplication::translate("CommandLine",
+                                    "Show the program in the language CODE (such as de, fr or "
+                                    "zh_CN; en for English) instead of the desktop's."),
+        QCoreApplication::translate("CommandLine", "CODE"))});
+    return options;
+}
+
+// The help's usage lines, a line for each task in the table, laid out as the translation of
+// the five-line pattern lays them out.
+QString UsageLines() {
+    const QString pattern = QCoreApplication::translate(
+        "CommandLine", "Usage: %1\n       %2\n       %3\n       %4\n       %5\n");
+    const qsizetype first = pattern.indexOf(QLatin1String("%1"));
+    const qsizetype second = pattern.indexOf(QLatin1String("%2"));
+    const qsizetype last = pattern.indexOf(QLatin1String("%5"));
+    QStringList usages;
+    for (const TaskDeclaration& declaration : TaskTable) {
+        usages.append(QCoreApplication::translate("CommandLine", declaration.usage));
+    }
+    return pattern.left(first) + usages.join(pattern.mid(first + 2, second - first - 2)) +
+           pattern.mid(last + 2);
+}
+
+// What the command line asks of the program, refused if it does not go together: the tasks
+// asked for beside the one chosen, the options given without a task they go with, an option
+// given twice, and the chosen task's own rules. Told in the order the program has always told
+// the first: what the tasks that read a FILE refuse, an option given twice, what the tasks
+// that make their own refuse.
+void CheckCombination(const Given& given, const std::vector<Option>& options,
+                      const TaskDeclaration& chosen, const Refuse& refuse) {
+    for (const FileUse round : {FileUse::Needed, FileUse::None}) {
+        for (const TaskDeclaration& declaration : TaskTable) {
+            if (declaration.file == round && declaration.task != chosen.task &&
+                given.isSet(declaration.option)) {
+                refuse(Words(declaration.together, QLatin1String(chosen.option)));
+            }
+        }
+        for (const Option& option : options) {
+            const QString name = option.option.names().front();
+            if (option.onlyWith != nullptr && FileUseOf(option.tasks) == round &&
+                given.isSet(name) && (option.tasks & Only(chosen.task)) == 0) {
+                refuse(Words(option.onlyWith, name));
+            }
+        }
+        if (round != FileUse::Needed) {
+            continue;
+        }
+        for (const Option& option : options) {
+            const QString name = option.option.names().front();
+            if (option.once && given.times(name) > 1) {
+                refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
+                           .arg(name));
+            }
+        }
+    }
+}
+
+// The chosen task's own rules, then its options.
+void ReadTask(const Given& given, const QStringList& files, const TaskDeclaration& chosen,
+              CommandLineRequest& request, const Refuse& refuse) {
+    const auto [one, other] = chosen.exclusive;
+    if (one != nullptr && given.isSet(one) && given.isSet(other)) {
+        refuse(Words(chosen.exclusiveRefusal));
+    }
+    const QString option = QLatin1String(chosen.option);
+    if (chosen.file == FileUse::Needed && files.isEmpty()) {
+        refuse(QCoreApplication::translate("CommandLine", "--%1 needs a FILE.").arg(option));
+    }
+    if (chosen.file == FileUse::None && !files.isEmpty()) {
+        refuse(QCoreApplication::translate("CommandLine", "--%1 takes no FILE, but '%2' was given.")
+                   .arg(option, files.front()));
+    }
+    chosen.read(given, request, refuse);
+}
+
+// The program's languages for --language's refusal: English and the translated ones.
 QString LanguageChoices() {
     QStringList codes{QStringLiteral("en")};
     for (const char* code : TranslatedLanguages()) {
@@ -216,12 +597,11 @@ QString LanguageChoices() {
 // For each --title or -title among `arguments`, in order, whether it was spelled with two
 // dashes; read as the parser reads them: an option that takes a value takes the next argument
 // unless given as name=value, and after -- every argument is a file.
-std::vector<bool> TitleSpellings(const QStringList& arguments,
-                                 const std::vector<const QCommandLineOption*>& options) {
+std::vector<bool> TitleSpellings(const QStringList& arguments, const std::vector<Option>& options) {
     QStringList withValue;
-    for (const QCommandLineOption* option : options) {
-        if (!option->valueName().isEmpty()) {
-            withValue += option->names();
+    for (const Option& option : options) {
+        if (!option.option.valueName().isEmpty()) {
+            withValue += option.option.names();
         }
     }
     for (const char* name : QtOptionsWithValue) {
@@ -264,115 +644,14 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         "CommandLine",
         "Watch the wave algorithm find the shortest path on a grid.\n"
         "Qt's own options, such as -platform and -style, are accepted too."));
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("CommandLine", "Show this help and exit."));
-    const QCommandLineOption version(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("CommandLine", "Show the version and exit."));
-    const QCommandLineOption solve(
-        QStringLiteral("solve"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Run the wave over FILE to its end without a window and print the "
-            "numbered field and the path."));
-    const QCommandLineOption json(
-        QStringLiteral("json"),
-        QCoreApplication::translate("CommandLine", "With --solve: print one JSON object instead."));
-    const QCommandLineOption steps(
-        QStringLiteral("steps"),
-        QCoreApplication::translate("CommandLine",
-                                    "With --solve: tell every step of the wave and of the path "
-                                    "in words, or add them to the JSON as \"steps\"."));
-    const QCommandLineOption exportTo(
-        QStringLiteral("export"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Draw the field of FILE as the window's field view does, without a "
-            "window, to OUT: a .png, .svg or .pdf file."),
-        QCoreApplication::translate("CommandLine", "OUT"));
-    const QCommandLineOption run(
-        QStringLiteral("run"),
-        QCoreApplication::translate(
-            "CommandLine", "With --export: run the wave to its end and trace the path first."));
-    const QCommandLineOption step(
-        QStringLiteral("step"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "With --export: show the field after the start and N wave steps, as "
-            "N + 1 presses of Next Step leave it."),
-        QCoreApplication::translate("CommandLine", "N"));
-    const QCommandLineOption scale(
-        QStringLiteral("scale"),
-        QCoreApplication::translate(
-            "CommandLine", "With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 pixels).")
-            .arg(FieldViewSize.width())
-            .arg(FieldViewSize.height()),
-        QCoreApplication::translate("CommandLine", "F"));
-    const QCommandLineOption generate(
-        QString::fromLatin1("generate"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Write new exercise fields into the folder DIR, made from a seed; the "
-            "same options always write the same files."),
-        QCoreApplication::translate("CommandLine", "DIR"));
-    const QCommandLineOption count(
-        QString::fromLatin1("count"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given)."),
-        QCoreApplication::translate("CommandLine", "N"));
-    const QCommandLineOption difficulty(
-        QString::fromLatin1("difficulty"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "With --generate or --worksheet: easy (when not given), medium or hard."),
-        QCoreApplication::translate("CommandLine", "D"));
-    const QCommandLineOption seed(
-        QString::fromLatin1("seed"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "With --generate or --worksheet: the seed of the first field, a whole number from 0 to "
-            "18446744073709551615; the next fields take the next seeds. Drawn from "
-            "the clock and printed when not given."),
-        QCoreApplication::translate("CommandLine", "S"));
-    const QCommandLineOption classroom(
-        QStringLiteral("classroom"),
-        QCoreApplication::translate("CommandLine",
-                                    "With --export: draw the Classroom window's readable look: "
-                                    "large centred numbers, colours that survive grey print, "
-                                    "column and row numbers."));
-    const QCommandLineOption language(
-        QStringLiteral("language"),
-        QCoreApplication::translate("CommandLine",
-                                    "Show the program in the language CODE (such as de, fr or "
-                                    "zh_CN; en for English) instead of the desktop's."),
-        QCoreApplication::translate("CommandLine", "CODE"));
-    const QCommandLineOption worksheet(
-        QStringLiteral("worksheet"),
-        QCoreApplication::translate(
-            "CommandLine",
-            "Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a "
-            "task page for each, then an answer page for each."),
-        QCoreApplication::translate("CommandLine", "OUT.pdf"));
-    const QCommandLineOption paper(
-        QStringLiteral("paper"),
-        QCoreApplication::translate("CommandLine",
-                                    "With --worksheet: the paper, a4 (when not given) or letter."),
-        QCoreApplication::translate("CommandLine", "P"));
-    const QCommandLineOption title(
-        QStringLiteral("title"),
-        QCoreApplication::translate("CommandLine", "With --worksheet: the title over every page."),
-        QCoreApplication::translate("CommandLine", "TEXT"));
-    const std::vector<const QCommandLineOption*> options = {
-        &help,      &version,  &solve, &json,       &steps, &exportTo,  &run,   &step,  &scale,
-        &classroom, &generate, &count, &difficulty, &seed,  &worksheet, &paper, &title, &language};
-    for (const QCommandLineOption* option : options) {
-        parser.addOption(*option);
+    const std::vector<Option> options = ProgramOptions();
+    for (const Option& option : options) {
+        parser.addOption(option.option);
     }
+    const QString title = QStringLiteral("title");
     for (const char* name : QtOptionsWithValue) {
         // The worksheet's --title has the name of X11's -title, which the spelling tells apart.
-        if (QLatin1String(name) != title.names().front()) {
+        if (QLatin1String(name) != title) {
             parser.addOption(
                 HiddenOption(name, QCoreApplication::translate("CommandLine", "value")));
         }
@@ -402,31 +681,26 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
                                                                                       : qtTitles)
             .append(titles[i]);
     }
-    const bool titleOfOurs = !ourTitles.isEmpty();
-    CommandLineRequest request;
-    if (parser.isSet(solve)) {
-        request.task = CommandLineRequest::Task::Solve;
-    } else if (parser.isSet(exportTo)) {
-        request.task = CommandLineRequest::Task::Export;
-    } else if (parser.isSet(generate)) {
-        request.task = CommandLineRequest::Task::Generate;
-    } else if (parser.isSet(worksheet)) {
-        request.task = CommandLineRequest::Task::Worksheet;
+    const Given given(parser, ourTitles);
+    const TaskDeclaration* chosen = &TaskTable[0];
+    for (const TaskDeclaration& declaration : TaskTable) {
+        if (declaration.option != nullptr && given.isSet(declaration.option)) {
+            chosen = &declaration;
+            break;
+        }
     }
-    const bool generating = request.task == CommandLineRequest::Task::Generate;
-    const bool sheeting = request.task == CommandLineRequest::Task::Worksheet;
-    const bool solving = request.task == CommandLineRequest::Task::Solve;
-    const bool exporting = request.task == CommandLineRequest::Task::Export;
-    const auto refuse = [&problem](const QString& text) {
+    CommandLineRequest request;
+    request.task = chosen->task;
+    const Refuse refuse = [&problem](const QString& text) {
         if (problem.isEmpty()) {
             problem = text;
         }
     };
     // Help and the version answer any command line that Qt's parser accepts.
-    const bool answered = parser.isSet(help) || parser.isSet(version);
+    const bool answered = given.isSet("help") || given.isSet("version");
     // Taken first, so that help and a refusal are told in the language chosen.
-    if (parser.isSet(language)) {
-        const QString code = parser.value(language);
+    if (given.isSet("language")) {
+        const QString code = given.value("language");
         if (IsEnglish(code) || !TranslationFor({code}).isEmpty()) {
             request.language = ToBytes(code);
         } else if (!answered) {
@@ -442,129 +716,19 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
                        .arg(files.size())
                        .arg(files.join(QCoreApplication::translate("CommandLine", "', '"))));
         }
-        if (parser.isSet(solve) && parser.isSet(exportTo)) {
-            refuse(QCoreApplication::translate("CommandLine",
-                                               "--solve and --export cannot be used together."));
-        }
-        if (parser.isSet(json) && !solving) {
-            refuse(QCoreApplication::translate("CommandLine", "--json goes with --solve only."));
-        }
-        if (parser.isSet(steps) && !solving) {
-            refuse(QCoreApplication::translate("CommandLine", "--steps goes with --solve only."));
-        }
-        for (const QCommandLineOption* option : {&run, &step, &scale, &classroom}) {
-            if (parser.isSet(*option) && !exporting) {
-                refuse(QCoreApplication::translate("CommandLine", "--%1 goes with --export only.")
-                           .arg(option->names().front()));
-            }
-        }
-        // Each option once: a second --run asks nothing more, but could be a slip for another.
-        const QStringList given = parser.optionNames();
-        for (const QCommandLineOption* option :
-             {&solve, &json, &steps, &exportTo, &run, &step, &scale, &classroom, &generate, &count,
-              &difficulty, &seed, &worksheet, &paper, &title, &language}) {
-            const qsizetype times =
-                option == &title ? ourTitles.size() : given.count(option->names().front());
-            if (times > 1) {
-                refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
-                           .arg(option->names().front()));
-            }
-        }
-        if (parser.isSet(generate) && (parser.isSet(solve) || parser.isSet(exportTo))) {
-            refuse(
-                QCoreApplication::translate("CommandLine", "--generate cannot be used with --%1.")
-                    .arg(QLatin1String(parser.isSet(solve) ? "solve" : "export")));
-        }
-        if (parser.isSet(worksheet) &&
-            (parser.isSet(solve) || parser.isSet(exportTo) || parser.isSet(generate))) {
-            refuse(
-                QCoreApplication::translate("CommandLine", "--worksheet cannot be used with --%1.")
-                    .arg(QLatin1String(parser.isSet(solve)      ? "solve"
-                                       : parser.isSet(exportTo) ? "export"
-                                                                : "generate")));
-        }
-        for (const QCommandLineOption* option : {&count, &difficulty, &seed}) {
-            if (parser.isSet(*option) && !generating && !sheeting) {
-                refuse(QCoreApplication::translate("CommandLine",
-                                                   "--%1 goes with --generate or --worksheet only.")
-                           .arg(option->names().front()));
-            }
-        }
-        for (const QCommandLineOption* option : {&paper, &title}) {
-            if (parser.isSet(*option) && !sheeting && (option != &title || titleOfOurs)) {
-                refuse(
-                    QCoreApplication::translate("CommandLine", "--%1 goes with --worksheet only.")
-                        .arg(option->names().front()));
-            }
-        }
-        if ((generating || sheeting) && !files.isEmpty()) {
-            refuse(QCoreApplication::translate("CommandLine",
-                                               "--%1 takes no FILE, but '%2' was given.")
-                       .arg(QLatin1String(generating ? "generate" : "worksheet"), files.front()));
-        }
-        if (generating) {
-            request.folder = ToBytes(parser.value(generate));
-            if (request.folder.empty()) {
-                refuse(QCoreApplication::translate("CommandLine", "--generate needs a folder."));
-            }
-        }
-        if (sheeting) {
-            ReadWorksheetOptions(parser, {worksheet, paper, ourTitles}, request, refuse);
-        }
-        if (generating || sheeting) {
-            ReadSeriesOptions(parser, {count, difficulty, seed}, request, refuse);
-        }
-        if (parser.isSet(run) && parser.isSet(step)) {
-            refuse(QCoreApplication::translate("CommandLine",
-                                               "--run and --step cannot be used together."));
-        }
-        if ((solving || exporting) && files.isEmpty()) {
-            refuse(QCoreApplication::translate("CommandLine", "--%1 needs a FILE.")
-                       .arg(QLatin1String(solving ? "solve" : "export")));
-        }
-        if (exporting) {
-            request.out = ToBytes(parser.value(exportTo));
-            if (PictureFormatOf(request.out) == PictureFormat::None) {
-                refuse(
-                    QCoreApplication::translate(
-                        "CommandLine", "--export writes a .png, an .svg or a .pdf file, not '%1'.")
-                        .arg(parser.value(exportTo)));
-            }
-            request.run = parser.isSet(run);
-            request.classroom = parser.isSet(classroom);
-            if (parser.isSet(step)) {
-                bool whole = false;
-                const qlonglong n = parser.value(step).toLongLong(&whole);
-                if (!whole || n < 0) {
-                    refuse(QCoreApplication::translate(
-                               "CommandLine", "--step needs a whole number from 0 up, not '%1'.")
-                               .arg(parser.value(step)));
-                }
-                request.step = n;
-            }
-            if (parser.isSet(scale)) {
-                bool number = false;
-                request.scale = parser.value(scale).toDouble(&number);
-                if (!number || !(request.scale >= 0.5 && request.scale <= 8)) {
-                    refuse(QCoreApplication::translate(
-                               "CommandLine", "--scale needs a number from 0.5 to 8, not '%1'.")
-                               .arg(parser.value(scale)));
-                }
-            }
-        }
+        CheckCombination(given, options, *chosen, refuse);
+        ReadTask(given, files, *chosen, request, refuse);
     }
 
     const bool answering = reading == Reading::Answer;
     if (problem.isEmpty() && !answered) {
-        request.json = parser.isSet(json);
-        request.steps = parser.isSet(steps);
         if (!files.isEmpty()) {
             request.file = ToBytes(files.front());
         }
         for (const char* name : QtOptionsWithValue) {
-            const bool isTitle = QLatin1String(name) == title.names().front();
-            for (const QString& value :
-                 isTitle ? qtTitles : parser.values(QString::fromLatin1(name))) {
+            for (const QString& value : QLatin1String(name) == title
+                                            ? qtTitles
+                                            : parser.values(QString::fromLatin1(name))) {
                 request.qtArguments.push_back(std::string("-") + name);
                 request.qtArguments.push_back(ToBytes(value));
             }
@@ -583,27 +747,17 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
     }
     const QString name = QString::fromLatin1(ProgramName);
     if (!problem.isEmpty()) {
-        const char* usage = solving      ? SolveUsage
-                            : exporting  ? ExportUsage
-                            : generating ? GenerateUsage
-                            : sheeting   ? WorksheetUsage
-                                         : WindowUsage;
         Print(stderr, name + QStringLiteral(": ") + problem +
                           QCoreApplication::translate("CommandLine", "\nUsage: ") +
-                          QCoreApplication::translate("CommandLine", usage) + QLatin1Char('\n'));
+                          QCoreApplication::translate("CommandLine", chosen->usage) +
+                          QLatin1Char('\n'));
         return request;
     }
-    if (parser.isSet(help)) {
+    if (given.isSet("help")) {
         // Qt's usage line would name the program by the path it was started with.
         const QString details = parser.helpText().section(QLatin1Char('\n'), 1);
-        Print(stdout, QCoreApplication::translate(
-                          "CommandLine", "Usage: %1\n       %2\n       %3\n       %4\n       %5\n")
-                              .arg(QCoreApplication::translate("CommandLine", WindowUsage),
-                                   QCoreApplication::translate("CommandLine", SolveUsage),
-                                   QCoreApplication::translate("CommandLine", ExportUsage),
-                                   QCoreApplication::translate("CommandLine", GenerateUsage),
-                                   QCoreApplication::translate("CommandLine", WorksheetUsage)) +
-                          details + QCoreApplication::translate("CommandLine", Examples));
+        Print(stdout,
+              UsageLines() + details + QCoreApplication::translate("CommandLine", Examples));
     } else {
         Print(stdout, name + QLatin1Char(' ') + QString::fromLatin1(ApplicationVersion) +
                           QLatin1Char('\n'));
@@ -612,6 +766,17 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
 }
 
 }  // namespace
+
+int RunTask(int argc, char* argv[], const CommandLineRequest& request) {
+    const TaskDeclaration& declaration = DeclarationOf(request.task);
+    if (!declaration.inWordsApplication) {
+        return declaration.run(argc, argv, request);
+    }
+    // An application object for the words alone, in the user's language: the task needs no
+    // display.
+    const TWordsApplication words(argv[0], request.language);
+    return declaration.run(argc, argv, request);
+}
 
 CommandLineRequest ReadCommandLine(int argc, char* argv[]) {
     return Parse(argc, argv, Reading::Request);

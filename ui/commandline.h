@@ -11,17 +11,54 @@
 // generate.h's; declared here so that the program's tests need not see the engine.
 enum class Difficulty : uint8_t;
 
-// What the command line asks of the program:
-//   ripplewalk [options] [FILE]                                     the window
-//   ripplewalk --solve [--json] [--steps] FILE                      the answer as text
-//   ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE
-//                                                         the field view as a picture
-//   ripplewalk --generate DIR [--count N] [--difficulty D] [--seed S]   exercise field files
-//   ripplewalk --worksheet OUT.pdf [--count N] [--difficulty D] [--seed S] [--paper P]
-//              [--title TEXT]                    those exercises and their answers as a PDF
-struct CommandLineRequest {
-    enum class Task : uint8_t { Window, Solve, Export, Generate, Worksheet };
+// What each task reads from the command line, declared with the task in commandline.cpp's
+// table; the request carries the part of the task asked for.
+
+// --solve: JSON instead of text; every step of the wave and of the trace told too.
+struct SolveOptions {
+    bool json = false;
+    bool steps = false;
+};
+
+// --export: what the picture shows: the field as opened, the wave run to its end with its
+// path (run), or what `step` presses of Next Step leave; scaled by `scale`; drawn in the
+// Classroom window's readable look instead of the field view's (classroom).
+struct ExportOptions {
+    bool run = false;
+    std::optional<int64_t> step;
+    double scale = 1;
+    bool classroom = false;
+};
+
+// --generate and --worksheet: how many exercises, their difficulty, and the series' seed
+// (none: drawn from the clock).
+struct SeriesOptions {
+    int32_t count = 1;
+    Difficulty difficulty{};  // easy
+    std::optional<uint64_t> seed;
+};
+
+// --generate: the folder, bytes as given.
+struct GenerateOptions {
+    std::string folder;
+};
+
+// --worksheet: the paper's size, and the title over every page, its bytes as given (none: the
+// program's own).
+struct WorksheetOptions {
     enum class Paper : uint8_t { A4, Letter };
+    Paper paper = Paper::A4;
+    std::optional<std::string> title;
+};
+
+// What the command line asks of the program: a task, the usage lines of which the help shows,
+// and what every task shares.
+struct CommandLineRequest : SolveOptions,
+                            ExportOptions,
+                            SeriesOptions,
+                            GenerateOptions,
+                            WorksheetOptions {
+    enum class Task : uint8_t { Window, Solve, Export, Generate, Worksheet };
 
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.
@@ -30,32 +67,11 @@ struct CommandLineRequest {
     // The field file to open once the window is shown, or to solve or draw. Its bytes as they
     // were given, which is the name the file system knows, whatever the locale's encoding.
     std::optional<std::string> file;
-    // --solve: JSON instead of text.
-    bool json = false;
-    // --solve: every step of the wave and of the trace told too.
-    bool steps = false;
-    // --export: the picture's file, PNG, SVG or PDF by its ending, and what it shows: the field
-    // as opened, the wave run to its end with its path (run), or what `step` presses of
-    // Next Step leave; scaled by `scale`. --worksheet: the PDF's file.
+    // The file written: --export's picture, PNG, SVG or PDF by its ending; --worksheet's PDF.
     std::string out;
-    bool run = false;
-    std::optional<int64_t> step;
-    double scale = 1;
-    // --generate: the folder, bytes as given; how many exercises, their difficulty, and the
-    // series' seed (none: drawn from the clock).
-    std::string folder;
-    int32_t count = 1;
-    Difficulty difficulty{};  // easy
-    std::optional<uint64_t> seed;
-    // --export: drawn in the Classroom window's readable look instead of the field view's.
-    bool classroom = false;
     // --language: the language to show the program in, instead of the user's; only a code
     // that names English or a translated language is taken.
     std::optional<std::string> language;
-    // --worksheet (with `out`, `count`, `difficulty` and `seed`): the paper's size, and the
-    // title over every page, its bytes as given (none: the program's own).
-    Paper paper = Paper::A4;
-    std::optional<std::string> title;
     // Qt's own options with their values, as given, for the application object. Nothing
     // else: not the program's options, not `--`, not the file, so that a file named like one
     // of Qt's options is not taken for it.
@@ -68,10 +84,6 @@ inline constexpr int32_t MaxExerciseCount = 1000;
 // The exit code of a refused command line: an unknown option, a missing value or more than
 // one file. The same as that of a refused field file.
 inline constexpr int CommandLineRefused = RefusedExit;
-
-// The picture formats of --export, by the ending of OUT in any letter case.
-enum class PictureFormat : uint8_t { None, Png, Svg, Pdf };
-PictureFormat PictureFormatOf(const std::string& name);
 
 // Reads the program's arguments and prints nothing: help, the version and a refusal are
 // answered by AnswerCommandLine, once the translations are installed. Qt's own options
@@ -86,6 +98,10 @@ int AnswerCommandLine(int argc, char* argv[]);
 
 // Both: the request, with its answer printed where it has one.
 CommandLineRequest ParseCommandLine(int argc, char* argv[]);
+
+// Runs the task that `request` asks for, as its declaration says: in the application object
+// it needs, with the exit code it ends with.
+int RunTask(int argc, char* argv[], const CommandLineRequest& request);
 
 // Why Qt could not start the window system, for the one line the program then ends with.
 struct WindowSystemProblem {

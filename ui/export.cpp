@@ -46,58 +46,104 @@ QSize PictureSize(double scale) {
                  static_cast<int>(std::lround(FieldViewSize.height() * scale)));
 }
 
-QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale) {
-    const QRect view(QPoint(0, 0), FieldViewSize);
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    const QSize size = PictureSize(scale);
-    if (format == PictureFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&out);
-        //: The title of an exported SVG drawing.
-        svg.setTitle(QCoreApplication::translate("Headless", "Ripplewalk field"));
-        // At 96 dots per inch a viewer shows one unit of the view box as one pixel.
-        svg.setResolution(96);
-        svg.setSize(size);
-        svg.setViewBox(view);
-        QPainter canvas(&svg);
-        painter.paint(canvas, view.size(), {}, view);
-    } else if (format == PictureFormat::Pdf) {
-        // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
-        // stay vector, the text searchable.
-        QPdfWriter pdf(&out);
-        pdf.setTitle(QStringLiteral("Ripplewalk field"));
-        pdf.setCreator(QStringLiteral("Ripplewalk"));
-        pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(),
-                                  QPageSize::ExactMatch));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter canvas(&pdf);
-        canvas.scale(scale, scale);
-        painter.paint(canvas, view.size(), {}, view);
-    } else {
-        // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
-        QImage image(size, QImage::Format_RGB32);
-        // A fractional scale leaves part of the last pixels outside the view's area.
-        image.fill(painter.face());
-        // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
-        // below 1 the painter scales the drawing down itself.
-        image.setDevicePixelRatio(std::max(scale, 1.0));
-        {
-            QPainter canvas(&image);
-            if (scale < 1) {
-                canvas.scale(scale, scale);
-            }
-            painter.paint(canvas, view.size(), {}, view);
+namespace {
+
+// Each writer paints the field view's area, `view`, into `out` at `scale`; false when the
+// picture could not be made.
+bool WriteSvg(const FieldPainter& painter, QIODevice& out, double, const QRect& view,
+              const QSize& size) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    //: The title of an exported SVG drawing.
+    svg.setTitle(QCoreApplication::translate("Headless", "Ripplewalk field"));
+    // At 96 dots per inch a viewer shows one unit of the view box as one pixel.
+    svg.setResolution(96);
+    svg.setSize(size);
+    svg.setViewBox(view);
+    QPainter canvas(&svg);
+    painter.paint(canvas, view.size(), {}, view);
+    return true;
+}
+
+bool WritePdf(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
+              const QSize& size) {
+    // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
+    // stay vector, the text searchable.
+    QPdfWriter pdf(&out);
+    pdf.setTitle(QStringLiteral("Ripplewalk field"));
+    pdf.setCreator(QStringLiteral("Ripplewalk"));
+    pdf.setResolution(96);
+    pdf.setPageSize(
+        QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter canvas(&pdf);
+    canvas.scale(scale, scale);
+    painter.paint(canvas, view.size(), {}, view);
+    return true;
+}
+
+bool WritePng(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
+              const QSize& size) {
+    // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
+    QImage image(size, QImage::Format_RGB32);
+    // A fractional scale leaves part of the last pixels outside the view's area.
+    image.fill(painter.face());
+    // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
+    // below 1 the painter scales the drawing down itself.
+    image.setDevicePixelRatio(std::max(scale, 1.0));
+    {
+        QPainter canvas(&image);
+        if (scale < 1) {
+            canvas.scale(scale, scale);
         }
-        image.setDevicePixelRatio(1);
-        // A picture too large for the memory left is a null image, which encodes to nothing.
-        if (image.isNull() || !image.save(&out, "PNG")) {
-            return {};
+        painter.paint(canvas, view.size(), {}, view);
+    }
+    image.setDevicePixelRatio(1);
+    // A picture too large for the memory left is a null image, which encodes to nothing.
+    return !image.isNull() && image.save(&out, "PNG");
+}
+
+struct PictureWriter {
+    PictureFormat format;
+    // The file name's ending that asks for it, in lower case.
+    const char* ending;
+    bool (*write)(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
+                  const QSize& size);
+};
+
+const PictureWriter PictureWriters[] = {
+    {PictureFormat::Png, ".png", &WritePng},
+    {PictureFormat::Svg, ".svg", &WriteSvg},
+    {PictureFormat::Pdf, ".pdf", &WritePdf},
+};
+
+}  // namespace
+
+PictureFormat PictureFormatOf(const std::string& name) {
+    const QString lower = QString::fromLatin1(name.c_str()).toLower();
+    for (const PictureWriter& writer : PictureWriters) {
+        if (lower.endsWith(QLatin1String(writer.ending))) {
+            return writer.format;
         }
     }
-    return bytes;
+    return PictureFormat::None;
+}
+
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale) {
+    for (const PictureWriter& writer : PictureWriters) {
+        if (writer.format != format) {
+            continue;
+        }
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        if (!writer.write(painter, out, scale, QRect(QPoint(0, 0), FieldViewSize),
+                          PictureSize(scale))) {
+            return {};
+        }
+        return bytes;
+    }
+    return {};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "windowsystem.h"
 
 class FieldPainter;
+
+// The picture formats of --export, by the ending of OUT in any letter case.
+enum class PictureFormat : uint8_t { None, Png, Svg, Pdf };
+PictureFormat PictureFormatOf(const std::string& name);
 
 // Qt's options for the application object of a drawing without a window: the user's, drawing
 // offscreen unless they chose a platform, since a picture needs no display.
@@ -39,9 +44,10 @@ bool WriteMadeFile(const std::string& out, const QByteArray& bytes, const QStrin
 // A picture's size in pixels at `scale`: the field view's, rounded to whole pixels.
 QSize PictureSize(double scale);
 
-// The picture that `painter` paints of the current state in the field view's size: PNG of
-// PictureSize(scale) pixels painted at that resolution, SVG with a shape per filled cell and
-// the numbers as text, or PDF: that drawing on one page of the picture's size.
+// The picture that `painter` paints of the current state in the field view's size, by the
+// format's writer: PNG of PictureSize(scale) pixels painted at that resolution, SVG with a
+// shape per filled cell and the numbers as text, or PDF: that drawing on one page of the
+// picture's size. Empty when it could not be made.
 QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale);
 
 // `ripplewalk --export`: reads the file, runs the wave as asked, and writes the picture to

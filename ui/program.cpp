@@ -1,9 +1,14 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
 
 #include "application.h"
+#include "fontwarmup.h"
+#include "language.h"
 #include "wayland.h"
+#include "windowsystem.h"
 
 TProgramWindows::TProgramWindows()
     : aboutForm(AboutWindowParent(&mainForm)), icon_(ApplicationIcon()) {
@@ -20,4 +25,31 @@ TProgramWindows::~TProgramWindows() {
 void TProgramWindows::show() {
     mainForm.show();
     QApplication::setWindowIcon(icon_);
+}
+
+int RunWindow(int, char* argv[], const CommandLineRequest& request) {
+    TFontWarmUp fonts;
+    // Qt sees only its own options; without a display the program says so in one line.
+    TWindowSystemStart windowSystem(argv[0], request.qtArguments, request.language);
+    QApplication application(windowSystem.argc(), windowSystem.argv());
+    windowSystem.started();
+    fonts.wait();
+    SetUpApplication();
+    const TTranslations translations(request.language);
+    // Creating the main window sets the field's defaults; being the first window, closing it
+    // ends the program. The About window is created hidden; the About command shows it.
+    TProgramWindows windows;
+    TmainForm& mainForm = windows.mainForm;
+    windows.show();
+    if (request.file) {
+        // Read as Open reads a chosen file, once the loop runs: an error box then has the
+        // shown window under it.
+        QTimer::singleShot(0, &mainForm, [&mainForm, &request] {
+            mainForm.runHandler([&] {
+                mainForm.OpenFieldFile(QFile::decodeName(request.file->c_str()), *request.file);
+            });
+        });
+    }
+    // Quit leaves the loop with 0, and so does closing the main window.
+    return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "about.h"
+#include "commandline.h"
 #include "main.h"
 
 // The program's two windows as start-up creates them: the main window with its icon, and the
@@ -23,3 +24,7 @@ class TProgramWindows {
   private:
     QIcon icon_;
 };
+
+// The window task: the main window, with the request's file opened once it is shown; ends when
+// the main window closes, with 0.
+int RunWindow(int argc, char* argv[], const CommandLineRequest& request);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "export.h"
 
 // What the command line hands on: the file by its bytes, and to the application object only
 // Qt's own options.
