@@ -6,9 +6,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -94,16 +96,20 @@ constexpr Tasks Only(Task task) {
 }
 constexpr Tasks AnyTask = 0;
 
-// One of the program's options, in the order the help lists them.
+// One of the program's options, as a task declares it.
 struct Option {
     QCommandLineOption option;
-    // The tasks it goes with; AnyTask: every one.
-    Tasks tasks = AnyTask;
-    // The refusal when it is given without one of them, "%1" standing for its name.
+    // The refusal when it is given without a task that declares it, "%1" standing for its
+    // name; none for the option that asks for a task, refused as the task is.
     const char* onlyWith = nullptr;
     // Whether a second time is refused: a second --run asks nothing more, but could be a slip
     // for another option.
     bool once = true;
+};
+
+// An option with the tasks that declare it; AnyTask: one that goes with every task.
+struct ProgramOption : Option {
+    Tasks tasks = AnyTask;
 };
 
 // `text`, translated, with `value` for its %1 when it has one.
@@ -153,6 +159,8 @@ struct TaskDeclaration {
     // other task.
     const char* option;
     const char* usage;
+    // Its options, translated, the one that asks for it first.
+    std::vector<Option> (*options)();
     FileUse file;
     // The refusal when a task before it in the table is asked for too, "%1" standing for that
     // task's option.
@@ -304,11 +312,138 @@ int RunWorksheet(int, char* argv[], const CommandLineRequest& request) {
     return WriteWorksheet(argv[0], request);
 }
 
+QCommandLineOption Described(const char* name, const QString& description,
+                             const QString& valueName = QString()) {
+    return {QString::fromLatin1(name), description, valueName};
+}
+
+std::vector<Option> NoOptions() {
+    return {};
+}
+
+std::vector<Option> SolveTaskOptions() {
+    return {{Described("solve", QCoreApplication::translate(
+                                    "CommandLine",
+                                    "Run the wave over FILE to its end without a window and print "
+                                    "the numbered field and the path."))},
+            {Described("json", QCoreApplication::translate(
+                                   "CommandLine", "With --solve: print one JSON object instead.")),
+             QT_TRANSLATE_NOOP("CommandLine", "--json goes with --solve only.")},
+            {Described("steps", QCoreApplication::translate(
+                                    "CommandLine",
+                                    "With --solve: tell every step of the wave and of the path "
+                                    "in words, or add them to the JSON as \"steps\".")),
+             QT_TRANSLATE_NOOP("CommandLine", "--steps goes with --solve only.")}};
+}
+
+std::vector<Option> ExportTaskOptions() {
+    const char* const exportOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --export only.");
+    return {{Described("export",
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "Draw the field of FILE as the window's field view does, without a "
+                           "window, to OUT: a .png, .svg or .pdf file."),
+                       QCoreApplication::translate("CommandLine", "OUT"))},
+            {Described("run", QCoreApplication::translate(
+                                  "CommandLine",
+                                  "With --export: run the wave to its end and trace the path "
+                                  "first.")),
+             exportOnly},
+            {Described("step",
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "With --export: show the field after the start and N wave steps, as "
+                           "N + 1 presses of Next Step leave it."),
+                       QCoreApplication::translate("CommandLine", "N")),
+             exportOnly},
+            {Described("scale",
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 pixels).")
+                           .arg(FieldViewSize.width())
+                           .arg(FieldViewSize.height()),
+                       QCoreApplication::translate("CommandLine", "F")),
+             exportOnly},
+            {Described("classroom",
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "With --export: draw the Classroom window's readable look: large "
+                           "centred numbers, colours that survive grey print, column and row "
+                           "numbers.")),
+             exportOnly}};
+}
+
+// The series of exercises, which --generate and --worksheet share.
+std::vector<Option> SeriesTaskOptions() {
+    const char* const seriesOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --generate or --worksheet only.");
+    return {
+        {Described("count",
+                   QCoreApplication::translate("CommandLine",
+                                               "With --generate or --worksheet: how many "
+                                               "fields, 1 to 1000 (1 when not given)."),
+                   QCoreApplication::translate("CommandLine", "N")),
+         seriesOnly},
+        {Described("difficulty",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "With --generate or --worksheet: easy (when not given), medium or hard."),
+                   QCoreApplication::translate("CommandLine", "D")),
+         seriesOnly},
+        {Described("seed",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "With --generate or --worksheet: the seed of the first field, a whole "
+                       "number from 0 to 18446744073709551615; the next fields take the next "
+                       "seeds. Drawn from the clock and printed when not given."),
+                   QCoreApplication::translate("CommandLine", "S")),
+         seriesOnly}};
+}
+
+std::vector<Option> GenerateTaskOptions() {
+    std::vector<Option> options{
+        {Described("generate",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "Write new exercise fields into the folder DIR, made from a seed; the "
+                       "same options always write the same files."),
+                   QCoreApplication::translate("CommandLine", "DIR"))}};
+    std::ranges::move(SeriesTaskOptions(), std::back_inserter(options));
+    return options;
+}
+
+std::vector<Option> WorksheetTaskOptions() {
+    const char* const worksheetOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --worksheet only.");
+    std::vector<Option> options{
+        {Described("worksheet",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "Write the exercises that --generate would make as a PDF for a class to "
+                       "OUT.pdf: a task page for each, then an answer page for each."),
+                   QCoreApplication::translate("CommandLine", "OUT.pdf"))}};
+    std::ranges::move(SeriesTaskOptions(), std::back_inserter(options));
+    options.push_back({Described("paper",
+                                 QCoreApplication::translate(
+                                     "CommandLine",
+                                     "With --worksheet: the paper, a4 (when not given) or letter."),
+                                 QCoreApplication::translate("CommandLine", "P")),
+                       worksheetOnly});
+    options.push_back({Described("title",
+                                 QCoreApplication::translate(
+                                     "CommandLine", "With --worksheet: the title over every page."),
+                                 QCoreApplication::translate("CommandLine", "TEXT")),
+                       worksheetOnly});
+    return options;
+}
+
 // In the order the command line chooses them: the first task whose option is given.
 const TaskDeclaration TaskTable[] = {
     {Task::Window,
      nullptr,
      QT_TRANSLATE_NOOP("CommandLine", "ripplewalk [options] [FILE]"),
+     &NoOptions,
      FileUse::Opened,
      nullptr,
      {},
@@ -319,6 +454,7 @@ const TaskDeclaration TaskTable[] = {
     {Task::Solve,
      "solve",
      QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--json] [--steps] FILE"),
+     &SolveTaskOptions,
      FileUse::Needed,
      nullptr,
      {},
@@ -330,6 +466,7 @@ const TaskDeclaration TaskTable[] = {
      "export",
      QT_TRANSLATE_NOOP("CommandLine",
                        "ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE"),
+     &ExportTaskOptions,
      FileUse::Needed,
      QT_TRANSLATE_NOOP("CommandLine", "--solve and --export cannot be used together."),
      {"run", "step"},
@@ -342,6 +479,7 @@ const TaskDeclaration TaskTable[] = {
      QT_TRANSLATE_NOOP(
          "CommandLine",
          "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]"),
+     &GenerateTaskOptions,
      FileUse::None,
      QT_TRANSLATE_NOOP("CommandLine", "--generate cannot be used with --%1."),
      {},
@@ -354,6 +492,7 @@ const TaskDeclaration TaskTable[] = {
      QT_TRANSLATE_NOOP("CommandLine",
                        "ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] "
                        "[--seed S] [--paper a4|letter] [--title TEXT]"),
+     &WorksheetTaskOptions,
      FileUse::None,
      QT_TRANSLATE_NOOP("CommandLine", "--worksheet cannot be used with --%1."),
      {},
@@ -382,137 +521,37 @@ std::optional<FileUse> FileUseOf(Tasks tasks) {
     return std::nullopt;
 }
 
-QCommandLineOption Described(const char* name, const QString& description,
-                             const QString& valueName = QString()) {
-    return {QString::fromLatin1(name), description, valueName};
-}
-
-// The program's options, translated, in the order the help lists them.
-std::vector<Option> ProgramOptions() {
-    const Tasks series = Only(Task::Generate) | Only(Task::Worksheet);
-    const char* const seriesOnly =
-        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --generate or --worksheet only.");
-    const char* const exportOnly =
-        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --export only.");
-    const char* const worksheetOnly =
-        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --worksheet only.");
-    std::vector<Option> options;
-    options.push_back({{{QStringLiteral("h"), QStringLiteral("help")},
-                        QCoreApplication::translate("CommandLine", "Show this help and exit.")},
-                       AnyTask,
-                       nullptr,
-                       false});
-    options.push_back({{{QStringLiteral("v"), QStringLiteral("version")},
-                        QCoreApplication::translate("CommandLine", "Show the version and exit.")},
-                       AnyTask,
-                       nullptr,
-                       false});
-    options.push_back({Described("solve", QCoreApplication::translate(
-                                              "CommandLine",
-                                              "Run the wave over FILE to its end without a window "
-                                              "and print the numbered field and the path.")),
-                       Only(Task::Solve)});
-    options.push_back(
-        {Described("json", QCoreApplication::translate(
-                               "CommandLine", "With --solve: print one JSON object instead.")),
-         Only(Task::Solve), QT_TRANSLATE_NOOP("CommandLine", "--json goes with --solve only.")});
-    options.push_back(
-        {Described("steps", QCoreApplication::translate(
-                                "CommandLine",
-                                "With --solve: tell every step of the wave and of the path "
-                                "in words, or add them to the JSON as \"steps\".")),
-         Only(Task::Solve), QT_TRANSLATE_NOOP("CommandLine", "--steps goes with --solve only.")});
-    options.push_back({Described("export",
-                                 QCoreApplication::translate(
-                                     "CommandLine",
-                                     "Draw the field of FILE as the window's field view does, "
-                                     "without a window, to OUT: a .png, .svg or .pdf file."),
-                                 QCoreApplication::translate("CommandLine", "OUT")),
-                       Only(Task::Export)});
-    options.push_back({Described("run", QCoreApplication::translate(
-                                            "CommandLine",
-                                            "With --export: run the wave to its end and trace "
-                                            "the path first.")),
-                       Only(Task::Export), exportOnly});
-    options.push_back(
-        {Described("step",
-                   QCoreApplication::translate(
-                       "CommandLine",
-                       "With --export: show the field after the start and N wave steps, as "
-                       "N + 1 presses of Next Step leave it."),
-                   QCoreApplication::translate("CommandLine", "N")),
-         Only(Task::Export), exportOnly});
-    options.push_back({Described("scale",
-                                 QCoreApplication::translate(
-                                     "CommandLine",
-                                     "With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 "
-                                     "pixels).")
-                                     .arg(FieldViewSize.width())
-                                     .arg(FieldViewSize.height()),
-                                 QCoreApplication::translate("CommandLine", "F")),
-                       Only(Task::Export), exportOnly});
-    options.push_back(
-        {Described("classroom", QCoreApplication::translate(
-                                    "CommandLine",
-                                    "With --export: draw the Classroom window's readable look: "
-                                    "large centred numbers, colours that survive grey print, "
-                                    "column and row numbers.")),
-         Only(Task::Export), exportOnly});
-    options.push_back({Described("generate",
-                                 QCoreApplication::translate(
-                                     "CommandLine",
-                                     "Write new exercise fields into the folder DIR, made from a "
-                                     "seed; the same options always write the same files."),
-                                 QCoreApplication::translate("CommandLine", "DIR")),
-                       Only(Task::Generate)});
-    options.push_back({Described("count",
-                                 QCoreApplication::translate(
-                                     "CommandLine",
-                                     "With --generate or --worksheet: how many fields, 1 to 1000 "
-                                     "(1 when not given)."),
-                                 QCoreApplication::translate("CommandLine", "N")),
-                       series, seriesOnly});
-    options.push_back({Described("difficulty",
-                                 QCoreApplication::translate(
-                                     "CommandLine",
-                                     "With --generate or --worksheet: easy (when not given), "
-                                     "medium or hard."),
-                                 QCoreApplication::translate("CommandLine", "D")),
-                       series, seriesOnly});
-    options.push_back(
-        {Described("seed",
-                   QCoreApplication::translate(
-                       "CommandLine",
-                       "With --generate or --worksheet: the seed of the first field, a whole "
-                       "number from 0 to 18446744073709551615; the next fields take the next "
-                       "seeds. Drawn from the clock and printed when not given."),
-                   QCoreApplication::translate("CommandLine", "S")),
-         series, seriesOnly});
-    options.push_back({Described("worksheet",
-                                 QCoreApplication::translate(
-                                     "CommandLine",
-                                     "Write the exercises that --generate would make as a PDF for "
-                                     "a class to OUT.pdf: a task page for each, then an answer "
-                                     "page for each."),
-                                 QCoreApplication::translate("CommandLine", "OUT.pdf")),
-                       Only(Task::Worksheet)});
-    options.push_back({Described("paper",
-                                 QCoreApplication::translate(
-                                     "CommandLine",
-                                     "With --worksheet: the paper, a4 (when not given) or letter."),
-                                 QCoreApplication::translate("CommandLine", "P")),
-                       Only(Task::Worksheet), worksheetOnly});
-    options.push_back({Described("title",
-                                 QCoreApplication::translate(
-                                     "CommandLine", "With --worksheet: the title over every page."),
-                                 QCoreApplication::translate("CommandLine", "TEXT")),
-                       Only(Task::Worksheet), worksheetOnly});
-    options.push_back({Described(
+// The program's options as the help lists them: help and the version, each task's in the
+// table's order, then the language.
+std::vector<ProgramOption> ProgramOptions() {
+    std::vector<ProgramOption> options;
+    options.push_back({{{{QStringLiteral("h"), QStringLiteral("help")},
+                         QCoreApplication::translate("CommandLine", "Show this help and exit.")},
+                        nullptr,
+                        false}});
+    options.push_back({{{{QStringLiteral("v"), QStringLiteral("version")},
+                         QCoreApplication::translate("CommandLine", "Show the version and exit.")},
+                        nullptr,
+                        false}});
+    for (const TaskDeclaration& declaration : TaskTable) {
+        for (Option& option : declaration.options()) {
+            const auto known =
+                std::find_if(options.begin(), options.end(), [&option](const ProgramOption& o) {
+                    return o.option.names() == option.option.names();
+                });
+            if (known != options.end()) {
+                known->tasks |= Only(declaration.task);
+            } else {
+                options.push_back({std::move(option), Only(declaration.task)});
+            }
+        }
+    }
+    options.push_back({{Described(
         "language",
         QCoreApplication::translate("CommandLine",
                                     "Show the program in the language CODE (such as de, fr or "
                                     "zh_CN; en for English) instead of the desktop's."),
-        QCoreApplication::translate("CommandLine", "CODE"))});
+        QCoreApplication::translate("CommandLine", "CODE"))}});
     return options;
 }
 
@@ -537,7 +576,7 @@ QString UsageLines() {
 // given twice, and the chosen task's own rules. Told in the order the program has always told
 // the first: what the tasks that read a FILE refuse, an option given twice, what the tasks
 // that make their own refuse.
-void CheckCombination(const Given& given, const std::vector<Option>& options,
+void CheckCombination(const Given& given, const std::vector<ProgramOption>& options,
                       const TaskDeclaration& chosen, const Refuse& refuse) {
     for (const FileUse round : {FileUse::Needed, FileUse::None}) {
         for (const TaskDeclaration& declaration : TaskTable) {
@@ -546,7 +585,7 @@ void CheckCombination(const Given& given, const std::vector<Option>& options,
                 refuse(Words(declaration.together, QLatin1String(chosen.option)));
             }
         }
-        for (const Option& option : options) {
+        for (const ProgramOption& option : options) {
             const QString name = option.option.names().front();
             if (option.onlyWith != nullptr && FileUseOf(option.tasks) == round &&
                 given.isSet(name) && (option.tasks & Only(chosen.task)) == 0) {
@@ -556,7 +595,7 @@ void CheckCombination(const Given& given, const std::vector<Option>& options,
         if (round != FileUse::Needed) {
             continue;
         }
-        for (const Option& option : options) {
+        for (const ProgramOption& option : options) {
             const QString name = option.option.names().front();
             if (option.once && given.times(name) > 1) {
                 refuse(QCoreApplication::translate("CommandLine", "--%1 was given more than once.")
@@ -597,9 +636,10 @@ QString LanguageChoices() {
 // For each --title or -title among `arguments`, in order, whether it was spelled with two
 // dashes; read as the parser reads them: an option that takes a value takes the next argument
 // unless given as name=value, and after -- every argument is a file.
-std::vector<bool> TitleSpellings(const QStringList& arguments, const std::vector<Option>& options) {
+std::vector<bool> TitleSpellings(const QStringList& arguments,
+                                 const std::vector<ProgramOption>& options) {
     QStringList withValue;
-    for (const Option& option : options) {
+    for (const ProgramOption& option : options) {
         if (!option.option.valueName().isEmpty()) {
             withValue += option.option.names();
         }
@@ -644,8 +684,8 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
         "CommandLine",
         "Watch the wave algorithm find the shortest path on a grid.\n"
         "Qt's own options, such as -platform and -style, are accepted too."));
-    const std::vector<Option> options = ProgramOptions();
-    for (const Option& option : options) {
+    const std::vector<ProgramOption> options = ProgramOptions();
+    for (const ProgramOption& option : options) {
         parser.addOption(option.option);
     }
     const QString title = QStringLiteral("title");
