@@ -20,7 +20,7 @@
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldview.h"
-#include "generatecommand.h"
+#include "exercise.h"
 #include "path.h"
 #include "practicewindow.h"
 #include "queue.h"

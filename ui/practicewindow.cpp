@@ -23,7 +23,7 @@
 #include "application.h"
 #include "field.h"
 #include "fieldview.h"
-#include "generatecommand.h"
+#include "exercise.h"
 #include "segment.h"
 #include "waverecord.h"
 #include "wayland.h"

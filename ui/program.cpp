@@ -27,27 +27,27 @@ void TProgramWindows::show() {
     QApplication::setWindowIcon(icon_);
 }
 
-int RunWindow(int, char* argv[], const CommandLineRequest& request) {
+int RunWindow(const char* program, const std::vector<std::string>& qtArguments,
+              const std::optional<std::string>& language, const std::optional<std::string>& file) {
     TFontWarmUp fonts;
     // Qt sees only its own options; without a display the program says so in one line.
-    TWindowSystemStart windowSystem(argv[0], request.qtArguments, request.language);
+    TWindowSystemStart windowSystem(program, qtArguments, language);
     QApplication application(windowSystem.argc(), windowSystem.argv());
     windowSystem.started();
     fonts.wait();
     SetUpApplication();
-    const TTranslations translations(request.language);
+    const TTranslations translations(language);
     // Creating the main window sets the field's defaults; being the first window, closing it
     // ends the program. The About window is created hidden; the About command shows it.
     TProgramWindows windows;
     TmainForm& mainForm = windows.mainForm;
     windows.show();
-    if (request.file) {
+    if (file) {
         // Read as Open reads a chosen file, once the loop runs: an error box then has the
         // shown window under it.
-        QTimer::singleShot(0, &mainForm, [&mainForm, &request] {
-            mainForm.runHandler([&] {
-                mainForm.OpenFieldFile(QFile::decodeName(request.file->c_str()), *request.file);
-            });
+        QTimer::singleShot(0, &mainForm, [&mainForm, &file] {
+            mainForm.runHandler(
+                [&] { mainForm.OpenFieldFile(QFile::decodeName(file->c_str()), *file); });
         });
     }
     // Quit leaves the loop with 0, and so does closing the main window.

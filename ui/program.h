@@ -2,8 +2,11 @@
 
 #include <QIcon>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "about.h"
-#include "commandline.h"
 #include "main.h"
 
 // The program's two windows as start-up creates them: the main window with its icon, and the
@@ -25,6 +28,8 @@ class TProgramWindows {
     QIcon icon_;
 };
 
-// The window task: the main window, with the request's file opened once it is shown; ends when
-// the main window closes, with 0.
-int RunWindow(int argc, char* argv[], const CommandLineRequest& request);
+// The window: the main window for `program` (argv[0]), started with Qt's own options in the
+// language chosen (none: the user's), with the field file `file`, by its bytes, opened once it
+// is shown. Ends when the main window closes, with 0.
+int RunWindow(const char* program, const std::vector<std::string>& qtArguments,
+              const std::optional<std::string>& language, const std::optional<std::string>& file);

@@ -327,7 +327,7 @@ TEST_F(Translation, LupdateFindsEveryAskedText) {
     lupdate.start(
         QStringLiteral(RIPPLEWALK_LUPDATE),
         {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-         QStringLiteral(RIPPLEWALK_SOURCE_DIR "/ui"),
+         QStringLiteral(RIPPLEWALK_SOURCE_DIR "/ui"), QStringLiteral(RIPPLEWALK_SOURCE_DIR "/cli"),
          QStringLiteral(RIPPLEWALK_SOURCE_DIR "/ripplewalk.cpp"), QStringLiteral("-ts"), ts});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();

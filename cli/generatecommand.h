@@ -4,11 +4,8 @@
 #include <string>
 
 #include "commandline.h"
-#include "fieldformat.h"
+#include "exercise.h"
 #include "generate.h"
-
-// The field of a generated exercise as a field file holds it.
-FieldFileContent ExerciseFieldContent(const GeneratedField& field);
 
 // The file name of exercise `number` of a series: "<difficulty>-<seed>-<number>.field", the
 // number with four digits, so that a listing sorts the files in order.
@@ -17,9 +14,6 @@ std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t numbe
 // Makes the folder `path`, given by its bytes, with every folder above it that is missing.
 // True when it is a folder now, also when it was one already.
 bool MakeFolders(const std::string& path);
-
-// A seed from the clock, for a series asked for without one: small enough to read out and type.
-uint64_t SeedFromClock();
 
 // --generate: writes the request's exercises into its folder, made first when missing, and
 // prints each file's path, after the seed when it came from the clock. 0 when all are written;

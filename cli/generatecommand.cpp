@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -13,10 +12,6 @@
 #include "headless.h"
 #include "localetext.h"
 #include "windowtexts.h"
-
-FieldFileContent ExerciseFieldContent(const GeneratedField& field) {
-    return {field.cells.columns, field.cells.rows, field.cells, field.start, field.end};
-}
 
 std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t number) {
     char digits[8];
@@ -43,13 +38,6 @@ bool MakeFolders(const std::string& path) {
     }
     struct stat made {};
     return ::stat(path.c_str(), &made) == 0 && S_ISDIR(made.st_mode);
-}
-
-uint64_t SeedFromClock() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<uint64_t>(
-               std::chrono::duration_cast<std::chrono::microseconds>(now).count()) %
-           1000000U;
 }
 
 int WriteExerciseFiles(const CommandLineRequest& request) {
