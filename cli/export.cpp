@@ -54,8 +54,7 @@ bool WriteSvg(const FieldPainter& painter, QIODevice& out, double, const QRect& 
               const QSize& size) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
-    //: The title of an exported SVG drawing.
-    svg.setTitle(QCoreApplication::translate("Headless", "Ripplewalk field"));
+    svg.setTitle(PictureTitle());
     // At 96 dots per inch a viewer shows one unit of the view box as one pixel.
     svg.setResolution(96);
     svg.setSize(size);
@@ -242,8 +241,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     } catch (const std::bad_alloc&) {
         // Encoding a large picture needs memory too; without it there is no picture to write.
     }
-    if (!WriteMadeFile(request.out, picture,
-                       QCoreApplication::translate("Headless", "the picture could not be made."))) {
+    if (!WriteMadeFile(request.out, picture, PictureNotMadeWords())) {
         return RefusedExit;
     }
     return code;

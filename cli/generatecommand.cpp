@@ -44,19 +44,14 @@ int WriteExerciseFiles(const CommandLineRequest& request) {
     const uint64_t seed = request.seed.value_or(SeedFromClock());
     std::string out;
     if (!request.seed) {
-        //: The seed drawn from the clock, printed before the files' names.
-        out += ToLocaleBytes(QCoreApplication::translate("CommandLine", "seed: %1")
-                                 .arg(static_cast<qulonglong>(seed)))
-                   .toStdString() +
-               "\n";
+        out += SeedLine(seed);
     }
     std::string prefix = request.folder;
     if (prefix.back() != '/') {
         prefix += '/';
     }
     if (!MakeFolders(request.folder)) {
-        SayAboutFile(request.folder,
-                     QCoreApplication::translate("CommandLine", "cannot make the folder."));
+        SayAboutFile(request.folder, FolderNotMadeWords());
         return CommandLineRefused;
     }
     for (int32_t k = 1; k <= request.count; ++k) {
@@ -70,10 +65,5 @@ int WriteExerciseFiles(const CommandLineRequest& request) {
         }
         out += name + "\n";
     }
-    if (const std::optional<QString> why = WriteStandardOutput(out)) {
-        Say(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
-                .arg(*why));
-        return CommandLineRefused;
-    }
-    return 0;
+    return PrintAnswer(out) ? 0 : CommandLineRefused;
 }

@@ -51,6 +51,19 @@ void SayCannotWrite(const std::string& name, const QString& why) {
     std::fflush(stderr);
 }
 
+QString PictureTitle() {
+    //: The title of an exported SVG drawing.
+    return QCoreApplication::translate("Headless", "Ripplewalk field");
+}
+
+QString PictureNotMadeWords() {
+    return QCoreApplication::translate("Headless", "the picture could not be made.");
+}
+
+QString FolderNotMadeWords() {
+    return QCoreApplication::translate("CommandLine", "cannot make the folder.");
+}
+
 QString FileNumberText(const FileNumber& number) {
     //: %1 and %2 are the cell's column and row, %3 the number the field file put there.
     return QCoreApplication::translate(
@@ -72,6 +85,25 @@ std::optional<QString> WriteStandardOutput(std::string_view bytes) {
     const int error = errno != 0 ? errno : EIO;
     const FieldFileError why = ErrorFromErrno(error);
     return ErrorWords(&why);
+}
+
+std::string SeedLine(uint64_t seed) {
+    //: The seed drawn from the clock, printed before the files' names or once the worksheet
+    //: is written.
+    return ToLocaleBytes(QCoreApplication::translate("CommandLine", "seed: %1")
+                             .arg(static_cast<qulonglong>(seed)))
+               .toStdString() +
+           "\n";
+}
+
+bool PrintAnswer(std::string_view bytes) {
+    if (const std::optional<QString> failed = WriteStandardOutput(bytes)) {
+        //: %1 is why, such as "Disk full."
+        Say(QCoreApplication::translate("Headless", "cannot write to standard output: %1")
+                .arg(*failed));
+        return false;
+    }
+    return true;
 }
 
 void SilenceQtMessages() {
@@ -130,10 +162,7 @@ int SolveCommand(const CommandLineRequest& request) {
         }
         answer = ToLocaleBytes(text).toStdString();
     }
-    if (const std::optional<QString> failed = WriteStandardOutput(answer)) {
-        //: %1 is why, such as "Disk full."
-        Say(QCoreApplication::translate("Headless", "cannot write to standard output: %1")
-                .arg(*failed));
+    if (!PrintAnswer(answer)) {
         return RefusedExit;
     }
     return outcome.code;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,25 @@ void Say(const QString& message);
 // its bytes.
 void SayCannotWrite(const std::string& name, const QString& why);
 
+// The title of an exported SVG drawing.
+QString PictureTitle();
+
+// Why --export wrote no picture: it could not be made.
+QString PictureNotMadeWords();
+
+// Why --generate wrote no exercise: its folder could not be made.
+QString FolderNotMadeWords();
+
 // The words for a file refused because the trace met a number of the file's own.
 QString FileNumberText(const FileNumber& number);
+
+// The line that tells the seed drawn from the clock for a series asked for without one, in
+// the locale's character set.
+std::string SeedLine(uint64_t seed);
+
+// Writes `bytes`, an answer, to standard output; where that fails, says why on standard error.
+// True when every byte was written.
+bool PrintAnswer(std::string_view bytes);
 
 // Writes `bytes` to standard output and flushes it. Returns the error box's words for what
 // went wrong ("Disk full."), or nothing when every byte was written.

@@ -44,17 +44,6 @@ constexpr int PageMargin = 51;
 constexpr int WritingRows = TakenCellsAsked / 2;
 constexpr int WritingRowHeight = 26;
 
-const std::array<const char*, 3> DifficultyTexts = {
-    QT_TRANSLATE_NOOP("Worksheet", "Easy"),
-    QT_TRANSLATE_NOOP("Worksheet", "Medium"),
-    QT_TRANSLATE_NOOP("Worksheet", "Hard"),
-};
-
-QString DifficultyWords(Difficulty difficulty) {
-    return QCoreApplication::translate("Worksheet",
-                                       DifficultyTexts.at(static_cast<std::size_t>(difficulty)));
-}
-
 QFont TextFont(int points, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -530,18 +519,8 @@ int WriteWorksheet(const char* program, const CommandLineRequest& request) {
             QCoreApplication::translate("Worksheet", "the worksheet could not be made."))) {
         return RefusedExit;
     }
-    if (!request.seed) {
-        //: The seed drawn from the clock, printed once the worksheet is written.
-        const std::string line =
-            ToLocaleBytes(QCoreApplication::translate("CommandLine", "seed: %1")
-                              .arg(static_cast<qulonglong>(seed)))
-                .toStdString() +
-            "\n";
-        if (const std::optional<QString> why = WriteStandardOutput(line)) {
-            Say(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
-                    .arg(*why));
-            return RefusedExit;
-        }
+    if (!request.seed && !PrintAnswer(SeedLine(seed))) {
+        return RefusedExit;
     }
     return 0;
 }

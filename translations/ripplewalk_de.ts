@@ -158,42 +158,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+33"/>
+        <location filename="../cli/commandline.cpp" line="+448"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [Optionen] [FILE]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
         <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
         <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="-216"/>
         <source>--generate needs a folder.</source>
         <translation>--generate braucht einen Ordner.</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-81"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count braucht eine ganze Zahl von 1 bis %1, nicht »%2«.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="+310"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
         <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-454"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -241,7 +241,7 @@ PDF-Datei nicht geschrieben werden konnte.
 </translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+154"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty ist easy, medium oder hard, nicht »%1«.</translation>
     </message>
@@ -257,7 +257,7 @@ PDF-Datei nicht geschrieben werden konnte.
         <translation>--seed %1 mit --count %2 bräuchte Startwerte über 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+56"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet schreibt eine .pdf-Datei, nicht »%1«.</translation>
     </message>
@@ -272,29 +272,29 @@ PDF-Datei nicht geschrieben werden konnte.
         <translation>--title braucht einen Text.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+396"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Sehen Sie zu, wie der Wellenalgorithmus den kürzesten Weg im Gitter findet.
 Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-154"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Show the version and exit.</source>
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-208"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Die Welle ohne Fenster über FILE bis zum Ende laufen lassen und das nummerierte Feld und den Weg ausgeben.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>Mit --solve: stattdessen ein JSON-Objekt ausgeben.</translation>
     </message>
@@ -304,7 +304,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Mit --solve: jeden Schritt der Welle und des Wegs in Worten erklären oder sie dem JSON als &quot;steps&quot; hinzufügen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Das Feld aus FILE ohne Fenster so zeichnen, wie die Feldansicht des Fensters es zeigt, nach OUT: eine .png-, .svg- oder .pdf-Datei.</translation>
     </message>
@@ -314,33 +314,33 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>Mit --export: vorher die Welle bis zum Ende laufen lassen und den Weg zurückverfolgen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
         <translation>Mit --export: das Feld nach dem Start und N Wellenschritten zeigen, so wie es N + 1 Klicks auf »Einzelschritt« hinterlassen.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-25"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
         <translation>Mit --export: der Maßstab des Bildes, 0.5 bis 8 (1: %1 x %2 Pixel).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+41"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>Neue Übungsfelder in den Ordner DIR schreiben, erzeugt aus einem Startwert; dieselben Optionen schreiben immer dieselben Dateien.</translation>
     </message>
@@ -350,7 +350,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>DIR</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
         <translation>Mit --generate oder --worksheet: wie viele Felder, 1 bis 1000 (ohne Angabe 1).</translation>
     </message>
@@ -365,27 +365,27 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Mit --generate oder --worksheet: der Startwert des ersten Feldes, eine ganze Zahl von 0 bis 18446744073709551615; die weiteren Felder nehmen die folgenden Startwerte. Ohne Angabe aus der Uhrzeit gewonnen und ausgegeben.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+102"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet kann nicht mit --%1 verwendet werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-117"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 ist nur zusammen mit --generate oder --worksheet möglich.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+38"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 ist nur zusammen mit --worksheet möglich.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+202"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 nimmt kein FILE, angegeben wurde aber »%2«.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="-59"/>
         <source>Usage: %1
        %2
        %3
@@ -400,7 +400,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../ui/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>Das Fenster kann nicht geöffnet werden: Qt hat keine Plattform »%1«</translation>
     </message>
@@ -428,7 +428,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Das Fenster kann nicht geöffnet werden: keine Anzeige erreichbar (siehe DISPLAY und WAYLAND_DISPLAY); --solve und --export brauchen keine Anzeige</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location filename="../cli/commandline.cpp" line="-169"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -438,12 +438,12 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>S</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
         <translation>Mit --export: in der gut lesbaren Darstellung des Klassenzimmer-Fensters zeichnen: große, zentrierte Zahlen, Farben, die einen Graudruck überstehen, Spalten- und Zeilennummern.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+182"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Das Programm in der Sprache CODE zeigen (etwa de, fr oder zh_CN; en für Englisch) statt in der des Desktops.</translation>
     </message>
@@ -453,7 +453,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-133"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Die Aufgaben, die --generate erzeugen würde, als PDF für eine Klasse nach OUT.pdf schreiben: zuerst zu jeder eine Aufgabenseite, danach zu jeder eine Lösungsseite.</translation>
     </message>
@@ -468,7 +468,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Mit --worksheet: das Papierformat, a4 (ohne Angabe) oder letter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
@@ -478,12 +478,12 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Mit --worksheet: der Titel über jeder Seite.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>TEXT</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+260"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -503,7 +503,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language nimmt eine von %1, nicht »%2«.</translation>
     </message>
@@ -518,47 +518,47 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>«, »</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-286"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve und --export können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-140"/>
         <source>--json goes with --solve only.</source>
         <translation>--json ist nur zusammen mit --solve möglich.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--steps goes with --solve only.</source>
         <translation>--steps ist nur zusammen mit --solve möglich.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 ist nur zusammen mit --export möglich.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+260"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 wurde mehr als einmal angegeben.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-117"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate kann nicht mit --%1 verwendet werden.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-11"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run und --step können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+144"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 braucht ein FILE.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-384"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export schreibt eine .png-, .svg- oder .pdf-Datei, nicht »%1«.</translation>
     </message>
@@ -573,37 +573,28 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>--scale braucht eine Zahl von 0.5 bis 8, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+538"/>
         <source>
 Usage: </source>
         <translation>
 Aufruf: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+60"/>
-        <location filename="../ui/worksheet.cpp" line="+536"/>
+        <location filename="../cli/headless.cpp" line="+93"/>
         <source>seed: %1</source>
-        <extracomment>The seed drawn from the clock, printed before the files&apos; names.
-----------
-The seed drawn from the clock, printed once the worksheet is written.</extracomment>
+        <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>Startwert: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-29"/>
         <source>cannot make the folder.</source>
         <translation>Der Ordner kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location filename="../ui/worksheet.cpp" line="+5"/>
-        <source>cannot write to standard output: %1</source>
-        <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+53"/>
+        <location filename="../ui/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -652,30 +643,30 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+59"/>
+        <location filename="../cli/headless.cpp" line="-8"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk-Feld</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+4"/>
         <source>the picture could not be made.</source>
         <translation>Das Bild konnte nicht erzeugt werden.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+44"/>
+        <location line="-16"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>»%1« kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) enthält %3 aus der Datei, keine Nummer der Welle; der Weg kann nicht durch diese Zelle zurückverfolgt werden.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>Weg:</translation>
@@ -687,7 +678,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>Länge: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-34"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
@@ -830,7 +821,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+78"/>
+        <location filename="../ui/practicewindow.cpp" line="+66"/>
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
@@ -861,7 +852,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1: %2 beantwortet, %3 ohne Fehler; %4 richtig, %5 übersehen, %6 falsch.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+217"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Üben geht im Ansichtsmodus: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>
@@ -1328,7 +1319,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+265"/>
+        <location filename="../ui/practicewindow.cpp" line="+266"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Ihrer ist ein anderer kürzester Weg; „Weg zeigen“ zeichnet den, den seine feste Reihenfolge der Nachbarn zuerst wählt.</translation>
     </message>
@@ -1363,27 +1354,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-447"/>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="-366"/>
         <source>Exercise</source>
         <translation>Aufgabe</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Difficulty:</source>
         <translation>&amp;Schwierigkeit:</translation>
     </message>
@@ -1411,7 +1387,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-406"/>
+        <location filename="../ui/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>Ziehen Sie im Bearbeitungsmodus mit „Wände setzen“, um Wände zu zeichnen (oder, von einer Wand aus, um sie zu löschen);</translation>
     </message>
@@ -1620,6 +1596,21 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     </message>
     <message>
         <location line="+8"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No valid path exists!</source>
         <translation>Es gibt keinen gültigen Weg!</translation>
     </message>
@@ -1637,22 +1628,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-493"/>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <location line="+153"/>
+        <location filename="../cli/worksheet.cpp" line="+192"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Schwierigkeit: %1 · Startwert: %2</translation>

@@ -158,42 +158,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+33"/>
+        <location filename="../cli/commandline.cpp" line="+448"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
         <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
         <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="-216"/>
         <source>--generate needs a folder.</source>
         <translation>--generate necesita una carpeta.</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-81"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count necesita un número entero de 1 a %1, no &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="+310"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
         <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-454"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -240,7 +240,7 @@ el PDF.
 </translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+154"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty es easy, medium o hard, no &apos;%1&apos;.</translation>
     </message>
@@ -256,7 +256,7 @@ el PDF.
         <translation>--seed %1 con --count %2 necesitaría semillas mayores que 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+56"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet escribe un archivo .pdf, no &apos;%1&apos;.</translation>
     </message>
@@ -271,29 +271,29 @@ el PDF.
         <translation>--title necesita un texto.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+396"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Observa cómo el algoritmo de onda halla el camino más corto en una cuadrícula.
 También se aceptan las opciones propias de Qt, como -platform y -style.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-154"/>
         <source>Show this help and exit.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Show the version and exit.</source>
         <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-208"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Lanza la onda sobre FILE hasta el final, sin ventana, y muestra el campo numerado y el camino.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>Con --solve: muestra en su lugar un único objeto JSON.</translation>
     </message>
@@ -303,7 +303,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --solve: explica con palabras cada paso de la onda y del camino, o los añade al JSON como &quot;steps&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Dibuja el campo de FILE como lo dibuja la ventana, pero sin ventana, en OUT: un archivo .png, .svg o .pdf.</translation>
     </message>
@@ -313,33 +313,33 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>Con --export: antes lanza la onda hasta el final y traza el camino.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
         <translation>Con --export: muestra el campo tras el inicio y N pasos de la onda, como lo dejan N + 1 pulsaciones de Próximo paso.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-25"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
         <translation>Con --export: la escala de la imagen, de 0.5 a 8 (1: %1 x %2 píxeles).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+41"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>Escribe en la carpeta DIR campos de ejercicio nuevos, hechos a partir de una semilla; las mismas opciones escriben siempre los mismos archivos.</translation>
     </message>
@@ -349,7 +349,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>DIR</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
         <translation>Con --generate o --worksheet: cuántos campos, de 1 a 1000 (1 si no se indica).</translation>
     </message>
@@ -364,27 +364,27 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --generate o --worksheet: la semilla del primer campo, un número entero de 0 a 18446744073709551615; los campos siguientes toman las semillas siguientes. Si no se indica, se toma del reloj y se muestra.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+102"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet no puede usarse con --%1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-117"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 solo va con --generate o --worksheet.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+38"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 solo va con --worksheet.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+202"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 no lleva FILE, pero se indicó &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="-59"/>
         <source>Usage: %1
        %2
        %3
@@ -399,7 +399,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../ui/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>no se puede abrir la ventana: Qt no tiene la plataforma «%1»</translation>
     </message>
@@ -427,7 +427,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>no se puede abrir la ventana: no se alcanzó ninguna pantalla (véanse DISPLAY y WAYLAND_DISPLAY); --solve y --export no necesitan pantalla</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location filename="../cli/commandline.cpp" line="-169"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -437,12 +437,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>S</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
         <translation>Con --export: dibuja el aspecto legible de la ventana Aula: números grandes y centrados, colores que resisten la impresión en gris, números de columna y de fila.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+182"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Muestra el programa en el idioma CODE (como de, fr o zh_CN; en para inglés) en lugar del idioma del escritorio.</translation>
     </message>
@@ -452,7 +452,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-133"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Escribe en OUT.pdf, como PDF para una clase, los ejercicios que crearía --generate: una página de tareas por cada uno y, después, una página de soluciones por cada uno.</translation>
     </message>
@@ -467,7 +467,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --worksheet: el papel, a4 (si no se indica) o letter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
@@ -477,12 +477,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --worksheet: el título que encabeza cada página.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>TEXT</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+260"/>
         <source>value</source>
         <translation>valor</translation>
     </message>
@@ -502,7 +502,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language admite uno de %1, no &apos;%2&apos;.</translation>
     </message>
@@ -517,47 +517,47 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-286"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve y --export no pueden usarse juntas.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-140"/>
         <source>--json goes with --solve only.</source>
         <translation>--json solo va con --solve.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--steps goes with --solve only.</source>
         <translation>--steps solo va con --solve.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 solo va con --export.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+260"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 se indicó más de una vez.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-117"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate no puede usarse con --%1.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-11"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run y --step no pueden usarse juntas.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+144"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 necesita un FILE.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-384"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export escribe un archivo .png, .svg o .pdf, no &apos;%1&apos;.</translation>
     </message>
@@ -572,37 +572,28 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--scale necesita un número de 0.5 a 8, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+538"/>
         <source>
 Usage: </source>
         <translation>
 Uso: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+60"/>
-        <location filename="../ui/worksheet.cpp" line="+536"/>
+        <location filename="../cli/headless.cpp" line="+93"/>
         <source>seed: %1</source>
-        <extracomment>The seed drawn from the clock, printed before the files&apos; names.
-----------
-The seed drawn from the clock, printed once the worksheet is written.</extracomment>
+        <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>semilla: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-29"/>
         <source>cannot make the folder.</source>
         <translation>no se puede crear la carpeta.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location filename="../ui/worksheet.cpp" line="+5"/>
-        <source>cannot write to standard output: %1</source>
-        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+53"/>
+        <location filename="../ui/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>
     </message>
@@ -651,30 +642,30 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+59"/>
+        <location filename="../cli/headless.cpp" line="-8"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Campo de Ripplewalk</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+4"/>
         <source>the picture could not be made.</source>
         <translation>no se pudo crear la imagen.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+44"/>
+        <location line="-16"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) tiene %3 del archivo, no un número que diera la onda; el camino no puede trazarse a través de ella.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>camino:</translation>
@@ -686,7 +677,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>longitud: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-34"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>no se puede escribir en la salida estándar: %1</translation>
@@ -829,7 +820,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+78"/>
+        <location filename="../ui/practicewindow.cpp" line="+66"/>
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
@@ -860,7 +851,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1: %2 respondidas, %3 sin errores; %4 acertadas, %5 omitidas, %6 erróneas.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+217"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>La práctica funciona en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
@@ -1327,7 +1318,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+265"/>
+        <location filename="../ui/practicewindow.cpp" line="+266"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
@@ -1362,27 +1353,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-447"/>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="-366"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Difficulty:</source>
         <translation>&amp;Dificultad:</translation>
     </message>
@@ -1410,7 +1386,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-406"/>
+        <location filename="../ui/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En modo de edición, arrastra con Editar paredes para pintar paredes (o, desde una pared, para borrarlas);</translation>
     </message>
@@ -1619,6 +1595,21 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     </message>
     <message>
         <location line="+8"/>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No valid path exists!</source>
         <translation>¡No existe ningún camino válido!</translation>
     </message>
@@ -1636,22 +1627,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-493"/>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <location line="+153"/>
+        <location filename="../cli/worksheet.cpp" line="+192"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Dificultad: %1 · Semilla: %2</translation>

@@ -158,42 +158,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+33"/>
+        <location filename="../cli/commandline.cpp" line="+448"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [options] [FILE]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
         <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
         <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="-216"/>
         <source>--generate needs a folder.</source>
         <translation>--generate attend un dossier.</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-81"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count attend un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="+310"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
         <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-454"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -239,7 +239,7 @@ si le PDF n&apos;a pas pu être écrit.
 </translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+154"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty vaut easy, medium ou hard, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -255,7 +255,7 @@ si le PDF n&apos;a pas pu être écrit.
         <translation>--seed %1 avec --count %2 demanderait des graines au-delà de 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+56"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet écrit un fichier .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -270,7 +270,7 @@ si le PDF n&apos;a pas pu être écrit.
         <translation>--title attend un texte.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+396"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Regardez l&apos;algorithme de propagation d&apos;onde trouver le plus court chemin
@@ -278,22 +278,22 @@ sur une grille. Les options propres à Qt, comme -platform et -style,
 sont aussi acceptées.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-154"/>
         <source>Show this help and exit.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Show the version and exit.</source>
         <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-208"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Propage l&apos;onde sur FILE jusqu&apos;au bout, sans fenêtre, et affiche la grille numérotée et le chemin.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>Avec --solve&#xa0;: affiche plutôt un seul objet JSON.</translation>
     </message>
@@ -303,7 +303,7 @@ sont aussi acceptées.</translation>
         <translation>Avec --solve&#xa0;: raconte en mots chaque étape de l&apos;onde et du chemin, ou les ajoute au JSON sous &quot;steps&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Dessine la grille de FILE comme la fenêtre l&apos;affiche, sans fenêtre, dans OUT&#xa0;: un fichier .png, .svg ou .pdf.</translation>
     </message>
@@ -313,33 +313,33 @@ sont aussi acceptées.</translation>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>Avec --export&#xa0;: propage d&apos;abord l&apos;onde jusqu&apos;au bout et trace le chemin.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
         <translation>Avec --export&#xa0;: montre la grille après l&apos;initialisation et N étapes de l&apos;onde, telle que la laissent N + 1 appuis sur Pas&#xa0;à&#xa0;pas.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-25"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
         <translation>Avec --export&#xa0;: l&apos;échelle de l&apos;image (1&#xa0;: %1 x %2 pixels), de 0.5 à 8.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+41"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>Écrit de nouvelles grilles d&apos;exercice dans le dossier DIR, tirées d&apos;une graine&#xa0;; les mêmes options écrivent toujours les mêmes fichiers.</translation>
     </message>
@@ -349,7 +349,7 @@ sont aussi acceptées.</translation>
         <translation>DIR</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
         <translation>Avec --generate ou --worksheet&#xa0;: le nombre de grilles, de 1 à 1000 (1 par défaut).</translation>
     </message>
@@ -364,27 +364,27 @@ sont aussi acceptées.</translation>
         <translation>Avec --generate ou --worksheet&#xa0;: la graine de la première grille, un nombre entier de 0 à 18446744073709551615&#xa0;; les grilles suivantes prennent les graines suivantes. Par défaut, tirée de l&apos;horloge et affichée.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+102"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-117"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --generate ou --worksheet.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+38"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --worksheet.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+202"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 ne prend pas de FILE, mais «&#xa0;%2&#xa0;» a été donné.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="-59"/>
         <source>Usage: %1
        %2
        %3
@@ -400,7 +400,7 @@ sont aussi acceptées.</translation>
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../ui/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>impossible d’ouvrir la fenêtre&#xa0;: Qt n’a pas de plateforme «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -428,7 +428,7 @@ sont aussi acceptées.</translation>
         <translation>impossible d’ouvrir la fenêtre&#xa0;: aucun affichage n’a pu être atteint (voir DISPLAY et WAYLAND_DISPLAY)&#xa0;; --solve et --export n’en ont pas besoin</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location filename="../cli/commandline.cpp" line="-169"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -438,12 +438,12 @@ sont aussi acceptées.</translation>
         <translation>S</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
         <translation>Avec --export&#xa0;: dessine l&apos;aspect lisible de la fenêtre Vue classe&#xa0;: grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+182"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Affiche le programme dans la langue CODE (par exemple de, fr ou zh_CN&#xa0;; en pour l&apos;anglais) au lieu de celle du bureau.</translation>
     </message>
@@ -453,7 +453,7 @@ sont aussi acceptées.</translation>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-133"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Écrit dans OUT.pdf, en PDF pour une classe, les exercices que ferait --generate&#xa0;: une page d&apos;énoncé pour chacun, puis une page de corrigé pour chacun.</translation>
     </message>
@@ -468,7 +468,7 @@ sont aussi acceptées.</translation>
         <translation>Avec --worksheet&#xa0;: le format du papier, a4 (par défaut) ou letter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
@@ -478,12 +478,12 @@ sont aussi acceptées.</translation>
         <translation>Avec --worksheet&#xa0;: le titre en haut de chaque page.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>TEXT</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+260"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
@@ -503,7 +503,7 @@ sont aussi acceptées.</translation>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language vaut l&apos;une de %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
@@ -518,47 +518,47 @@ sont aussi acceptées.</translation>
         <translation>&#xa0;», «&#xa0;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-286"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve et --export ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-140"/>
         <source>--json goes with --solve only.</source>
         <translation>--json ne s&apos;emploie qu&apos;avec --solve.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--steps goes with --solve only.</source>
         <translation>--steps ne s&apos;emploie qu&apos;avec --solve.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --export.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+260"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 a été donné plus d&apos;une fois.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-117"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-11"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run et --step ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+144"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 attend un FILE.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-384"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export écrit un fichier .png, .svg ou .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -573,37 +573,28 @@ sont aussi acceptées.</translation>
         <translation>--scale attend un nombre de 0.5 à 8, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+538"/>
         <source>
 Usage: </source>
         <translation>
 Usage&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+60"/>
-        <location filename="../ui/worksheet.cpp" line="+536"/>
+        <location filename="../cli/headless.cpp" line="+93"/>
         <source>seed: %1</source>
-        <extracomment>The seed drawn from the clock, printed before the files&apos; names.
-----------
-The seed drawn from the clock, printed once the worksheet is written.</extracomment>
+        <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>graine&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-29"/>
         <source>cannot make the folder.</source>
         <translation>impossible de créer le dossier.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location filename="../ui/worksheet.cpp" line="+5"/>
-        <source>cannot write to standard output: %1</source>
-        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+53"/>
+        <location filename="../ui/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -652,30 +643,30 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+59"/>
+        <location filename="../cli/headless.cpp" line="-8"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Grille Ripplewalk</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+4"/>
         <source>the picture could not be made.</source>
         <translation>l&apos;image n&apos;a pas pu être créée.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+44"/>
+        <location line="-16"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) contient %3, venu du fichier et non donné par l&apos;onde&#xa0;; le chemin ne peut pas y passer.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>chemin&#xa0;:</translation>
@@ -687,7 +678,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>longueur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-34"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
@@ -830,7 +821,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+78"/>
+        <location filename="../ui/practicewindow.cpp" line="+66"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
@@ -861,7 +852,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1&#xa0;: réponses %2, sans faute %3&#xa0;; cases justes %4, oubliées %5, fausses %6.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+217"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>L&apos;entraînement se fait en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
@@ -1328,7 +1319,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+265"/>
+        <location filename="../ui/practicewindow.cpp" line="+266"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
@@ -1363,27 +1354,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-447"/>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="-366"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Difficulty:</source>
         <translation>&amp;Difficulté&#xa0;:</translation>
     </message>
@@ -1411,7 +1387,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-406"/>
+        <location filename="../ui/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer)&#xa0;;</translation>
     </message>
@@ -1620,6 +1596,21 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     </message>
     <message>
         <location line="+8"/>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No valid path exists!</source>
         <translation>Aucun chemin valide n&apos;existe&#xa0;!</translation>
     </message>
@@ -1637,22 +1628,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-493"/>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
-        <location line="+153"/>
+        <location filename="../cli/worksheet.cpp" line="+192"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Difficulté&#xa0;: %1 · Graine&#xa0;: %2</translation>

@@ -158,42 +158,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+33"/>
+        <location filename="../cli/commandline.cpp" line="+448"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [параметры] [FILE]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
         <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
         <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="-216"/>
         <source>--generate needs a folder.</source>
         <translation>Для --generate нужна папка.</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-81"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>Для --count нужно целое число от 1 до %1, а не &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="+310"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
         <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-454"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -238,7 +238,7 @@ the PDF could not be written.
 </translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+154"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty принимает easy, medium или hard, а не &apos;%1&apos;.</translation>
     </message>
@@ -254,7 +254,7 @@ the PDF could not be written.
         <translation>--seed %1 с --count %2 потребовал бы начальных значений больше 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+56"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet записывает файл .pdf, а не &apos;%1&apos;.</translation>
     </message>
@@ -269,29 +269,29 @@ the PDF could not be written.
         <translation>Для --title нужен текст.</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+396"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Посмотрите, как волновой алгоритм находит кратчайший путь на клетчатом поле.
 Принимаются и собственные параметры Qt, например -platform и -style.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-154"/>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Show the version and exit.</source>
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-208"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Пустить волну по полю из FILE до конца без окна и напечатать пронумерованное поле и путь.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>С --solve: вместо этого напечатать один объект JSON.</translation>
     </message>
@@ -301,7 +301,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --solve: описать словами каждый шаг волны и пути или добавить их в JSON как &quot;steps&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Нарисовать поле из FILE так, как его показывает окно, но без окна, в OUT: файл .png, .svg или .pdf.</translation>
     </message>
@@ -311,33 +311,33 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>С --export: сначала пустить волну до конца и проложить путь.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
         <translation>С --export: показать поле после запуска волны и N её шагов, каким его оставляют N + 1 нажатий «Шаг вперёд».</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-25"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
         <translation>С --export: масштаб рисунка, от 0.5 до 8 (1: %1 x %2 пикс.).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+41"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>Записать новые поля-задания, построенные по зерну, в папку DIR; одни и те же параметры всегда дают одни и те же файлы.</translation>
     </message>
@@ -347,7 +347,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>DIR</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
         <translation>С --generate или --worksheet: сколько полей, от 1 до 1000 (по умолчанию 1).</translation>
     </message>
@@ -362,27 +362,27 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --generate или --worksheet: зерно первого поля, целое число от 0 до 18446744073709551615; следующие поля берут следующие зёрна. Если не задано, берётся по часам и печатается.</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+102"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet нельзя использовать с --%1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-117"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 используется только с --generate или --worksheet.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+38"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 используется только с --worksheet.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+202"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 не принимает FILE, а указан &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="-59"/>
         <source>Usage: %1
        %2
        %3
@@ -397,7 +397,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../ui/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>не удаётся открыть окно: в Qt нет платформы «%1»</translation>
     </message>
@@ -425,7 +425,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>не удаётся открыть окно: нет доступного дисплея (см. DISPLAY и WAYLAND_DISPLAY); --solve и --export дисплей не нужен</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location filename="../cli/commandline.cpp" line="-169"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -435,12 +435,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>S</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
         <translation>С --export: рисовать в крупном виде окна «Классная доска»: большие числа по центру клеток, цвета, различимые при серой печати, номера столбцов и строк.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+182"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Показывать программу на языке CODE (например, de, fr или zh_CN; en — английский) вместо языка рабочего стола.</translation>
     </message>
@@ -450,7 +450,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-133"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Записать задания, которые построил бы --generate, в OUT.pdf — PDF для класса: сначала по странице с условием на каждое задание, затем по странице с ответами.</translation>
     </message>
@@ -465,7 +465,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --worksheet: формат бумаги, a4 (по умолчанию) или letter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
@@ -475,12 +475,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --worksheet: заголовок вверху каждой страницы.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>TEXT</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+260"/>
         <source>value</source>
         <translation>значение</translation>
     </message>
@@ -500,7 +500,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language принимает один из кодов %1, а не &apos;%2&apos;.</translation>
     </message>
@@ -515,47 +515,47 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-286"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve и --export нельзя использовать вместе.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-140"/>
         <source>--json goes with --solve only.</source>
         <translation>--json используется только с --solve.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--steps goes with --solve only.</source>
         <translation>--steps используется только с --solve.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 используется только с --export.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+260"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 указан больше одного раза.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-117"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate нельзя использовать с --%1.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-11"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run и --step нельзя использовать вместе.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+144"/>
         <source>--%1 needs a FILE.</source>
         <translation>Для --%1 нужен FILE.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-384"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export записывает файл .png, .svg или .pdf, а не &apos;%1&apos;.</translation>
     </message>
@@ -570,37 +570,28 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Для --scale нужно число от 0.5 до 8, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+538"/>
         <source>
 Usage: </source>
         <translation>
 Запуск: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+60"/>
-        <location filename="../ui/worksheet.cpp" line="+536"/>
+        <location filename="../cli/headless.cpp" line="+93"/>
         <source>seed: %1</source>
-        <extracomment>The seed drawn from the clock, printed before the files&apos; names.
-----------
-The seed drawn from the clock, printed once the worksheet is written.</extracomment>
+        <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>зерно: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-29"/>
         <source>cannot make the folder.</source>
         <translation>не удалось создать папку.</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location filename="../ui/worksheet.cpp" line="+5"/>
-        <source>cannot write to standard output: %1</source>
-        <translation>не удалось записать в стандартный вывод: %1</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+53"/>
+        <location filename="../ui/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Файл не найден</translation>
     </message>
@@ -649,30 +640,30 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+59"/>
+        <location filename="../cli/headless.cpp" line="-8"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Поле Ripplewalk</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+4"/>
         <source>the picture could not be made.</source>
         <translation>не удалось построить рисунок.</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+44"/>
+        <location line="-16"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>не удалось записать &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>в клетке (%1, %2) стоит %3 из файла, а не номер, выданный волной; проложить путь через неё нельзя.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>путь:</translation>
@@ -684,7 +675,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>длина: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-34"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>не удалось записать в стандартный вывод: %1</translation>
@@ -827,7 +818,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+78"/>
+        <location filename="../ui/practicewindow.cpp" line="+66"/>
         <source>Practice</source>
         <translation>Тренировка</translation>
     </message>
@@ -858,7 +849,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1: ответов — %2, без ошибок — %3; верно — %4, пропущено — %5, неверно — %6.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+217"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Тренировка идёт в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
@@ -1325,7 +1316,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+265"/>
+        <location filename="../ui/practicewindow.cpp" line="+266"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
@@ -1360,27 +1351,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-447"/>
-        <source>Easy</source>
-        <translation>Лёгкий</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Средний</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Сложный</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="-366"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Difficulty:</source>
         <translation>&amp;Уровень:</translation>
     </message>
@@ -1408,7 +1384,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-406"/>
+        <location filename="../ui/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>
@@ -1617,6 +1593,21 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     </message>
     <message>
         <location line="+8"/>
+        <source>Medium</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hard</source>
+        <translation>Сложный</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No valid path exists!</source>
         <translation>Допустимого пути нет!</translation>
     </message>
@@ -1634,22 +1625,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-493"/>
-        <source>Easy</source>
-        <translation>Лёгкий</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>Средний</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>Сложный</translation>
-    </message>
-    <message>
-        <location line="+153"/>
+        <location filename="../cli/worksheet.cpp" line="+192"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Уровень: %1 · Зерно: %2</translation>

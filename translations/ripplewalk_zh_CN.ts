@@ -158,42 +158,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../ui/commandline.cpp" line="+33"/>
+        <location filename="../cli/commandline.cpp" line="+448"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [选项] [FILE]</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>ripplewalk --solve [--json] [--steps] FILE</source>
         <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
         <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
         <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
     <message>
-        <location line="+470"/>
+        <location line="-216"/>
         <source>--generate needs a folder.</source>
         <translation>--generate 需要一个文件夹。</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-81"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count 需要 1 到 %1 之间的整数，而不是 &apos;%2&apos;。</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="+310"/>
         <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
         <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-454"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -236,7 +236,7 @@ the PDF could not be written.
 </translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+154"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty 应为 easy、medium 或 hard，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -252,7 +252,7 @@ the PDF could not be written.
         <translation>--seed %1 配合 --count %2 需要超过 18446744073709551615 的种子。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+56"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet 只能写入 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -267,30 +267,30 @@ the PDF could not be written.
         <translation>--title 需要一段文字。</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+396"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>观看波算法在网格上寻找最短路径。
 也接受 Qt 自身的选项，例如 -platform 和 -style。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-154"/>
         <source>Show this help and exit.</source>
         <translation>显示此帮助并退出。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Show the version and exit.</source>
         <translation>显示版本并退出。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-208"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>不打开窗口，在 FILE 上把波运行到结束，
 并输出标号后的网格和路径。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>与 --solve 一起使用：改为输出一个 JSON 对象。</translation>
     </message>
@@ -301,7 +301,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 或将其作为 &quot;steps&quot; 加入 JSON。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>不打开窗口，按窗口中网格的样子绘制 FILE 的网格，
 写入 OUT：.png、.svg 或 .pdf 文件。</translation>
@@ -312,35 +312,35 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>与 --export 一起使用：先把波运行到结束并回溯路径。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --export: show the field after the start and N wave steps, as N + 1 presses of Next Step leave it.</source>
         <translation>与 --export 一起使用：显示初始步后再走 N 步波的网格，
 即按 N + 1 次“下一步”后的样子。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+20"/>
+        <location line="+28"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-25"/>
         <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
         <translation>与 --export 一起使用：图片的缩放比例，0.5 到 8
 （1：%1 x %2 像素）。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+41"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>根据种子生成新的练习网格并写入文件夹 DIR；
 相同的选项总是写出相同的文件。</translation>
@@ -351,7 +351,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>DIR</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>With --generate or --worksheet: how many fields, 1 to 1000 (1 when not given).</source>
         <translation>与 --generate 或 --worksheet 一起使用：网格的数量，
 1 到 1000（未给出时为 1）。</translation>
@@ -370,27 +370,27 @@ easy（未给出时）、medium 或 hard。</translation>
 之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+102"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet 不能与 --%1 一起使用。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-117"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 只能与 --generate 或 --worksheet 一起使用。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+38"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 只能与 --worksheet 一起使用。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+202"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 不接受 FILE，但给出了 &apos;%2&apos;。</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="-59"/>
         <source>Usage: %1
        %2
        %3
@@ -405,7 +405,7 @@ easy（未给出时）、medium 或 hard。</translation>
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../ui/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>无法打开窗口：Qt 没有平台“%1”</translation>
     </message>
@@ -433,7 +433,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>无法打开窗口：无法连接到任何显示（见 DISPLAY 和 WAYLAND_DISPLAY）；--solve 和 --export 不需要显示</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location filename="../cli/commandline.cpp" line="-169"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -443,13 +443,13 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>S</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-31"/>
         <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
         <translation>与 --export 一起使用：按“课堂”窗口的易读样式绘制：
 居中的大号数字、灰度打印后仍可分辨的颜色、列号和行号。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+182"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>以语言 CODE（如 de、fr 或 zh_CN；en 为英语）
 显示程序，而不使用桌面的语言。</translation>
@@ -460,7 +460,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-133"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>把 --generate 会生成的习题写成供课堂使用的 PDF 文件
 OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</translation>
@@ -477,7 +477,7 @@ OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</trans
 a4（未给出时）或 letter。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>P</source>
         <translation>P</translation>
     </message>
@@ -487,12 +487,12 @@ a4（未给出时）或 letter。</translation>
         <translation>与 --worksheet 一起使用：印在每页顶部的标题。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>TEXT</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+260"/>
         <source>value</source>
         <translation>值</translation>
     </message>
@@ -512,7 +512,7 @@ a4（未给出时）或 letter。</translation>
         <translation>[FILE]</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>--language takes one of %1, not &apos;%2&apos;.</source>
         <translation>--language 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
     </message>
@@ -527,47 +527,47 @@ a4（未给出时）或 letter。</translation>
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-286"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve 和 --export 不能同时使用。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-140"/>
         <source>--json goes with --solve only.</source>
         <translation>--json 只能与 --solve 一起使用。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--steps goes with --solve only.</source>
         <translation>--steps 只能与 --solve 一起使用。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 只能与 --export 一起使用。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+260"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 被给出了不止一次。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-117"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate 不能与 --%1 一起使用。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-11"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run 和 --step 不能同时使用。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+144"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 需要一个 FILE。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-384"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export 只能写入 .png、.svg 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -582,37 +582,28 @@ a4（未给出时）或 letter。</translation>
         <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+538"/>
         <source>
 Usage: </source>
         <translation>
 用法: </translation>
     </message>
     <message>
-        <location filename="../ui/generatecommand.cpp" line="+60"/>
-        <location filename="../ui/worksheet.cpp" line="+536"/>
+        <location filename="../cli/headless.cpp" line="+93"/>
         <source>seed: %1</source>
-        <extracomment>The seed drawn from the clock, printed before the files&apos; names.
-----------
-The seed drawn from the clock, printed once the worksheet is written.</extracomment>
+        <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>种子：%1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-29"/>
         <source>cannot make the folder.</source>
         <translation>无法创建文件夹。</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location filename="../ui/worksheet.cpp" line="+5"/>
-        <source>cannot write to standard output: %1</source>
-        <translation>无法写入标准输出：%1</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+53"/>
+        <location filename="../ui/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -661,30 +652,30 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../ui/export.cpp" line="+59"/>
+        <location filename="../cli/headless.cpp" line="-8"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk 网格</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+4"/>
         <source>the picture could not be made.</source>
         <translation>无法生成图片。</translation>
     </message>
     <message>
-        <location filename="../ui/headless.cpp" line="+44"/>
+        <location line="-16"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <extracomment>%1 is a file name, %2 why it could not be written, such as &quot;Disk full.&quot;</extracomment>
         <translation>无法写入 &apos;%1&apos;：%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) 的值 %3 来自文件，不是波标出的数；路径无法经由它回溯。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+61"/>
         <source>path:</source>
         <extracomment>Before the cells of the path, from the start to the end, each as &quot;(x, y)&quot;.</extracomment>
         <translation>路径：</translation>
@@ -696,7 +687,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>长度：%1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-34"/>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is why, such as &quot;Disk full.&quot;</extracomment>
         <translation>无法写入标准输出：%1</translation>
@@ -839,7 +830,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+78"/>
+        <location filename="../ui/practicewindow.cpp" line="+66"/>
         <source>Practice</source>
         <translation>练习</translation>
     </message>
@@ -870,7 +861,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
         <translation>%1：回答 %2 次，%3 次无错；选对 %4 格，漏选 %5 格，错选 %6 格。</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+217"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>练习在查看模式下进行：请按“切换编辑模式”继续。</translation>
     </message>
@@ -1337,7 +1328,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+265"/>
+        <location filename="../ui/practicewindow.cpp" line="+266"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
@@ -1372,27 +1363,12 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-447"/>
-        <source>Easy</source>
-        <translation>简单</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>中等</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>困难</translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="-366"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Difficulty:</source>
         <translation>难度(&amp;D)：</translation>
     </message>
@@ -1420,7 +1396,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-406"/>
+        <location filename="../ui/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
@@ -1629,6 +1605,21 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
     </message>
     <message>
         <location line="+8"/>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hard</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No valid path exists!</source>
         <translation>不存在有效路径！</translation>
     </message>
@@ -1646,22 +1637,7 @@ The seed drawn from the clock, printed once the worksheet is written.</extracomm
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../ui/worksheet.cpp" line="-493"/>
-        <source>Easy</source>
-        <translation>简单</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation>中等</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hard</source>
-        <translation>困难</translation>
-    </message>
-    <message>
-        <location line="+153"/>
+        <location filename="../cli/worksheet.cpp" line="+192"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>难度：%1 · 种子：%2</translation>

@@ -21,9 +21,9 @@
 #include <algorithm>
 
 #include "application.h"
+#include "exercise.h"
 #include "field.h"
 #include "fieldview.h"
-#include "exercise.h"
 #include "segment.h"
 #include "waverecord.h"
 #include "wayland.h"
@@ -34,18 +34,6 @@ namespace {
 // Narrow enough to sit left of the main window on a screen 1280 pixels wide.
 constexpr int WindowWidth = 224;
 constexpr int WindowHeight = 500;
-
-// The difficulties as the choice offers them, in the order of Difficulty.
-constexpr const char* DifficultyTexts[] = {
-    QT_TRANSLATE_NOOP("TPracticeWindow", "Easy"),
-    QT_TRANSLATE_NOOP("TPracticeWindow", "Medium"),
-    QT_TRANSLATE_NOOP("TPracticeWindow", "Hard"),
-};
-
-QString DifficultyText(Difficulty d) {
-    return QCoreApplication::translate("TPracticeWindow",
-                                       DifficultyTexts[static_cast<std::size_t>(d)]);
-}
 
 // The field now is the one the exercise gave, whatever the run has numbered.
 bool OnField(const GeneratedField& f) {
@@ -124,8 +112,9 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* form = new QFormLayout(exercises);
     difficulty = new QComboBox(exercises);
     difficulty->setObjectName(QStringLiteral("difficulty"));
-    for (const char* text : DifficultyTexts) {
-        difficulty->addItem(tr(text));
+    // In the order of Difficulty.
+    for (const Difficulty d : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+        difficulty->addItem(DifficultyWords(d));
     }
     form->addRow(tr("&Difficulty:"), difficulty);
     seed = new QLineEdit(exercises);
@@ -479,13 +468,13 @@ void TPractice::refresh() {
         //: %1 is a difficulty, %2 and %3 seeds, e.g. "Medium, seed 12345: done. Next Exercise
         //: gives seed 12346."
         SetShownText(window_->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
-                                                 .arg(DifficultyText(shown->difficulty))
+                                                 .arg(DifficultyWords(shown->difficulty))
                                                  .arg(shown->seed)
                                                  .arg(ExerciseSeed(shown->seed, 2)));
     } else if (shown) {
         //: %1 is a difficulty, %2 the seed that gives this exercise again.
         SetShownText(window_->exerciseShown, tr("On the field: %1, seed %2.")
-                                                 .arg(DifficultyText(shown->difficulty))
+                                                 .arg(DifficultyWords(shown->difficulty))
                                                  .arg(shown->seed));
     } else {
         SetShownText(window_->exerciseShown, QString());

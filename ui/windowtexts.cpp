@@ -6,6 +6,7 @@
 #include "field.h"
 #include "fieldediting.h"
 #include "fielderror.h"
+#include "generate.h"
 #include "steptext.h"
 
 namespace {
@@ -256,6 +257,18 @@ QString QueueDescription() {
     return WindowText::tr(
         "The cells waiting in the wave's queue, oldest first: in each column the position, the x "
         "and the y of one cell.");
+}
+
+QString DifficultyWords(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Medium:
+            return WindowText::tr("Medium");
+        case Difficulty::Hard:
+            return WindowText::tr("Hard");
+        case Difficulty::Easy:
+            break;
+    }
+    return WindowText::tr("Easy");
 }
 
 QString NoticeWords(Notice notice) {

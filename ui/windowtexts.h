@@ -15,6 +15,8 @@
 // with QT_TRANSLATE_NOOP under the context "MainWindow" and read with Caption().
 
 enum class EditTool : uint8_t;
+// generate.h's.
+enum class Difficulty : uint8_t;
 
 class WindowText {
     Q_DECLARE_TR_FUNCTIONS(WindowText)
@@ -48,6 +50,9 @@ QString QueueDescription();
 
 // A notice of the engine, as its box says it.
 QString NoticeWords(Notice notice);
+
+// A difficulty's name, as Practice offers it and a worksheet names it.
+QString DifficultyWords(Difficulty difficulty);
 // What the error box says of an exception: a file error from its number, any other from its
 // own message, and "Unexpected error." for one without.
 QString ErrorWords(const std::exception* error);
