@@ -299,6 +299,25 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         {{"--worksheet", "w.pdf", "--generate", "d"},
          "--worksheet cannot be used with --generate.",
          GenerateUsage},
+        // Of several problems the first told is always the same: what goes with a task that
+        // reads a FILE, then an option given twice, then what goes with the other tasks, then
+        // the task's own options.
+        {{"--json", "--json", "a.txt"}, "--json goes with --solve only.", Usage},
+        {{"--count", "2", "--count", "3", "--solve", "a.txt"},
+         "--count was given more than once.",
+         SolveUsage},
+        {{"--solve", "--worksheet", "w.pdf", "--count", "3", "a.txt"},
+         "--worksheet cannot be used with --solve.",
+         SolveUsage},
+        {{"--generate", "d", "--solve", "--run", "a.txt"},
+         "--run goes with --export only.",
+         SolveUsage},
+        {{"--export", png, "--run", "--step", "2"},
+         "--run and --step cannot be used together.",
+         ExportUsage},
+        {{"--worksheet", "w.pdf", "--paper", "x", "--count", "0"},
+         "--paper is a4 or letter, not 'x'.",
+         WorksheetUsage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
