@@ -172,6 +172,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
 
     // Every change edit mode makes to the field, a step each.
     TEditHistory& history();
+    // The run and the edit history, and what they tell the windows that follow the run.
+    TRunSession& session() { return *session_; }
     // The learner's guesses and their grading, while the Practice window is open.
     TPractice& practice() { return *practice_; }
     // The Steps window and what it follows.
