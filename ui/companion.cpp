@@ -32,6 +32,14 @@ void TCompanionWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
+void TCompanionWindow::closeWithEscape() {
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("closeAction"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
 TCompanion::TCompanion(const CompanionHost& host, CompanionDesign design)
     : host_(host),
       design_(std::move(design)),

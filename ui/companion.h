@@ -25,6 +25,8 @@ class TCompanionWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes it too.
+    void closeWithEscape();
 };
 
 // Where a companion window opens the first time.

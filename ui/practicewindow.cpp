@@ -1,7 +1,6 @@
 #include "practicewindow.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -145,12 +144,8 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     form->addRow(exerciseShown);
     layout->addWidget(exercises);
 
-    auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("closeAction"));
     // F2 is the program's own key, which reaches this window too and closes it.
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    closeWithEscape();
     fitTexts();
 }
 

@@ -195,11 +195,7 @@ TStepsWindow::TStepsWindow(QWidget* parent) : TCompanionWindow(parent) {
     layout->addLayout(choice);
     connect(wordsOnly, &QRadioButton::toggled, code, &QWidget::setHidden);
 
-    auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("closeAction"));
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    closeWithEscape();
 }
 
 void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
