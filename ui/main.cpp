@@ -15,6 +15,7 @@
 #include "application.h"
 #include "classroomwindow.h"
 #include "clipboard.h"
+#include "companion.h"
 #include "dialogs.h"
 #include "field.h"
 #include "fieldfile.h"

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs.h"
 #include "field.h"
@@ -30,6 +32,7 @@ class TFieldView;
 class TPractice;
 class TSteps;
 class TClassroom;
+class TCompanion;
 class TQueueModel;
 class TRunSession;
 
@@ -215,6 +218,14 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // Reads a field with `read`, then shows it in edit mode as Open does, as one step of the
     // edit history. A read that throws leaves everything as it was.
     void openField(const std::function<void()>& read);
+    // Makes a window that follows the run, with its key; the main window keeps it.
+    template <typename Window, typename... Args>
+    Window* addCompanion(Args&&... args) {
+        auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+        Window* const made = window.get();
+        companions_.push_back(std::move(window));
+        return made;
+    }
     // Connects a signal to a handler of this window through runHandler; the handler takes
     // the signal's arguments, or none.
     template <typename Sender, typename Signal, typename... Args>
@@ -230,8 +241,10 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // The controls that run control sets, by their Control.
     std::array<QWidget*, ControlCount> controls_{};
     std::unique_ptr<TRunSession> session_;
-    std::unique_ptr<TPractice> practice_;
-    std::unique_ptr<TSteps> steps_;
-    std::unique_ptr<TClassroom> classroom_;
+    // The windows that follow the run, in the order their keys were made.
+    std::vector<std::unique_ptr<TCompanion>> companions_;
+    TPractice* practice_ = nullptr;
+    TSteps* steps_ = nullptr;
+    TClassroom* classroom_ = nullptr;
     std::unique_ptr<TModalDialogs> dialogs_;
 };

@@ -167,10 +167,10 @@ void TmainForm::createControls() {
     // The windows that follow the run, each with its key.
     const CompanionHost host{*this, *session_,
                              [this](const std::function<void()>& handler) { runHandler(handler); }};
-    practice_ = std::make_unique<TPractice>(host, *daFieldBox);
+    practice_ = addCompanion<TPractice>(host, *daFieldBox);
     practice_->setExerciseLoader(
         [this](const GeneratedField& field) { runHandler([&] { LoadExercise(field); }); });
-    steps_ = std::make_unique<TSteps>(
+    steps_ = addCompanion<TSteps>(
         host, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
     // Each as its button would, through the event boundary. The window's keys are the wave's,
     // so in edit mode they first enter view mode as Toggle Edit Mode does, rather than do
@@ -187,7 +187,7 @@ void TmainForm::createControls() {
             });
         };
     };
-    classroom_ = std::make_unique<TClassroom>(
+    classroom_ = addCompanion<TClassroom>(
         host, *daFieldBox,
         ClassroomCommands{
             .nextStep = command([this] { btnNextStepClick(); }, btnNextStep),
