@@ -2,16 +2,12 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -24,9 +20,10 @@
 #include "fieldview.h"
 #include "placement.h"
 #include "queue.h"
+#include "runsession.h"
 #include "steptext.h"
 #include "waverecord.h"
-#include "wayland.h"
+#include "windowtexts.h"
 
 namespace {
 
@@ -271,18 +268,11 @@ QAction* MakeKey(QWidget* window, const char* name, const QList<QKeySequence>& k
     return action;
 }
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"));
-}
-
-const QString GeometryKey = QStringLiteral("Classroom/geometry");
-
 }  // namespace
 
-TClassroomWindow::TClassroomWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     setObjectName(QStringLiteral("ClassroomForm"));
     setWindowTitle(Tr(Text::Title));
-    setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(640, 480);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -358,11 +348,6 @@ void TClassroomWindow::toggleFullScreen() {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void TClassroomWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit closed();
-}
-
 void TClassroomWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitTexts();
@@ -415,150 +400,86 @@ void TClassroomWindow::fitTexts() {
     QTimer::singleShot(0, this, [this] { keepWordsWhole(); });
 }
 
-TClassroom::TClassroom(QWidget& mainWindow, const TFieldView& mainView, ClassroomCommands commands)
-    : main_(mainWindow), mainView_(mainView), commands_(std::move(commands)) {
-    pending_.setSingleShot(true);
-    connect(&pending_, &QTimer::timeout, this, &TClassroom::refreshTexts);
-}
-
-TClassroom::~TClassroom() {
-    if (active_) {
-        remember();
-    }
-}
-
-void TClassroom::toggle() {
-    if (active_) {
-        window_->close();
-    } else {
-        open();
-    }
-}
-
 TClassroomWindow::~TClassroomWindow() {
     field->disconnect();
 }
 
-void TClassroom::open() {
-    if (!window_) {
-        window_ = std::make_unique<TClassroomWindow>(AboutWindowParent(&main_));
-        TClassroomWindow& w = *window_;
-        connect(&w, &TClassroomWindow::closed, this, [this] {
-            remember();
-            active_ = false;
-            pending_.stop();
-        });
-        // The main window's keys work here too; its Ctrl+C copies this window's picture here.
-        for (QAction* action : main_.actions()) {
-            if (action->shortcuts().contains(QKeySequence(QKeySequence::Copy))) {
-                continue;
-            }
-            w.addAction(action);
+TClassroom::TClassroom(const CompanionHost& host, const TFieldView& mainView,
+                       ClassroomCommands commands)
+    : TCompanion(host, {"classroomAction", Qt::Key_F5, Placement::OtherScreen,
+                        QStringLiteral("Classroom/geometry")}),
+      mainView_(mainView),
+      commands_(std::move(commands)) {
+    followRun();
+    connect(&session(), &TRunSession::fieldRepainted, this, &TClassroom::repaintField);
+    connect(&session(), &TRunSession::noticeTold, this, &TClassroom::tell);
+}
+
+TClassroom::~TClassroom() = default;
+
+std::unique_ptr<TCompanionWindow> TClassroom::makeWindow(QWidget* parent) {
+    return std::make_unique<TClassroomWindow>(parent);
+}
+
+void TClassroom::windowMade() {
+    TClassroomWindow& w = *window();
+    // The main window's keys work here too; its Ctrl+C copies this window's picture here.
+    for (QAction* action : mainWindow().actions()) {
+        if (action->shortcuts().contains(QKeySequence(QKeySequence::Copy))) {
+            continue;
         }
-        connect(w.nextStepAction, &QAction::triggered, this, [this] { commands_.nextStep(); });
-        connect(w.processAction, &QAction::triggered, this, [this] { commands_.processWave(); });
-        connect(w.homeAction, &QAction::triggered, this, [this] { commands_.toSeeding(); });
-        connect(w.endAction, &QAction::triggered, this, [this] { commands_.toEnd(); });
-        connect(w.field, &TClassroomView::cursorMoved, this, [this] {
-            TClassroomWindow& w = *window_;
-            QString said =
-                Tr(Text::Cursor).arg(w.field->cursorText()) + QLatin1Char(' ') + w.stepLine->text();
-            if (!w.notice->text().isEmpty()) {
-                said += QLatin1Char(' ') + w.notice->text();
-            }
-            w.field->setAccessibleDescription(said);
-            if (w.field->hasFocus()) {
-                QAccessibleEvent changed(w.field, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&changed);
-            }
-        });
-        const QByteArray geometry = Settings().value(GeometryKey).toByteArray();
-        if (geometry.isEmpty() || !w.restoreGeometry(geometry)) {
-            place();
-        }
+        w.addAction(action);
     }
-    active_ = true;
+    connect(w.nextStepAction, &QAction::triggered, this, [this] { commands_.nextStep(); });
+    connect(w.processAction, &QAction::triggered, this, [this] { commands_.processWave(); });
+    connect(w.homeAction, &QAction::triggered, this, [this] { commands_.toSeeding(); });
+    connect(w.endAction, &QAction::triggered, this, [this] { commands_.toEnd(); });
+    connect(w.field, &TClassroomView::cursorMoved, this, [this] {
+        TClassroomWindow& w = *window();
+        QString said =
+            Tr(Text::Cursor).arg(w.field->cursorText()) + QLatin1Char(' ') + w.stepLine->text();
+        if (!w.notice->text().isEmpty()) {
+            said += QLatin1Char(' ') + w.notice->text();
+        }
+        w.field->setAccessibleDescription(said);
+        if (w.field->hasFocus()) {
+            QAccessibleEvent changed(w.field, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    });
+}
+
+void TClassroom::opening() {
     refreshTexts();
-    window_->show();
+}
+
+void TClassroom::shown() {
     repaintField();
 }
 
-void TClassroom::place() {
-    // On a second screen where there is one, as a slide show goes to the projector, and
-    // maximised there; else three quarters of the main window's screen, in its middle.
-    QScreen* home = main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
-    QScreen* other = nullptr;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen != home) {
-            other = screen;
-            break;
-        }
-    }
-    QScreen* target = other != nullptr ? other : home;
-    const QRect room = target != nullptr ? target->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QSize size = (room.size() * 3 / 4).expandedTo(window_->minimumSize());
-    window_->setGeometry(QRect(room.center() - QPoint(size.width() / 2, size.height() / 2), size));
-    if (other != nullptr) {
-        window_->setWindowState(Qt::WindowMaximized);
-    }
-}
-
-void TClassroom::remember() const {
-    if (window_) {
-        Settings().setValue(GeometryKey, window_->saveGeometry());
-    }
-}
-
 void TClassroom::repaintField() {
-    if (!active_) {
+    if (!active()) {
         return;
     }
     // The rings stay on the step the texts tell until the texts move on with them.
-    TClassroomView& view = *window_->field;
+    TClassroomView& view = *window()->field;
     view.setTreeShown(mainView_.treeShown() && !EditMode);
     view.repaintChanges();
 }
 
-void TClassroom::follow(int stepIntervalMs) {
-    if (!active_) {
-        return;
-    }
-    // The field follows every step; the texts and the rings with them, in a fast run, soon.
-    if (TextsDueNow(pending_, stepIntervalMs)) {
-        refreshTexts();
-    } else {
-        repaintField();
-    }
-}
-
-TClassroom::RunState TClassroom::CurrentRunState() {
-    return RunState{
-        .width = FieldWidth,
-        .height = FieldHeight,
-        .cells = Field.cells,
-        .start = StartPoint,
-        .end = EndPoint,
-        .step = EditMode ? -1 : CurrentRecordedStep(),
-        .editMode = EditMode,
-        .pathShown = PathShown,
-    };
-}
-
-void TClassroom::tell(const QString& notice) {
-    notice_ = notice;
-    noticeFor_ = CurrentRunState();
+void TClassroom::tell(Notice notice) {
+    notice_ = NoticeWords(notice);
     // While the box is up the handler has not ended: the texts are brought up to date now.
-    if (active_) {
-        pending_.stop();
+    if (active()) {
         refreshTexts();
     }
 }
 
 void TClassroom::refreshTexts() {
-    if (!window_) {
+    if (window() == nullptr) {
         return;
     }
-    TClassroomWindow& w = *window_;
+    TClassroomWindow& w = *window();
     // The rings on the field pick out the step the texts tell, never another. The field is
     // drawn first, at once, while no text waits to be laid out with it.
     auto [taken, numbered] = StepCells();
@@ -566,9 +487,6 @@ void TClassroom::refreshTexts() {
     w.field->setStepCells(taken, std::move(numbered));
     repaintField();
     SetShownText(w.stepLine, StepLineText());
-    if (!notice_.isEmpty() && !(noticeFor_ == CurrentRunState())) {
-        notice_.clear();
-    }
     SetShownText(w.notice, notice_);
     w.notice->setVisible(!notice_.isEmpty());
     w.queueList->setText(queue);
@@ -579,7 +497,7 @@ void TClassroom::refreshTexts() {
 }
 
 void TClassroom::copy() const {
-    if (window_) {
-        CopyField(window_->field->picture(window_->field->devicePixelRatioF()));
+    if (window() != nullptr) {
+        CopyField(window()->field->picture(window()->field->devicePixelRatioF()));
     }
 }

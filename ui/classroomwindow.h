@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <QTimer>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "cellcoord.h"
+#include "companion.h"
+#include "wave.h"
 
 class QAction;
 class QLabel;
@@ -20,7 +19,7 @@ class TFieldView;
 // The Classroom window: the field large and readable for a projector, the run's step line, a
 // legend of the cell kinds, the queue as a wrapping list and the last step in words. An
 // ordinary window: resizable, maximised or full screen (F11, Escape leaves it).
-class TClassroomWindow : public QWidget {
+class TClassroomWindow : public TCompanionWindow {
     Q_OBJECT
   public:
     explicit TClassroomWindow(QWidget* parent = nullptr);
@@ -49,12 +48,7 @@ class TClassroomWindow : public QWidget {
     // longest step so far at the window's size.
     void keepWordsWhole();
 
-  signals:
-    // Closed by its close button, F5 or the program.
-    void closed();
-
   protected:
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -75,57 +69,36 @@ struct ClassroomCommands {
 };
 
 // The Classroom window's behaviour: F5 opens and closes it in either mode; it follows the
-// field after every repaint of the main window's field and after every handler, its texts at
-// most every few frames during a fast timed run, and the rings on the last step's cells with
-// its texts; its size, state and screen are remembered.
-class TClassroom : public QObject {
+// field with every repaint of the main window's field and with every change of the run, its
+// texts at most every few frames during a fast timed run, and the rings on the last step's
+// cells with its texts; its size, state and screen are remembered.
+class TClassroom : public TCompanion {
     Q_OBJECT
   public:
-    TClassroom(QWidget& mainWindow, const TFieldView& mainView, ClassroomCommands commands);
+    TClassroom(const CompanionHost& host, const TFieldView& mainView, ClassroomCommands commands);
     ~TClassroom() override;
 
-    bool active() const { return active_; }
-    // F5: opens the window, or closes it.
-    void toggle();
     // The window, once F5 has made it; null before.
-    TClassroomWindow* window() const { return window_.get(); }
-    // Where the main window repaints its field: the same change shows here at once.
-    void repaintField();
-    // After every handler, with the timer's interval: the field at once, and the texts and
-    // the rings with them at once or, in a fast timed run, soon.
-    void follow(int stepIntervalMs);
+    TClassroomWindow* window() const { return static_cast<TClassroomWindow*>(companionWindow()); }
     // Shows the texts and the rings as the run stands now.
     void refreshTexts();
-    // A notice the main window shows in a box, said here too at once, until the run moves on.
-    void tell(const QString& notice);
     // Ctrl+C in the window: its field's picture, and the field as text.
     void copy() const;
 
   private:
-    void open();
-    void place();
-    void remember() const;
+    std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
+    void windowMade() override;
+    void opening() override;
+    void shown() override;
+    void refresh() override { refreshTexts(); }
+    void between() override { repaintField(); }
+    void runMoved() override { notice_.clear(); }
+    // The same change as in the main window's field, at once.
+    void repaintField();
+    // A notice the main window shows in a box, said here too at once, until the run moves on.
+    void tell(Notice notice);
 
-    QWidget& main_;
     const TFieldView& mainView_;
     ClassroomCommands commands_;
-    std::unique_ptr<TClassroomWindow> window_;
-    bool active_ = false;
-    QTimer pending_;
-
-    // What a notice was told about: it holds while all of this stays.
-    struct RunState {
-        int32_t width = 0;
-        int32_t height = 0;
-        std::vector<int32_t> cells;
-        CellCoord start{-1, -1};
-        CellCoord end{-1, -1};
-        int32_t step = -1;
-        bool editMode = false;
-        bool pathShown = false;
-        bool operator==(const RunState&) const = default;
-    };
-    static RunState CurrentRunState();
     QString notice_;
-    RunState noticeFor_;
 };

@@ -26,8 +26,17 @@ bool& FlagOf(EditTool tool) {
 }  // namespace
 
 TFieldEditor::TFieldEditor(TFieldView& view, TEditHistory& history,
-                           std::function<void(const QString&)> showStatus)
-    : view_(view), history_(history), showStatus_(std::move(showStatus)) {}
+                           std::function<void(const QString&)> showStatus,
+                           std::function<void()> changed)
+    : view_(view),
+      history_(history),
+      showStatus_(std::move(showStatus)),
+      changed_(std::move(changed)) {}
+
+void TFieldEditor::showChange() {
+    view_.repaintChanges();
+    changed_();
+}
 
 void TFieldEditor::toggleTool(EditTool tool) {
     bool& flag = FlagOf(tool);
@@ -86,7 +95,7 @@ void TFieldEditor::press(Qt::MouseButton button, int X, int Y) {
     if (inside) {
         applyTool(tool, cell, std::nullopt);
     }
-    view_.repaintChanges();
+    showChange();
     // A stroke paints what its press made of the first cell.
     stroke_ = Stroke{.active = true,
                      .button = button,
@@ -127,7 +136,7 @@ void TFieldEditor::move(Qt::MouseButtons buttons, int X, int Y) {
         }
     });
     if (changed) {
-        view_.repaintChanges();
+        showChange();
     }
 }
 
@@ -143,7 +152,7 @@ void TFieldEditor::release(Qt::MouseButton button, int X, int Y) {
         const CellCoord cell = view_.CellContaining(X, Y);
         if (areValidCoords(cell.x, cell.y) && !(cell == stroke_.pressed)) {
             applyTool(stroke_.tool, cell, std::nullopt);
-            view_.repaintChanges();
+            showChange();
         }
     }
     finishStroke();
@@ -161,7 +170,7 @@ void TFieldEditor::edit(const std::function<void()>& change) {
     finishStroke();
     std::shared_ptr<const FieldState> before = capture();
     change();
-    view_.repaintChanges();
+    showChange();
     history_.record(std::move(before), capture());
 }
 

@@ -20,8 +20,9 @@ enum class EditTool : uint8_t { None, Wall, Start, End };
 // field and tool flags; the view maps pixels to cells and shows the result.
 class TFieldEditor {
   public:
+    // `changed` runs after each change of the field, once the view shows it.
     TFieldEditor(TFieldView& view, TEditHistory& history,
-                 std::function<void(const QString&)> showStatus);
+                 std::function<void(const QString&)> showStatus, std::function<void()> changed);
 
     // Turns `tool` on (and the other two off) or off again, and says so on the status line.
     void toggleTool(EditTool tool);
@@ -53,6 +54,8 @@ class TFieldEditor {
     // What a press of `tool` does to `cell`; with `wall`, Edit Walls sets that value instead
     // of toggling.
     void applyTool(EditTool tool, CellCoord cell, std::optional<int32_t> wall);
+    // Repaints the view's changes and tells of them.
+    void showChange();
 
     // A press in edit mode and what follows it while its button is held.
     struct Stroke {
@@ -69,5 +72,6 @@ class TFieldEditor {
     TFieldView& view_;
     TEditHistory& history_;
     std::function<void(const QString&)> showStatus_;
+    std::function<void()> changed_;
     Stroke stroke_;
 };

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include "application.h"
 #include "classroomwindow.h"
 #include "clipboard.h"
+#include "companion.h"
 #include "dialogs.h"
 #include "field.h"
 #include "fieldfile.h"
@@ -25,6 +25,7 @@
 #include "practicewindow.h"
 #include "queue.h"
 #include "queuemodel.h"
+#include "runsession.h"
 #include "stepswindow.h"
 #include "waverecord.h"
 #include "windowtexts.h"
@@ -58,9 +59,6 @@ TmainForm::TmainForm(QWidget* parent)
     wire(copyAction, &QAction::triggered, &TmainForm::Copy);
     wire(pasteAction, &QAction::triggered, &TmainForm::Paste);
     wire(treeAction, &QAction::triggered, &TmainForm::ToggleTree);
-    wire(practiceAction, &QAction::triggered, &TmainForm::TogglePractice);
-    wire(stepsAction, &QAction::triggered, &TmainForm::ToggleSteps);
-    wire(classroomAction, &QAction::triggered, &TmainForm::ToggleClassroom);
     wire(btnProcessWave, &QPushButton::clicked, &TmainForm::btnProcessWaveClick);
     wire(Timer1, &QTimer::timeout, &TmainForm::Timer1Timer);
     wire(btnNextStep, &QPushButton::clicked, &TmainForm::btnNextStepClick);
@@ -80,6 +78,10 @@ TmainForm::TmainForm(QWidget* parent)
 }
 
 TmainForm::~TmainForm() = default;
+
+TEditHistory& TmainForm::history() {
+    return session_->history();
+}
 
 void TmainForm::setDialogs(std::unique_ptr<TModalDialogs> dialogs) {
     dialogs_ = std::move(dialogs);
@@ -128,55 +130,55 @@ void TmainForm::apply(std::span<const ControlSetting> settings) {
 }
 
 void TmainForm::EnterEditMode() {
-    run_->enterEditMode();
+    session_->enterEditMode();
     setStatusText(EditModeStatus());
     resetInterval();
 }
 
 void TmainForm::EnterViewMode() {
-    run_->enterViewMode();
+    session_->enterViewMode();
     setStatusText(ViewModeStatus());
     resetInterval();
 }
 
 void TmainForm::btnToggleEditModeClick() {
-    editor_->finishStroke();
+    session_->editor().finishStroke();
     if (EditMode) {
         EnterViewMode();
         return;
     }
-    run_->discardWave();
+    session_->discardWave();
     EnterEditMode();
     RepaintField();
 }
 
 void TmainForm::btnEditWallsClick() {
-    editor_->toggleTool(EditTool::Wall);
+    session_->editor().toggleTool(EditTool::Wall);
 }
 
 void TmainForm::btnSetStartClick() {
-    editor_->toggleTool(EditTool::Start);
+    session_->editor().toggleTool(EditTool::Start);
 }
 
 void TmainForm::btnSetEndClick() {
-    editor_->toggleTool(EditTool::End);
+    session_->editor().toggleTool(EditTool::End);
 }
 
 void TmainForm::daFieldBoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y) {
     if (EditMode) {
-        editor_->press(button, X, Y);
+        session_->editor().press(button, X, Y);
     } else {
         practice_->press(button, X, Y);
     }
 }
 
 void TmainForm::daFieldBoxMouseMove(Qt::MouseButtons buttons, int X, int Y) {
-    editor_->move(buttons, X, Y);
+    session_->editor().move(buttons, X, Y);
     practice_->move(buttons, X, Y);
 }
 
 void TmainForm::daFieldBoxMouseUp(Qt::MouseButton button, int X, int Y) {
-    editor_->release(button, X, Y);
+    session_->editor().release(button, X, Y);
     practice_->release(button);
 }
 
@@ -185,7 +187,7 @@ void TmainForm::spinWidthChange() {
         return;
     }
     shownWidth_ = spinWidth->value();
-    editor_->edit([this] {
+    session_->edit([this] {
         ResizeField(spinWidth->value(), FieldHeight);
         SetQueueColumnCount();
     });
@@ -196,31 +198,28 @@ void TmainForm::spinHeightChange() {
         return;
     }
     shownHeight_ = spinHeight->value();
-    editor_->edit([this] {
+    session_->edit([this] {
         ResizeField(FieldWidth, spinHeight->value());
         SetQueueColumnCount();
     });
 }
 
 void TmainForm::btnEditClearClick() {
-    editor_->edit([] { ClearField(); });
+    session_->edit([] { ClearField(); });
 }
 
 void TmainForm::Undo() {
-    EditMode ? editor_->undo() : run_->stepBack();
+    EditMode ? session_->undoEdit() : session_->stepBack();
 }
 
 void TmainForm::Redo() {
-    if (EditMode) {
-        editor_->redo();
-    } else {
-        practice_->gradeStep([this] { run_->stepForward(); });
-    }
+    EditMode ? session_->redoEdit() : session_->stepForward();
 }
 
 void TmainForm::ToggleTree() {
     if (!EditMode) {
         daFieldBox->setTreeShown(!daFieldBox->treeShown());
+        session_->repainted();
     }
 }
 
@@ -258,11 +257,8 @@ void TmainForm::RunToEnd() {
 void TmainForm::GoToStep(int32_t step) {
     // Back until at or before it (from a done wave one step back takes two), then forward.
     // The pictures follow once, at the end.
-    if (!quietRepaints_) {
-        {
-            const QScopedValueRollback quiet(quietRepaints_, true);
-            GoToStep(step);
-        }
+    if (!session_->batching()) {
+        session_->batch([this, step] { GoToStep(step); });
         RepaintField();
         return;
     }
@@ -300,15 +296,15 @@ void TmainForm::fieldRestored() {
 }
 
 void TmainForm::btnProcessWaveClick() {
-    run_->processWave();
+    session_->processWave();
 }
 
 void TmainForm::Timer1Timer() {
-    run_->tick();
+    session_->tick();
 }
 
 void TmainForm::btnNextStepClick() {
-    practice_->gradeStep([this] { run_->nextStep(); });
+    session_->nextStep();
 }
 
 void TmainForm::spinIntervalChange() {
@@ -317,19 +313,19 @@ void TmainForm::spinIntervalChange() {
 }
 
 void TmainForm::btnHilightPathClick() {
-    practice_->gradePath([this] { TracePath(*this); });
+    session_->tracePath();
 }
 
 void TmainForm::btnResetClick() {
     // Emptying the field is an edit too, undone once edit mode returns.
-    editor_->edit([this] {
+    session_->edit([this] {
         ClearField();
-        run_->cleared();
+        session_->cleared();
     });
 }
 
 void TmainForm::btnPartialResetClick() {
-    run_->reset();
+    session_->reset();
     RepaintField();
 }
 
@@ -374,13 +370,13 @@ void TmainForm::Paste() {
 }
 
 void TmainForm::openField(const std::function<void()>& read) {
-    editor_->edit([&] {
+    session_->edit([&] {
         // An I/O error ends the command here, with every state and control as it was.
         read();
         EnterEditMode();
         SetQueueColumnCount();
         // A timed run ends with the open, as it does everywhere else.
-        run_->endedByOpen();
+        session_->endedByOpen();
     });
 }
 
@@ -412,15 +408,6 @@ void TmainForm::runHandler(const std::function<void()>& handler) noexcept {
         error = ErrorWords(&e);
     } catch (...) {
         error = ErrorWords(nullptr);
-    }
-    try {
-        // Practice, the Steps and the Classroom windows follow whatever the handler, finished
-        // or ended by an error, left behind.
-        practice_->follow();
-        steps_->follow(Timer1->interval());
-        classroom_->follow(Timer1->interval());
-    } catch (...) {
-        // Only memory can run out here; the marks then stay until the next event.
     }
     if (error.isEmpty()) {
         return;
@@ -465,15 +452,15 @@ void TmainForm::ClearQueueView() {
 }
 
 void TmainForm::RepaintField() {
-    if (quietRepaints_) {
+    if (session_->batching()) {
         return;
     }
     daFieldBox->repaintChanges();
-    classroom_->repaintField();
+    session_->repainted();
 }
 
 void TmainForm::WaveCompleted() {
-    run_->completed();
+    session_->completed();
 }
 
 void TmainForm::ShowModalMessage(const QString& text) {
@@ -482,6 +469,6 @@ void TmainForm::ShowModalMessage(const QString& text) {
 
 void TmainForm::ShowNotice(Notice notice) {
     // Said in the Classroom window too, where the class may not see the main window.
-    classroom_->tell(NoticeWords(notice));
+    session_->tell(notice);
     ShowModalMessage(NoticeWords(notice));
 }

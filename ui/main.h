@@ -8,10 +8,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs.h"
 #include "field.h"
-#include "fieldediting.h"
 #include "generate.h"
 #include "history.h"
 #include "runcontrol.h"
@@ -31,12 +32,15 @@ class TFieldView;
 class TPractice;
 class TSteps;
 class TClassroom;
+class TCompanion;
 class TQueueModel;
+class TRunSession;
 
 // The main window: the field view, the controls of the two modes, the queue view and the
-// status line. It is the engine's WaveView and run control's panel; what an event does is
-// decided by field editing and run control. The controls are public so that tests can reach
-// them; each carries its name as its object name too.
+// status line. It is the engine's WaveView and the run session's panel; what an event does is
+// decided by the run session, which owns run control and field editing and tells the windows
+// that follow the run what happened. The controls that tests work are public; each control
+// carries its name as its object name too.
 class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     Q_OBJECT
   public:
@@ -139,31 +143,22 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // The window's client area below the menu bar; every control's position is relative to it.
     QWidget* clientArea;
 
-    QGroupBox* GroupBox1;
     TFieldView* daFieldBox;
-    QGroupBox* GroupBox2;
-    QLabel* Label4;
     QPushButton* btnProcessWave;
-    QLabel* Label5;
     QSpinBox* spinInterval;
     QPushButton* btnNextStep;
     QPushButton* btnHilightPath;
     QPushButton* btnPartialReset;
     QPushButton* btnReset;
-    QLabel* Label3;
     QPushButton* btnToggleEditMode;
     QPushButton* btnEditWalls;
     QPushButton* btnEditClear;
     QSpinBox* spinWidth;
-    QLabel* Label1;
     QSpinBox* spinHeight;
-    QLabel* Label2;
     QPushButton* btnSetStart;
     QPushButton* btnSetEnd;
-    QGroupBox* Queue;
     QTableView* queueVis;
     TQueueModel* queueModel;
-    QStatusBar* StatusBar1;
     QLabel* statusPanel;
     QTimer* Timer1;
 
@@ -174,21 +169,14 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QAction* Quit1;
     QMenu* Help1;
     QAction* About1;
-    // The keys of the edit history; on the window, in no menu.
-    QAction* undoAction;
-    QAction* redoAction;
-    QAction* copyAction;
-    QAction* pasteAction;
-    QAction* treeAction;
-    QAction* practiceAction;
-    QAction* stepsAction;
-    QAction* classroomAction;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
 
     // Every change edit mode makes to the field, a step each.
-    TEditHistory& history() { return *history_; }
+    TEditHistory& history();
+    // The run and the edit history, and what they tell the windows that follow the run.
+    TRunSession& session() { return *session_; }
     // The learner's guesses and their grading, while the Practice window is open.
     TPractice& practice() { return *practice_; }
     // The Steps window and what it follows.
@@ -197,6 +185,22 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     TClassroom& classroom() { return *classroom_; }
 
   private:
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QGroupBox* Queue;
+    QStatusBar* StatusBar1;
+    // The keys of the edit history and the clipboard, and F3; on the window, in no menu.
+    QAction* undoAction;
+    QAction* redoAction;
+    QAction* copyAction;
+    QAction* pasteAction;
+    QAction* treeAction;
+
     // Milliseconds between ticks, until the interval spinner sets another.
     static constexpr int DefaultInterval = 100;
 
@@ -214,6 +218,14 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // Reads a field with `read`, then shows it in edit mode as Open does, as one step of the
     // edit history. A read that throws leaves everything as it was.
     void openField(const std::function<void()>& read);
+    // Makes a window that follows the run, with its key; the main window keeps it.
+    template <typename Window, typename... Args>
+    Window* addCompanion(Args&&... args) {
+        auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+        Window* const made = window.get();
+        companions_.push_back(std::move(window));
+        return made;
+    }
     // Connects a signal to a handler of this window through runHandler; the handler takes
     // the signal's arguments, or none.
     template <typename Sender, typename Signal, typename... Args>
@@ -228,13 +240,11 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     int shownHeight_ = DefaultFieldSide;
     // The controls that run control sets, by their Control.
     std::array<QWidget*, ControlCount> controls_{};
-    std::unique_ptr<TEditHistory> history_;
-    std::unique_ptr<TFieldEditor> editor_;
-    std::unique_ptr<TRunControl> run_;
-    std::unique_ptr<TPractice> practice_;
-    std::unique_ptr<TSteps> steps_;
-    std::unique_ptr<TClassroom> classroom_;
-    // While GoToStep moves through many steps, the fields are repainted once at its end.
-    bool quietRepaints_ = false;
+    std::unique_ptr<TRunSession> session_;
+    // The windows that follow the run, in the order their keys were made.
+    std::vector<std::unique_ptr<TCompanion>> companions_;
+    TPractice* practice_ = nullptr;
+    TSteps* steps_ = nullptr;
+    TClassroom* classroom_ = nullptr;
     std::unique_ptr<TModalDialogs> dialogs_;
 };

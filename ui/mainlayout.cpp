@@ -22,6 +22,7 @@
 #include "practicewindow.h"
 #include "queuehover.h"
 #include "queuemodel.h"
+#include "runsession.h"
 #include "stepswindow.h"
 #include "windowkeys.h"
 #include "windowtexts.h"
@@ -149,9 +150,12 @@ void TmainForm::createControls() {
     statusPanel->setObjectName(QStringLiteral("statusPanel"));
     StatusBar1->addPermanentWidget(statusPanel, 1);
 
-    history_ = std::make_unique<TEditHistory>([this] { fieldRestored(); });
-    editor_ = std::make_unique<TFieldEditor>(*daFieldBox, *history_,
-                                             [this](const QString& text) { setStatusText(text); });
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(DefaultInterval);
+    session_ = std::make_unique<TRunSession>(
+        *this, *this, *Timer1, *daFieldBox, [this] { fieldRestored(); },
+        [this](const QString& text) { setStatusText(text); });
     // Window-wide keys that no menu shows, so the menus keep their items as they are.
     undoAction = MakeWindowKey(this, "undoAction", {Qt::CTRL | Qt::Key_Z});
     redoAction =
@@ -159,14 +163,15 @@ void TmainForm::createControls() {
     copyAction = MakeWindowKey(this, "copyAction", {Qt::CTRL | Qt::Key_C});
     pasteAction = MakeWindowKey(this, "pasteAction", {Qt::CTRL | Qt::Key_V});
     treeAction = MakeWindowKey(this, "treeAction", {Qt::Key_F3});
-    practiceAction = MakeWindowKey(this, "practiceAction", {Qt::Key_F2});
-    practice_ = std::make_unique<TPractice>(*daFieldBox, *this);
+
+    // The windows that follow the run, each with its key.
+    const CompanionHost host{*this, *session_,
+                             [this](const std::function<void()>& handler) { runHandler(handler); }};
+    practice_ = addCompanion<TPractice>(host, *daFieldBox);
     practice_->setExerciseLoader(
         [this](const GeneratedField& field) { runHandler([&] { LoadExercise(field); }); });
-    stepsAction = MakeWindowKey(this, "stepsAction", {Qt::Key_F4});
-    steps_ = std::make_unique<TSteps>(
-        *this, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
-    classroomAction = MakeWindowKey(this, "classroomAction", {Qt::Key_F5});
+    steps_ = addCompanion<TSteps>(
+        host, [this](int32_t step) { runHandler([this, step] { GoToStep(step); }); });
     // Each as its button would, through the event boundary. The window's keys are the wave's,
     // so in edit mode they first enter view mode as Toggle Edit Mode does, rather than do
     // nothing (or, for Home, redo an edit).
@@ -182,19 +187,14 @@ void TmainForm::createControls() {
             });
         };
     };
-    classroom_ = std::make_unique<TClassroom>(
-        *this, *daFieldBox,
+    classroom_ = addCompanion<TClassroom>(
+        host, *daFieldBox,
         ClassroomCommands{
             .nextStep = command([this] { btnNextStepClick(); }, btnNextStep),
             .processWave = command([this] { btnProcessWaveClick(); }, btnProcessWave),
             .toSeeding = command([this] { GoToStep(0); }, nullptr),
             .toEnd = command([this] { RunToEnd(); }, nullptr),
         });
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(DefaultInterval);
-    run_ = std::make_unique<TRunControl>(*this, *this, *Timer1);
 
     // What a screen reader says for each control: the spinners are named by their labels,
     // the buttons by their captions.

@@ -1,10 +1,7 @@
 #include "practicewindow.h"
-#include "placement.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,14 +16,16 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "application.h"
 #include "exercise.h"
 #include "field.h"
 #include "fieldview.h"
+#include "placement.h"
+#include "runsession.h"
 #include "segment.h"
 #include "waverecord.h"
-#include "wayland.h"
 #include "windowtexts.h"
 
 namespace {
@@ -61,11 +60,10 @@ QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
 
 }  // namespace
 
-TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     setObjectName(QStringLiteral("PracticeForm"));
     setWindowTitle(PracticeText::tr("Practice"));
     ApplyFormLook(this);
-    setAttribute(Qt::WA_QuitOnClose, false);
     // The learner goes on in the main window: the field keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -135,12 +133,8 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     form->addRow(exerciseShown);
     layout->addWidget(exercises);
 
-    auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("closeAction"));
     // F2 is the program's own key, which reaches this window too and closes it.
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    closeWithEscape();
     fitTexts();
 }
 
@@ -184,95 +178,68 @@ void TPracticeWindow::fitTexts() {
     }
 }
 
-void TPracticeWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit closed();
+TPractice::TPractice(const CompanionHost& host, TFieldView& view)
+    : TCompanion(host, {"practiceAction", Qt::Key_F2, Placement::BesideOrRight, {}}), view_(view) {
+    TRunSession& s = session();
+    connect(&s, &TRunSession::aboutToStep, this, &TPractice::aboutToStep);
+    connect(&s, &TRunSession::stepped, this, &TPractice::stepped);
+    connect(&s, &TRunSession::pathTraced, this, &TPractice::pathTraced);
+    for (auto signal :
+         {&TRunSession::steppedBack, &TRunSession::runDiscarded, &TRunSession::fieldReplaced}) {
+        connect(&s, signal, this, &TPractice::moved);
+    }
+    connect(&s, &TRunSession::modeChanged, this, &TPractice::moved);
+    // A pause or a resume alone leaves the run as it was.
+    connect(&s, &TRunSession::runningChanged, this, &TPractice::followed);
 }
-
-TPractice::TPractice(TFieldView& view, QWidget& mainWindow) : view_(view), main_(mainWindow) {}
 
 TPractice::~TPractice() = default;
 
-TPractice::RunState TPractice::RunState::Now() {
-    return RunState{EditMode,         WaveStarted, WaveDone, WaveRunning,
-                    WaveStepsTaken(), StartPoint,  EndPoint, Field.cells};
+std::unique_ptr<TCompanionWindow> TPractice::makeWindow(QWidget* parent) {
+    return std::make_unique<TPracticeWindow>(parent);
 }
 
-void TPractice::toggle() {
-    // Also in edit mode, where the window says that practice waits for view mode, so that
-    // the key does not seem dead.
-    if (active_) {
-        window_->close();
-    } else {
-        open();
-    }
+void TPractice::windowMade() {
+    TPracticeWindow& w = *window();
+    connect(w.clearScore, &QPushButton::clicked, this, [this] {
+        run_ = {};
+        totals_ = {};
+        refresh();
+    });
+    connect(w.newExercise, &QPushButton::clicked, this, &TPractice::newExercise);
+    connect(w.seed, &QLineEdit::returnPressed, this, &TPractice::newExercise);
+    // A new question: the guesses made for the other one go.
+    connect(w.askTaken, &QRadioButton::toggled, this, [this] {
+        marks_.clear();
+        showMarks();
+        refresh();
+    });
 }
 
-void TPractice::open() {
-    if (!window_) {
-        window_ = std::make_unique<TPracticeWindow>(AboutWindowParent(&main_));
-        connect(window_.get(), &TPracticeWindow::closed, this, &TPractice::closed);
-        connect(window_->clearScore, &QPushButton::clicked, this, [this] {
-            run_ = {};
-            totals_ = {};
-            refresh();
-        });
-        connect(window_->newExercise, &QPushButton::clicked, this, &TPractice::newExercise);
-        connect(window_->seed, &QLineEdit::returnPressed, this, &TPractice::newExercise);
-        // A new question: the guesses made for the other one go.
-        connect(window_->askTaken, &QRadioButton::toggled, this, [this] {
-            marks_.clear();
-            showMarks();
-            refresh();
-        });
-        place();
-    }
-    active_ = true;
-    RunState now = RunState::Now();
-    now.running = seen_.running;
-    if (!(now == seen_)) {
-        report_.clear();  // the run moved on while the window was closed
-    }
-    seen_ = RunState::Now();
+void TPractice::opening() {
     marks_.clear();
     pathGraded_ = false;
     refresh();
-    window_->show();
-    window_->fitTexts();  // now with its frame, which the screen must hold too
 }
 
-void TPractice::closed() {
-    active_ = false;
+void TPractice::shown() {
+    window()->fitTexts();  // now with its frame, which the screen must hold too
+}
+
+void TPractice::closing() {
     drag_.active = false;
+    pending_.reset();
     marks_.clear();
     showMarks();
 }
 
-void TPractice::place() {
-    // Beside the main window, on the left where there is room, so that it covers neither the
-    // field nor the controls.
-    const QRect main = main_.frameGeometry();
-    // Its frame, not yet made, as wide as the main window's.
-    const int frame = main.width() - main_.width();
-    const QScreen* screen =
-        main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const int width = window_->width();
-    int left = main.left() - width - frame - 4;
-    if (left < room.left()) {
-        left = main.right() + 8;
-    }
-    left = std::clamp(left, room.left(), std::max(room.left(), room.right() - width));
-    window_->move(left, main.top());
-}
-
 Question TPractice::question() const {
-    return CurrentQuestion(window_ && window_->askTaken->isChecked());
+    return CurrentQuestion(window() != nullptr && window()->askTaken->isChecked());
 }
 
 void TPractice::press(Qt::MouseButton button, int X, int Y) {
     drag_.active = false;
-    if (!active_ || EditMode || WaveRunning || button != Qt::LeftButton) {
+    if (!active() || EditMode || WaveRunning || button != Qt::LeftButton) {
         return;
     }
     const CellCoord cell = view_.CellContaining(X, Y);
@@ -286,7 +253,7 @@ void TPractice::press(Qt::MouseButton button, int X, int Y) {
 }
 
 void TPractice::move(Qt::MouseButtons buttons, int X, int Y) {
-    if (!drag_.active || !(buttons & Qt::LeftButton) || !active_ || EditMode || WaveRunning) {
+    if (!drag_.active || !(buttons & Qt::LeftButton) || !active() || EditMode || WaveRunning) {
         return;
     }
     const QPoint from = std::exchange(drag_.last, QPoint(X, Y));
@@ -326,38 +293,64 @@ bool TPractice::markCell(CellCoord cell, bool guessed) {
 
 void TPractice::showMarks() {
     view_.setMarks(marks_.cells(),
-                   active_ && !report_.isEmpty() ? PracticeText::FieldNote(report_) : QString());
+                   active() && !report_.isEmpty() ? PracticeText::FieldNote(report_) : QString());
 }
 
-void TPractice::gradeStep(const std::function<void()>& step) {
-    if (!active_ || EditMode || WaveRunning) {
-        step();
+void TPractice::aboutToStep() {
+    pending_.reset();
+    if (!active() || EditMode || WaveRunning) {
         return;
     }
     drag_.active = false;
-    const Question q = question();
-    const WaveMoment before = WaveMoment::Now();
-    step();
-    if (q == Question::Path) {
-        return;  // a completed wave has no next step to ask about
-    }
-    if (const std::optional<Answer> answer = StepAnswer(q, before)) {
-        graded(q, *answer, marks_.grade(answer->cells));
-    }
+    pending_ = PendingStep{question(), WaveMoment::Now()};
 }
 
-void TPractice::gradePath(const std::function<void()>& trace) {
+void TPractice::stepped() {
+    const std::optional<PendingStep> step = std::exchange(pending_, std::nullopt);
+    // A completed wave has no next step to ask about.
+    if (step && step->question != Question::Path) {
+        if (const std::optional<Answer> answer = StepAnswer(step->question, step->before)) {
+            graded(step->question, *answer, marks_.grade(answer->cells));
+            followed();
+            return;
+        }
+    }
+    moved();
+}
+
+void TPractice::pathTraced() {
     // Graded once for each set of guesses: pressed again, Hilight Path only traces. Told by a
     // flag, not by the marks: a path with no cell between its ends leaves none.
-    if (!active_ || EditMode || !WaveDone || pathGraded_) {
-        trace();
+    if (active() && !EditMode && WaveDone && !pathGraded_) {
+        drag_.active = false;
+        const Answer answer = PathAnswer(marks_.guesses());
+        graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
+        pathGraded_ = true;
+    }
+    followed();
+}
+
+void TPractice::moved() {
+    drag_.active = false;
+    pathGraded_ = false;
+    // The last report was about that run too: a step taken back, an opened field or a reset
+    // leaves it about nothing on the field.
+    if (!marks_.cells().empty() || !report_.isEmpty()) {
+        marks_.clear();
+        report_.clear();
+        showMarks();
+    }
+    followed();
+}
+
+void TPractice::followed() {
+    if (!active()) {
         return;
     }
-    drag_.active = false;
-    trace();
-    const Answer answer = PathAnswer(marks_.guesses());
-    graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
-    pathGraded_ = true;
+    if (!WaveStarted && !WaveDone) {
+        run_ = {};  // no run, or a new one: its count starts again
+    }
+    refresh();
 }
 
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
@@ -373,10 +366,9 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     }
     if (question == Question::Path && exercise()) {
         offerNext_ = true;
-        window_->seed->setText(QString::number(ExerciseSeed(exercise_->seed, 2)));
+        window()->seed->setText(QString::number(ExerciseSeed(exercise_->seed, 2)));
     }
     showMarks();
-    seen_ = RunState::Now();
     refresh();
 }
 
@@ -392,11 +384,11 @@ std::optional<TPractice::Exercise> TPractice::exercise() const {
 }
 
 void TPractice::newExercise() {
-    if (!window_ || !loadExercise_) {
+    if (window() == nullptr || !loadExercise_) {
         return;
     }
     uint64_t seed = SeedFromClock();
-    if (const QString typed = window_->seed->text(); !typed.isEmpty()) {
+    if (const QString typed = window()->seed->text(); !typed.isEmpty()) {
         bool whole = false;
         seed = typed.toULongLong(&whole);
         if (!whole) {
@@ -406,78 +398,49 @@ void TPractice::newExercise() {
         }
     }
     seedRefused_ = false;
-    const auto difficulty = static_cast<Difficulty>(window_->difficulty->currentIndex());
+    const auto difficulty = static_cast<Difficulty>(window()->difficulty->currentIndex());
     Exercise next{seed, difficulty, GenerateField(seed, difficulty)};
     report_.clear();
     offerNext_ = false;
     loadExercise_(next.field);
     if (OnField(next.field)) {
         exercise_ = std::move(next);
-        window_->seed->clear();
+        window()->seed->clear();
     }
-    refresh();
-}
-
-void TPractice::follow() {
-    if (!active_) {
-        return;
-    }
-    RunState now = RunState::Now();
-    if (now == seen_) {
-        return;
-    }
-    // Marks answer a question about the run as it stood; a pause or a resume alone leaves
-    // that run as it was, anything else moved it on without them.
-    seen_.running = now.running;
-    if (!(now == seen_)) {
-        drag_.active = false;
-        pathGraded_ = false;
-        // The last report was about that run too: a step taken back, an opened field or a
-        // reset leaves it about nothing on the field.
-        if (!marks_.cells().empty() || !report_.isEmpty()) {
-            marks_.clear();
-            report_.clear();
-            showMarks();
-        }
-    }
-    if (!now.started && !now.done) {
-        run_ = {};  // no run, or a new one: its count starts again
-    }
-    seen_ = std::move(now);
     refresh();
 }
 
 void TPractice::refresh() {
-    if (!window_) {
+    if (window() == nullptr) {
         return;
     }
-    SetShownText(window_->hint, PracticeText::Advice(question()));
-    window_->questions->setEnabled(EditMode || !WaveDone);
-    SetShownText(window_->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
-    SetShownText(window_->runScore, PracticeText::RunScore(run_));
-    SetShownText(window_->totals, PracticeText::AllScore(totals_));
+    SetShownText(window()->hint, PracticeText::Advice(question()));
+    window()->questions->setEnabled(EditMode || !WaveDone);
+    SetShownText(window()->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
+    SetShownText(window()->runScore, PracticeText::RunScore(run_));
+    SetShownText(window()->totals, PracticeText::AllScore(totals_));
     const std::optional<Exercise> shown = exercise();
     if (!shown) {
         offerNext_ = false;
     }
-    window_->newExercise->setText(offerNext_ ? tr("Next &Exercise") : tr("New &Exercise"));
+    window()->newExercise->setText(offerNext_ ? tr("Next &Exercise") : tr("New &Exercise"));
     if (seedRefused_) {
-        SetShownText(window_->exerciseShown,
+        SetShownText(window()->exerciseShown,
                      tr("A seed is a whole number from 0 to 18446744073709551615."));
     } else if (shown && offerNext_) {
         //: %1 is a difficulty, %2 and %3 seeds, e.g. "Medium, seed 12345: done. Next Exercise
         //: gives seed 12346."
-        SetShownText(window_->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
-                                                 .arg(DifficultyWords(shown->difficulty))
-                                                 .arg(shown->seed)
-                                                 .arg(ExerciseSeed(shown->seed, 2)));
+        SetShownText(window()->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
+                                                  .arg(DifficultyWords(shown->difficulty))
+                                                  .arg(shown->seed)
+                                                  .arg(ExerciseSeed(shown->seed, 2)));
     } else if (shown) {
         //: %1 is a difficulty, %2 the seed that gives this exercise again.
-        SetShownText(window_->exerciseShown, tr("On the field: %1, seed %2.")
-                                                 .arg(DifficultyWords(shown->difficulty))
-                                                 .arg(shown->seed));
+        SetShownText(window()->exerciseShown, tr("On the field: %1, seed %2.")
+                                                  .arg(DifficultyWords(shown->difficulty))
+                                                  .arg(shown->seed));
     } else {
-        SetShownText(window_->exerciseShown, QString());
+        SetShownText(window()->exerciseShown, QString());
     }
-    window_->fitTexts();
+    window()->fitTexts();
 }

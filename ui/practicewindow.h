@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "cellcoord.h"
+#include "companion.h"
 #include "generate.h"
 #include "practice.h"
 
@@ -25,7 +25,7 @@ class TFieldView;
 
 // The Practice window: what to do now, which question the marks answer, how the last answer
 // went and the score. A small modeless window like About; closing it ends practice.
-class TPracticeWindow : public QWidget {
+class TPracticeWindow : public TCompanionWindow {
     Q_OBJECT
   public:
     explicit TPracticeWindow(QWidget* parent = nullptr);
@@ -52,13 +52,6 @@ class TPracticeWindow : public QWidget {
     // screen is too low for that, it scrolls; a control is never squeezed.
     void fitTexts();
 
-  signals:
-    // The window was closed, by its close button, Escape, F2 or the program.
-    void closed();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     QScrollArea* scroll_;
     QWidget* body_;
@@ -68,35 +61,24 @@ class TPracticeWindow : public QWidget {
 };
 
 // Practice: while its window is open in view mode, presses on the field mark the learner's
-// guesses instead of doing nothing, and Next Step and Hilight Path grade them against the run
-// record. The main window hands it its presses, its step and trace commands, and a call after
-// every handler; practice never changes the field, the run or a control.
-class TPractice : public QObject {
+// guesses instead of doing nothing, and each step the run takes (Next Step, Ctrl+Y) and each
+// trace of a completed wave grade them against the run record. The main window hands it its
+// presses; it follows the run through the session's signals, and never changes the field,
+// the run or a control. F2 opens and closes it in either mode.
+class TPractice : public TCompanion {
     Q_OBJECT
   public:
-    TPractice(TFieldView& view, QWidget& mainWindow);
+    TPractice(const CompanionHost& host, TFieldView& view);
     ~TPractice() override;
 
-    bool active() const { return active_; }
-    // F2: opens the window, or closes it, in either mode.
-    void toggle();
     // The window, once F2 has made it; null before.
-    TPracticeWindow* window() const { return window_.get(); }
+    TPracticeWindow* window() const { return static_cast<TPracticeWindow*>(companionWindow()); }
 
     // A press in view mode at view pixel (X, Y), and the drag that follows: the press marks
     // or unmarks the cell, the drag does the same to every cell it crosses.
     void press(Qt::MouseButton button, int X, int Y);
     void move(Qt::MouseButtons buttons, int X, int Y);
     void release(Qt::MouseButton button);
-
-    // Next Step (or Ctrl+Y): runs `step`, then grades the guesses against what it numbered or
-    // took. Outside practice, or when the step did not move the wave, it only runs `step`.
-    void gradeStep(const std::function<void()>& step);
-    // Hilight Path: runs `trace`, then, on a completed wave, grades the guesses of the path.
-    void gradePath(const std::function<void()>& trace);
-    // After every handler: marks the run has moved past go, a run that has ended starts its
-    // count again, and the window's advice follows the run state.
-    void follow();
 
     const Tally& runTally() const { return run_; }
     const Tally& totals() const { return totals_; }
@@ -117,40 +99,42 @@ class TPractice : public QObject {
     std::optional<Exercise> exercise() const;
 
   private:
-    // Everything about the run that marks depend on: a change not made by a graded step
-    // leaves them meaningless.
-    struct RunState {
-        bool edit = false;
-        bool started = false;
-        bool done = false;
-        bool running = false;
-        int32_t taken = 0;
-        CellCoord start{-1, -1};
-        CellCoord end{-1, -1};
-        std::vector<int32_t> cells;
-        bool operator==(const RunState&) const = default;
-        static RunState Now();
-    };
+    std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
+    void windowMade() override;
+    void opening() override;
+    void shown() override;
+    void closing() override;
+    void refresh() override;
 
-    void open();
-    void closed();
+    // Before a step: what the guesses answer, while practice grades the step.
+    void aboutToStep();
+    // After it: the guesses graded against what it numbered or took, where they answer it.
+    void stepped();
+    // After Hilight Path: on a completed wave, the guesses of the path graded once.
+    void pathTraced();
+    // The run or the field changed other than by a graded step: the marks and the last
+    // report are about nothing on the field any more.
+    void moved();
+    // After any change: a run that has ended starts its count again, and the window's advice
+    // follows the run state.
+    void followed();
     Question question() const;
     // Marks or unmarks `cell` as the drag does; true when its mark changed.
     bool markCell(CellCoord cell, bool guessed);
     void showMarks();
     void graded(Question question, const Answer& answer, const Grade& grade);
-    void refresh();
-    void place();
 
     TFieldView& view_;
-    QWidget& main_;
-    std::unique_ptr<TPracticeWindow> window_;
-    bool active_ = false;
     PracticeMarks marks_;
     Tally run_;
     Tally totals_;
     QString report_;
-    RunState seen_;
+    // The step being taken, when practice grades it.
+    struct PendingStep {
+        Question question;
+        WaveMoment before;
+    };
+    std::optional<PendingStep> pending_;
     std::function<void(const GeneratedField&)> loadExercise_;
     std::optional<Exercise> exercise_;
     // The exercise's path has been graded: the window offers the next seed.

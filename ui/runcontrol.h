@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <span>
 
-class QTimer;
-class WaveView;
-
 // The controls whose state a mode switch or a run-state change sets.
 enum class Control : uint8_t {
     Height,
@@ -67,48 +64,4 @@ class ControlPanel {
     virtual void apply(std::span<const ControlSetting> settings) = 0;
     // Empties the queue view in one pass.
     virtual void ClearQueueView() = 0;
-};
-
-// The run states and the transitions between them: the mode flags, the wave timer and the
-// controls that each change sets. The wave itself is the engine's; the timer is the window's.
-class TRunControl {
-  public:
-    TRunControl(ControlPanel& panel, WaveView& view, QTimer& timer);
-
-    // The flags and controls of the two modes; the window adds its status text and interval.
-    void enterEditMode();
-    void enterViewMode();
-
-    // Process Wave: start, pause, or resume a run. A start needs both points inside the field.
-    void processWave();
-    // A tick of the wave timer.
-    void tick();
-    // Next Step: the first press seeds, every later one takes one cell from the queue.
-    void nextStep();
-    // The engine reports the wave complete.
-    void completed();
-    // Clear, once the field is empty: no run, and the controls of a cleared field.
-    void cleared();
-    // Leaving view mode: the wave's numbers, its queue and its flags go; walls, start, end
-    // and every control stay.
-    void discardWave();
-    // Reset: the wave goes as in discardWave, and the run controls become those of a run not
-    // yet started, since a wave that is gone can neither be traced nor go on.
-    void reset();
-    // Open ends a timed run as edit mode does, and frees what the run locked.
-    void endedByOpen();
-    // Ctrl+Z in view mode: takes back one wave step while the wave is stepping, paused or
-    // done, never past the seeding; from done the controls become those of a paused wave.
-    void stepBack();
-    // Ctrl+Shift+Z or Ctrl+Y in view mode: what Next Step does while the wave is stepping or
-    // paused; nothing in any other state.
-    void stepForward();
-
-  private:
-    // Empties the cell queue and the queue view together, so that they always agree.
-    void emptyQueue();
-
-    ControlPanel& panel_;
-    WaveView& view_;
-    QTimer& timer_;
 };

@@ -3,16 +3,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -26,7 +23,6 @@
 #include "placement.h"
 #include "steptext.h"
 #include "waverecord.h"
-#include "wayland.h"
 
 namespace {
 
@@ -124,12 +120,11 @@ QLabel* MakeValue(QFormLayout* form, const char* label, const char* name) {
 
 }  // namespace
 
-TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TStepsWindow::TStepsWindow(QWidget* parent) : TCompanionWindow(parent) {
     setObjectName(QStringLiteral("StepsForm"));
     setWindowTitle(StepsWindow::tr("Steps"));
     ApplyFormLook(this);
     setFixedSize(WindowWidth, WindowHeight);
-    setAttribute(Qt::WA_QuitOnClose, false);
     // The learner goes on in the main window until they reach for the timeline.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -200,11 +195,7 @@ TStepsWindow::TStepsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(choice);
     connect(wordsOnly, &QRadioButton::toggled, code, &QWidget::setHidden);
 
-    auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("closeAction"));
-    close->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
+    closeWithEscape();
 }
 
 void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
@@ -229,78 +220,37 @@ void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
     }
 }
 
-void TStepsWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit closed();
-}
-
-TSteps::TSteps(QWidget& mainWindow, std::function<void(int32_t)> goTo)
-    : main_(mainWindow), goTo_(std::move(goTo)) {
-    pending_.setSingleShot(true);
-    connect(&pending_, &QTimer::timeout, this, &TSteps::refresh);
+TSteps::TSteps(const CompanionHost& host, std::function<void(int32_t)> goTo)
+    : TCompanion(host, {"stepsAction", Qt::Key_F4, Placement::BesideOrCorner, {}}),
+      goTo_(std::move(goTo)) {
+    followRun();
 }
 
 TSteps::~TSteps() = default;
 
-void TSteps::toggle() {
-    // Also in edit mode, where the window says that the steps are told in view mode, so
-    // that the key does not seem dead.
-    if (active_) {
-        window_->close();
-    } else {
-        open();
-    }
+std::unique_ptr<TCompanionWindow> TSteps::makeWindow(QWidget* parent) {
+    return std::make_unique<TStepsWindow>(parent);
 }
 
-void TSteps::open() {
-    if (!window_) {
-        window_ = std::make_unique<TStepsWindow>(AboutWindowParent(&main_));
-        connect(window_.get(), &TStepsWindow::closed, this, [this] {
-            active_ = false;
-            pending_.stop();
-        });
-        connect(window_->timeline, &QSlider::valueChanged, this, [this](int step) {
-            if (active_) {
-                goTo_(step);
-            }
-        });
-        // The main window's keys work here too: the wave's step keys, F2, F3 and F4.
-        window_->addActions(main_.actions());
-        // Beside the main window on the left where there is room; else in the screen's
-        // lower right corner, which leaves the field and the run's buttons in view.
-        const QRect main = main_.frameGeometry();
-        const int frame = main.width() - main_.width();
-        const QScreen* screen =
-            main_.screen() != nullptr ? main_.screen() : QGuiApplication::primaryScreen();
-        const QRect room =
-            screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-        const int left = main.left() - WindowWidth - frame - 4;
-        if (left >= room.left()) {
-            window_->move(left, main.top());
-        } else {
-            window_->move(std::max(room.left(), room.right() - WindowWidth - frame),
-                          std::max(room.top(), room.bottom() - WindowHeight - 2 * frame));
+void TSteps::windowMade() {
+    connect(window()->timeline, &QSlider::valueChanged, this, [this](int step) {
+        if (active()) {
+            goTo_(step);
         }
-    }
-    active_ = true;
-    refresh();
-    window_->show();
+    });
+    // The main window's keys work here too: the wave's step keys, F2, F3 and F4.
+    window()->addActions(mainWindow().actions());
 }
 
-void TSteps::follow(int stepIntervalMs) {
-    if (!active_) {
-        return;
-    }
-    if (TextsDueNow(pending_, stepIntervalMs)) {
-        refresh();
-    }
+void TSteps::opening() {
+    refresh();
 }
 
 void TSteps::refresh() {
-    if (!window_) {
+    if (window() == nullptr) {
         return;
     }
-    TStepsWindow& w = *window_;
+    TStepsWindow& w = *window();
     const int32_t now = EditMode ? -1 : CurrentRecordedStep();
     const WaveStepFacts step = RecordedStep(now);
     const int32_t whole = WholeRunStepCount();

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "companion.h"
 
 class QLabel;
 class QListWidget;
@@ -34,7 +33,7 @@ inline constexpr int CodeLineCount = static_cast<int>(CodeLine::TraceStep) + 1;
 // The Steps window: the algorithm as pseudo-code with the lines the last step ran lit, that
 // step in words, the values of the moment and a timeline over the whole run. Modeless, like
 // Practice; closing it only hides it.
-class TStepsWindow : public QWidget {
+class TStepsWindow : public TCompanionWindow {
     Q_OBJECT
   public:
     explicit TStepsWindow(QWidget* parent = nullptr);
@@ -55,45 +54,29 @@ class TStepsWindow : public QWidget {
     const std::vector<CodeLine>& litLines() const { return lit_; }
     int currentLine() const { return current_; }
 
-  signals:
-    // The window was closed, by its close button, Escape, F4 or the program.
-    void closed();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     std::vector<CodeLine> lit_;
     int current_ = -1;
 };
 
-// The Steps window's behaviour: F4 opens and closes it in view mode, it follows the run after
-// every handler (at most every few frames during a timed run, so that the run keeps its pace),
+// The Steps window's behaviour: F4 opens and closes it in either mode, it follows the run,
 // and its timeline moves the run through `goTo`, which steps it back and forward as Ctrl+Z and
 // Ctrl+Y do.
-class TSteps : public QObject {
+class TSteps : public TCompanion {
     Q_OBJECT
   public:
-    TSteps(QWidget& mainWindow, std::function<void(int32_t step)> goTo);
+    TSteps(const CompanionHost& host, std::function<void(int32_t step)> goTo);
     ~TSteps() override;
 
-    bool active() const { return active_; }
-    // F4: opens the window, or closes it, in either mode.
-    void toggle();
     // The window, once F4 has made it; null before.
-    TStepsWindow* window() const { return window_.get(); }
-    // After every handler, with the timer's interval: the window shows the run as it now
-    // stands, at once or, in a fast timed run, soon.
-    void follow(int stepIntervalMs);
+    TStepsWindow* window() const { return static_cast<TStepsWindow*>(companionWindow()); }
     // Shows the run as it stands at once.
-    void refresh();
+    void refresh() override;
 
   private:
-    void open();
+    std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
+    void windowMade() override;
+    void opening() override;
 
-    QWidget& main_;
     std::function<void(int32_t)> goTo_;
-    std::unique_ptr<TStepsWindow> window_;
-    bool active_ = false;
-    QTimer pending_;
 };

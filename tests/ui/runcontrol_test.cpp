@@ -17,6 +17,7 @@
 #include "path.h"
 #include "queue.h"
 #include "queuemodel.h"
+#include "runsession.h"
 
 namespace {
 
@@ -104,6 +105,69 @@ TEST_F(RunControl, EveryWayIntoEveryRunState) {
         EXPECT_TRUE(dialogs->messages.empty());
         // The cell queue and the queue view always list the same waiting cells.
         EXPECT_EQ(QueueViewCount, CellQueue.tail - CellQueue.head);
+    }
+}
+
+// What the run session tells the windows that follow the run: each change once, in order,
+// a step with the facts of the step it took.
+TEST_F(RunControl, TheSessionTellsEachChangeOnceInOrder) {
+    struct Case {
+        const char* name;
+        const char* actions;
+        const char* told;
+    };
+    // m: mode (edit or view), a: about to step, s: stepped (the step), b: stepped back,
+    // t: path traced (shown or not), d: run discarded, f: field replaced, r: running (on or
+    // off), n: a notice.
+    const Case cases[] = {
+        {"view mode", "E", "m view"},
+        {"Next Step seeds, then steps", "ENN", "m view|a|s 0|a|s 1"},
+        {"Process Wave seeds and starts", "EP", "m view|a|s 0"},
+        {"a pause and a resume", "EPPP", "m view|a|s 0|r off|r on"},
+        {"ticks to the end", "EPTTT", "m view|a|s 0|a|s 1|a|s 2|a|s 3"},
+        {"a tick while paused", "EPPT", "m view|a|s 0|r off"},
+        {"Hilight Path when done", "ENNNNH", "m view|a|s 0|a|s 1|a|s 2|a|s 3|t shown"},
+        {"Hilight Path with no path yet", "EPPH", "m view|a|s 0|r off|n|t none"},
+        {"Clear", "ENC", "m view|a|s 0|d|f"},
+        {"Reset", "ENR", "m view|a|s 0|d"},
+        {"back to edit mode", "ENE", "m view|a|s 0|d|m edit"},
+        // U: Ctrl+Z, in view mode a step taken back, in edit mode an edit undone; X: Edit Clear.
+        {"a step taken back", "ENNU", "m view|a|s 0|a|s 1|b"},
+        {"nothing to take back", "EU", "m view"},
+        {"an edit and its undo", "EEXU", "m view|d|m edit|f|f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        LoadField({"SE"});
+        QStringList told;
+        TRunSession& s = form->session();
+        const auto say = [&told](const QString& what) { told << what; };
+        QObject::connect(&s, &TRunSession::modeChanged, form.get(),
+                         [&](bool edit) { say(edit ? "m edit" : "m view"); });
+        QObject::connect(&s, &TRunSession::aboutToStep, form.get(), [&] { say("a"); });
+        QObject::connect(&s, &TRunSession::stepped, form.get(), [&](const WaveStepFacts& step) {
+            say(QStringLiteral("s %1").arg(step.step));
+        });
+        QObject::connect(&s, &TRunSession::steppedBack, form.get(), [&] { say("b"); });
+        QObject::connect(&s, &TRunSession::pathTraced, form.get(),
+                         [&](bool shown) { say(shown ? "t shown" : "t none"); });
+        QObject::connect(&s, &TRunSession::runDiscarded, form.get(), [&] { say("d"); });
+        QObject::connect(&s, &TRunSession::fieldReplaced, form.get(), [&] { say("f"); });
+        QObject::connect(&s, &TRunSession::runningChanged, form.get(),
+                         [&](bool on) { say(on ? "r on" : "r off"); });
+        QObject::connect(&s, &TRunSession::noticeTold, form.get(), [&] { say("n"); });
+
+        for (const char action : std::string(c.actions)) {
+            if (action == 'U') {
+                form->runHandler([this] { form->Undo(); });
+            } else if (action == 'X') {
+                form->runHandler([this] { form->btnEditClearClick(); });
+            } else {
+                Perform(std::string(1, action));
+            }
+        }
+        EXPECT_EQ(told.join(QLatin1Char('|')), QString::fromLatin1(c.told));
     }
 }
 
