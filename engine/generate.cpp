@@ -72,6 +72,8 @@ struct Wave {
 
 Wave RunWave(const CellGrid& cells, CellCoord start, CellCoord end = CellCoord{-1, -1}) {
     Wave w{WaveRun(Board(cells, start, end))};
+    // Room for every cell at once: many fields are measured, and growing slot by slot shows.
+    w.run.queue.items.reserve(cells.cells.size() + 1);
     SilentView view;
     w.run.seed(view);
     w.longestQueue = 1;
@@ -334,8 +336,9 @@ FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end
     // The trace from the end, as Hilight Path walks it.
     SilentView view;
     wave.run.trace(view);
-    for (const TraceChoice& choice : wave.run.pathChoices()) {
-        m.ties += choice.lowerCount > 1 ? 1 : 0;
+    const std::vector<CellCoord>& path = wave.run.path;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        m.ties += wave.run.traceChoiceAt(path[i]).lowerCount > 1 ? 1 : 0;
     }
     return m;
 }

@@ -4,9 +4,9 @@
 
 #include "wave.h"
 
-// A WaveView for a run nobody watches. A header of its own, kept out of the wave step's unit:
-// seeing its empty functions there, the compiler would test every view call against them.
-class SilentView : public WaveView {
+// A WaveView for a run nobody watches. Final, so that a run given one by its own type drops
+// the calls altogether.
+class SilentView final : public WaveView {
   public:
     void pushQueueCell(int32_t, int32_t) override {}
     void popQueueCell() override {}

@@ -4,8 +4,10 @@
 #include <cstddef>
 
 #include "run.h"
+#include "silentview.h"
 
-void WaveRun::seed(WaveView& view) {
+template <typename View>
+void WaveRun::seedIn(View& view) {
     started = true;
     const CellCoord s = board.start;
     queue.push(s.x, s.y);
@@ -15,7 +17,8 @@ void WaveRun::seed(WaveView& view) {
     stepOf[s.x][s.y] = 0;
 }
 
-void WaveRun::step(WaveView& view) {
+template <typename View>
+void WaveRun::stepIn(View& view) {
     assert(board.sizesAgree());
     if (queue.isEmpty()) {
         done = true;
@@ -52,14 +55,34 @@ void WaveRun::step(WaveView& view) {
     view.RepaintField();
 }
 
-void WaveRun::complete(WaveView& view) {
+template <typename View>
+void WaveRun::completeIn(View& view) {
     if (!started && !done) {
-        seed(view);
+        seedIn(view);
     }
     // Each call is one step; the one that finds the queue empty completes the wave.
     while (!done) {
-        step(view);
+        stepIn(view);
     }
+}
+
+void WaveRun::seed(WaveView& view) {
+    seedIn(view);
+}
+void WaveRun::seed(SilentView& view) {
+    seedIn(view);
+}
+void WaveRun::step(WaveView& view) {
+    stepIn(view);
+}
+void WaveRun::step(SilentView& view) {
+    stepIn(view);
+}
+void WaveRun::complete(WaveView& view) {
+    completeIn(view);
+}
+void WaveRun::complete(SilentView& view) {
+    completeIn(view);
 }
 
 WaveStepBack WaveRun::stepBack(WaveView& view) {
