@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "cellcoord.h"
@@ -23,19 +22,14 @@ struct CellGrid {
     void redim(int32_t width, int32_t height);
 };
 
-// What a wave runs over: the cells, their size, and the start and the end, either of which
-// may lie outside the cells (a point not set is (-1, -1)).
+// What a wave runs over, and what a field file holds: the cells, their size, and the start
+// and the end, either of which may lie outside the cells (a point not set is (-1, -1)).
 struct Board {
     int32_t width = 0;
     int32_t height = 0;
     CellGrid cells;
     CellCoord start{0, 0};
     CellCoord end{0, 0};
-
-    Board() = default;
-    // The cells as given, with their own size.
-    Board(CellGrid grid, CellCoord from, CellCoord to)
-        : width(grid.columns), height(grid.rows), cells(std::move(grid)), start(from), end(to) {}
 
     // 0 <= x < width and 0 <= y < height. Inline: the wave asks it for every neighbour, and
     // as unsigned numbers, where a negative one is past any size, it takes one test a side.

@@ -71,7 +71,7 @@ struct Wave {
 };
 
 Wave RunWave(const CellGrid& cells, CellCoord start, CellCoord end = CellCoord{-1, -1}) {
-    Wave w{WaveRun(Board(cells, start, end))};
+    Wave w{WaveRun(Board{cells.columns, cells.rows, cells, start, end})};
     // Room for every cell at once: many fields are measured, and growing slot by slot shows.
     w.run.queue.items.reserve(cells.cells.size() + 1);
     SilentView view;

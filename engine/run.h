@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board.h"
@@ -31,7 +32,6 @@ class WaveRun {
     // Numbers the start 1 and queues it. The caller has checked that the wave has not
     // started and that the start and the end lie inside the board.
     void seed(WaveView& view);
-    void seed(SilentView& view);
     // One wave step: takes the oldest queued cell and numbers and queues the free neighbours
     // that the rule lets it enter. The call after the one that took the last cell completes
     // the wave, and so does every call while `done` stays true.
@@ -43,7 +43,6 @@ class WaveRun {
     WaveStepBack stepBack(WaveView& view);
     // Seeds the wave when it has not started, and steps it until it completes.
     void complete(WaveView& view);
-    void complete(SilentView& view);
     // Traces `path` from the end back through ever smaller numbers (see TracePath).
     void trace(WaveView& view);
 
@@ -86,11 +85,7 @@ class WaveRun {
   private:
     bool seeded() const;
     template <typename View>
-    void seedIn(View& view);
-    template <typename View>
     void stepIn(View& view);
-    template <typename View>
-    void completeIn(View& view);
 };
 
 // The program's own run: the one the windows show and the command line solves.

@@ -6,8 +6,7 @@
 #include "run.h"
 #include "silentview.h"
 
-template <typename View>
-void WaveRun::seedIn(View& view) {
+void WaveRun::seed(WaveView& view) {
     started = true;
     const CellCoord s = board.start;
     queue.push(s.x, s.y);
@@ -55,34 +54,21 @@ void WaveRun::stepIn(View& view) {
     view.RepaintField();
 }
 
-template <typename View>
-void WaveRun::completeIn(View& view) {
+void WaveRun::complete(WaveView& view) {
     if (!started && !done) {
-        seedIn(view);
+        seed(view);
     }
     // Each call is one step; the one that finds the queue empty completes the wave.
     while (!done) {
-        stepIn(view);
+        step(view);
     }
 }
 
-void WaveRun::seed(WaveView& view) {
-    seedIn(view);
-}
-void WaveRun::seed(SilentView& view) {
-    seedIn(view);
-}
 void WaveRun::step(WaveView& view) {
     stepIn(view);
 }
 void WaveRun::step(SilentView& view) {
     stepIn(view);
-}
-void WaveRun::complete(WaveView& view) {
-    completeIn(view);
-}
-void WaveRun::complete(SilentView& view) {
-    completeIn(view);
 }
 
 WaveStepBack WaveRun::stepBack(WaveView& view) {
