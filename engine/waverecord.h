@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "board.h"
 #include "cellcoord.h"
@@ -88,6 +90,10 @@ struct WaveStepFacts {
     // in the fixed order for the program's run.
     std::array<NeighbourFact, MaxNeighbours> neighbours{};
     int32_t neighbourCount = MaxNeighbours;
+    // The neighbours the step looked at.
+    std::span<const NeighbourFact> looked() const {
+        return {neighbours.data(), static_cast<std::size_t>(neighbourCount)};
+    }
     // Took: how many of them the step queued.
     int32_t queued = 0;
     // The waiting cells right after the step, and the oldest of them ((-1, -1) when none).

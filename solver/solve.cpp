@@ -149,10 +149,9 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
         }
         json += R"({"taken": )" + JsonPoint(step.cell) + R"(, "number": )" +
                 std::to_string(step.number) + R"(, "neighbours": [)";
-        for (int32_t i = 0; i < step.neighbourCount; ++i) {
-            const NeighbourFact& n = step.neighbours[i];
-            json += (i > 0 ? ", " : "") + std::string(R"({"cell": )") + JsonPoint(n.cell) +
-                    R"(, "found": )";
+        const char* separator = "";
+        for (const NeighbourFact& n : step.looked()) {
+            json += separator + std::string(R"({"cell": )") + JsonPoint(n.cell) + R"(, "found": )";
             switch (n.found) {
                 case NeighbourFound::Outside:
                     json += R"("outside"})";
@@ -167,6 +166,7 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
                     json += R"("queued", "number": )" + std::to_string(n.value) + "}";
                     break;
             }
+            separator = ", ";
         }
         json += "]}";
     }

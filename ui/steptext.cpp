@@ -74,7 +74,7 @@ QString StepWords(const WaveStepFacts& step, CellBreak breaks) {
     QStringList queued;
     QStringList outside;
     QStringList others;
-    for (const NeighbourFact& n : step.neighbours) {
+    for (const NeighbourFact& n : step.looked()) {
         if (n.found == NeighbourFound::Queued) {
             queued += CellWords(n.cell, breaks);
         } else if (n.found == NeighbourFound::Outside) {
