@@ -9,17 +9,9 @@
 #include "field.h"
 #include "path.h"
 #include "queue.h"
+#include "silentview.h"
 
 namespace {
-
-class SilentView : public WaveView {
-  public:
-    void pushQueueCell(int32_t, int32_t) override {}
-    void popQueueCell() override {}
-    void RepaintField() override {}
-    void WaveCompleted() override {}
-    void ShowNotice(Notice) override {}
-};
 
 constexpr int32_t kSize = 50;
 
@@ -34,7 +26,8 @@ void PrepareOpenField(int32_t sx, int32_t sy) {
     QueueReset();
 }
 
-void RunWave(SilentView& view) {
+// Through the view's interface, as the window's timer and Next Step drive the wave.
+void RunWave(WaveView& view) {
     SeedWave(view);
     while (!WaveDone) {
         doTheWave(view);

@@ -313,7 +313,7 @@ TaskTexts TaskWords(const QString& startMark, const QString& endMark) {
 
 void DrawTaskPage(QPainter& canvas, const QRect& content, const WorksheetSetup& setup,
                   const WorksheetExercise& exercise, const FieldPainter& painter) {
-    LoadExercise(exercise.field);
+    ProgramRun = exercise.loaded;
     PageWriter page(canvas, content);
     //: The heading of an exercise's task page; %1 is its number.
     DrawHeading(page, setup, exercise,
@@ -375,10 +375,7 @@ QString CellList(const std::vector<CellCoord>& cells) {
 
 void DrawAnswerPage(QPainter& canvas, const QRect& content, const WorksheetSetup& setup,
                     const WorksheetExercise& exercise, const FieldPainter& painter) {
-    LoadExercise(exercise.field);
-    SilentView view;
-    RunWave(view);
-    TracePath(view);
+    ProgramRun = exercise.solved;
     PageWriter page(canvas, content);
     //: The heading of an exercise's answer page; %1 is the exercise's number.
     DrawHeading(
@@ -438,9 +435,11 @@ WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t nu
     exercise.seed = ExerciseSeed(seed, number);
     exercise.field = GenerateField(exercise.seed, difficulty);
     LoadExercise(exercise.field);
+    exercise.loaded = ProgramRun;
     SilentView view;
     RunWave(view);
     TracePath(view);
+    exercise.solved = ProgramRun;
     const int32_t taken = std::min(WaveStepsTaken(), TakenCellsAsked);
     for (int32_t step = 1; step <= taken; ++step) {
         exercise.firstTaken.push_back(WaveStepCell(step));

@@ -8,6 +8,7 @@
 #include "cellcoord.h"
 #include "commandline.h"
 #include "generate.h"
+#include "run.h"
 
 // A worksheet for a class: the exercises --generate makes for a count, difficulty and seed,
 // as a PDF to print. First a task page for each exercise, then an answer page for each, in the
@@ -22,6 +23,10 @@ struct WorksheetExercise {
     std::vector<CellCoord> firstTaken;
     // The traced path from the start to the end; empty without one.
     std::vector<CellCoord> path;
+    // The program's run with the field just read, and the same run to its end and traced:
+    // what the task page and the answer page draw.
+    WaveRun loaded;
+    WaveRun solved;
 };
 
 // How many cells taken from the queue an exercise asks for.

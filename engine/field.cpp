@@ -5,22 +5,27 @@
 
 #include "waverecord.h"
 
-int32_t FieldWidth = 0;
-int32_t FieldHeight = 0;
-CellGrid Field;
-CellCoord StartPoint{0, 0};
-CellCoord EndPoint{0, 0};
-std::vector<CellCoord> Path;
-int32_t QueueViewCount = 0;
+// Defined before the names bound to its members; each name is bound at compile time.
+WaveRun ProgramRun;
 
+int32_t& FieldWidth = ProgramRun.board.width;
+int32_t& FieldHeight = ProgramRun.board.height;
+CellGrid& Field = ProgramRun.board.cells;
+CellCoord& StartPoint = ProgramRun.board.start;
+CellCoord& EndPoint = ProgramRun.board.end;
+std::vector<CellCoord>& Path = ProgramRun.path;
+CellQueueState& CellQueue = ProgramRun.queue;
+CellGrid& WaveStepOf = ProgramRun.stepOf;
+bool& WaveRunning = ProgramRun.running;
+bool& WaveStarted = ProgramRun.started;
+bool& WaveDone = ProgramRun.done;
+bool& PathShown = ProgramRun.pathShown;
+
+int32_t QueueViewCount = 0;
 bool EditMode = false;
 bool WallTool = false;
 bool StartTool = false;
 bool EndTool = false;
-bool WaveRunning = false;
-bool WaveStarted = false;
-bool WaveDone = false;
-bool PathShown = false;
 
 void CellGrid::redim(int32_t width, int32_t height) {
     columns = width;
@@ -38,13 +43,17 @@ void SetFieldDefaults() {
     ClearRunFlags(RunFlags::AllButWaveDone);
 }
 
-void ClearRunFlags(RunFlags which) {
-    WaveStarted = false;
-    WaveRunning = false;
+void WaveRun::clearFlags(RunFlags which) {
+    started = false;
+    running = false;
     if (which == RunFlags::All) {
-        WaveDone = false;
+        done = false;
     }
-    PathShown = false;
+    pathShown = false;
+}
+
+void ClearRunFlags(RunFlags which) {
+    ProgramRun.clearFlags(which);
 }
 
 void ResizeField(int32_t width, int32_t height) {

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "wave.h"
+#include "run.h"
+#include "silentview.h"
 
 namespace {
 
@@ -62,33 +63,23 @@ bool Inside(const CellGrid& g, int32_t x, int32_t y) {
     return x >= 0 && x < g.columns && y >= 0 && y < g.rows;
 }
 
-// The wave numbers from `start` as the program's wave gives them (the start 1, 0 for a cell
-// not reached, -1 for a wall), and the most cells that waited in the queue at once.
+// A wave from `start` over `cells` as the program runs it, to its end, on a board of its own;
+// and the most cells that waited in the queue at once.
 struct Wave {
-    std::vector<int32_t> numbers;
+    WaveRun run;
     int32_t longestQueue = 0;
 };
 
-Wave RunWave(const CellGrid& cells, CellCoord start) {
-    Wave w;
-    w.numbers = cells.cells;
-    std::vector<CellCoord> queue;
-    queue.reserve(cells.cells.size());
-    queue.push_back(start);
-    w.numbers[At(cells, start.x, start.y)] = 1;
+Wave RunWave(const CellGrid& cells, CellCoord start, CellCoord end = CellCoord{-1, -1}) {
+    Wave w{WaveRun(Board{cells.columns, cells.rows, cells, start, end})};
+    // Room for every cell at once: many fields are measured, and growing slot by slot shows.
+    w.run.queue.items.reserve(cells.cells.size() + 1);
+    SilentView view;
+    w.run.seed(view);
     w.longestQueue = 1;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const CellCoord c = queue[head];
-        const int32_t next = w.numbers[At(cells, c.x, c.y)] + 1;
-        for (const CellCoord& d : NeighbourOffsets) {
-            const int32_t nx = c.x + d.x;
-            const int32_t ny = c.y + d.y;
-            if (Inside(cells, nx, ny) && w.numbers[At(cells, nx, ny)] == 0) {
-                w.numbers[At(cells, nx, ny)] = next;
-                queue.push_back(CellCoord{nx, ny});
-            }
-        }
-        w.longestQueue = std::max(w.longestQueue, static_cast<int32_t>(queue.size() - head - 1));
+    while (!w.run.done) {
+        w.run.step(view);
+        w.longestQueue = std::max(w.longestQueue, w.run.waiting());
     }
     return w;
 }
@@ -242,7 +233,7 @@ std::optional<GeneratedField> Attempt(Random& random, Difficulty difficulty, int
     std::vector<CellCoord> ends;
     for (int32_t x = 0; x < width; ++x) {
         for (int32_t y = 0; y < height; ++y) {
-            const int32_t waves = wave.numbers[At(f.cells, x, y)] - 1;
+            const int32_t waves = wave.run.board.cells[x][y] - 1;
             if (waves >= std::max(1, MinWaves(p, longer)) && waves <= MaxWaves(p, longer)) {
                 ends.push_back(CellCoord{x, y});
             }
@@ -319,10 +310,10 @@ FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end
     if (!Inside(cells, start.x, start.y) || !Inside(cells, end.x, end.y)) {
         return m;
     }
-    const Wave wave = RunWave(cells, start);
+    Wave wave = RunWave(cells, start, end);
     m.longestQueue = wave.longestQueue;
     const auto number = [&](int32_t x, int32_t y) {
-        return Inside(cells, x, y) ? wave.numbers[At(cells, x, y)] : -1;
+        return Inside(cells, x, y) ? wave.run.board.cells[x][y] : -1;
     };
     for (int32_t x = 0; x + 1 < m.width; ++x) {
         for (int32_t y = 0; y + 1 < m.height; ++y) {
@@ -343,19 +334,11 @@ FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end
     }
     m.waves = endNumber - 1;
     // The trace from the end, as Hilight Path walks it.
-    for (CellCoord c = end; number(c.x, c.y) > 1;) {
-        const int32_t lower = number(c.x, c.y) - 1;
-        int32_t found = 0;
-        CellCoord next{-1, -1};
-        for (const CellCoord& d : NeighbourOffsets) {
-            if (number(c.x + d.x, c.y + d.y) == lower) {
-                if (found++ == 0) {
-                    next = CellCoord{c.x + d.x, c.y + d.y};
-                }
-            }
-        }
-        m.ties += found > 1 ? 1 : 0;
-        c = next;
+    SilentView view;
+    wave.run.trace(view);
+    const std::vector<CellCoord>& path = wave.run.path;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        m.ties += wave.run.traceChoiceAt(path[i]).lowerCount > 1 ? 1 : 0;
     }
     return m;
 }

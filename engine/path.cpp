@@ -3,73 +3,78 @@
 #include <algorithm>
 #include <cassert>
 
-#include "field.h"
+#include "run.h"
 
-void TracePath(WaveView& view) {
-    assert(FieldSizesAgree());
-    const int32_t v = areValidCoords(EndPoint.x, EndPoint.y) ? Field[EndPoint.x][EndPoint.y] : 0;
+void WaveRun::trace(WaveView& view) {
+    assert(board.sizesAgree());
+    const CellCoord e = board.end;
+    const int32_t v = board.inside(e) ? board.cells[e.x][e.y] : 0;
     if (v <= 0) {
         view.ShowNotice(Notice::NoValidPath);
         view.RepaintField();
         return;
     }
-    PathShown = true;
-    const int64_t cells = static_cast<int64_t>(FieldWidth) * FieldHeight;
+    pathShown = true;
+    const int64_t cells = static_cast<int64_t>(board.width) * board.height;
     const auto length = static_cast<std::size_t>(std::min<int64_t>(v, cells));
-    Path.resize(length, CellCoord{0, 0});  // entries already there keep their content
-    Path[0] = EndPoint;
+    path.resize(length, CellCoord{0, 0});  // entries already there keep their content
+    path[0] = e;
     for (std::size_t i = 1; i < length; ++i) {
-        const CellCoord p = Path[i - 1];
-        // An entry left behind by a trace on a larger field may lie outside this one:
+        const CellCoord p = path[i - 1];
+        // An entry left behind by a trace on a larger board may lie outside this one:
         // it has no qualifying neighbour, and its cell is never read.
-        if (!areValidCoords(p.x, p.y)) {
+        if (!board.inside(p)) {
             continue;
         }
-        const TraceChoice choice = TraceChoiceAt(p);
+        const TraceChoice choice = traceChoiceAt(p);
         if (choice.chosen >= 0) {
-            Path[i] = choice.next();
+            path[i] = choice.next();
         }
     }
     view.RepaintField();
 }
 
-CellCoord TraceChoice::next() const {
-    if (chosen < 0) {
-        return CellCoord{-1, -1};
-    }
-    const CellCoord d = NeighbourOffsets[chosen];
-    return CellCoord{from.x + d.x, from.y + d.y};
-}
-
-TraceChoice TraceChoiceAt(CellCoord from) {
+TraceChoice WaveRun::traceChoiceAt(CellCoord from) const {
     TraceChoice choice;
     choice.from = from;
-    choice.value = Field[from.x][from.y];
+    choice.value = board.cells[from.x][from.y];
     // 64 bits: a stale entry may name a cell holding any value a file gave it.
     const int64_t wanted = static_cast<int64_t>(choice.value) - 1;
-    for (int32_t i = 0; i < 8; ++i) {
-        const int32_t cx = from.x + NeighbourOffsets[i].x;
-        const int32_t cy = from.y + NeighbourOffsets[i].y;
-        if (areValidCoords(cx, cy) && Field[cx][cy] == wanted) {
+    for (int32_t i = 0; i < rule.count; ++i) {
+        const CellCoord c{from.x + rule.offsets[i].x, from.y + rule.offsets[i].y};
+        if (board.inside(c) && board.cells[c.x][c.y] == wanted) {
             choice.candidates = static_cast<uint8_t>(choice.candidates | (1U << i));
             if (choice.chosen < 0) {
                 choice.chosen = i;
             }
+            choice.lower[choice.lowerCount++] = c;
         }
     }
     return choice;
 }
 
-std::vector<TraceChoice> PathChoices() {
+std::vector<TraceChoice> WaveRun::pathChoices() const {
     std::vector<TraceChoice> choices;
-    if (!PathShown) {
+    if (!pathShown) {
         return choices;
     }
-    for (std::size_t i = 0; i + 1 < Path.size(); ++i) {
-        if (!areValidCoords(Path[i].x, Path[i].y)) {
-            break;  // an entry a trace on another field left: nothing to explain from here
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (!board.inside(path[i])) {
+            break;  // an entry a trace on another board left: nothing to explain from here
         }
-        choices.push_back(TraceChoiceAt(Path[i]));
+        choices.push_back(traceChoiceAt(path[i]));
     }
     return choices;
+}
+
+void TracePath(WaveView& view) {
+    ProgramRun.trace(view);
+}
+
+TraceChoice TraceChoiceAt(CellCoord from) {
+    return ProgramRun.traceChoiceAt(from);
+}
+
+std::vector<TraceChoice> PathChoices() {
+    return ProgramRun.pathChoices();
 }

@@ -1,12 +1,12 @@
 #include "practice.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <map>
 
 #include "field.h"
-#include "wave.h"
+#include "path.h"
+#include "run.h"
 #include "waverecord.h"
 
 namespace {
@@ -77,7 +77,7 @@ RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
          ++lower, ++upper) {
         const CellCoord a = upper->second;
         const CellCoord b = lower->second;
-        if (std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) != 1) {
+        if (!ProgramRun.rule.joins(a, b)) {
             return RouteFault{Kind::Apart, upper->first, endNumber, a, b};
         }
     }
@@ -261,13 +261,12 @@ Answer PathAnswer(std::span<const CellCoord> guesses) {
     std::vector<char> onRoute(Field.cells.size(), 0);
     std::vector<CellCoord> found{EndPoint};
     onRoute[IndexOf(EndPoint.x, EndPoint.y)] = 1;
+    // The trace's own choices give them: its candidates at each cell.
     for (std::size_t i = 0; i < found.size(); ++i) {
-        const CellCoord c = found[i];
-        const int32_t lower = Field[c.x][c.y] - 1;
-        for (const CellCoord& d : NeighbourOffsets) {
-            const CellCoord n{c.x + d.x, c.y + d.y};
-            if (lower > 0 && areValidCoords(n.x, n.y) && Field[n.x][n.y] == lower &&
-                onRoute[IndexOf(n.x, n.y)] == 0) {
+        const TraceChoice choice = TraceChoiceAt(found[i]);
+        for (int32_t k = 0; choice.value > 1 && k < choice.lowerCount; ++k) {
+            const CellCoord n = choice.lower[k];
+            if (onRoute[IndexOf(n.x, n.y)] == 0) {
                 onRoute[IndexOf(n.x, n.y)] = 1;
                 found.push_back(n);
             }
@@ -293,10 +292,10 @@ Answer PathAnswer(std::span<const CellCoord> guesses) {
     const auto below = [&](CellCoord c) {
         CellCoord best{-1, -1};
         int32_t bestCount = -1;
-        for (const CellCoord& d : NeighbourOffsets) {
-            const CellCoord n{c.x + d.x, c.y + d.y};
-            if (areValidCoords(n.x, n.y) && onRoute[IndexOf(n.x, n.y)] != 0 &&
-                Field[n.x][n.y] == Field[c.x][c.y] - 1 && most[IndexOf(n.x, n.y)] > bestCount) {
+        const TraceChoice choice = TraceChoiceAt(c);
+        for (int32_t k = 0; k < choice.lowerCount; ++k) {
+            const CellCoord n = choice.lower[k];
+            if (onRoute[IndexOf(n.x, n.y)] != 0 && most[IndexOf(n.x, n.y)] > bestCount) {
                 best = n;
                 bestCount = most[IndexOf(n.x, n.y)];
             }

@@ -1,10 +1,12 @@
 #include "queue.h"
 
-CellQueueState CellQueue{std::vector<CellCoord>(1), 0, 0};
+void CellQueueState::reset() {
+    tail = 0;
+    head = 0;
+    items.resize(1);
+    items.shrink_to_fit();
+}
 
 void QueueReset() {
-    CellQueue.tail = 0;
-    CellQueue.head = 0;
-    CellQueue.items.resize(1);
-    CellQueue.items.shrink_to_fit();
+    CellQueue.reset();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cellcoord.h"
+#include "rule.h"
 
 // What the engine tells the user in a box, as a fact; the words are the view's.
 enum class Notice : uint8_t {
@@ -36,11 +37,8 @@ class WaveView {
     virtual void pushFrontQueueCell(int32_t /*x*/, int32_t /*y*/) {}
 };
 
-// The eight neighbours in the one order that the wave and the trace share:
-// the column to the left top to bottom, then above and below, then the column to the right.
-inline constexpr CellCoord NeighbourOffsets[8] = {
-    {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1},
-};
+// The program's own run (run.h) under its established names: each of these is that run's
+// member of the same purpose.
 
 // Numbers the start cell 1 and queues it. The caller has checked that the wave has not
 // started and that StartPoint and EndPoint lie inside the field.
@@ -63,8 +61,9 @@ struct WaveStepBack {
     // The cell that the step had taken, waiting again at the head of the queue.
     CellCoord taken{-1, -1};
     // The cells the step had numbered and queued, newest first (a step numbers at most
-    // eight): the first `unnumbered` entries. They are free and out of the queue again.
-    std::array<CellCoord, 8> unnumberedCells{};
+    // one per neighbour): the first `unnumbered` entries. They are free and out of the queue
+    // again.
+    std::array<CellCoord, MaxNeighbours> unnumberedCells{};
     int32_t unnumbered = 0;
 };
 

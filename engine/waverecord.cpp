@@ -3,66 +3,61 @@
 #include <algorithm>
 #include <vector>
 
-#include "wave.h"
+#include "run.h"
+#include "silentview.h"
 
-CellGrid WaveStepOf;
-
-void ClearWaveRecord() {
-    // Keeps the storage: the next run on a field of the same size reuses it.
-    WaveStepOf.cells.clear();
-    WaveStepOf.columns = 0;
-    WaveStepOf.rows = 0;
+void WaveRun::clearRecord() {
+    // Keeps the storage: the next run on a board of the same size reuses it.
+    stepOf.cells.clear();
+    stepOf.columns = 0;
+    stepOf.rows = 0;
 }
 
-void StartWaveRecord() {
-    WaveStepOf.columns = FieldWidth;
-    WaveStepOf.rows = FieldHeight;
-    WaveStepOf.cells.assign(Field.cells.size(), NotNumbered);
+void WaveRun::startRecord() {
+    stepOf.columns = board.width;
+    stepOf.rows = board.height;
+    stepOf.cells.assign(board.cells.cells.size(), NotNumbered);
 }
 
-CellCoord WaveStepCell(int32_t step) {
-    if (step < 1 || step > CellQueue.head) {
+CellCoord WaveRun::stepCell(int32_t step) const {
+    if (step < 1 || step > queue.head) {
         return CellCoord{-1, -1};
     }
-    return CellQueue.items[step - 1];
+    return queue.items[step - 1];
 }
 
-int32_t NumberingStep(int32_t x, int32_t y) {
-    if (!areValidCoords(x, y) || !WaveRecordFits() || Field[x][y] <= 0) {
+int32_t WaveRun::numberingStep(int32_t x, int32_t y) const {
+    if (!board.inside(x, y) || !recordFits() || board.cells[x][y] <= 0) {
         return NotNumbered;
     }
-    const int32_t step = WaveStepOf[x][y];
+    const int32_t step = stepOf[x][y];
     // A queue reset without a cleared record (opening a file) leaves steps that no longer
     // happened, and a seeding that no longer stands.
-    if (step > CellQueue.head) {
+    if (step > queue.head) {
         return NotNumbered;
     }
-    if (step == 0 && (CellQueue.tail == 0 || !(CellQueue.items[0] == CellCoord{x, y}))) {
+    if (step == 0 && (queue.tail == 0 || !(queue.items[0] == CellCoord{x, y}))) {
         return NotNumbered;
     }
     return step;
-}
-
-CellCoord NumberedFrom(int32_t x, int32_t y) {
-    return WaveStepCell(NumberingStep(x, y));
 }
 
 namespace {
 
 // The step that numbered queue entry `index`. Entries are queued in the order of the steps that
 // numbered them, so these steps never fall along the queue.
-int32_t EntryStep(int32_t index) {
-    const CellCoord c = CellQueue.items[index];
-    return WaveStepOf[c.x][c.y];
+int32_t EntryStep(const WaveRun& run, int32_t index) {
+    const CellCoord c = run.queue.items[index];
+    return run.stepOf[c.x][c.y];
 }
 
 // The first queue entry numbered after step `step`: the tail the queue had right after it.
-int32_t TailAfter(int32_t step) {
+int32_t TailAfter(const WaveRun& run, int32_t step) {
     int32_t low = 0;
-    int32_t high = CellQueue.tail;
+    int32_t high = run.queue.tail;
     while (low < high) {
         const int32_t mid = low + (high - low) / 2;
-        if (EntryStep(mid) <= step) {
+        if (EntryStep(run, mid) <= step) {
             low = mid + 1;
         } else {
             high = mid;
@@ -71,61 +66,58 @@ int32_t TailAfter(int32_t step) {
     return low;
 }
 
-bool Seeded() {
-    return (WaveStarted || WaveDone) && CellQueue.tail > 0 && WaveRecordFits();
-}
-
-void SetQueueAfter(WaveStepFacts& facts, int32_t step) {
-    const int32_t tail = TailAfter(step);
+void SetQueueAfter(const WaveRun& run, WaveStepFacts& facts, int32_t step) {
+    const int32_t tail = TailAfter(run, step);
     // Right after step k, k entries have been taken.
     facts.queueLength = tail - step;
-    facts.oldest = facts.queueLength > 0 ? CellQueue.items[step] : CellCoord{-1, -1};
+    facts.oldest = facts.queueLength > 0 ? run.queue.items[step] : CellCoord{-1, -1};
 }
 
 }  // namespace
 
-int32_t RecordedStepCount() {
-    if (!Seeded()) {
+bool WaveRun::seeded() const {
+    return (started || done) && queue.tail > 0 && recordFits();
+}
+
+int32_t WaveRun::recordedStepCount() const {
+    if (!seeded()) {
         return 0;
     }
-    return 1 + WaveStepsTaken() + (WaveDone && QueueIsEmpty() ? 1 : 0);
+    return 1 + stepsTaken() + (done && queue.isEmpty() ? 1 : 0);
 }
 
-int32_t CurrentRecordedStep() {
-    return RecordedStepCount() - 1;
-}
-
-WaveStepFacts RecordedStep(int32_t step) {
+WaveStepFacts WaveRun::recordedStep(int32_t step) const {
     WaveStepFacts facts;
-    if (step < 0 || step >= RecordedStepCount()) {
+    if (step < 0 || step >= recordedStepCount()) {
         return facts;
     }
     facts.step = step;
     if (step == 0) {
         facts.kind = WaveStepFacts::Kind::Seeding;
-        facts.cell = CellQueue.items[0];
+        facts.cell = queue.items[0];
         facts.number = 1;
-        SetQueueAfter(facts, 0);
+        SetQueueAfter(*this, facts, 0);
         return facts;
     }
-    if (step > WaveStepsTaken()) {
+    if (step > stepsTaken()) {
         facts.kind = WaveStepFacts::Kind::Emptied;
         return facts;
     }
     facts.kind = WaveStepFacts::Kind::Took;
-    facts.cell = WaveStepCell(step);
-    facts.number = Field[facts.cell.x][facts.cell.y];
+    facts.cell = stepCell(step);
+    facts.number = board.cells[facts.cell.x][facts.cell.y];
+    facts.neighbourCount = rule.count;
     // What this step queued follows what the steps before it queued.
-    int32_t nextPlace = TailAfter(step - 1) - step + 1;
-    for (std::size_t i = 0; i < std::size(NeighbourOffsets); ++i) {
+    int32_t nextPlace = TailAfter(*this, step - 1) - step + 1;
+    for (int32_t i = 0; i < rule.count; ++i) {
         NeighbourFact& n = facts.neighbours[i];
-        n.cell =
-            CellCoord{facts.cell.x + NeighbourOffsets[i].x, facts.cell.y + NeighbourOffsets[i].y};
-        if (!areValidCoords(n.cell.x, n.cell.y)) {
+        const CellCoord d = rule.offsets[i];
+        n.cell = CellCoord{facts.cell.x + d.x, facts.cell.y + d.y};
+        if (!board.inside(n.cell)) {
             continue;  // Outside
         }
-        n.value = Field[n.cell.x][n.cell.y];
-        const int32_t by = NumberingStep(n.cell.x, n.cell.y);
+        n.value = board.cells[n.cell.x][n.cell.y];
+        const int32_t by = numberingStep(n.cell.x, n.cell.y);
         if (by == step) {
             n.found = NeighbourFound::Queued;
             n.queuePlace = nextPlace++;
@@ -139,37 +131,62 @@ WaveStepFacts RecordedStep(int32_t step) {
             n.numberedBy = by;
         }
     }
-    SetQueueAfter(facts, step);
+    SetQueueAfter(*this, facts, step);
     return facts;
 }
 
-int32_t WholeRunStepCount() {
-    const int32_t recorded = RecordedStepCount();
-    if (recorded == 0 || WaveDone) {
+int32_t WaveRun::wholeRunStepCount() const {
+    const int32_t recorded = recordedStepCount();
+    if (recorded == 0 || done) {
         return recorded;
     }
-    // The free cells the waiting ones still reach, each a step to come once it is queued.
-    std::vector<bool> seen(Field.cells.size(), false);
-    std::vector<CellCoord> open(CellQueue.items.begin() + CellQueue.head,
-                                CellQueue.items.begin() + CellQueue.tail);
-    int32_t toCome = 0;
-    while (!open.empty()) {
-        const CellCoord c = open.back();
-        open.pop_back();
-        for (const CellCoord& d : NeighbourOffsets) {
-            const int32_t nx = c.x + d.x;
-            const int32_t ny = c.y + d.y;
-            if (!areValidCoords(nx, ny) || Field[nx][ny] != 0) {
-                continue;
-            }
-            const auto index = static_cast<std::size_t>(nx) * FieldHeight + ny;
-            if (!seen[index]) {
-                seen[index] = true;
-                ++toCome;
-                open.push_back(CellCoord{nx, ny});
-            }
-        }
-    }
-    // The seeding, a step per queue entry (taken or waiting or to come), and the last one.
-    return 1 + CellQueue.tail + toCome + 1;
+    // The same run taken to its end aside: the steps it has then are the whole run's.
+    WaveRun ahead = *this;
+    SilentView view;
+    ahead.complete(view);
+    return ahead.recordedStepCount();
+}
+
+void ClearWaveRecord() {
+    ProgramRun.clearRecord();
+}
+
+void StartWaveRecord() {
+    ProgramRun.startRecord();
+}
+
+bool WaveRecordFits() {
+    return ProgramRun.recordFits();
+}
+
+int32_t WaveStepsTaken() {
+    return ProgramRun.stepsTaken();
+}
+
+CellCoord WaveStepCell(int32_t step) {
+    return ProgramRun.stepCell(step);
+}
+
+int32_t NumberingStep(int32_t x, int32_t y) {
+    return ProgramRun.numberingStep(x, y);
+}
+
+CellCoord NumberedFrom(int32_t x, int32_t y) {
+    return ProgramRun.numberedFrom(x, y);
+}
+
+int32_t RecordedStepCount() {
+    return ProgramRun.recordedStepCount();
+}
+
+WaveStepFacts RecordedStep(int32_t step) {
+    return ProgramRun.recordedStep(step);
+}
+
+int32_t CurrentRecordedStep() {
+    return ProgramRun.currentRecordedStep();
+}
+
+int32_t WholeRunStepCount() {
+    return ProgramRun.wholeRunStepCount();
 }

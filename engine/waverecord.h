@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
+#include "board.h"
 #include "cellcoord.h"
-#include "field.h"
-#include "queue.h"
+#include "rule.h"
 
 // The run as the wave made it, for explaining and stepping back: which step numbered each
 // cell, and so from which cell. Only the step is stored per cell. The cell queue keeps every
@@ -15,11 +17,14 @@
 // A cell the current run has not numbered.
 inline constexpr int32_t NotNumbered = -1;
 
+// The program's own run's record (run.h), under its established names: each function is
+// that run's member of the same purpose.
+
 // For each cell, addressed as Field (column first): the wave step that numbered it, 0 for
 // the seeding, NotNumbered otherwise. SeedWave sizes it to the field; ClearWaveNumbers,
 // ClearField and ResizeField empty it. Read it through the functions below, which also
 // refuse what a discarded wave left behind.
-extern CellGrid WaveStepOf;
+extern CellGrid& WaveStepOf;
 
 // Empties the record: no cell is numbered by a run.
 void ClearWaveRecord();
@@ -28,15 +33,11 @@ void ClearWaveRecord();
 void StartWaveRecord();
 
 // The record matches the field's size; the wave step checks this before writing to it.
-inline bool WaveRecordFits() {
-    return WaveStepOf.cells.size() == Field.cells.size() && WaveStepOf.rows == FieldHeight;
-}
+bool WaveRecordFits();
 
 // How many wave steps have taken a cell since the seeding: the steps that StepWaveBack can
 // take back. The step that completes the wave takes nothing and is not counted.
-inline int32_t WaveStepsTaken() {
-    return CellQueue.head;
-}
+int32_t WaveStepsTaken();
 
 // The cell that wave step `step` took from the queue (1 to WaveStepsTaken()), or (-1, -1).
 CellCoord WaveStepCell(int32_t step);
@@ -46,11 +47,11 @@ CellCoord WaveStepCell(int32_t step);
 // one outside the field, and one whose number came from a field file).
 int32_t NumberingStep(int32_t x, int32_t y);
 
-// The cell whose wave step numbered (x, y): its parent in the wave's tree, one of its eight
+// The cell whose wave step numbered (x, y): its parent in the wave's tree, one of its
 // neighbours holding one less. (-1, -1) for the start and for a cell the run has not numbered.
 CellCoord NumberedFrom(int32_t x, int32_t y);
 
-// What a wave step found at one of the taken cell's eight neighbours.
+// What a wave step found at one of the taken cell's neighbours.
 enum class NeighbourFound : uint8_t {
     Outside,   // beyond the field's edge
     Wall,      // a wall, or any other value below 0 that a field file gave: never entered
@@ -85,8 +86,14 @@ struct WaveStepFacts {
     CellCoord cell{-1, -1};
     // The number `cell` holds: 1 for the seeding.
     int32_t number = 0;
-    // Took: the eight neighbours in the fixed order.
-    std::array<NeighbourFact, 8> neighbours{};
+    // Took: the first `neighbourCount` entries, the rule's neighbours in its order: all eight
+    // in the fixed order for the program's run.
+    std::array<NeighbourFact, MaxNeighbours> neighbours{};
+    int32_t neighbourCount = MaxNeighbours;
+    // The neighbours the step looked at.
+    std::span<const NeighbourFact> looked() const {
+        return {neighbours.data(), static_cast<std::size_t>(neighbourCount)};
+    }
     // Took: how many of them the step queued.
     int32_t queued = 0;
     // The waiting cells right after the step, and the oldest of them ((-1, -1) when none).

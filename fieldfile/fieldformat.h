@@ -21,13 +21,7 @@ inline constexpr std::size_t MaxFieldFileSize = std::size_t{16} * 1024 * 1024;
 
 // A field as a field file holds it: what the reader gives, before it replaces the current
 // field, and what the writer takes.
-struct FieldFileContent {
-    int32_t width = 0;
-    int32_t height = 0;
-    CellGrid cells;
-    CellCoord start{0, 0};
-    CellCoord end{0, 0};
-};
+using FieldFileContent = Board;
 
 // The bytes of a field file for `field`: "W H", one line per row with "-1 " for a wall
 // and "0 " for every other value, then the start and the end point; every line ends in

@@ -34,11 +34,8 @@ void ResetWave() {
 void RunWave(WaveView& view) {
     assert(PointsInsideField() && !WaveStarted);
     WaveRunning = true;
-    SeedWave(view);
     // Each tick of the timer is one step; the one that finds the queue empty completes it.
-    while (!WaveDone) {
-        doTheWave(view);
-    }
+    ProgramRun.complete(view);
 }
 
 void StepWave(WaveView& view, int64_t steps) {
@@ -152,10 +149,9 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
         }
         json += R"({"taken": )" + JsonPoint(step.cell) + R"(, "number": )" +
                 std::to_string(step.number) + R"(, "neighbours": [)";
-        for (std::size_t i = 0; i < step.neighbours.size(); ++i) {
-            const NeighbourFact& n = step.neighbours[i];
-            json += (i > 0 ? ", " : "") + std::string(R"({"cell": )") + JsonPoint(n.cell) +
-                    R"(, "found": )";
+        const char* separator = "";
+        for (const NeighbourFact& n : step.looked()) {
+            json += separator + std::string(R"({"cell": )") + JsonPoint(n.cell) + R"(, "found": )";
             switch (n.found) {
                 case NeighbourFound::Outside:
                     json += R"("outside"})";
@@ -170,6 +166,7 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
                     json += R"("queued", "number": )" + std::to_string(n.value) + "}";
                     break;
             }
+            separator = ", ";
         }
         json += "]}";
     }

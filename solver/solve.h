@@ -8,22 +8,13 @@
 #include "cellcoord.h"
 #include "exitcodes.h"
 #include "path.h"
+#include "silentview.h"
 #include "wave.h"
 #include "waverecord.h"
 
 // Drives the engine without a window: the wave run as Process Wave or Next Step runs it, the
 // path traced as Hilight Path traces it, and the result as facts, the numbered field's rows
 // and JSON: data, never words, which the caller forms.
-
-// A WaveView for a run nobody watches.
-class SilentView : public WaveView {
-  public:
-    void pushQueueCell(int32_t, int32_t) override {}
-    void popQueueCell() override {}
-    void RepaintField() override {}
-    void WaveCompleted() override {}
-    void ShowNotice(Notice) override {}
-};
 
 // Puts the wave back to before its start: no wave, an empty queue, no path shown.
 void ResetWave();

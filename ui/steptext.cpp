@@ -74,7 +74,7 @@ QString StepWords(const WaveStepFacts& step, CellBreak breaks) {
     QStringList queued;
     QStringList outside;
     QStringList others;
-    for (const NeighbourFact& n : step.neighbours) {
+    for (const NeighbourFact& n : step.looked()) {
         if (n.found == NeighbourFound::Queued) {
             queued += CellWords(n.cell, breaks);
         } else if (n.found == NeighbourFound::Outside) {
@@ -124,11 +124,8 @@ QString TraceWords(const TraceChoice& choice, bool last, CellBreak breaks) {
             .arg(wanted);
     }
     QStringList candidates;
-    for (int i = 0; i < 8; ++i) {
-        if ((choice.candidates >> i) & 1U) {
-            const CellCoord d = NeighbourOffsets[i];
-            candidates += CellWords(CellCoord{choice.from.x + d.x, choice.from.y + d.y}, breaks);
-        }
+    for (int32_t i = 0; i < choice.lowerCount; ++i) {
+        candidates += CellWords(choice.lower[i], breaks);
     }
     QString text =
         candidates.size() == 1
