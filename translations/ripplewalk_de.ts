@@ -4,7 +4,7 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+13"/>
         <source>About</source>
         <translation>Über Ripplewalk</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+35"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+32"/>
         <source>Classroom</source>
         <translation>Klassenzimmer</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+42"/>
+        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>Die Zwischenablage hat nicht geantwortet.</translation>
     </message>
@@ -400,7 +400,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
 </translation>
     </message>
     <message>
-        <location filename="../ui/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>Das Fenster kann nicht geöffnet werden: Qt hat keine Plattform »%1«</translation>
     </message>
@@ -594,7 +594,7 @@ Aufruf: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -687,7 +687,7 @@ Aufruf: </translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+44"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -732,13 +732,13 @@ Aufruf: </translation>
         <translation>Wegsuche</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/runcontrol.cpp" line="+12"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+7"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+3"/>
         <source>Process Wave</source>
         <translation>Welle starten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+1"/>
         <source>Interval:</source>
         <translation>Takt:</translation>
     </message>
@@ -808,12 +808,12 @@ Aufruf: </translation>
         <translation>Warteschlange</translation>
     </message>
     <message>
-        <location filename="../ui/runcontrol.cpp" line="+1"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+40"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+40"/>
         <source>Ripplewalk algorithm</source>
         <translation>Ripplewalk-Algorithmus</translation>
     </message>
@@ -821,12 +821,12 @@ Aufruf: </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+66"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Question</source>
         <translation>Frage</translation>
     </message>
@@ -846,7 +846,7 @@ Aufruf: </translation>
         <translation>Punkte &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1: %2 beantwortet, %3 ohne Fehler; %4 richtig, %5 übersehen, %6 falsch.</translation>
@@ -1021,7 +1021,7 @@ Aufruf: </translation>
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../ui/dialogs.cpp" line="+64"/>
+        <location filename="../ui/shell/dialogs.cpp" line="+64"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1029,7 +1029,7 @@ Aufruf: </translation>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 ist eine Wand</translation>
@@ -1127,7 +1127,7 @@ Aufruf: </translation>
         <translation>Von %1 mit der Nummer %2 aus hat kein Nachbar die Nummer %3: Der Weg kann nicht weitergehen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
         <translation>Von %1 mit der Nummer %2 geht der Weg zu %3, dem einzigen Nachbarn mit der Nummer %4.</translation>
@@ -1165,7 +1165,7 @@ Aufruf: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+42"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>nummeriere den Start mit 1, reihe ihn ein</translation>
     </message>
@@ -1235,7 +1235,7 @@ Aufruf: </translation>
         <translation>Schritte</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pseudo-code</source>
         <translation>Pseudocode</translation>
     </message>
@@ -1290,7 +1290,7 @@ Aufruf: </translation>
         <translation>Nur &amp;Text</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+70"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Die Schritte werden im Ansichtsmodus erklärt: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>
@@ -1319,12 +1319,12 @@ Aufruf: </translation>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+266"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Ihrer ist ein anderer kürzester Weg; „Weg zeigen“ zeichnet den, den seine feste Reihenfolge der Nachbarn zuerst wählt.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+62"/>
         <source>Next &amp;Exercise</source>
         <translation>Nächste &amp;Aufgabe</translation>
     </message>
@@ -1354,7 +1354,7 @@ Aufruf: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-366"/>
+        <location line="-331"/>
         <source>Exercise</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1387,7 +1387,7 @@ Aufruf: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>Ziehen Sie im Bearbeitungsmodus mit „Wände setzen“, um Wände zu zeichnen (oder, von einer Wand aus, um sie zu löschen);</translation>
     </message>
@@ -1696,7 +1696,7 @@ Aufruf: </translation>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Lösungen zu Aufgabe %1</translation>
@@ -1724,7 +1724,7 @@ Aufruf: </translation>
         <translation>Schwarz: Wände. Dunkelblau: der Start mit der Nummer 1. Gelb: das Ziel. Hellblau: von der Welle nummerierte Zellen. Umrahmt und durch eine Linie verbunden: der Weg.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Wave algorithm worksheet</source>
         <translation>Arbeitsblatt zum Wellenalgorithmus</translation>
     </message>

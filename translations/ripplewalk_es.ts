@@ -4,7 +4,7 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+13"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+35"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+32"/>
         <source>Classroom</source>
         <translation>Aula</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+42"/>
+        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>El portapapeles no respondió.</translation>
     </message>
@@ -399,7 +399,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
 </translation>
     </message>
     <message>
-        <location filename="../ui/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>no se puede abrir la ventana: Qt no tiene la plataforma «%1»</translation>
     </message>
@@ -593,7 +593,7 @@ Uso: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>
     </message>
@@ -686,7 +686,7 @@ Uso: </translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+44"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -731,13 +731,13 @@ Uso: </translation>
         <translation>Buscar camino</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/runcontrol.cpp" line="+12"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+7"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+3"/>
         <source>Process Wave</source>
         <translation>Lanzar onda</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+1"/>
         <source>Interval:</source>
         <translation>Espera:</translation>
     </message>
@@ -807,12 +807,12 @@ Uso: </translation>
         <translation>Cola</translation>
     </message>
     <message>
-        <location filename="../ui/runcontrol.cpp" line="+1"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
         <translation>Pausar onda</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+40"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+40"/>
         <source>Ripplewalk algorithm</source>
         <translation>Algoritmo Ripplewalk</translation>
     </message>
@@ -820,12 +820,12 @@ Uso: </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+66"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
@@ -845,7 +845,7 @@ Uso: </translation>
         <translation>&amp;Borrar puntuación</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1: %2 respondidas, %3 sin errores; %4 acertadas, %5 omitidas, %6 erróneas.</translation>
@@ -1020,7 +1020,7 @@ Uso: </translation>
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../ui/dialogs.cpp" line="+64"/>
+        <location filename="../ui/shell/dialogs.cpp" line="+64"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1028,7 +1028,7 @@ Uso: </translation>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 es una pared</translation>
@@ -1126,7 +1126,7 @@ Uso: </translation>
         <translation>Desde %1, que tiene %2, ninguna vecina tiene %3: el camino no puede seguir.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
         <translation>Desde %1, que tiene %2, el camino va a %3, la única vecina con %4.</translation>
@@ -1164,7 +1164,7 @@ Uso: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+42"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
@@ -1234,7 +1234,7 @@ Uso: </translation>
         <translation>Pasos</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pseudo-code</source>
         <translation>Pseudocódigo</translation>
     </message>
@@ -1289,7 +1289,7 @@ Uso: </translation>
         <translation>Solo &amp;texto</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+70"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Los pasos se explican en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
@@ -1318,12 +1318,12 @@ Uso: </translation>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+266"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+62"/>
         <source>Next &amp;Exercise</source>
         <translation>Siguiente &amp;ejercicio</translation>
     </message>
@@ -1353,7 +1353,7 @@ Uso: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-366"/>
+        <location line="-331"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>
@@ -1386,7 +1386,7 @@ Uso: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En modo de edición, arrastra con Editar paredes para pintar paredes (o, desde una pared, para borrarlas);</translation>
     </message>
@@ -1695,7 +1695,7 @@ Uso: </translation>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Soluciones del ejercicio %1</translation>
@@ -1723,7 +1723,7 @@ Uso: </translation>
         <translation>Negro: paredes. Azul oscuro: el inicio, con el 1. Amarillo: el fin. Azul claro: celdas que numeró la onda. Enmarcadas y unidas por una línea: el camino.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Wave algorithm worksheet</source>
         <translation>Hoja de ejercicios del algoritmo de onda</translation>
     </message>

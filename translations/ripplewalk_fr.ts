@@ -4,7 +4,7 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+13"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+35"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+32"/>
         <source>Classroom</source>
         <translation>Vue classe</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+42"/>
+        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>Le presse-papiers n&apos;a pas répondu.</translation>
     </message>
@@ -400,7 +400,7 @@ sont aussi acceptées.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>impossible d’ouvrir la fenêtre&#xa0;: Qt n’a pas de plateforme «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -594,7 +594,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -687,7 +687,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+44"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -732,13 +732,13 @@ Usage&#xa0;: </translation>
         <translation>Calcul du chemin</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/runcontrol.cpp" line="+12"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+7"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+3"/>
         <source>Process Wave</source>
         <translation>Propager</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+1"/>
         <source>Interval:</source>
         <translation>Délai&#xa0;:</translation>
     </message>
@@ -808,12 +808,12 @@ Usage&#xa0;: </translation>
         <translation>File d&apos;attente</translation>
     </message>
     <message>
-        <location filename="../ui/runcontrol.cpp" line="+1"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+40"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+40"/>
         <source>Ripplewalk algorithm</source>
         <translation>Algorithme Ripplewalk</translation>
     </message>
@@ -821,12 +821,12 @@ Usage&#xa0;: </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+66"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -846,7 +846,7 @@ Usage&#xa0;: </translation>
         <translation>E&amp;ffacer le score</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1&#xa0;: réponses %2, sans faute %3&#xa0;; cases justes %4, oubliées %5, fausses %6.</translation>
@@ -1021,7 +1021,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../ui/dialogs.cpp" line="+64"/>
+        <location filename="../ui/shell/dialogs.cpp" line="+64"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1029,7 +1029,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 est un mur</translation>
@@ -1127,7 +1127,7 @@ Usage&#xa0;: </translation>
         <translation>Depuis %1, qui contient %2, aucun voisin ne contient %3&#xa0;: le chemin ne peut pas continuer.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
         <translation>Depuis %1, qui contient %2, le chemin va vers %3, le seul voisin qui contient %4.</translation>
@@ -1165,7 +1165,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+42"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
@@ -1235,7 +1235,7 @@ Usage&#xa0;: </translation>
         <translation>Étapes</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pseudo-code</source>
         <translation>Pseudo-code</translation>
     </message>
@@ -1290,7 +1290,7 @@ Usage&#xa0;: </translation>
         <translation>&amp;Texte seul</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+70"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Les étapes sont racontées en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
@@ -1319,12 +1319,12 @@ Usage&#xa0;: </translation>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+266"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+62"/>
         <source>Next &amp;Exercise</source>
         <translation>&amp;Exercice suivant</translation>
     </message>
@@ -1354,7 +1354,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-366"/>
+        <location line="-331"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
@@ -1387,7 +1387,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer)&#xa0;;</translation>
     </message>
@@ -1696,7 +1696,7 @@ Usage&#xa0;: </translation>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Corrigé de l&apos;exercice %1</translation>
@@ -1724,7 +1724,7 @@ Usage&#xa0;: </translation>
         <translation>Noir&#xa0;: murs. Bleu foncé&#xa0;: le départ, qui contient 1. Jaune&#xa0;: l&apos;arrivée. Bleu clair&#xa0;: cases numérotées par l&apos;onde. Cases encadrées et reliées par un trait&#xa0;: le chemin.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Wave algorithm worksheet</source>
         <translation>Propagation d&apos;onde&#xa0;: fiche d&apos;exercices</translation>
     </message>

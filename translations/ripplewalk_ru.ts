@@ -4,7 +4,7 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+13"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+35"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+32"/>
         <source>Classroom</source>
         <translation>Классная доска</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+42"/>
+        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>Буфер обмена не ответил.</translation>
     </message>
@@ -397,7 +397,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 </translation>
     </message>
     <message>
-        <location filename="../ui/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>не удаётся открыть окно: в Qt нет платформы «%1»</translation>
     </message>
@@ -591,7 +591,7 @@ Usage: </source>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>Файл не найден</translation>
     </message>
@@ -684,7 +684,7 @@ Usage: </source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+44"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -729,13 +729,13 @@ Usage: </source>
         <translation>Поиск пути</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/runcontrol.cpp" line="+12"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+7"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+3"/>
         <source>Process Wave</source>
         <translation>Пуск волны</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+1"/>
         <source>Interval:</source>
         <translation>Интервал:</translation>
     </message>
@@ -805,12 +805,12 @@ Usage: </source>
         <translation>Очередь</translation>
     </message>
     <message>
-        <location filename="../ui/runcontrol.cpp" line="+1"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
         <translation>Пауза</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+40"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+40"/>
         <source>Ripplewalk algorithm</source>
         <translation>Алгоритм Ripplewalk</translation>
     </message>
@@ -818,12 +818,12 @@ Usage: </source>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+66"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
         <source>Practice</source>
         <translation>Тренировка</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
@@ -843,7 +843,7 @@ Usage: </source>
         <translation>С&amp;бросить счёт</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1: ответов — %2, без ошибок — %3; верно — %4, пропущено — %5, неверно — %6.</translation>
@@ -1018,7 +1018,7 @@ Usage: </source>
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../ui/dialogs.cpp" line="+64"/>
+        <location filename="../ui/shell/dialogs.cpp" line="+64"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -1026,7 +1026,7 @@ Usage: </source>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 — стена</translation>
@@ -1124,7 +1124,7 @@ Usage: </source>
         <translation>У %1 с номером %2 нет соседа с номером %3: путь не может продолжиться.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
         <translation>От %1 с номером %2 путь идёт к %3 — единственному соседу с номером %4.</translation>
@@ -1162,7 +1162,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+42"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
@@ -1232,7 +1232,7 @@ Usage: </source>
         <translation>Шаги</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pseudo-code</source>
         <translation>Псевдокод</translation>
     </message>
@@ -1287,7 +1287,7 @@ Usage: </source>
         <translation>&amp;Только пояснения</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+70"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Шаги описываются в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
@@ -1316,12 +1316,12 @@ Usage: </source>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+266"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+62"/>
         <source>Next &amp;Exercise</source>
         <translation>Следующее &amp;задание</translation>
     </message>
@@ -1351,7 +1351,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-366"/>
+        <location line="-331"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>
@@ -1384,7 +1384,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>
@@ -1693,7 +1693,7 @@ Usage: </source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Ответы к заданию %1</translation>
@@ -1721,7 +1721,7 @@ Usage: </source>
         <translation>Чёрные — стены. Тёмно-синяя — старт с номером 1. Жёлтая — финиш. Голубые — клетки, которые пронумеровала волна. Клетки в рамках, соединённые линией, — путь.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Wave algorithm worksheet</source>
         <translation>Рабочий лист: волновой алгоритм</translation>
     </message>

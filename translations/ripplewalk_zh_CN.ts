@@ -4,7 +4,7 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+13"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/classroomwindow.cpp" line="+35"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+32"/>
         <source>Classroom</source>
         <translation>课堂</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/clipboard.cpp" line="+42"/>
+        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
         <source>The clipboard did not answer.</source>
         <translation>剪贴板没有响应。</translation>
     </message>
@@ -405,7 +405,7 @@ easy（未给出时）、medium 或 hard。</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>无法打开窗口：Qt 没有平台“%1”</translation>
     </message>
@@ -603,7 +603,7 @@ Usage: </source>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
         <source>File not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -696,7 +696,7 @@ Usage: </source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainlayout.cpp" line="+44"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -741,13 +741,13 @@ Usage: </source>
         <translation>寻路控制</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../ui/runcontrol.cpp" line="+12"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+7"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+3"/>
         <source>Process Wave</source>
         <translation>运行波</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+1"/>
         <source>Interval:</source>
         <translation>间隔：</translation>
     </message>
@@ -817,12 +817,12 @@ Usage: </source>
         <translation>队列</translation>
     </message>
     <message>
-        <location filename="../ui/runcontrol.cpp" line="+1"/>
+        <location filename="../ui/session/runcontrol.cpp" line="+1"/>
         <source>Pause Wave</source>
         <translation>暂停波</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="+40"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+40"/>
         <source>Ripplewalk algorithm</source>
         <translation>Ripplewalk 算法</translation>
     </message>
@@ -830,12 +830,12 @@ Usage: </source>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+66"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
         <source>Practice</source>
         <translation>练习</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>Question</source>
         <translation>问题</translation>
     </message>
@@ -855,7 +855,7 @@ Usage: </source>
         <translation>清除得分(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1：回答 %2 次，%3 次无错；选对 %4 格，漏选 %5 格，错选 %6 格。</translation>
@@ -1030,7 +1030,7 @@ Usage: </source>
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
-        <location filename="../ui/dialogs.cpp" line="+64"/>
+        <location filename="../ui/shell/dialogs.cpp" line="+64"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -1038,7 +1038,7 @@ Usage: </source>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+14"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 是墙</translation>
@@ -1136,7 +1136,7 @@ Usage: </source>
         <translation>%1 的值为 %2，没有值为 %3 的相邻格子：路径无法继续。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>From %1, which holds %2, the path goes to %3, the only neighbour holding %4.</source>
         <extracomment>%1 is a cell, %2 its number, %3 the neighbour the path goes to, %4 its number.</extracomment>
         <translation>从值为 %2 的 %1 出发，路径走到 %3，它是唯一值为 %4 的相邻格子。</translation>
@@ -1174,7 +1174,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/stepswindow.cpp" line="+42"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>将起点标为 1 并放入队列</translation>
     </message>
@@ -1244,7 +1244,7 @@ Usage: </source>
         <translation>步骤</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Pseudo-code</source>
         <translation>伪代码</translation>
     </message>
@@ -1299,7 +1299,7 @@ Usage: </source>
         <translation>仅文字(&amp;W)</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+70"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>步骤在查看模式下讲解：请按“切换编辑模式”继续。</translation>
     </message>
@@ -1328,12 +1328,12 @@ Usage: </source>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/practicewindow.cpp" line="+266"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+62"/>
         <source>Next &amp;Exercise</source>
         <translation>下一题(&amp;E)</translation>
     </message>
@@ -1363,7 +1363,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-366"/>
+        <location line="-331"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
@@ -1396,7 +1396,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
@@ -1705,7 +1705,7 @@ Usage: </source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>习题 %1 的答案</translation>
@@ -1733,7 +1733,7 @@ Usage: </source>
         <translation>黑色：墙。深蓝色：起点，波数为 1。黄色：终点。浅蓝色：波标号过的格子。加了边框并用线连起来的格子：路径。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Wave algorithm worksheet</source>
         <translation>波算法练习单</translation>
     </message>

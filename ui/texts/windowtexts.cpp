@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "cellfacts.h"
+#include "edittool.h"
 #include "field.h"
-#include "fieldediting.h"
 #include "fielderror.h"
 #include "generate.h"
 #include "steptext.h"

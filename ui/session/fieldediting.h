@@ -8,12 +8,10 @@
 #include <optional>
 
 #include "cellcoord.h"
+#include "edittool.h"
 #include "history.h"
 
 class TFieldView;
-
-// The tools of edit mode; a press acts with the first one set, in this order.
-enum class EditTool : uint8_t { None, Wall, Start, End };
 
 // Field editing: the tools, what a press and the moves after it do to the field, and the
 // one way every recorded change of the field is made. It reads and changes the engine's
