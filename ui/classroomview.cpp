@@ -15,30 +15,6 @@ namespace {
 // Above this many changed cells one full paint costs less than working out the parts.
 constexpr std::size_t MostChangedCells = 400;
 
-// A ring `width` pixels wide along the inside of the cell, within its one-pixel outline, with
-// a white edge inside it so that it shows on every fill.
-void DrawRing(QPainter& canvas, const QRect& cell, QRgb colour, int width, bool dashed) {
-    const QRect outer = cell.adjusted(1, 1, -1, -1);
-    if (outer.width() < 2 * width + 2 || outer.height() < 2 * width + 2) {
-        return;
-    }
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setBrush(Qt::NoBrush);
-    const qreal half = width / 2.0;
-    const QRectF middle = QRectF(outer).adjusted(half, half, -half, -half);
-    canvas.setPen(QPen(Qt::white, 1));
-    canvas.drawRect(QRectF(outer).adjusted(width + 0.5, width + 0.5, -width - 0.5, -width - 0.5));
-    QPen pen{QColor(colour), static_cast<qreal>(width), Qt::SolidLine, Qt::SquareCap,
-             Qt::MiterJoin};
-    if (dashed) {
-        pen.setDashPattern({2, 1.5});
-    }
-    canvas.setPen(pen);
-    canvas.drawRect(middle);
-    canvas.restore();
-}
-
 }  // namespace
 
 TClassroomView::TClassroomView(QWidget* parent) : QWidget(parent), painter_(ReadableLook) {
@@ -157,25 +133,9 @@ void TClassroomView::paintField(QPainter& canvas, const QRegion& area) const {
     FieldOverlays overlays;
     overlays.cursor = drawnCursor();
     overlays.tree = tree_;
+    overlays.taken = taken_;
+    overlays.numbered = numbered_;
     painter_.paint(canvas, size(), overlays, area);
-
-    const FieldLayout& l = cellLayout();
-    if (FieldWidth < 1 || FieldHeight < 1) {
-        return;
-    }
-    const int side = std::min(l.columns[1] - l.columns[0], l.rows[1] - l.rows[0]);
-    const int width = std::clamp(side / 9, 2, 8);
-    canvas.save();
-    canvas.setClipRegion(area);
-    for (const CellCoord c : numbered_) {
-        if (areValidCoords(c.x, c.y)) {
-            DrawRing(canvas, l.cellRect(c.x, c.y), NumberedColour, width, true);
-        }
-    }
-    if (areValidCoords(taken_.x, taken_.y)) {
-        DrawRing(canvas, l.cellRect(taken_.x, taken_.y), TakenColour, width, false);
-    }
-    canvas.restore();
 }
 
 QImage TClassroomView::picture(qreal pixelRatio) const {

@@ -18,10 +18,6 @@
 class TClassroomView : public QWidget {
     Q_OBJECT
   public:
-    // The rings that pick out the last step's cells, also the list's marks.
-    static constexpr QRgb TakenColour = qRgb(0xcc, 0x79, 0xa7);     // reddish purple
-    static constexpr QRgb NumberedColour = qRgb(0x00, 0x9e, 0x73);  // bluish green
-
     explicit TClassroomView(QWidget* parent = nullptr);
 
     // What is picked out: the cell just taken ((-1, -1) for none) and the cells just numbered.

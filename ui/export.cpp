@@ -26,6 +26,7 @@
 #include "posixfile.h"
 #include "readablelook.h"
 #include "solve.h"
+#include "waverecord.h"
 #include "windowsystem.h"
 #include "windowtexts.h"
 
@@ -46,7 +47,8 @@ QSize PictureSize(double scale) {
                  static_cast<int>(std::lround(FieldViewSize.height() * scale)));
 }
 
-QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale) {
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
+                       const FieldOverlays& overlays) {
     const QRect view(QPoint(0, 0), FieldViewSize);
     QByteArray bytes;
     QBuffer out(&bytes);
@@ -62,7 +64,7 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
         svg.setSize(size);
         svg.setViewBox(view);
         QPainter canvas(&svg);
-        painter.paint(canvas, view.size(), {}, view);
+        painter.paint(canvas, view.size(), overlays, view);
     } else if (format == PictureFormat::Pdf) {
         // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
         // stay vector, the text searchable.
@@ -75,7 +77,7 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter canvas(&pdf);
         canvas.scale(scale, scale);
-        painter.paint(canvas, view.size(), {}, view);
+        painter.paint(canvas, view.size(), overlays, view);
     } else {
         // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
         QImage image(size, QImage::Format_RGB32);
@@ -89,7 +91,7 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
             if (scale < 1) {
                 canvas.scale(scale, scale);
             }
-            painter.paint(canvas, view.size(), {}, view);
+            painter.paint(canvas, view.size(), overlays, view);
         }
         image.setDevicePixelRatio(1);
         // A picture too large for the memory left is a null image, which encodes to nothing.
@@ -190,9 +192,17 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     } else {
         ApplyFormLook(painter);
     }
+    // The Classroom window's rings on the step the picture stops at.
+    StepRings rings;
+    FieldOverlays overlays;
+    if (request.classroom && request.step) {
+        rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+        overlays.taken = rings.taken;
+        overlays.numbered = rings.numbered;
+    }
     QByteArray picture;
     try {
-        picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale);
+        picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale, overlays);
     } catch (const std::bad_alloc&) {
         // Encoding a large picture needs memory too; without it there is no picture to write.
     }

@@ -41,8 +41,10 @@ QSize PictureSize(double scale);
 
 // The picture that `painter` paints of the current state in the field view's size: PNG of
 // PictureSize(scale) pixels painted at that resolution, SVG with a shape per filled cell and
-// the numbers as text, or PDF: that drawing on one page of the picture's size.
-QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale);
+// the numbers as text, or PDF: that drawing on one page of the picture's size. `overlays`
+// are drawn over the field state.
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
+                       const FieldOverlays& overlays = {});
 
 // `ripplewalk --export`: reads the file, runs the wave as asked, and writes the picture to
 // OUT through a temporary file, so a failure leaves no file and an existing OUT unchanged.

@@ -11,6 +11,7 @@
 #include "field.h"
 #include "fieldgeometry.h"
 #include "readablelook.h"
+#include "waverecord.h"
 
 namespace {
 
@@ -302,10 +303,73 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     }
     const CellCoord cursor = overlays.cursor;
     if (areValidCoords(cursor.x, cursor.y) && within.reaches(l.cellRect(cursor.x, cursor.y))) {
-        // Drawn last, so it shows over everything in its cell.
+        // Over everything in its cell but a step's rings, which a lesson's cursor leaves seen.
         drawRing(canvas, l, cursor, c.cursor);
     }
+    drawStepRings(canvas, l, overlays, within);
     canvas.restore();
+}
+
+StepRings RingsOf(const WaveStepFacts& step) {
+    StepRings rings;
+    if (step.kind == WaveStepFacts::Kind::Seeding) {
+        rings.numbered.push_back(step.cell);
+    } else if (step.kind == WaveStepFacts::Kind::Took) {
+        rings.taken = step.cell;
+        for (const NeighbourFact& n : step.neighbours) {
+            if (n.found == NeighbourFound::Queued) {
+                rings.numbered.push_back(n.cell);
+            }
+        }
+    }
+    return rings;
+}
+
+void DrawStepRing(QPainter& canvas, const QRect& outer, QRgb colour, bool dashed,
+                  const StepRingStyle& style) {
+    const int width = style.width;
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setBrush(Qt::NoBrush);
+    if (style.edged) {
+        canvas.setPen(QPen(Qt::white, 1));
+        canvas.drawRect(
+            QRectF(outer).adjusted(width + 0.5, width + 0.5, -width - 0.5, -width - 0.5));
+    }
+    QPen pen{QColor(colour), static_cast<qreal>(width), Qt::SolidLine, Qt::SquareCap,
+             style.corners};
+    if (dashed) {
+        pen.setDashPattern({2, 1.5});
+    }
+    canvas.setPen(pen);
+    const qreal half = width / 2.0;
+    canvas.drawRect(QRectF(outer).adjusted(half, half, -half, -half));
+    canvas.restore();
+}
+
+void FieldPainter::drawStepRings(QPainter& canvas, const FieldLayout& layout,
+                                 const FieldOverlays& overlays, const PaintArea& area) const {
+    if (FieldWidth < 1 || FieldHeight < 1) {
+        return;
+    }
+    // As wide as the smaller side of the first cell allows, within the one-pixel outline.
+    const int side =
+        std::min(layout.columns[1] - layout.columns[0], layout.rows[1] - layout.rows[0]);
+    const StepRingStyle style{.width = std::clamp(side / 9, 2, 8)};
+    const int width = style.width;
+    const auto ring = [&](CellCoord cell, QRgb colour, bool dashed) {
+        if (!areValidCoords(cell.x, cell.y) || !area.reaches(layout.cellRect(cell.x, cell.y))) {
+            return;
+        }
+        const QRect outer = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
+        if (outer.width() >= 2 * width + 2 && outer.height() >= 2 * width + 2) {
+            DrawStepRing(canvas, outer, colour, dashed, style);
+        }
+    };
+    for (const CellCoord cell : overlays.numbered) {
+        ring(cell, NumberedRingColour, true);
+    }
+    ring(overlays.taken, TakenRingColour, false);
 }
 
 QRgb MarkColourOn(const MarkColours& colours, QRgb fill) {

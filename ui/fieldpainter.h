@@ -50,7 +50,31 @@ struct FieldOverlays {
     CellCoord queued{-1, -1};  // the queue entry's cell under the pointer, outlined
     bool tree = false;         // the lines from each numbered cell to the cell that numbered it
     std::span<const CellMark> marks;  // practice marks, one per cell column by column, or none
+    // A step's rings, drawn after the cursor: the cell just taken ((-1, -1) for none) and the
+    // cells just numbered.
+    CellCoord taken{-1, -1};
+    std::span<const CellCoord> numbered;
 };
+
+// The cells a step's rings pick out: the cell it took and those it numbered (the seeding
+// numbers the start and takes none).
+struct StepRings {
+    CellCoord taken{-1, -1};
+    std::vector<CellCoord> numbered;
+};
+struct WaveStepFacts;
+StepRings RingsOf(const WaveStepFacts& step);
+
+// A step ring `width` pixels wide along the inside of `outer`, dashed for a numbered cell.
+// The field's rings have a white edge inside them, so that they show on every fill, and
+// square corners; the legend's swatches, bevelled ones and no edge.
+struct StepRingStyle {
+    int width = 2;
+    bool edged = true;
+    Qt::PenJoinStyle corners = Qt::MiterJoin;
+};
+void DrawStepRing(QPainter& canvas, const QRect& outer, QRgb colour, bool dashed,
+                  const StepRingStyle& style);
 
 // The part of a picture being painted; a drawing that misses it may be skipped.
 struct PaintArea {
@@ -159,6 +183,8 @@ class FieldPainter {
     QRgb fillUnder(CellCoord cell) const;
     // A ring of `colour` inside the cell's rectangle, with a white one around it.
     void drawRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell, QRgb colour) const;
+    void drawStepRings(QPainter& canvas, const FieldLayout& layout, const FieldOverlays& overlays,
+                       const PaintArea& area) const;
 
     const FieldLook& look_;
     QFont font_;
