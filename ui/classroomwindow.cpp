@@ -24,6 +24,7 @@
 #include "fieldview.h"
 #include "placement.h"
 #include "queue.h"
+#include "readablelook.h"
 #include "steptext.h"
 #include "waverecord.h"
 #include "wayland.h"

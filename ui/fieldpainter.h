@@ -91,6 +91,16 @@ struct PaintArea {
 
 class FieldPainter;
 
+// What a look draws the numbers of one picture in, where it sizes them to the picture: the
+// font, and whether it draws them at all. A change repaints the whole picture.
+struct NumberStyle {
+    QFont font;
+    bool shown = false;
+    bool operator==(const NumberStyle& other) const {
+        return shown == other.shown && (!shown || font == other.font);
+    }
+};
+
 // How a picture looks: a colour table and the few drawings that differ from look to look.
 // Everything else (the grid, the fills, the marks, the rings and the cursor) is drawn the same
 // way in every look, from its colours.
@@ -114,6 +124,9 @@ struct FieldLook {
                      const PaintArea& area);
     // The wave's tree: each numbered cell joined to the cell that numbered it.
     void (*drawTree)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
+    // The numbers' style in a picture laid out as `layout`; null where they are always drawn
+    // in the text font.
+    NumberStyle (*numberStyle)(const FieldPainter& painter, const FieldLayout& layout) = nullptr;
     // drawPath fills the path's cells with the path colour, rather than drawing over their
     // own fills.
     bool pathFillsCells = false;
@@ -150,6 +163,11 @@ class FieldPainter {
     // origin is the picture's top-left corner; pixels outside `area` are not touched.
     void paint(QPainter& canvas, QSize size, const FieldOverlays& overlays,
                const QRegion& area) const;
+
+    // The look's number style for a picture laid out as `layout`.
+    NumberStyle numberStyle(const FieldLayout& layout) const {
+        return look_.numberStyle != nullptr ? look_.numberStyle(*this, layout) : NumberStyle{};
+    }
 
     // Every pixel that a cell's own drawing, its fill and its number, can touch.
     QRect cellReach(const FieldLayout& layout, int32_t x, int32_t y, int32_t value) const;

@@ -146,7 +146,7 @@ int SmallestBand(const std::vector<int32_t>& edges) {
 // The numbers of the picture being painted, set at the start of every paint (by drawEdges,
 // which the painter calls first) and read by the drawings of its cells and its path. All
 // painting runs on the one user-interface thread.
-ReadableNumbers Painting;
+NumberStyle Painting;
 
 // Each number laid out once in Painting's font, with where its ink sits relative to its
 // baseline's left end: a step repaints a few cells, and laying out their text again each time
@@ -480,6 +480,10 @@ const FieldLook ReadableLook{
     .mostNumberReach = MostNumberReach,
     .drawPath = DrawPath,
     .drawTree = DrawTree,
+    .numberStyle =
+        [](const FieldPainter& painter, const FieldLayout& layout) {
+            return NumbersFor(painter, layout, WidestNumberLength());
+        },
 };
 
 void StyleReadable(FieldPainter& painter) {
@@ -521,8 +525,8 @@ int32_t WidestNumberLength() {
     return std::max(largest > 0 ? TextLength(largest) : 0, lowest < -1 ? TextLength(lowest) : 0);
 }
 
-ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length) {
-    ReadableNumbers numbers;
+NumberStyle NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length) {
+    NumberStyle numbers;
     if (layout.columns.size() < 2 || layout.rows.size() < 2) {
         return numbers;
     }
@@ -536,7 +540,7 @@ ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layou
         QFont font;
         int32_t length = -1;
         QSize room;
-        ReadableNumbers numbers;
+        NumberStyle numbers;
     };
     static Asked last;
     const int32_t longest = std::max(length, 1);

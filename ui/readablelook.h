@@ -32,11 +32,4 @@ int32_t WidestNumberLength();
 // How the look draws the numbers of one picture: the face and size that fit every number
 // of `length` characters into the smallest cell of `layout`; none are shown where even the
 // smallest size that can be read does not fit.
-struct ReadableNumbers {
-    QFont font;
-    bool shown = false;
-    bool operator==(const ReadableNumbers& other) const {
-        return shown == other.shown && (!shown || font == other.font);
-    }
-};
-ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length);
+NumberStyle NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length);

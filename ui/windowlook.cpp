@@ -243,5 +243,6 @@ const FieldLook WindowLook{
     .mostNumberReach = MostNumberReach,
     .drawPath = DrawPath,
     .drawTree = DrawTree,
+    .numberStyle = nullptr,
     .pathFillsCells = true,
 };
