@@ -84,7 +84,53 @@ QPoint FieldLayout::centre(CellCoord cell) const {
                   (rows[cell.y] + rows[cell.y + 1]) / 2);
 }
 
-FieldPainter::FieldPainter(const FieldLook& look) : look_(look) {}
+FieldPainter::FieldPainter(const FieldLook& look) : look_(look.clone()) {}
+
+QMargins FieldLook::margins(const FieldPainter&, QSize) const {
+    return {};
+}
+
+void FieldLook::beginPaint(const FieldPainter&, const FieldLayout&) const {}
+
+void FieldLook::drawEdges(QPainter&, const FieldPainter&, const FieldLayout&) const {}
+
+NumberStyle FieldLook::numberStyle(const FieldPainter&, const FieldLayout&) const {
+    return {};
+}
+
+int32_t TextLength(int32_t value) {
+    int64_t rest = value;
+    int32_t length = 1;
+    if (rest < 0) {
+        rest = -rest;
+        ++length;
+    }
+    while (rest >= 10) {
+        rest /= 10;
+        ++length;
+    }
+    return length;
+}
+
+const NumberTexts::LaidOut& NumberTexts::of(const QFont& font, int32_t value) const {
+    if (!(font_ == font)) {
+        font_ = font;
+        numbers_.clear();
+    }
+    auto found = numbers_.find(value);
+    if (found == numbers_.end()) {
+        if (numbers_.size() >= MostCachedNumbers) {
+            numbers_.clear();
+        }
+        const QString digits = QString::number(value);
+        const QFontMetricsF metrics(font);
+        LaidOut laidOut{QStaticText(digits), metrics.tightBoundingRect(digits), metrics.ascent()};
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.prepare(QTransform(), font);
+        found = numbers_.emplace(value, std::move(laidOut)).first;
+    }
+    return found->second;
+}
 
 bool FieldPainter::KeepsShapes(const QPainter& canvas) {
     const QPaintEngine* engine = canvas.paintEngine();
@@ -101,7 +147,7 @@ void FieldPainter::setStyle(const QFont& font, QColor face, QColor ink) {
 }
 
 const FieldLayout& FieldPainter::layout(QSize size) const {
-    const QRect cells = QRect(QPoint(0, 0), size) - look_.margins(*this, size);
+    const QRect cells = QRect(QPoint(0, 0), size) - look_->margins(*this, size);
     const LayoutKey key{cells, FieldWidth, FieldHeight};
     if (!(key == layoutKey_)) {
         layout_ = FieldLayout::Build(FieldWidth, FieldHeight, cells);
@@ -116,7 +162,6 @@ void FieldPainter::followFont() const {
     }
     measuredFont_ = font_;
     measured_ = true;
-    numbers_.clear();
 
     // Numbers are made of these; their advances may be fractional, so a number's width is
     // bounded by its length times the widest advance, rounded up.
@@ -154,22 +199,12 @@ const QStaticText& FieldPainter::number(int32_t value) const {
     if (!measured_) {
         followFont();
     }
-    auto found = numbers_.find(value);
-    if (found == numbers_.end()) {
-        if (numbers_.size() >= MostCachedNumbers) {
-            numbers_.clear();
-        }
-        QStaticText text(QString::number(value));
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), measuredFont_);
-        found = numbers_.emplace(value, std::move(text)).first;
-    }
-    return found->second;
+    return numbers_.of(measuredFont_, value).text;
 }
 
 QRect FieldPainter::cellReach(const FieldLayout& layout, int32_t x, int32_t y,
                               int32_t value) const {
-    return look_.numberReach(*this, layout, x, y, value).united(layout.cellRect(x, y));
+    return look_->numberReach(*this, layout, x, y, value).united(layout.cellRect(x, y));
 }
 
 void FieldPainter::fillCell(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
@@ -229,9 +264,8 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     for (const QRect& r : area) {
         canvas.fillRect(r, face_);
     }
-    if (look_.drawEdges != nullptr) {
-        look_.drawEdges(canvas, *this, l);
-    }
+    look_->beginPaint(*this, l);
+    look_->drawEdges(canvas, *this, l);
 
     // No line at the last edge: it would lie just outside the cells.
     const int32_t top = l.rows.front();
@@ -252,7 +286,7 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     // Column by column, top to bottom: numbers may spill right and down, and the cells drawn
     // later cover what spilled onto them. Only the columns and rows whose drawings can reach
     // the area are visited.
-    const QRect most = look_.mostNumberReach(*this);
+    const QRect most = look_->mostNumberReach(*this);
     const QRect bounds = within.bounds;
     const auto [firstColumn, endColumn] =
         Reachable(l.columns, bounds.left(), bounds.right(), most.left(), most.right());
@@ -277,15 +311,15 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
             if (cell == EndPoint) {
                 fillCell(canvas, l, x, y, c.end);
             }
-            look_.drawNumber(canvas, *this, l, x, y, v);
+            look_->drawNumber(canvas, *this, l, x, y, v);
         }
     }
 
     if (PathShown) {
-        look_.drawPath(canvas, *this, l, within);
+        look_->drawPath(canvas, *this, l, within);
     }
     if (overlays.tree) {
-        look_.drawTree(canvas, *this, l);
+        look_->drawTree(canvas, *this, l);
     }
     if (overlays.marks.size() == Field.cells.size() && !overlays.marks.empty()) {
         for (int32_t x = firstColumn; x < endColumn; ++x) {
@@ -385,7 +419,7 @@ QRgb FieldPainter::fillUnder(CellCoord cell) const {
     if (cell == EndPoint) {
         return c.end;
     }
-    if (look_.pathFillsCells && PathShown && Path.size() > 1 &&
+    if (look_->pathFillsCells() && PathShown && Path.size() > 1 &&
         std::find(Path.begin() + 1, Path.end(), cell) != Path.end()) {
         return c.path;
     }

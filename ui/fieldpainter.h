@@ -4,10 +4,12 @@
 #include <QFont>
 #include <QMargins>
 #include <QRect>
+#include <QRectF>
 #include <QRegion>
 #include <QSize>
 #include <QStaticText>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -101,43 +103,95 @@ struct NumberStyle {
     }
 };
 
-// How a picture looks: a colour table and the few drawings that differ from look to look.
-// Everything else (the grid, the fills, the marks, the rings and the cursor) is drawn the same
-// way in every look, from its colours.
-struct FieldLook {
-    FieldColourTable colours;
-    // Room left around the cells in a picture of `size`, for labels along its edges.
-    QMargins (*margins)(const FieldPainter& painter, QSize size);
-    // The labels in that room, if any; null draws none.
-    void (*drawEdges)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
-    // The number of cell (x, y), `value`, drawn over its fill.
-    void (*drawNumber)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
-                       int32_t x, int32_t y, int32_t value);
-    // Every pixel that drawNumber can touch for `value` in cell (x, y).
-    QRect (*numberReach)(const FieldPainter& painter, const FieldLayout& layout, int32_t x,
-                         int32_t y, int32_t value);
-    // Relative to a cell's top-left grid corner, every pixel that the number of any value can
-    // touch, whatever the cell's size; empty when numbers stay inside their cells.
-    QRect (*mostNumberReach)(const FieldPainter& painter);
-    // The traced path, from its second cell (the end keeps its own fill) to the start.
-    void (*drawPath)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
-                     const PaintArea& area);
-    // The wave's tree: each numbered cell joined to the cell that numbered it.
-    void (*drawTree)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
-    // The numbers' style in a picture laid out as `layout`; null where they are always drawn
-    // in the text font.
-    NumberStyle (*numberStyle)(const FieldPainter& painter, const FieldLayout& layout) = nullptr;
-    // drawPath fills the path's cells with the path colour, rather than drawing over their
-    // own fills.
-    bool pathFillsCells = false;
+// Characters of the decimal text of `value`, a minus sign included.
+int32_t TextLength(int32_t value);
+
+// Numbers laid out once per value in one font, with where their ink sits relative to the
+// baseline's left end: a step repaints a few cells, and laying out their text again each
+// time would cost more than the rest of the repaint. A new font empties the cache.
+class NumberTexts {
+  public:
+    struct LaidOut {
+        QStaticText text;
+        QRectF ink;
+        qreal ascent = 0;
+    };
+    const LaidOut& of(const QFont& font, int32_t value) const;
+
+  private:
+    mutable QFont font_;
+    mutable std::unordered_map<int32_t, LaidOut> numbers_;
 };
 
-// Of a mark's two colours, the one that stands out more on `fill`.
-QRgb MarkColourOn(const MarkColours& colours, QRgb fill);
+// How a picture looks: a colour table and the few drawings that differ from look to look.
+// Everything else (the grid, the fills, the marks, the rings and the cursor) is drawn the same
+// way in every look, from its colours. A painter draws with its own copy of a look, which
+// keeps what it measured and laid out for that painter's pictures.
+class FieldLook {
+  public:
+    explicit FieldLook(const FieldColourTable& table) : colours(table) {}
+    virtual ~FieldLook() = default;
+    // A copy of this look, for a painter of its own.
+    virtual std::unique_ptr<FieldLook> clone() const = 0;
+
+    FieldColourTable colours;
+
+    // Room left around the cells in a picture of `size`, for labels along its edges.
+    virtual QMargins margins(const FieldPainter& painter, QSize size) const;
+    // Called first in every paint, with the picture's layout.
+    virtual void beginPaint(const FieldPainter& painter, const FieldLayout& layout) const;
+    // The labels in that room, if any.
+    virtual void drawEdges(QPainter& canvas, const FieldPainter& painter,
+                           const FieldLayout& layout) const;
+    // The number of cell (x, y), `value`, drawn over its fill.
+    virtual void drawNumber(QPainter& canvas, const FieldPainter& painter,
+                            const FieldLayout& layout, int32_t x, int32_t y,
+                            int32_t value) const = 0;
+    // Every pixel that drawNumber can touch for `value` in cell (x, y).
+    virtual QRect numberReach(const FieldPainter& painter, const FieldLayout& layout, int32_t x,
+                              int32_t y, int32_t value) const = 0;
+    // Relative to a cell's top-left grid corner, every pixel that the number of any value can
+    // touch, whatever the cell's size; empty when numbers stay inside their cells.
+    virtual QRect mostNumberReach(const FieldPainter& painter) const = 0;
+    // The traced path, from its second cell (the end keeps its own fill) to the start.
+    virtual void drawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                          const PaintArea& area) const = 0;
+    // The wave's tree: each numbered cell joined to the cell that numbered it.
+    virtual void drawTree(QPainter& canvas, const FieldPainter& painter,
+                          const FieldLayout& layout) const = 0;
+    // The numbers' style in a picture laid out as `layout`; by default they are always drawn
+    // in the text font.
+    virtual NumberStyle numberStyle(const FieldPainter& painter, const FieldLayout& layout) const;
+    // drawPath fills the path's cells with the path colour, rather than drawing over their
+    // own fills.
+    virtual bool pathFillsCells() const { return false; }
+
+  protected:
+    FieldLook(const FieldLook&) = default;
+    FieldLook& operator=(const FieldLook&) = default;
+};
 
 // The window's look: numbers at a fixed corner of their cells in the window's font, spilling
 // over small cells, the path as red cells and the tree as cyan lines.
-extern const FieldLook WindowLook;
+class WindowFieldLook : public FieldLook {
+  public:
+    WindowFieldLook();
+    std::unique_ptr<FieldLook> clone() const override;
+    void drawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                    int32_t x, int32_t y, int32_t value) const override;
+    QRect numberReach(const FieldPainter& painter, const FieldLayout& layout, int32_t x, int32_t y,
+                      int32_t value) const override;
+    QRect mostNumberReach(const FieldPainter& painter) const override;
+    void drawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                  const PaintArea& area) const override;
+    void drawTree(QPainter& canvas, const FieldPainter& painter,
+                  const FieldLayout& layout) const override;
+    bool pathFillsCells() const override { return true; }
+};
+extern const FieldLook& WindowLook;
+
+// Of a mark's two colours, the one that stands out more on `fill`.
+QRgb MarkColourOn(const MarkColours& colours, QRgb fill);
 
 // Draws pictures of the field on any QPainter at any scale, without a widget: the grid, the
 // cells and their numbers, the path, the tree, practice marks, the queued cell's ring and the
@@ -166,15 +220,15 @@ class FieldPainter {
 
     // The look's number style for a picture laid out as `layout`.
     NumberStyle numberStyle(const FieldLayout& layout) const {
-        return look_.numberStyle != nullptr ? look_.numberStyle(*this, layout) : NumberStyle{};
+        return look_->numberStyle(*this, layout);
     }
 
     // Every pixel that a cell's own drawing, its fill and its number, can touch.
     QRect cellReach(const FieldLayout& layout, int32_t x, int32_t y, int32_t value) const;
 
     // For looks.
-    const FieldLook& look() const { return look_; }
-    const FieldColourTable& colours() const { return look_.colours; }
+    const FieldLook& look() const { return *look_; }
+    const FieldColourTable& colours() const { return look_->colours; }
     const QFont& font() const { return font_; }
     QColor face() const { return face_; }
     QColor ink() const { return ink_; }
@@ -194,7 +248,7 @@ class FieldPainter {
                   QRgb fill) const;
 
   private:
-    // Empties the number cache and measures the digits again when the font has changed.
+    // Measures the digits again when the font has changed.
     void followFont() const;
     void drawMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell, CellMark mark) const;
     // The fill that shows under the marks of `cell`.
@@ -204,7 +258,7 @@ class FieldPainter {
     void drawStepRings(QPainter& canvas, const FieldLayout& layout, const FieldOverlays& overlays,
                        const PaintArea& area) const;
 
-    const FieldLook& look_;
+    std::unique_ptr<FieldLook> look_;
     QFont font_;
     QColor face_;
     QColor ink_;
@@ -223,5 +277,5 @@ class FieldPainter {
     mutable QFont measuredFont_;
     mutable bool measured_ = false;
     mutable TextReach reach_;
-    mutable std::unordered_map<int32_t, QStaticText> numbers_;
+    NumberTexts numbers_;
 };

@@ -129,7 +129,7 @@ QRegion TFieldWidget::changedArea(const Picture& before, const Picture& after) c
     if (before.path != after.path) {
         // A look that fills the path's cells changes those cells only, from the second on
         // (the end keeps its own fill); a line through them crosses cells.
-        if (!painter.look().pathFillsCells) {
+        if (!painter.look().pathFillsCells()) {
             return QRegion(rect());
         }
         for (const std::vector<CellCoord>* path : {&before.path, &after.path}) {

@@ -4,6 +4,9 @@
 #include <QRgb>
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "fieldpainter.h"
 
@@ -13,7 +16,61 @@
 // row numbers along the top and left edges, square cells, the path as a line through the
 // cells' centres and the tree as arrows towards each cell's parent. Free cells the wave has
 // not reached show no number, and walls none either.
-extern const FieldLook ReadableLook;
+class ReadableFieldLook : public FieldLook {
+  public:
+    ReadableFieldLook();
+    std::unique_ptr<FieldLook> clone() const override;
+    QMargins margins(const FieldPainter& painter, QSize size) const override;
+    void beginPaint(const FieldPainter& painter, const FieldLayout& layout) const override;
+    void drawEdges(QPainter& canvas, const FieldPainter& painter,
+                   const FieldLayout& layout) const override;
+    void drawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                    int32_t x, int32_t y, int32_t value) const override;
+    QRect numberReach(const FieldPainter& painter, const FieldLayout& layout, int32_t x, int32_t y,
+                      int32_t value) const override;
+    QRect mostNumberReach(const FieldPainter& painter) const override;
+    // The face and size that fit every number of the field's widest length into the smallest
+    // cell of `layout`; none are shown where even the smallest size that can be read does not
+    // fit.
+    NumberStyle numberStyle(const FieldPainter& painter, const FieldLayout& layout) const override;
+    void drawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                  const PaintArea& area) const override;
+    void drawTree(QPainter& canvas, const FieldPainter& painter,
+                  const FieldLayout& layout) const override;
+
+  private:
+    // A number drawn centred in its cell in the picture's number style, on a plate of the
+    // cell's fill where a line crosses the cell.
+    void drawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y, int32_t value,
+                  QRgb fill, bool plate) const;
+    // The largest pixel size at which every number of `length` characters fits `room`; 0
+    // when even the smallest readable one does not.
+    int largestFitting(const QFont& font, int32_t length, QSize room) const;
+
+    // The number style of the picture being painted, set as it begins.
+    mutable NumberStyle painting_;
+    NumberTexts numbers_;
+    // The sizes found for each font, room and length.
+    mutable std::map<std::tuple<QString, int, int, int32_t>, int> fitting_;
+    // The last margins worked out, for the picture size, field size and font they are for.
+    struct Margins {
+        QSize size;
+        int32_t width = -1;
+        int32_t height = -1;
+        QFont font;
+        QMargins margins;
+    };
+    mutable Margins margins_;
+    // The last number style worked out, for the font, length and room it is for.
+    struct Asked {
+        QFont font;
+        int32_t length = -1;
+        QSize room;
+        NumberStyle numbers;
+    };
+    mutable Asked asked_;
+};
+extern const FieldLook& ReadableLook;
 
 // Sets the readable look's font and colours on `painter`: a bold sans-serif face, white
 // under free cells and black for the edge labels.
@@ -28,8 +85,3 @@ QRgb TextColourOn(QRgb fill);
 // numbers and other values a field file gave, not 0 (a free cell) nor -1 (a wall). 0 when the
 // field shows no number.
 int32_t WidestNumberLength();
-
-// How the look draws the numbers of one picture: the face and size that fit every number
-// of `length` characters into the smallest cell of `layout`; none are shown where even the
-// smallest size that can be read does not fit.
-NumberStyle NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length);
