@@ -94,7 +94,7 @@ void FieldLook::beginPaint(const FieldPainter&, const FieldLayout&) const {}
 
 void FieldLook::drawEdges(QPainter&, const FieldPainter&, const FieldLayout&) const {}
 
-NumberStyle FieldLook::numberStyle(const FieldPainter&, const FieldLayout&) const {
+std::optional<NumberStyle> FieldLook::numberStyle(const FieldPainter&, QSize) const {
     return {};
 }
 
@@ -123,8 +123,12 @@ const NumberTexts::LaidOut& NumberTexts::of(const QFont& font, int32_t value) co
             numbers_.clear();
         }
         const QString digits = QString::number(value);
-        const QFontMetricsF metrics(font);
-        LaidOut laidOut{QStaticText(digits), metrics.tightBoundingRect(digits), metrics.ascent()};
+        LaidOut laidOut{QStaticText(digits), {}, 0};
+        if (measure_ == Measure::Ink) {
+            const QFontMetricsF metrics(font);
+            laidOut.ink = metrics.tightBoundingRect(digits);
+            laidOut.ascent = metrics.ascent();
+        }
         laidOut.text.setTextFormat(Qt::PlainText);
         laidOut.text.prepare(QTransform(), font);
         found = numbers_.emplace(value, std::move(laidOut)).first;
@@ -139,6 +143,10 @@ bool FieldPainter::KeepsShapes(const QPainter& canvas) {
 }
 
 void FieldPainter::setStyle(const QFont& font, QColor face, QColor ink) {
+    // A view sets its style before every use: most times it is the one it has.
+    if (font == font_ && face == face_ && ink == ink_ && measured_) {
+        return;
+    }
     font_ = font;
     face_ = face;
     ink_ = ink;

@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -106,19 +107,25 @@ struct NumberStyle {
 // Characters of the decimal text of `value`, a minus sign included.
 int32_t TextLength(int32_t value);
 
-// Numbers laid out once per value in one font, with where their ink sits relative to the
-// baseline's left end: a step repaints a few cells, and laying out their text again each
-// time would cost more than the rest of the repaint. A new font empties the cache.
+// Numbers laid out once per value in one font: a step repaints a few cells, and laying out
+// their text again each time would cost more than the rest of the repaint. A new font empties
+// the cache.
 class NumberTexts {
   public:
     struct LaidOut {
         QStaticText text;
-        QRectF ink;
-        qreal ascent = 0;
+        QRectF ink;        // with Measure::Ink, relative to the baseline's left end
+        qreal ascent = 0;  // with Measure::Ink
     };
+    // Measuring each number's ink costs as much again as laying it out, on the first paint
+    // of a large field; only a look that centres its numbers needs it.
+    enum class Measure : uint8_t { TextOnly, Ink };
+    explicit NumberTexts(Measure measure) : measure_(measure) {}
+
     const LaidOut& of(const QFont& font, int32_t value) const;
 
   private:
+    Measure measure_;
     mutable QFont font_;
     mutable std::unordered_map<int32_t, LaidOut> numbers_;
 };
@@ -159,9 +166,9 @@ class FieldLook {
     // The wave's tree: each numbered cell joined to the cell that numbered it.
     virtual void drawTree(QPainter& canvas, const FieldPainter& painter,
                           const FieldLayout& layout) const = 0;
-    // The numbers' style in a picture laid out as `layout`; by default they are always drawn
+    // The numbers' style in a picture of `size`; none where they are always drawn
     // in the text font.
-    virtual NumberStyle numberStyle(const FieldPainter& painter, const FieldLayout& layout) const;
+    virtual std::optional<NumberStyle> numberStyle(const FieldPainter& painter, QSize size) const;
     // drawPath fills the path's cells with the path colour, rather than drawing over their
     // own fills.
     virtual bool pathFillsCells() const { return false; }
@@ -218,9 +225,9 @@ class FieldPainter {
     void paint(QPainter& canvas, QSize size, const FieldOverlays& overlays,
                const QRegion& area) const;
 
-    // The look's number style for a picture laid out as `layout`.
-    NumberStyle numberStyle(const FieldLayout& layout) const {
-        return look_->numberStyle(*this, layout);
+    // The look's number style for a picture of `size`.
+    std::optional<NumberStyle> numberStyle(QSize size) const {
+        return look_->numberStyle(*this, size);
     }
 
     // Every pixel that a cell's own drawing, its fill and its number, can touch.
@@ -277,5 +284,5 @@ class FieldPainter {
     mutable QFont measuredFont_;
     mutable bool measured_ = false;
     mutable TextReach reach_;
-    NumberTexts numbers_;
+    NumberTexts numbers_{NumberTexts::Measure::TextOnly};
 };

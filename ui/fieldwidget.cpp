@@ -88,7 +88,7 @@ TFieldWidget::Picture TFieldWidget::currentPicture() const {
     p.font = painter.font();
     p.face = painter.face().rgba();
     p.ink = painter.ink().rgba();
-    p.numbers = painter.numberStyle(cellLayout());
+    p.numbers = painter.numberStyle(size());
     return p;
 }
 

@@ -90,7 +90,7 @@ class TFieldWidget : public QWidget {
         QFont font;
         QRgb face = 0;
         QRgb ink = 0;
-        NumberStyle numbers;  // what the look draws the numbers in
+        std::optional<NumberStyle> numbers;  // what the look draws the numbers in
 
         bool operator==(const Picture&) const = default;
     };

@@ -291,7 +291,7 @@ std::unique_ptr<FieldLook> ReadableFieldLook::clone() const {
 }
 
 void ReadableFieldLook::beginPaint(const FieldPainter& painter, const FieldLayout& layout) const {
-    painting_ = numberStyle(painter, layout);
+    painting_ = numbersFor(painter, layout);
 }
 
 namespace {
@@ -470,8 +470,13 @@ int32_t WidestNumberLength() {
     return std::max(largest > 0 ? TextLength(largest) : 0, lowest < -1 ? TextLength(lowest) : 0);
 }
 
-NumberStyle ReadableFieldLook::numberStyle(const FieldPainter& painter,
-                                           const FieldLayout& layout) const {
+std::optional<NumberStyle> ReadableFieldLook::numberStyle(const FieldPainter& painter,
+                                                          QSize size) const {
+    return numbersFor(painter, painter.layout(size));
+}
+
+NumberStyle ReadableFieldLook::numbersFor(const FieldPainter& painter,
+                                          const FieldLayout& layout) const {
     const int32_t length = WidestNumberLength();
     NumberStyle numbers;
     if (layout.columns.size() < 2 || layout.rows.size() < 2) {

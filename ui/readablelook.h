@@ -30,15 +30,16 @@ class ReadableFieldLook : public FieldLook {
                       int32_t value) const override;
     QRect mostNumberReach(const FieldPainter& painter) const override;
     // The face and size that fit every number of the field's widest length into the smallest
-    // cell of `layout`; none are shown where even the smallest size that can be read does not
-    // fit.
-    NumberStyle numberStyle(const FieldPainter& painter, const FieldLayout& layout) const override;
+    // cell of a picture of `size`; none are shown where even the smallest size that can be read
+    // does not fit.
+    std::optional<NumberStyle> numberStyle(const FieldPainter& painter, QSize size) const override;
     void drawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
                   const PaintArea& area) const override;
     void drawTree(QPainter& canvas, const FieldPainter& painter,
                   const FieldLayout& layout) const override;
 
   private:
+    NumberStyle numbersFor(const FieldPainter& painter, const FieldLayout& layout) const;
     // A number drawn centred in its cell in the picture's number style, on a plate of the
     // cell's fill where a line crosses the cell.
     void drawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y, int32_t value,
@@ -49,7 +50,7 @@ class ReadableFieldLook : public FieldLook {
 
     // The number style of the picture being painted, set as it begins.
     mutable NumberStyle painting_;
-    NumberTexts numbers_;
+    NumberTexts numbers_{NumberTexts::Measure::Ink};
     // The sizes found for each font, room and length.
     mutable std::map<std::tuple<QString, int, int, int32_t>, int> fitting_;
     // The last margins worked out, for the picture size, field size and font they are for.
