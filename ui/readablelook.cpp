@@ -2,7 +2,6 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
@@ -102,12 +101,6 @@ QPointF OriginFor(const FieldLayout& layout, int32_t x, int32_t y, const QRectF&
     const QPointF origin = CellCentre(layout, x, y) - ink.center();
     // On pixels a whole-pixel origin keeps every digit hinted alike.
     return wholePixels ? QPointF(std::round(origin.x()), std::round(origin.y())) : origin;
-}
-
-bool DrawsOnPixels(const QPainter& canvas) {
-    const QPaintEngine* engine = canvas.paintEngine();
-    return engine == nullptr ||
-           (engine->type() != QPaintEngine::SVG && engine->type() != QPaintEngine::Pdf);
 }
 
 QRgb FillOf(const FieldPainter& painter, int32_t x, int32_t y, int32_t value) {
@@ -335,7 +328,7 @@ void ReadableFieldLook::drawText(QPainter& canvas, const FieldLayout& layout, in
                                  int32_t value, QRgb fill, bool plate) const {
     const NumberTexts::LaidOut& number = numbers_.of(painting_.font, value);
     const QRectF& ink = number.ink;
-    const bool onPixels = DrawsOnPixels(canvas);
+    const bool onPixels = !FieldPainter::KeepsShapes(canvas);
     const QPointF origin = OriginFor(layout, x, y, ink, onPixels);
     if (plate) {
         // A patch of the cell's own fill under the digits, so that a line drawn across the
@@ -389,7 +382,7 @@ void ReadableFieldLook::drawNumber(QPainter& canvas, const FieldPainter& painter
     }
     // The path draws its cells' numbers again on a plate of their fill, which hides these
     // wholly; a drawing that keeps its text as text holds each number only once.
-    if (!DrawsOnPixels(canvas)) {
+    if (FieldPainter::KeepsShapes(canvas)) {
         const std::vector<CellCoord> path = DrawnPathCells();
         if (std::find(path.begin(), path.end(), CellCoord{x, y}) != path.end()) {
             return;
