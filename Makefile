@@ -95,7 +95,7 @@ test-clang: clang-build
 # commands; any finding fails. Only moc's output has to exist first, not a whole build. Each
 # file's report is printed whole, without clang-tidy's count of the warnings it hid in
 # system headers.
-LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp solver/*.cpp ui/*.cpp ui/*/*.cpp cli/*.cpp tests/*/*.cpp \
+LINT_SOURCES := ripplewalk.cpp $(wildcard engine/*.cpp fieldfile/*.cpp solver/*.cpp render/*.cpp ui/*.cpp ui/*/*.cpp cli/*.cpp tests/*/*.cpp \
                                           bench/*.cpp fuzz/*.cpp)
 TIDY_ONE     := out=$$($(CLANG_TIDY) --quiet "$$@" 2>&1); rc=$$?; [ -z "$$out" ] || \
                 printf "%s\n" "$$out" | grep -v "^[0-9]* warnings\? generated\.$$"; exit $$rc

@@ -26,6 +26,7 @@
 #include "posixfile.h"
 #include "readablelook.h"
 #include "solve.h"
+#include "waverecord.h"
 #include "windowsystem.h"
 #include "windowtexts.h"
 
@@ -51,7 +52,7 @@ namespace {
 // Each writer paints the field view's area, `view`, into `out` at `scale`; false when the
 // picture could not be made.
 bool WriteSvg(const FieldPainter& painter, QIODevice& out, double, const QRect& view,
-              const QSize& size) {
+              const QSize& size, const FieldOverlays& overlays) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
     svg.setTitle(PictureTitle());
@@ -60,12 +61,12 @@ bool WriteSvg(const FieldPainter& painter, QIODevice& out, double, const QRect& 
     svg.setSize(size);
     svg.setViewBox(view);
     QPainter canvas(&svg);
-    painter.paint(canvas, view.size(), {}, view);
+    painter.paint(canvas, view.size(), overlays, view);
     return true;
 }
 
 bool WritePdf(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-              const QSize& size) {
+              const QSize& size, const FieldOverlays& overlays) {
     // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
     // stay vector, the text searchable.
     QPdfWriter pdf(&out);
@@ -77,12 +78,12 @@ bool WritePdf(const FieldPainter& painter, QIODevice& out, double scale, const Q
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter canvas(&pdf);
     canvas.scale(scale, scale);
-    painter.paint(canvas, view.size(), {}, view);
+    painter.paint(canvas, view.size(), overlays, view);
     return true;
 }
 
 bool WritePng(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-              const QSize& size) {
+              const QSize& size, const FieldOverlays& overlays) {
     // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
     QImage image(size, QImage::Format_RGB32);
     // A fractional scale leaves part of the last pixels outside the view's area.
@@ -95,7 +96,7 @@ bool WritePng(const FieldPainter& painter, QIODevice& out, double scale, const Q
         if (scale < 1) {
             canvas.scale(scale, scale);
         }
-        painter.paint(canvas, view.size(), {}, view);
+        painter.paint(canvas, view.size(), overlays, view);
     }
     image.setDevicePixelRatio(1);
     // A picture too large for the memory left is a null image, which encodes to nothing.
@@ -107,7 +108,7 @@ struct PictureWriter {
     // The file name's ending that asks for it, in lower case.
     const char* ending;
     bool (*write)(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-                  const QSize& size);
+                  const QSize& size, const FieldOverlays& overlays);
 };
 
 const PictureWriter PictureWriters[] = {
@@ -128,7 +129,8 @@ PictureFormat PictureFormatOf(const std::string& name) {
     return PictureFormat::None;
 }
 
-QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale) {
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
+                       const FieldOverlays& overlays) {
     for (const PictureWriter& writer : PictureWriters) {
         if (writer.format != format) {
             continue;
@@ -137,7 +139,7 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
         QBuffer out(&bytes);
         out.open(QIODevice::WriteOnly);
         if (!writer.write(painter, out, scale, QRect(QPoint(0, 0), FieldViewSize),
-                          PictureSize(scale))) {
+                          PictureSize(scale), overlays)) {
             return {};
         }
         return bytes;
@@ -235,9 +237,17 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     } else {
         ApplyFormLook(painter);
     }
+    // The Classroom window's rings on the step the picture stops at.
+    StepRings rings;
+    FieldOverlays overlays;
+    if (request.classroom && request.step) {
+        rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+        overlays.taken = rings.taken;
+        overlays.numbered = rings.numbered;
+    }
     QByteArray picture;
     try {
-        picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale);
+        picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale, overlays);
     } catch (const std::bad_alloc&) {
         // Encoding a large picture needs memory too; without it there is no picture to write.
     }

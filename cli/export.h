@@ -47,8 +47,9 @@ QSize PictureSize(double scale);
 // The picture that `painter` paints of the current state in the field view's size, by the
 // format's writer: PNG of PictureSize(scale) pixels painted at that resolution, SVG with a
 // shape per filled cell and the numbers as text, or PDF: that drawing on one page of the
-// picture's size. Empty when it could not be made.
-QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale);
+// picture's size. `overlays` are drawn over the field state. Empty when it could not be made.
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
+                       const FieldOverlays& overlays = {});
 
 // `ripplewalk --export`: reads the file, runs the wave as asked, and writes the picture to
 // OUT through a temporary file, so a failure leaves no file and an existing OUT unchanged.

@@ -61,8 +61,8 @@ QFont TextFont(int points, bool bold = false) {
 // a pencil's numbers read on them too (letters in their corners say which is which), and walls
 // in a dark grey that spares a class set of prints its toner.
 const FieldLook& TaskLook() {
-    static const FieldLook look = [] {
-        FieldLook l = ReadableLook;
+    static const ReadableFieldLook look = [] {
+        ReadableFieldLook l;
         l.colours.wall = qRgb(0x60, 0x60, 0x60);
         l.colours.start = qRgb(0xd4, 0xea, 0xf7);
         l.colours.end = qRgb(0xfa, 0xf4, 0xb8);

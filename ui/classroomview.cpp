@@ -1,61 +1,15 @@
 #include "classroomview.h"
 
-#include <QAccessible>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <algorithm>
 
 #include "field.h"
+#include "readablelook.h"
 #include "windowtexts.h"
 
-namespace {
-
-// Above this many changed cells one full paint costs less than working out the parts.
-constexpr std::size_t MostChangedCells = 400;
-
-// A ring `width` pixels wide along the inside of the cell, within its one-pixel outline, with
-// a white edge inside it so that it shows on every fill.
-void DrawRing(QPainter& canvas, const QRect& cell, QRgb colour, int width, bool dashed) {
-    const QRect outer = cell.adjusted(1, 1, -1, -1);
-    if (outer.width() < 2 * width + 2 || outer.height() < 2 * width + 2) {
-        return;
-    }
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.setBrush(Qt::NoBrush);
-    const qreal half = width / 2.0;
-    const QRectF middle = QRectF(outer).adjusted(half, half, -half, -half);
-    canvas.setPen(QPen(Qt::white, 1));
-    canvas.drawRect(QRectF(outer).adjusted(width + 0.5, width + 0.5, -width - 0.5, -width - 0.5));
-    QPen pen{QColor(colour), static_cast<qreal>(width), Qt::SolidLine, Qt::SquareCap,
-             Qt::MiterJoin};
-    if (dashed) {
-        pen.setDashPattern({2, 1.5});
-    }
-    canvas.setPen(pen);
-    canvas.drawRect(middle);
-    canvas.restore();
-}
-
-}  // namespace
-
-TClassroomView::TClassroomView(QWidget* parent) : QWidget(parent), painter_(ReadableLook) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+TClassroomView::TClassroomView(QWidget* parent) : TFieldWidget(ReadableLook, parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(160, 120);
-    StyleReadable(painter_);
-}
-
-CellCoord TClassroomView::cursorCell() const {
-    return CellCoord{std::clamp(cursor_.x, 0, std::max(FieldWidth - 1, 0)),
-                     std::clamp(cursor_.y, 0, std::max(FieldHeight - 1, 0))};
-}
-
-CellCoord TClassroomView::drawnCursor() const {
-    return hasFocus() && frame_.shown() && FieldWidth > 0 && FieldHeight > 0 ? cursorCell()
-                                                                             : CellCoord{-1, -1};
+    StyleReadable(painter());
 }
 
 QString TClassroomView::cursorText() const {
@@ -72,190 +26,25 @@ void TClassroomView::setTreeShown(bool shown) {
     tree_ = shown;
 }
 
-TClassroomView::Picture TClassroomView::currentPicture() const {
-    Picture p;
-    p.view = size();
-    p.width = FieldWidth;
-    p.height = FieldHeight;
-    p.cells = Field.cells;
-    p.start = StartPoint;
-    p.end = EndPoint;
-    if (PathShown) {
-        p.path = Path;
-    }
-    p.tree = tree_;
-    p.taken = taken_;
-    p.numbered = numbered_;
-    p.cursor = drawnCursor();
-    p.numbers = NumbersFor(painter_, cellLayout(), WidestNumberLength());
-    return p;
+void TClassroomView::addOverlays(FieldOverlays& o) const {
+    o.tree = tree_;
+    o.taken = taken_;
+    o.numbered = numbered_;
 }
 
-QRegion TClassroomView::changedArea(const Picture& before, const Picture& after) const {
-    // The path's line and the tree's arrows cross cells: any change to them, or while the tree
-    // is shown, repaints everything. Everything else is drawn inside its cell's rectangle.
-    if (before.view != after.view || before.width != after.width || before.height != after.height ||
-        !(before.numbers == after.numbers) || before.path != after.path || before.tree ||
-        after.tree) {
-        return QRegion(rect());
-    }
-    std::vector<CellCoord> changed;
-    for (std::size_t i = 0; i < after.cells.size(); ++i) {
-        if (before.cells[i] != after.cells[i]) {
-            changed.push_back(
-                {static_cast<int32_t>(i / after.height), static_cast<int32_t>(i % after.height)});
-        }
-    }
-    const auto add = [&](CellCoord a, CellCoord b) {
-        if (a != b) {
-            changed.push_back(a);
-            changed.push_back(b);
-        }
-    };
-    add(before.start, after.start);
-    add(before.end, after.end);
-    add(before.taken, after.taken);
-    add(before.cursor, after.cursor);
-    if (before.numbered != after.numbered) {
-        changed.insert(changed.end(), before.numbered.begin(), before.numbered.end());
-        changed.insert(changed.end(), after.numbered.begin(), after.numbered.end());
-    }
-    if (changed.size() > MostChangedCells) {
-        return QRegion(rect());
-    }
-    const FieldLayout& l = cellLayout();
-    QRegion area;
-    for (const CellCoord c : changed) {
-        if (areValidCoords(c.x, c.y)) {
-            area += l.cellRect(c.x, c.y);
-        }
-    }
-    return area;
-}
-
-void TClassroomView::repaintChanges() {
-    Picture now = currentPicture();
-    const QRegion area = shownValid_ && isVisible() ? changedArea(shown_, now) : QRegion(rect());
-    if (area.isEmpty()) {
-        return;
-    }
-    if (!isVisible()) {
-        shownValid_ = false;
-        return;
-    }
-    pendingArea_ = &area;
-    pendingPainted_ = false;
-    repaint(area);
-    pendingArea_ = nullptr;
-    if (pendingPainted_) {
-        shown_ = std::move(now);
-        shownValid_ = true;
-    }
-}
-
-void TClassroomView::paintField(QPainter& canvas, const QRegion& area) const {
-    FieldOverlays overlays;
-    overlays.cursor = drawnCursor();
-    overlays.tree = tree_;
-    painter_.paint(canvas, size(), overlays, area);
-
-    const FieldLayout& l = cellLayout();
-    if (FieldWidth < 1 || FieldHeight < 1) {
-        return;
-    }
-    const int side = std::min(l.columns[1] - l.columns[0], l.rows[1] - l.rows[0]);
-    const int width = std::clamp(side / 9, 2, 8);
-    canvas.save();
-    canvas.setClipRegion(area);
-    for (const CellCoord c : numbered_) {
-        if (areValidCoords(c.x, c.y)) {
-            DrawRing(canvas, l.cellRect(c.x, c.y), NumberedColour, width, true);
-        }
-    }
-    if (areValidCoords(taken_.x, taken_.y)) {
-        DrawRing(canvas, l.cellRect(taken_.x, taken_.y), TakenColour, width, false);
-    }
-    canvas.restore();
-}
-
-QImage TClassroomView::picture(qreal pixelRatio) const {
-    QImage image((QSizeF(size()) * pixelRatio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    QPainter canvas(&image);
-    paintField(canvas, QRegion(rect()));
-    return image;
-}
-
-void TClassroomView::paintEvent(QPaintEvent* event) {
-    {
-        QPainter canvas(this);
-        paintField(canvas, event->region());
-    }
-    // As in the main window's field view: only our own repaint is known to reach the screen.
-    if (pendingArea_ != nullptr && pendingArea_->subtracted(event->region()).isEmpty()) {
-        pendingPainted_ = true;
-    } else if (shownValid_ && !(currentPicture() == shown_)) {
-        shownValid_ = false;
-    }
-}
-
-void TClassroomView::moveCursor(CellCoord to) {
-    frame_.keyUsed();
-    cursor_ = to;
+void TClassroomView::cursorChanged() {
     repaintChanges();
     emit cursorMoved();
-}
-
-void TClassroomView::keyPressEvent(QKeyEvent* event) {
-    const CellCoord c = cursorCell();
-    const int32_t right = std::max(FieldWidth - 1, 0);
-    const int32_t bottom = std::max(FieldHeight - 1, 0);
-    switch (event->key()) {
-        case Qt::Key_Left:
-            moveCursor({std::max(c.x - 1, 0), c.y});
-            return;
-        case Qt::Key_Right:
-            moveCursor({std::min(c.x + 1, right), c.y});
-            return;
-        case Qt::Key_Up:
-            moveCursor({c.x, std::max(c.y - 1, 0)});
-            return;
-        case Qt::Key_Down:
-            moveCursor({c.x, std::min(c.y + 1, bottom)});
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
 }
 
 void TClassroomView::mousePressEvent(QMouseEvent* event) {
     // A click names a cell for the screen reader and the cursor; it edits nothing.
     const QPoint at = event->position().toPoint();
-    const FieldLayout& l = cellLayout();
-    const auto band = [](const std::vector<int32_t>& edges, int p) {
-        const auto after = std::upper_bound(edges.begin(), edges.end(), p);
-        return after == edges.begin() || after == edges.end()
-                   ? -1
-                   : static_cast<int32_t>(after - edges.begin()) - 1;
-    };
-    const CellCoord cell{band(l.columns, at.x()), band(l.rows, at.y())};
+    const CellCoord cell = CellContaining(at.x(), at.y());
     setFocus(Qt::MouseFocusReason);
     if (areValidCoords(cell.x, cell.y)) {
-        cursor_ = cell;
+        setCursorCell(cell);
     }
-    frame_.mousePressed();
-    repaintChanges();
-    emit cursorMoved();
-}
-
-// As in the main window's view, not QWidget's handlers, which would repaint everything.
-void TClassroomView::focusInEvent(QFocusEvent* event) {
-    frame_.focusIn(event->reason());
-    repaintChanges();
-    emit cursorMoved();
-}
-
-void TClassroomView::focusOutEvent(QFocusEvent*) {
-    repaintChanges();
-    emit cursorMoved();
+    frame().mousePressed();
+    cursorChanged();
 }

@@ -656,6 +656,31 @@ TEST_F(Answers, ExportClassroomInEachFormat) {
     EXPECT_TRUE(has(readable, qRgb(0x56, 0xb4, 0xe9)));  // numbered
     EXPECT_TRUE(has(readable, qRgb(0x00, 0x72, 0xb2)));  // the start
 
+    // The rings of the step the picture stops at, as the Classroom window draws them: the
+    // seeding's on the start, then the cell taken and those it numbered, then a cell taken
+    // that numbers none. A whole run and the window's look draw no rings.
+    constexpr QRgb taken = qRgb(0xcc, 0x79, 0xa7);
+    constexpr QRgb numbered = qRgb(0x00, 0x9e, 0x73);
+    struct Rings {
+        const char* step;
+        bool taken;
+        bool numbered;
+    };
+    for (const Rings& r :
+         {Rings{"0", false, true}, Rings{"1", true, true}, Rings{"2", true, false}}) {
+        SCOPED_TRACE(r.step);
+        const QImage step = QImage::fromData(
+            exported({"--export", "step.png", "--classroom", "--step", r.step, "small.txt"},
+                     "step.png"),
+            "PNG");
+        EXPECT_EQ(has(step, taken), r.taken);
+        EXPECT_EQ(has(step, numbered), r.numbered);
+    }
+    EXPECT_FALSE(has(readable, taken) || has(readable, numbered));
+    const QImage windowStep = QImage::fromData(
+        exported({"--export", "step.png", "--step", "2", "small.txt"}, "step.png"), "PNG");
+    EXPECT_FALSE(has(windowStep, taken) || has(windowStep, numbered));
+
     // Half the field as opened: the numbers are the labels 0 to 2 and 0 to 1 only, the start's
     // and the free cells' zeros not drawn.
     const QByteArray svg =

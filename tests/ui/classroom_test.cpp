@@ -141,10 +141,10 @@ class Classroom : public FormTest {
             return std::pair(a.x, a.y) < std::pair(b.x, b.y);
         });
         std::string problems;
-        if (CellsShowing(TClassroomView::TakenColour) != taken) {
+        if (CellsShowing(TakenRingColour) != taken) {
             problems += " the ring of the cell taken;";
         }
-        if (CellsShowing(TClassroomView::NumberedColour) != numbered) {
+        if (CellsShowing(NumberedRingColour) != numbered) {
             problems += " the rings of the cells numbered;";
         }
         const std::string list = Plain(Window().queueList);

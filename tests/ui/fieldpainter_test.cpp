@@ -135,10 +135,14 @@ TEST_F(FieldPainterTest, DrawsWhatTheWindowShowsWithNoWidgetMade) {
 // A look may keep room around the cells, for labels along the edges: the cells then fill
 // what is left, drawn as they would be in a picture of that size, and the room shows the face.
 TEST_F(FieldPainterTest, ALooksMarginsMoveTheCellsInward) {
-    FieldLook framed = WindowLook;
-    framed.margins = [](const FieldPainter&, QSize) { return QMargins(30, 20, 10, 5); };
+    struct Framed : WindowFieldLook {
+        std::unique_ptr<FieldLook> clone() const override {
+            return std::make_unique<Framed>(*this);
+        }
+        QMargins margins(const FieldPainter&, QSize) const override { return {30, 20, 10, 5}; }
+    };
     const FieldPainter plain = StyledPainter(WindowLook);
-    const FieldPainter painter = StyledPainter(framed);
+    const FieldPainter painter = StyledPainter(Framed());
 
     const FieldLayout& l = painter.layout(FieldViewSize);
     EXPECT_EQ(l.columns.front(), 30);

@@ -20,6 +20,7 @@
 #include "fieldview.h"
 #include "placement.h"
 #include "queue.h"
+#include "readablelook.h"
 #include "runsession.h"
 #include "steptext.h"
 #include "waverecord.h"
@@ -101,15 +102,9 @@ QPixmap Swatch(LegendKind kind, int side, qreal ratio) {
         canvas.fillRect(cell, QColor(c.line));
         canvas.fillRect(cell.adjusted(1, 1, -1, -1), QColor(colour));
     };
-    const int ring = std::max(2, side / 7);
     const auto drawRing = [&](QRgb colour, bool dashed) {
-        QPen pen(QColor(colour), ring);
-        if (dashed) {
-            pen.setDashPattern({2, 1.5});
-        }
-        canvas.setPen(pen);
-        const qreal half = ring / 2.0 + 1;
-        canvas.drawRect(QRectF(cell).adjusted(half, half, -half, -half));
+        DrawStepRing(canvas, cell.adjusted(1, 1, -1, -1), colour, dashed,
+                     {.width = std::max(2, side / 7), .edged = false, .corners = Qt::BevelJoin});
     };
     switch (kind) {
         case LegendKind::Wall:
@@ -141,11 +136,11 @@ QPixmap Swatch(LegendKind kind, int side, qreal ratio) {
         }
         case LegendKind::Taken:
             fill(c.numbered);
-            drawRing(TClassroomView::TakenColour, false);
+            drawRing(TakenRingColour, false);
             break;
         case LegendKind::JustNumbered:
             fill(c.numbered);
-            drawRing(TClassroomView::NumberedColour, true);
+            drawRing(NumberedRingColour, true);
             break;
     }
     return pixmap;
@@ -172,24 +167,8 @@ QString StepLineText() {
 }
 
 // The cell the last step took and the cells it numbered.
-std::pair<CellCoord, std::vector<CellCoord>> StepCells() {
-    if (EditMode) {
-        return {CellCoord{-1, -1}, {}};
-    }
-    const WaveStepFacts step = RecordedStep(CurrentRecordedStep());
-    std::vector<CellCoord> numbered;
-    CellCoord taken{-1, -1};
-    if (step.kind == WaveStepFacts::Kind::Seeding) {
-        numbered.push_back(step.cell);
-    } else if (step.kind == WaveStepFacts::Kind::Took) {
-        taken = step.cell;
-        for (const NeighbourFact& n : step.neighbours) {
-            if (n.found == NeighbourFound::Queued) {
-                numbered.push_back(n.cell);
-            }
-        }
-    }
-    return {taken, std::move(numbered)};
+StepRings StepCells() {
+    return EditMode ? StepRings{} : RingsOf(RecordedStep(CurrentRecordedStep()));
 }
 
 // The waiting cells, oldest first, the ones just numbered marked as in the field, after the
@@ -198,15 +177,14 @@ QString QueueText(CellCoord taken, const std::vector<CellCoord>& numbered) {
     QStringList parts;
     if (taken.x >= 0) {
         parts << Marked(QStringLiteral("\u25b6\u00a0") + Tr(Text::Taken).arg(CellOnOneLine(taken)),
-                        TClassroomView::TakenColour);
+                        TakenRingColour);
     }
     const int32_t waiting = EditMode ? 0 : CellQueue.tail - CellQueue.head;
     const int32_t fresh = static_cast<int32_t>(numbered.size());
     for (int32_t i = 0; i < std::min(waiting, MostListed); ++i) {
         const CellCoord cell = CellQueue.items[CellQueue.head + i];
         const QString entry = QStringLiteral("%1.\u00a0%2").arg(i + 1).arg(CellOnOneLine(cell));
-        parts << (i >= waiting - fresh ? Marked(entry, TClassroomView::NumberedColour)
-                                       : entry.toHtmlEscaped());
+        parts << (i >= waiting - fresh ? Marked(entry, NumberedRingColour) : entry.toHtmlEscaped());
     }
     if (waiting > MostListed) {
         parts << Tr(Text::More).arg(waiting - MostListed).toHtmlEscaped();
@@ -482,9 +460,9 @@ void TClassroom::refreshTexts() {
     TClassroomWindow& w = *window();
     // The rings on the field pick out the step the texts tell, never another. The field is
     // drawn first, at once, while no text waits to be laid out with it.
-    auto [taken, numbered] = StepCells();
-    const QString queue = QueueText(taken, numbered);
-    w.field->setStepCells(taken, std::move(numbered));
+    StepRings rings = StepCells();
+    const QString queue = QueueText(rings.taken, rings.numbered);
+    w.field->setStepCells(rings.taken, std::move(rings.numbered));
     repaintField();
     SetShownText(w.stepLine, StepLineText());
     SetShownText(w.notice, notice_);

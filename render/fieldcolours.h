@@ -39,6 +39,11 @@ inline constexpr MarkColours RightColours{qRgb(0, 100, 70), qRgb(150, 255, 200)}
 inline constexpr MarkColours MissedColours{qRgb(0, 80, 150), qRgb(180, 235, 255)};
 inline constexpr MarkColours WrongColours{qRgb(160, 45, 0), qRgb(255, 224, 176)};
 
+// The rings that pick out a step's cells in a lesson, the same in every look: the cell just
+// taken and, dashed, the cells just numbered.
+inline constexpr QRgb TakenRingColour = qRgb(0xcc, 0x79, 0xa7);     // reddish purple
+inline constexpr QRgb NumberedRingColour = qRgb(0x00, 0x9e, 0x73);  // bluish green
+
 inline constexpr FieldColourTable FieldColours{
     .line = qRgb(0, 0, 0),
     .wall = qRgb(0, 0, 0),

@@ -4,10 +4,13 @@
 #include <QFont>
 #include <QMargins>
 #include <QRect>
+#include <QRectF>
 #include <QRegion>
 #include <QSize>
 #include <QStaticText>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +53,31 @@ struct FieldOverlays {
     CellCoord queued{-1, -1};  // the queue entry's cell under the pointer, outlined
     bool tree = false;         // the lines from each numbered cell to the cell that numbered it
     std::span<const CellMark> marks;  // practice marks, one per cell column by column, or none
+    // A step's rings, drawn after the cursor: the cell just taken ((-1, -1) for none) and the
+    // cells just numbered.
+    CellCoord taken{-1, -1};
+    std::span<const CellCoord> numbered;
 };
+
+// The cells a step's rings pick out: the cell it took and those it numbered (the seeding
+// numbers the start and takes none).
+struct StepRings {
+    CellCoord taken{-1, -1};
+    std::vector<CellCoord> numbered;
+};
+struct WaveStepFacts;
+StepRings RingsOf(const WaveStepFacts& step);
+
+// A step ring `width` pixels wide along the inside of `outer`, dashed for a numbered cell.
+// The field's rings have a white edge inside them, so that they show on every fill, and
+// square corners; the legend's swatches, bevelled ones and no edge.
+struct StepRingStyle {
+    int width = 2;
+    bool edged = true;
+    Qt::PenJoinStyle corners = Qt::MiterJoin;
+};
+void DrawStepRing(QPainter& canvas, const QRect& outer, QRgb colour, bool dashed,
+                  const StepRingStyle& style);
 
 // The part of a picture being painted; a drawing that misses it may be skipped.
 struct PaintArea {
@@ -67,40 +94,111 @@ struct PaintArea {
 
 class FieldPainter;
 
-// How a picture looks: a colour table and the few drawings that differ from look to look.
-// Everything else (the grid, the fills, the marks, the rings and the cursor) is drawn the same
-// way in every look, from its colours.
-struct FieldLook {
-    FieldColourTable colours;
-    // Room left around the cells in a picture of `size`, for labels along its edges.
-    QMargins (*margins)(const FieldPainter& painter, QSize size);
-    // The labels in that room, if any; null draws none.
-    void (*drawEdges)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
-    // The number of cell (x, y), `value`, drawn over its fill.
-    void (*drawNumber)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
-                       int32_t x, int32_t y, int32_t value);
-    // Every pixel that drawNumber can touch for `value` in cell (x, y).
-    QRect (*numberReach)(const FieldPainter& painter, const FieldLayout& layout, int32_t x,
-                         int32_t y, int32_t value);
-    // Relative to a cell's top-left grid corner, every pixel that the number of any value can
-    // touch, whatever the cell's size; empty when numbers stay inside their cells.
-    QRect (*mostNumberReach)(const FieldPainter& painter);
-    // The traced path, from its second cell (the end keeps its own fill) to the start.
-    void (*drawPath)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
-                     const PaintArea& area);
-    // The wave's tree: each numbered cell joined to the cell that numbered it.
-    void (*drawTree)(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout);
-    // drawPath fills the path's cells with the path colour, rather than drawing over their
-    // own fills.
-    bool pathFillsCells = false;
+// What a look draws the numbers of one picture in, where it sizes them to the picture: the
+// font, and whether it draws them at all. A change repaints the whole picture.
+struct NumberStyle {
+    QFont font;
+    bool shown = false;
+    bool operator==(const NumberStyle& other) const {
+        return shown == other.shown && (!shown || font == other.font);
+    }
 };
 
-// Of a mark's two colours, the one that stands out more on `fill`.
-QRgb MarkColourOn(const MarkColours& colours, QRgb fill);
+// Characters of the decimal text of `value`, a minus sign included.
+int32_t TextLength(int32_t value);
+
+// Numbers laid out once per value in one font: a step repaints a few cells, and laying out
+// their text again each time would cost more than the rest of the repaint. A new font empties
+// the cache.
+class NumberTexts {
+  public:
+    struct LaidOut {
+        QStaticText text;
+        QRectF ink;        // with Measure::Ink, relative to the baseline's left end
+        qreal ascent = 0;  // with Measure::Ink
+    };
+    // Measuring each number's ink costs as much again as laying it out, on the first paint
+    // of a large field; only a look that centres its numbers needs it.
+    enum class Measure : uint8_t { TextOnly, Ink };
+    explicit NumberTexts(Measure measure) : measure_(measure) {}
+
+    const LaidOut& of(const QFont& font, int32_t value) const;
+
+  private:
+    Measure measure_;
+    mutable QFont font_;
+    mutable std::unordered_map<int32_t, LaidOut> numbers_;
+};
+
+// How a picture looks: a colour table and the few drawings that differ from look to look.
+// Everything else (the grid, the fills, the marks, the rings and the cursor) is drawn the same
+// way in every look, from its colours. A painter draws with its own copy of a look, which
+// keeps what it measured and laid out for that painter's pictures.
+class FieldLook {
+  public:
+    explicit FieldLook(const FieldColourTable& table) : colours(table) {}
+    virtual ~FieldLook() = default;
+    // A copy of this look, for a painter of its own.
+    virtual std::unique_ptr<FieldLook> clone() const = 0;
+
+    FieldColourTable colours;
+
+    // Room left around the cells in a picture of `size`, for labels along its edges.
+    virtual QMargins margins(const FieldPainter& painter, QSize size) const;
+    // Called first in every paint, with the picture's layout.
+    virtual void beginPaint(const FieldPainter& painter, const FieldLayout& layout) const;
+    // The labels in that room, if any.
+    virtual void drawEdges(QPainter& canvas, const FieldPainter& painter,
+                           const FieldLayout& layout) const;
+    // The number of cell (x, y), `value`, drawn over its fill.
+    virtual void drawNumber(QPainter& canvas, const FieldPainter& painter,
+                            const FieldLayout& layout, int32_t x, int32_t y,
+                            int32_t value) const = 0;
+    // Every pixel that drawNumber can touch for `value` in cell (x, y).
+    virtual QRect numberReach(const FieldPainter& painter, const FieldLayout& layout, int32_t x,
+                              int32_t y, int32_t value) const = 0;
+    // Relative to a cell's top-left grid corner, every pixel that the number of any value can
+    // touch, whatever the cell's size; empty when numbers stay inside their cells.
+    virtual QRect mostNumberReach(const FieldPainter& painter) const = 0;
+    // The traced path, from its second cell (the end keeps its own fill) to the start.
+    virtual void drawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                          const PaintArea& area) const = 0;
+    // The wave's tree: each numbered cell joined to the cell that numbered it.
+    virtual void drawTree(QPainter& canvas, const FieldPainter& painter,
+                          const FieldLayout& layout) const = 0;
+    // The numbers' style in a picture of `size`; none where they are always drawn
+    // in the text font.
+    virtual std::optional<NumberStyle> numberStyle(const FieldPainter& painter, QSize size) const;
+    // drawPath fills the path's cells with the path colour, rather than drawing over their
+    // own fills.
+    virtual bool pathFillsCells() const { return false; }
+
+  protected:
+    FieldLook(const FieldLook&) = default;
+    FieldLook& operator=(const FieldLook&) = default;
+};
 
 // The window's look: numbers at a fixed corner of their cells in the window's font, spilling
 // over small cells, the path as red cells and the tree as cyan lines.
-extern const FieldLook WindowLook;
+class WindowFieldLook : public FieldLook {
+  public:
+    WindowFieldLook();
+    std::unique_ptr<FieldLook> clone() const override;
+    void drawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                    int32_t x, int32_t y, int32_t value) const override;
+    QRect numberReach(const FieldPainter& painter, const FieldLayout& layout, int32_t x, int32_t y,
+                      int32_t value) const override;
+    QRect mostNumberReach(const FieldPainter& painter) const override;
+    void drawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                  const PaintArea& area) const override;
+    void drawTree(QPainter& canvas, const FieldPainter& painter,
+                  const FieldLayout& layout) const override;
+    bool pathFillsCells() const override { return true; }
+};
+extern const FieldLook& WindowLook;
+
+// Of a mark's two colours, the one that stands out more on `fill`.
+QRgb MarkColourOn(const MarkColours& colours, QRgb fill);
 
 // Draws pictures of the field on any QPainter at any scale, without a widget: the grid, the
 // cells and their numbers, the path, the tree, practice marks, the queued cell's ring and the
@@ -127,12 +225,17 @@ class FieldPainter {
     void paint(QPainter& canvas, QSize size, const FieldOverlays& overlays,
                const QRegion& area) const;
 
+    // The look's number style for a picture of `size`.
+    std::optional<NumberStyle> numberStyle(QSize size) const {
+        return look_->numberStyle(*this, size);
+    }
+
     // Every pixel that a cell's own drawing, its fill and its number, can touch.
     QRect cellReach(const FieldLayout& layout, int32_t x, int32_t y, int32_t value) const;
 
     // For looks.
-    const FieldLook& look() const { return look_; }
-    const FieldColourTable& colours() const { return look_.colours; }
+    const FieldLook& look() const { return *look_; }
+    const FieldColourTable& colours() const { return look_->colours; }
     const QFont& font() const { return font_; }
     QColor face() const { return face_; }
     QColor ink() const { return ink_; }
@@ -152,15 +255,17 @@ class FieldPainter {
                   QRgb fill) const;
 
   private:
-    // Empties the number cache and measures the digits again when the font has changed.
+    // Measures the digits again when the font has changed.
     void followFont() const;
     void drawMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell, CellMark mark) const;
     // The fill that shows under the marks of `cell`.
     QRgb fillUnder(CellCoord cell) const;
     // A ring of `colour` inside the cell's rectangle, with a white one around it.
     void drawRing(QPainter& canvas, const FieldLayout& layout, CellCoord cell, QRgb colour) const;
+    void drawStepRings(QPainter& canvas, const FieldLayout& layout, const FieldOverlays& overlays,
+                       const PaintArea& area) const;
 
-    const FieldLook& look_;
+    std::unique_ptr<FieldLook> look_;
     QFont font_;
     QColor face_;
     QColor ink_;
@@ -179,5 +284,5 @@ class FieldPainter {
     mutable QFont measuredFont_;
     mutable bool measured_ = false;
     mutable TextReach reach_;
-    mutable std::unordered_map<int32_t, QStaticText> numbers_;
+    NumberTexts numbers_{NumberTexts::Measure::TextOnly};
 };

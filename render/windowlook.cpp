@@ -20,27 +20,8 @@ constexpr int32_t TextOffset = 11;
 // The longest decimal text of a cell value: a minus sign and ten digits.
 constexpr int32_t MostDigits = 11;
 
-// Characters of the decimal text of `value`, a minus sign included.
-int32_t TextLength(int32_t value) {
-    int64_t rest = value;
-    int32_t length = 1;
-    if (rest < 0) {
-        rest = -rest;
-        ++length;
-    }
-    while (rest >= 10) {
-        rest /= 10;
-        ++length;
-    }
-    return length;
-}
-
-QMargins NoMargins(const FieldPainter&, QSize) {
-    return {};
-}
-
-void DrawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout, int32_t x,
-                int32_t y, int32_t value) {
+void DrawPlainNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
+                     int32_t x, int32_t y, int32_t value) {
     // Laid out once per value; drawn at its top-left corner, like text drawn from the top.
     canvas.drawStaticText(layout.textCorner(x, y), painter.number(value));
 }
@@ -175,27 +156,30 @@ bool NumberUnseen(const FieldPainter& painter, const FieldLayout& layout, int32_
     return true;
 }
 
+}  // namespace
+
 // A cell's number. A drawing that keeps its text as text leaves out what nobody sees: the
 // number of a black wall, one that a later fill covers wholly, and the number of a path cell,
 // which the overlay draws again over its fill.
-void DrawCellNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
-                    int32_t x, int32_t y, int32_t value) {
+void WindowFieldLook::drawNumber(QPainter& canvas, const FieldPainter& painter,
+                                 const FieldLayout& layout, int32_t x, int32_t y,
+                                 int32_t value) const {
     if (FieldPainter::KeepsShapes(canvas) &&
         (PathIndexOf(CellCoord{x, y}) != 0 || NumberUnseen(painter, layout, x, y, value, 0))) {
         return;
     }
-    DrawNumber(canvas, painter, layout, x, y, value);
+    DrawPlainNumber(canvas, painter, layout, x, y, value);
 }
 
-QRect MostNumberReach(const FieldPainter& painter) {
+QRect WindowFieldLook::mostNumberReach(const FieldPainter& painter) const {
     const FieldPainter::TextReach& reach = painter.textReach();
     const int widest = static_cast<int>(std::ceil(MostDigits * reach.advance));
     return QRect(QPoint(TextOffset - reach.left, TextOffset + reach.top),
                  QPoint(TextOffset + widest + reach.right, TextOffset + reach.bottom));
 }
 
-void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
-              const PaintArea& area) {
+void WindowFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
+                               const FieldLayout& layout, const PaintArea& area) const {
     // Each cell red with its number drawn again over the red.
     for (std::size_t k = 1; k < Path.size(); ++k) {
         const CellCoord p = Path[k];
@@ -207,13 +191,14 @@ void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
             painter.fillCell(canvas, layout, p.x, p.y, painter.colours().path);
             if (!FieldPainter::KeepsShapes(canvas) ||
                 !NumberUnseen(painter, layout, p.x, p.y, value, k)) {
-                DrawNumber(canvas, painter, layout, p.x, p.y, value);
+                DrawPlainNumber(canvas, painter, layout, p.x, p.y, value);
             }
         }
     }
 }
 
-void DrawTree(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout) {
+void WindowFieldLook::drawTree(QPainter& canvas, const FieldPainter& painter,
+                               const FieldLayout& layout) const {
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setPen(QPen(QColor(painter.colours().tree), 0));
@@ -228,20 +213,22 @@ void DrawTree(QPainter& canvas, const FieldPainter& painter, const FieldLayout& 
     canvas.restore();
 }
 
-}  // namespace
-
 QPoint FieldLayout::textCorner(int32_t x, int32_t y) const {
     return QPoint(columns[x] + TextOffset, rows[y] + TextOffset);
 }
 
-const FieldLook WindowLook{
-    .colours = FieldColours,
-    .margins = NoMargins,
-    .drawEdges = nullptr,
-    .drawNumber = DrawCellNumber,
-    .numberReach = NumberReach,
-    .mostNumberReach = MostNumberReach,
-    .drawPath = DrawPath,
-    .drawTree = DrawTree,
-    .pathFillsCells = true,
-};
+WindowFieldLook::WindowFieldLook() : FieldLook(FieldColours) {}
+
+std::unique_ptr<FieldLook> WindowFieldLook::clone() const {
+    return std::make_unique<WindowFieldLook>(*this);
+}
+
+QRect WindowFieldLook::numberReach(const FieldPainter& painter, const FieldLayout& layout,
+                                   int32_t x, int32_t y, int32_t value) const {
+    return NumberReach(painter, layout, x, y, value);
+}
+
+namespace {
+const WindowFieldLook TheWindowLook;
+}  // namespace
+const FieldLook& WindowLook = TheWindowLook;

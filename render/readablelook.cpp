@@ -2,14 +2,10 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "field.h"
@@ -48,20 +44,6 @@ constexpr int SmallestNumberPixels = 5;
 constexpr int SmallestLabelPixels = 8;
 constexpr int LargestLabelPixels = 28;
 
-int32_t TextLength(int32_t value) {
-    int64_t rest = value;
-    int32_t length = 1;
-    if (rest < 0) {
-        rest = -rest;
-        ++length;
-    }
-    while (rest >= 10) {
-        rest /= 10;
-        ++length;
-    }
-    return length;
-}
-
 bool ShowsNumber(int32_t value) {
     return value != 0 && value != -1;
 }
@@ -99,41 +81,6 @@ QFont AtPixels(QFont font, int pixels) {
     return font;
 }
 
-// The largest pixel size at which every number of `length` characters fits `room`; 0 when
-// even the smallest readable one does not.
-int LargestFitting(const QFont& font, int32_t length, QSize room) {
-    using Key = std::tuple<QString, int, int, int32_t>;
-    static std::map<Key, int> known;
-    const Key key{font.key(), room.width(), room.height(), length};
-    if (const auto found = known.find(key); found != known.end()) {
-        return found->second;
-    }
-    // Ink grows about in proportion to the size, so a guess from a large size lands within a
-    // pixel or two; hinting decides the rest.
-    constexpr int Reference = 100;
-    const QSizeF ink = MostInk(AtPixels(font, Reference), length);
-    int pixels = 0;
-    if (ink.width() > 0 && ink.height() > 0 && !room.isEmpty()) {
-        pixels = static_cast<int>(std::floor(
-            Reference * std::min(room.width() / ink.width(), room.height() / ink.height())));
-        pixels = std::clamp(pixels, 1, 2000);
-        while (pixels > 0 && !Fits(AtPixels(font, pixels), length, room)) {
-            --pixels;
-        }
-        while (pixels < 2000 && Fits(AtPixels(font, pixels + 1), length, room)) {
-            ++pixels;
-        }
-    }
-    if (pixels < SmallestNumberPixels) {
-        pixels = 0;
-    }
-    if (known.size() > 4096) {
-        known.clear();
-    }
-    known.emplace(key, pixels);
-    return pixels;
-}
-
 int SmallestBand(const std::vector<int32_t>& edges) {
     int smallest = 0;
     for (std::size_t i = 1; i < edges.size(); ++i) {
@@ -141,45 +88,6 @@ int SmallestBand(const std::vector<int32_t>& edges) {
         smallest = i == 1 ? band : std::min(smallest, band);
     }
     return smallest;
-}
-
-// The numbers of the picture being painted, set at the start of every paint (by drawEdges,
-// which the painter calls first) and read by the drawings of its cells and its path. All
-// painting runs on the one user-interface thread.
-ReadableNumbers Painting;
-
-// Each number laid out once in Painting's font, with where its ink sits relative to its
-// baseline's left end: a step repaints a few cells, and laying out their text again each time
-// would cost more than the rest of the repaint.
-struct LaidOut {
-    QStaticText text;
-    QRectF ink;
-    qreal ascent = 0;
-};
-struct NumberCache {
-    QFont font;
-    std::unordered_map<int32_t, LaidOut> numbers;
-};
-NumberCache Numbers;
-
-const LaidOut& NumberOf(const QFont& font, int32_t value) {
-    if (!(Numbers.font == font)) {
-        Numbers.font = font;
-        Numbers.numbers.clear();
-    }
-    auto found = Numbers.numbers.find(value);
-    if (found == Numbers.numbers.end()) {
-        if (Numbers.numbers.size() > 4096) {
-            Numbers.numbers.clear();
-        }
-        const QString digits = QString::number(value);
-        const QFontMetricsF metrics(font);
-        LaidOut laidOut{QStaticText(digits), metrics.tightBoundingRect(digits), metrics.ascent()};
-        laidOut.text.setTextFormat(Qt::PlainText);
-        laidOut.text.prepare(QTransform(), font);
-        found = Numbers.numbers.emplace(value, std::move(laidOut)).first;
-    }
-    return found->second;
 }
 
 QPointF CellCentre(const FieldLayout& layout, int32_t x, int32_t y) {
@@ -195,12 +103,6 @@ QPointF OriginFor(const FieldLayout& layout, int32_t x, int32_t y, const QRectF&
     return wholePixels ? QPointF(std::round(origin.x()), std::round(origin.y())) : origin;
 }
 
-bool DrawsOnPixels(const QPainter& canvas) {
-    const QPaintEngine* engine = canvas.paintEngine();
-    return engine == nullptr ||
-           (engine->type() != QPaintEngine::SVG && engine->type() != QPaintEngine::Pdf);
-}
-
 QRgb FillOf(const FieldPainter& painter, int32_t x, int32_t y, int32_t value) {
     const CellCoord cell{x, y};
     const FieldColourTable& c = painter.colours();
@@ -214,30 +116,6 @@ QRgb FillOf(const FieldPainter& painter, int32_t x, int32_t y, int32_t value) {
         return c.wall;
     }
     return value > 0 ? c.numbered : painter.face().rgb();
-}
-
-void DrawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y, int32_t value,
-              QRgb fill, bool plate) {
-    const LaidOut& number = NumberOf(Painting.font, value);
-    const QRectF& ink = number.ink;
-    const bool onPixels = DrawsOnPixels(canvas);
-    const QPointF origin = OriginFor(layout, x, y, ink, onPixels);
-    if (plate) {
-        // A patch of the cell's own fill under the digits, so that a line drawn across the
-        // cell does not run through them.
-        const qreal pad = std::max(1.0, ink.height() / 8);
-        canvas.fillRect(ink.translated(origin).adjusted(-pad, -pad, pad, pad) &
-                            QRectF(layout.cellRect(x, y).adjusted(1, 1, -1, -1)),
-                        QColor(fill));
-    }
-    canvas.setFont(Painting.font);
-    canvas.setPen(QColor(TextColourOn(fill)));
-    if (onPixels) {
-        // Laid out from its top, a line's ascent above the baseline.
-        canvas.drawStaticText(origin - QPointF(0, number.ascent), number.text);
-    } else {
-        canvas.drawText(origin, number.text.text());  // a drawing keeps it as text
-    }
 }
 
 // The size of the edge labels for cells `cell` pixels wide.
@@ -262,41 +140,10 @@ QMargins LabelRoom(const FieldPainter& painter, int cell) {
             static_cast<int>(std::ceil(gap))};
 }
 
-QMargins Margins(const FieldPainter& painter, QSize size) {
-    struct Known {
-        QSize size;
-        int32_t width = -1;
-        int32_t height = -1;
-        QFont font;
-        QMargins margins;
-    };
-    static Known last;
-    if (last.size == size && last.width == FieldWidth && last.height == FieldHeight &&
-        last.font == painter.font()) {
-        return last.margins;
-    }
-    // Square cells as large as the labels leave room for; the field centred in what is left.
-    const int32_t w = std::max(FieldWidth, 1);
-    const int32_t h = std::max(FieldHeight, 1);
-    int cell = std::max(1, std::min(size.width() / w, size.height() / h));
-    QMargins room = LabelRoom(painter, cell);
-    while (cell > 1 && (cell * w + room.left() + room.right() > size.width() ||
-                        cell * h + room.top() + room.bottom() > size.height())) {
-        --cell;
-        room = LabelRoom(painter, cell);
-    }
-    const int spareX = std::max(0, size.width() - cell * w - room.left() - room.right());
-    const int spareY = std::max(0, size.height() - cell * h - room.top() - room.bottom());
-    const int left = room.left() + spareX / 2;
-    const int top = room.top() + spareY / 2;
-    const QMargins margins(left, top, size.width() - left - cell * w,
-                           size.height() - top - cell * h);
-    last = {size, FieldWidth, FieldHeight, painter.font(), margins};
-    return margins;
-}
+}  // namespace
 
-void DrawEdges(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout) {
-    Painting = NumbersFor(painter, layout, WidestNumberLength());
+void ReadableFieldLook::drawEdges(QPainter& canvas, const FieldPainter& painter,
+                                  const FieldLayout& layout) const {
     if (FieldWidth < 1 || FieldHeight < 1) {
         return;
     }
@@ -344,6 +191,8 @@ void DrawEdges(QPainter& canvas, const FieldPainter& painter, const FieldLayout&
     canvas.restore();
 }
 
+namespace {
+
 // The cells the path's line joins: those of Path inside the field, when there are two or more.
 std::vector<CellCoord> DrawnPathCells() {
     std::vector<CellCoord> cells;
@@ -361,68 +210,27 @@ std::vector<CellCoord> DrawnPathCells() {
     return cells;
 }
 
-void DrawNumber(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout, int32_t x,
-                int32_t y, int32_t value) {
-    if (!ShowsNumber(value) || !Painting.shown) {
-        return;
-    }
-    // The path draws its cells' numbers again on a plate of their fill, which hides these
-    // wholly; a drawing that keeps its text as text holds each number only once.
-    if (!DrawsOnPixels(canvas)) {
-        const std::vector<CellCoord> path = DrawnPathCells();
-        if (std::find(path.begin(), path.end(), CellCoord{x, y}) != path.end()) {
-            return;
-        }
-    }
-    DrawText(canvas, layout, x, y, value, FillOf(painter, x, y, value), false);
-}
+}  // namespace
 
-QRect NumberReach(const FieldPainter&, const FieldLayout& layout, int32_t x, int32_t y, int32_t) {
+QRect ReadableFieldLook::numberReach(const FieldPainter&, const FieldLayout& layout, int32_t x,
+                                     int32_t y, int32_t) const {
     return layout.cellRect(x, y);
 }
 
-QRect MostNumberReach(const FieldPainter&) {
+QRect ReadableFieldLook::mostNumberReach(const FieldPainter&) const {
     return {};
 }
+
+namespace {
 
 qreal CellSide(const FieldLayout& layout) {
     return std::max(1, std::min(SmallestBand(layout.columns), SmallestBand(layout.rows)));
 }
 
-void DrawPath(QPainter& canvas, const FieldPainter& painter, const FieldLayout& layout,
-              const PaintArea&) {
-    const std::vector<CellCoord> cells = DrawnPathCells();
-    if (cells.empty()) {
-        return;
-    }
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, true);
-    const qreal side = CellSide(layout);
-    QPolygonF line;
-    for (const CellCoord p : cells) {
-        line << CellCentre(layout, p.x, p.y);
-    }
-    // Over its cells' own fills: black, seen in grey and on every fill, around the path's
-    // colour.
-    const qreal width = std::max(3.0, side / 7);
-    canvas.setPen(QPen(QColor(Black), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    canvas.drawPolyline(line);
-    canvas.setPen(QPen(QColor(painter.colours().path), width / 2.5, Qt::SolidLine, Qt::RoundCap,
-                       Qt::RoundJoin));
-    canvas.drawPolyline(line);
-    canvas.restore();
-    if (!Painting.shown) {
-        return;
-    }
-    for (const CellCoord p : cells) {
-        const int32_t value = Field[p.x][p.y];
-        if (ShowsNumber(value)) {
-            DrawText(canvas, layout, p.x, p.y, value, FillOf(painter, p.x, p.y, value), true);
-        }
-    }
-}
+}  // namespace
 
-void DrawTree(QPainter& canvas, const FieldPainter&, const FieldLayout& layout) {
+void ReadableFieldLook::drawTree(QPainter& canvas, const FieldPainter&,
+                                 const FieldLayout& layout) const {
     // A short arrow across the border between each cell and its parent, pointing at the
     // parent, away from the numbers in the cells' middles; each drawn on its own, so that
     // arrows that meet never cancel each other out.
@@ -469,18 +277,152 @@ void DrawTree(QPainter& canvas, const FieldPainter&, const FieldLayout& layout) 
     canvas.restore();
 }
 
-}  // namespace
+ReadableFieldLook::ReadableFieldLook() : FieldLook(ReadableColours) {}
 
-const FieldLook ReadableLook{
-    .colours = ReadableColours,
-    .margins = Margins,
-    .drawEdges = DrawEdges,
-    .drawNumber = DrawNumber,
-    .numberReach = NumberReach,
-    .mostNumberReach = MostNumberReach,
-    .drawPath = DrawPath,
-    .drawTree = DrawTree,
-};
+std::unique_ptr<FieldLook> ReadableFieldLook::clone() const {
+    return std::make_unique<ReadableFieldLook>(*this);
+}
+
+void ReadableFieldLook::beginPaint(const FieldPainter& painter, const FieldLayout& layout) const {
+    painting_ = numbersFor(painter, layout);
+}
+
+namespace {
+const ReadableFieldLook TheReadableLook;
+}  // namespace
+const FieldLook& ReadableLook = TheReadableLook;
+
+int ReadableFieldLook::largestFitting(const QFont& font, int32_t length, QSize room) const {
+    const std::tuple<QString, int, int, int32_t> key{font.key(), room.width(), room.height(),
+                                                     length};
+    if (const auto found = fitting_.find(key); found != fitting_.end()) {
+        return found->second;
+    }
+    // Ink grows about in proportion to the size, so a guess from a large size lands within a
+    // pixel or two; hinting decides the rest.
+    constexpr int Reference = 100;
+    const QSizeF ink = MostInk(AtPixels(font, Reference), length);
+    int pixels = 0;
+    if (ink.width() > 0 && ink.height() > 0 && !room.isEmpty()) {
+        pixels = static_cast<int>(std::floor(
+            Reference * std::min(room.width() / ink.width(), room.height() / ink.height())));
+        pixels = std::clamp(pixels, 1, 2000);
+        while (pixels > 0 && !Fits(AtPixels(font, pixels), length, room)) {
+            --pixels;
+        }
+        while (pixels < 2000 && Fits(AtPixels(font, pixels + 1), length, room)) {
+            ++pixels;
+        }
+    }
+    if (pixels < SmallestNumberPixels) {
+        pixels = 0;
+    }
+    if (fitting_.size() > 4096) {
+        fitting_.clear();
+    }
+    fitting_.emplace(key, pixels);
+    return pixels;
+}
+
+void ReadableFieldLook::drawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
+                                 int32_t value, QRgb fill, bool plate) const {
+    const NumberTexts::LaidOut& number = numbers_.of(painting_.font, value);
+    const QRectF& ink = number.ink;
+    const bool onPixels = !FieldPainter::KeepsShapes(canvas);
+    const QPointF origin = OriginFor(layout, x, y, ink, onPixels);
+    if (plate) {
+        // A patch of the cell's own fill under the digits, so that a line drawn across the
+        // cell does not run through them.
+        const qreal pad = std::max(1.0, ink.height() / 8);
+        canvas.fillRect(ink.translated(origin).adjusted(-pad, -pad, pad, pad) &
+                            QRectF(layout.cellRect(x, y).adjusted(1, 1, -1, -1)),
+                        QColor(fill));
+    }
+    canvas.setFont(painting_.font);
+    canvas.setPen(QColor(TextColourOn(fill)));
+    if (onPixels) {
+        // Laid out from its top, a line's ascent above the baseline.
+        canvas.drawStaticText(origin - QPointF(0, number.ascent), number.text);
+    } else {
+        canvas.drawText(origin, number.text.text());  // a drawing keeps it as text
+    }
+}
+
+QMargins ReadableFieldLook::margins(const FieldPainter& painter, QSize size) const {
+    const Margins& last = margins_;
+    if (last.size == size && last.width == FieldWidth && last.height == FieldHeight &&
+        last.font == painter.font()) {
+        return last.margins;
+    }
+    // Square cells as large as the labels leave room for; the field centred in what is left.
+    const int32_t w = std::max(FieldWidth, 1);
+    const int32_t h = std::max(FieldHeight, 1);
+    int cell = std::max(1, std::min(size.width() / w, size.height() / h));
+    QMargins room = LabelRoom(painter, cell);
+    while (cell > 1 && (cell * w + room.left() + room.right() > size.width() ||
+                        cell * h + room.top() + room.bottom() > size.height())) {
+        --cell;
+        room = LabelRoom(painter, cell);
+    }
+    const int spareX = std::max(0, size.width() - cell * w - room.left() - room.right());
+    const int spareY = std::max(0, size.height() - cell * h - room.top() - room.bottom());
+    const int left = room.left() + spareX / 2;
+    const int top = room.top() + spareY / 2;
+    const QMargins margins(left, top, size.width() - left - cell * w,
+                           size.height() - top - cell * h);
+    margins_ = {size, FieldWidth, FieldHeight, painter.font(), margins};
+    return margins;
+}
+
+void ReadableFieldLook::drawNumber(QPainter& canvas, const FieldPainter& painter,
+                                   const FieldLayout& layout, int32_t x, int32_t y,
+                                   int32_t value) const {
+    if (!ShowsNumber(value) || !painting_.shown) {
+        return;
+    }
+    // The path draws its cells' numbers again on a plate of their fill, which hides these
+    // wholly; a drawing that keeps its text as text holds each number only once.
+    if (FieldPainter::KeepsShapes(canvas)) {
+        const std::vector<CellCoord> path = DrawnPathCells();
+        if (std::find(path.begin(), path.end(), CellCoord{x, y}) != path.end()) {
+            return;
+        }
+    }
+    drawText(canvas, layout, x, y, value, FillOf(painter, x, y, value), false);
+}
+
+void ReadableFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
+                                 const FieldLayout& layout, const PaintArea&) const {
+    const std::vector<CellCoord> cells = DrawnPathCells();
+    if (cells.empty()) {
+        return;
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    const qreal side = CellSide(layout);
+    QPolygonF line;
+    for (const CellCoord p : cells) {
+        line << CellCentre(layout, p.x, p.y);
+    }
+    // Over its cells' own fills: black, seen in grey and on every fill, around the path's
+    // colour.
+    const qreal width = std::max(3.0, side / 7);
+    canvas.setPen(QPen(QColor(Black), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    canvas.drawPolyline(line);
+    canvas.setPen(QPen(QColor(painter.colours().path), width / 2.5, Qt::SolidLine, Qt::RoundCap,
+                       Qt::RoundJoin));
+    canvas.drawPolyline(line);
+    canvas.restore();
+    if (!painting_.shown) {
+        return;
+    }
+    for (const CellCoord p : cells) {
+        const int32_t value = Field[p.x][p.y];
+        if (ShowsNumber(value)) {
+            drawText(canvas, layout, p.x, p.y, value, FillOf(painter, p.x, p.y, value), true);
+        }
+    }
+}
 
 void StyleReadable(FieldPainter& painter) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -521,8 +463,15 @@ int32_t WidestNumberLength() {
     return std::max(largest > 0 ? TextLength(largest) : 0, lowest < -1 ? TextLength(lowest) : 0);
 }
 
-ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layout, int32_t length) {
-    ReadableNumbers numbers;
+std::optional<NumberStyle> ReadableFieldLook::numberStyle(const FieldPainter& painter,
+                                                          QSize size) const {
+    return numbersFor(painter, painter.layout(size));
+}
+
+NumberStyle ReadableFieldLook::numbersFor(const FieldPainter& painter,
+                                          const FieldLayout& layout) const {
+    const int32_t length = WidestNumberLength();
+    NumberStyle numbers;
     if (layout.columns.size() < 2 || layout.rows.size() < 2) {
         return numbers;
     }
@@ -532,22 +481,16 @@ ReadableNumbers NumbersFor(const FieldPainter& painter, const FieldLayout& layou
         1, static_cast<int>(std::lround(std::min(inside.width(), inside.height()) * 0.08)));
     const QSize room = inside - QSize(2 * air, 2 * air);
     // Asked twice for every step's repaint with the same answer: the last one is kept.
-    struct Asked {
-        QFont font;
-        int32_t length = -1;
-        QSize room;
-        ReadableNumbers numbers;
-    };
-    static Asked last;
+    const Asked& last = asked_;
     const int32_t longest = std::max(length, 1);
     if (last.length == longest && last.room == room && last.font == painter.font()) {
         return last.numbers;
     }
-    const int pixels = LargestFitting(painter.font(), longest, room);
+    const int pixels = largestFitting(painter.font(), longest, room);
     if (pixels > 0) {
         numbers.font = AtPixels(painter.font(), pixels);
         numbers.shown = true;
     }
-    last = {painter.font(), longest, room, numbers};
+    asked_ = {painter.font(), longest, room, numbers};
     return numbers;
 }

@@ -11,6 +11,7 @@
 #include "field.h"
 #include "fieldgeometry.h"
 #include "readablelook.h"
+#include "waverecord.h"
 
 namespace {
 
@@ -83,7 +84,57 @@ QPoint FieldLayout::centre(CellCoord cell) const {
                   (rows[cell.y] + rows[cell.y + 1]) / 2);
 }
 
-FieldPainter::FieldPainter(const FieldLook& look) : look_(look) {}
+FieldPainter::FieldPainter(const FieldLook& look) : look_(look.clone()) {}
+
+QMargins FieldLook::margins(const FieldPainter&, QSize) const {
+    return {};
+}
+
+void FieldLook::beginPaint(const FieldPainter&, const FieldLayout&) const {}
+
+void FieldLook::drawEdges(QPainter&, const FieldPainter&, const FieldLayout&) const {}
+
+std::optional<NumberStyle> FieldLook::numberStyle(const FieldPainter&, QSize) const {
+    return {};
+}
+
+int32_t TextLength(int32_t value) {
+    int64_t rest = value;
+    int32_t length = 1;
+    if (rest < 0) {
+        rest = -rest;
+        ++length;
+    }
+    while (rest >= 10) {
+        rest /= 10;
+        ++length;
+    }
+    return length;
+}
+
+const NumberTexts::LaidOut& NumberTexts::of(const QFont& font, int32_t value) const {
+    if (!(font_ == font)) {
+        font_ = font;
+        numbers_.clear();
+    }
+    auto found = numbers_.find(value);
+    if (found == numbers_.end()) {
+        if (numbers_.size() >= MostCachedNumbers) {
+            numbers_.clear();
+        }
+        const QString digits = QString::number(value);
+        LaidOut laidOut{QStaticText(digits), {}, 0};
+        if (measure_ == Measure::Ink) {
+            const QFontMetricsF metrics(font);
+            laidOut.ink = metrics.tightBoundingRect(digits);
+            laidOut.ascent = metrics.ascent();
+        }
+        laidOut.text.setTextFormat(Qt::PlainText);
+        laidOut.text.prepare(QTransform(), font);
+        found = numbers_.emplace(value, std::move(laidOut)).first;
+    }
+    return found->second;
+}
 
 bool FieldPainter::KeepsShapes(const QPainter& canvas) {
     const QPaintEngine* engine = canvas.paintEngine();
@@ -92,6 +143,10 @@ bool FieldPainter::KeepsShapes(const QPainter& canvas) {
 }
 
 void FieldPainter::setStyle(const QFont& font, QColor face, QColor ink) {
+    // A view sets its style before every use: most times it is the one it has.
+    if (font == font_ && face == face_ && ink == ink_ && measured_) {
+        return;
+    }
     font_ = font;
     face_ = face;
     ink_ = ink;
@@ -100,7 +155,7 @@ void FieldPainter::setStyle(const QFont& font, QColor face, QColor ink) {
 }
 
 const FieldLayout& FieldPainter::layout(QSize size) const {
-    const QRect cells = QRect(QPoint(0, 0), size) - look_.margins(*this, size);
+    const QRect cells = QRect(QPoint(0, 0), size) - look_->margins(*this, size);
     const LayoutKey key{cells, FieldWidth, FieldHeight};
     if (!(key == layoutKey_)) {
         layout_ = FieldLayout::Build(FieldWidth, FieldHeight, cells);
@@ -115,7 +170,6 @@ void FieldPainter::followFont() const {
     }
     measuredFont_ = font_;
     measured_ = true;
-    numbers_.clear();
 
     // Numbers are made of these; their advances may be fractional, so a number's width is
     // bounded by its length times the widest advance, rounded up.
@@ -153,22 +207,12 @@ const QStaticText& FieldPainter::number(int32_t value) const {
     if (!measured_) {
         followFont();
     }
-    auto found = numbers_.find(value);
-    if (found == numbers_.end()) {
-        if (numbers_.size() >= MostCachedNumbers) {
-            numbers_.clear();
-        }
-        QStaticText text(QString::number(value));
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), measuredFont_);
-        found = numbers_.emplace(value, std::move(text)).first;
-    }
-    return found->second;
+    return numbers_.of(measuredFont_, value).text;
 }
 
 QRect FieldPainter::cellReach(const FieldLayout& layout, int32_t x, int32_t y,
                               int32_t value) const {
-    return look_.numberReach(*this, layout, x, y, value).united(layout.cellRect(x, y));
+    return look_->numberReach(*this, layout, x, y, value).united(layout.cellRect(x, y));
 }
 
 void FieldPainter::fillCell(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
@@ -228,9 +272,8 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     for (const QRect& r : area) {
         canvas.fillRect(r, face_);
     }
-    if (look_.drawEdges != nullptr) {
-        look_.drawEdges(canvas, *this, l);
-    }
+    look_->beginPaint(*this, l);
+    look_->drawEdges(canvas, *this, l);
 
     // No line at the last edge: it would lie just outside the cells.
     const int32_t top = l.rows.front();
@@ -251,7 +294,7 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     // Column by column, top to bottom: numbers may spill right and down, and the cells drawn
     // later cover what spilled onto them. Only the columns and rows whose drawings can reach
     // the area are visited.
-    const QRect most = look_.mostNumberReach(*this);
+    const QRect most = look_->mostNumberReach(*this);
     const QRect bounds = within.bounds;
     const auto [firstColumn, endColumn] =
         Reachable(l.columns, bounds.left(), bounds.right(), most.left(), most.right());
@@ -276,15 +319,15 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
             if (cell == EndPoint) {
                 fillCell(canvas, l, x, y, c.end);
             }
-            look_.drawNumber(canvas, *this, l, x, y, v);
+            look_->drawNumber(canvas, *this, l, x, y, v);
         }
     }
 
     if (PathShown) {
-        look_.drawPath(canvas, *this, l, within);
+        look_->drawPath(canvas, *this, l, within);
     }
     if (overlays.tree) {
-        look_.drawTree(canvas, *this, l);
+        look_->drawTree(canvas, *this, l);
     }
     if (overlays.marks.size() == Field.cells.size() && !overlays.marks.empty()) {
         for (int32_t x = firstColumn; x < endColumn; ++x) {
@@ -302,10 +345,73 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     }
     const CellCoord cursor = overlays.cursor;
     if (areValidCoords(cursor.x, cursor.y) && within.reaches(l.cellRect(cursor.x, cursor.y))) {
-        // Drawn last, so it shows over everything in its cell.
+        // Over everything in its cell but a step's rings, which a lesson's cursor leaves seen.
         drawRing(canvas, l, cursor, c.cursor);
     }
+    drawStepRings(canvas, l, overlays, within);
     canvas.restore();
+}
+
+StepRings RingsOf(const WaveStepFacts& step) {
+    StepRings rings;
+    if (step.kind == WaveStepFacts::Kind::Seeding) {
+        rings.numbered.push_back(step.cell);
+    } else if (step.kind == WaveStepFacts::Kind::Took) {
+        rings.taken = step.cell;
+        for (const NeighbourFact& n : step.neighbours) {
+            if (n.found == NeighbourFound::Queued) {
+                rings.numbered.push_back(n.cell);
+            }
+        }
+    }
+    return rings;
+}
+
+void DrawStepRing(QPainter& canvas, const QRect& outer, QRgb colour, bool dashed,
+                  const StepRingStyle& style) {
+    const int width = style.width;
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setBrush(Qt::NoBrush);
+    if (style.edged) {
+        canvas.setPen(QPen(Qt::white, 1));
+        canvas.drawRect(
+            QRectF(outer).adjusted(width + 0.5, width + 0.5, -width - 0.5, -width - 0.5));
+    }
+    QPen pen{QColor(colour), static_cast<qreal>(width), Qt::SolidLine, Qt::SquareCap,
+             style.corners};
+    if (dashed) {
+        pen.setDashPattern({2, 1.5});
+    }
+    canvas.setPen(pen);
+    const qreal half = width / 2.0;
+    canvas.drawRect(QRectF(outer).adjusted(half, half, -half, -half));
+    canvas.restore();
+}
+
+void FieldPainter::drawStepRings(QPainter& canvas, const FieldLayout& layout,
+                                 const FieldOverlays& overlays, const PaintArea& area) const {
+    if (FieldWidth < 1 || FieldHeight < 1) {
+        return;
+    }
+    // As wide as the smaller side of the first cell allows, within the one-pixel outline.
+    const int side =
+        std::min(layout.columns[1] - layout.columns[0], layout.rows[1] - layout.rows[0]);
+    const StepRingStyle style{.width = std::clamp(side / 9, 2, 8)};
+    const int width = style.width;
+    const auto ring = [&](CellCoord cell, QRgb colour, bool dashed) {
+        if (!areValidCoords(cell.x, cell.y) || !area.reaches(layout.cellRect(cell.x, cell.y))) {
+            return;
+        }
+        const QRect outer = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
+        if (outer.width() >= 2 * width + 2 && outer.height() >= 2 * width + 2) {
+            DrawStepRing(canvas, outer, colour, dashed, style);
+        }
+    };
+    for (const CellCoord cell : overlays.numbered) {
+        ring(cell, NumberedRingColour, true);
+    }
+    ring(overlays.taken, TakenRingColour, false);
 }
 
 QRgb MarkColourOn(const MarkColours& colours, QRgb fill) {
@@ -321,7 +427,7 @@ QRgb FieldPainter::fillUnder(CellCoord cell) const {
     if (cell == EndPoint) {
         return c.end;
     }
-    if (look_.pathFillsCells && PathShown && Path.size() > 1 &&
+    if (look_->pathFillsCells() && PathShown && Path.size() > 1 &&
         std::find(Path.begin() + 1, Path.end(), cell) != Path.end()) {
         return c.path;
     }
