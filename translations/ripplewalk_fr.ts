@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+32"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+33"/>
         <source>Classroom</source>
         <translation>Vue classe</translation>
     </message>
