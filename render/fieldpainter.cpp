@@ -358,7 +358,7 @@ StepRings RingsOf(const WaveStepFacts& step) {
         rings.numbered.push_back(step.cell);
     } else if (step.kind == WaveStepFacts::Kind::Took) {
         rings.taken = step.cell;
-        for (const NeighbourFact& n : step.neighbours) {
+        for (const NeighbourFact& n : step.looked()) {
             if (n.found == NeighbourFound::Queued) {
                 rings.numbered.push_back(n.cell);
             }

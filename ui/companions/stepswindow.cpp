@@ -92,14 +92,14 @@ Lines LinesOf(const WaveStepFacts& step) {
             break;
         case WaveStepFacts::Kind::Took: {
             int deepest = static_cast<int>(CodeLine::SkipOutside);
-            for (const NeighbourFact& n : step.neighbours) {
+            for (const NeighbourFact& n : step.looked()) {
                 deepest = std::max(deepest, static_cast<int>(DecidingLine(n.found)));
             }
             lines.lit = {CodeLine::WhileQueue, CodeLine::TakeOldest, CodeLine::ForNeighbours};
             for (int l = static_cast<int>(CodeLine::SkipOutside); l <= deepest; ++l) {
                 lines.lit.push_back(static_cast<CodeLine>(l));
             }
-            lines.current = static_cast<int>(DecidingLine(step.neighbours.back().found));
+            lines.current = static_cast<int>(DecidingLine(step.looked().back().found));
             break;
         }
     }
