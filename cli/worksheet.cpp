@@ -32,6 +32,7 @@
 #include "steptext.h"
 #include "waverecord.h"
 #include "windowtexts.h"
+#include "worksheettexts.h"
 
 namespace {
 
@@ -186,13 +187,7 @@ void DrawHeading(PageWriter& page, const WorksheetSetup& setup, const WorksheetE
     const FittedTitle title = FitTitle(page, setup.title);
     page.text(title.font, title.text, 6);
     page.text(TextFont(14, true), heading, 3);
-    //: Under an exercise's heading: %1 is the difficulty ("Easy", "Medium", "Hard"), %2 the
-    //: seed that gives the field again, in the Practice window or with --generate.
-    page.text(TextFont(10),
-              QCoreApplication::translate("Worksheet", "Difficulty: %1 · Seed: %2")
-                  .arg(DifficultyWords(setup.difficulty))
-                  .arg(static_cast<qulonglong>(exercise.seed)),
-              8);
+    page.text(TextFont(10), WorksheetDifficultyLine(setup.difficulty, exercise.seed), 8);
 }
 
 // The field drawn at the current line in `painter`'s look, as wide as the page allows and
@@ -270,56 +265,19 @@ void DrawWritingArea(PageWriter& page) {
     for (int i = 0; i < TakenCellsAsked; ++i) {
         const int x = page.left() + (i / WritingRows) * column;
         const int bottom = page.top() + (i % WritingRows + 1) * WritingRowHeight;
-        //: The number of a line to write a cell on, e.g. "3."
         canvas.drawText(QRect(x, bottom - WritingRowHeight, label, WritingRowHeight - 3),
-                        Qt::AlignLeft | Qt::AlignBottom,
-                        QCoreApplication::translate("Worksheet", "%1.").arg(i + 1));
+                        Qt::AlignLeft | Qt::AlignBottom, WorksheetLineNumber(i + 1));
         canvas.fillRect(QRectF(x + label, bottom - 1, column - label - 24, 0.6), QColor(Qt::black));
     }
     page.skip(WritingRows * WritingRowHeight + 12);
-}
-
-// The texts under a task page's field, in the order they are drawn, with room to write where
-// the task asks for a list.
-struct TaskTexts {
-    QString legend;
-    QString heading;
-    QString numbers;
-    QString queue;
-    QString path;
-};
-
-TaskTexts TaskWords(const QString& startMark, const QString& endMark) {
-    TaskTexts t;
-    //: Under a task page's field: %1 and %3 are the letters in the start's and the end's
-    //: cells, %2 and %4 those cells, e.g. "(2, 3)".
-    t.legend = QCoreApplication::translate("Worksheet",
-                                           "%1 marks the start %2, %3 the end %4. Grey cells "
-                                           "are walls.")
-                   .arg(startMark, CellWords(StartPoint, CellBreak::Never), endMark,
-                        CellWords(EndPoint, CellBreak::Never));
-    t.heading = QCoreApplication::translate("Worksheet", "Tasks");
-    t.numbers = QCoreApplication::translate(
-        "Worksheet",
-        "1. Run the wave from the start: write its wave number in every cell the wave "
-        "reaches. The start holds 1.");
-    t.queue = QCoreApplication::translate(
-        "Worksheet",
-        "2. List the first ten cells in the order they leave the queue, each as (column, row).");
-    t.path = QCoreApplication::translate("Worksheet",
-                                         "3. Draw a shortest path from the end back to the start.");
-    return t;
 }
 
 void DrawTaskPage(QPainter& canvas, const QRect& content, const WorksheetSetup& setup,
                   const WorksheetExercise& exercise, const FieldPainter& painter) {
     ProgramRun = exercise.loaded;
     PageWriter page(canvas, content);
-    //: The heading of an exercise's task page; %1 is its number.
-    DrawHeading(page, setup, exercise,
-                QCoreApplication::translate("Worksheet", "Exercise %1").arg(exercise.number));
-    //: Where a learner writes their name, at the top of a task page.
-    const QString name = QCoreApplication::translate("Worksheet", "Name:");
+    DrawHeading(page, setup, exercise, WorksheetTaskHeading(exercise.number));
+    const QString name = WorksheetNameLabel();
     const QFont nameFont = TextFont(11);
     canvas.setFont(nameFont);
     const int advance = canvas.fontMetrics().horizontalAdvance(name);
@@ -330,11 +288,9 @@ void DrawTaskPage(QPainter& canvas, const QRect& content, const WorksheetSetup& 
     page.skip(10);
     page.rule(14);
 
-    //: The letter that marks the start cell on a task page's field.
-    const QString startMark = QCoreApplication::translate("Worksheet", "S");
-    //: The letter that marks the end cell on a task page's field.
-    const QString endMark = QCoreApplication::translate("Worksheet", "E");
-    const TaskTexts words = TaskWords(startMark, endMark);
+    const QString startMark = WorksheetStartMark();
+    const QString endMark = WorksheetEndMark();
+    const WorksheetTaskTexts words = WorksheetTaskWords(startMark, StartPoint, endMark, EndPoint);
     const QFont body = TextFont(11);
     const QFont bold = TextFont(12, true);
     const int below = page.measure(body, words.legend) + 16 + page.measure(bold, words.heading) +
@@ -356,11 +312,7 @@ void DrawTaskPage(QPainter& canvas, const QRect& content, const WorksheetSetup& 
 QString NumberedCells(const std::vector<CellCoord>& cells) {
     QStringList parts;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        //: One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. "3. (4, 2)".
-        parts << QCoreApplication::translate("Worksheet", "%1. %2")
-                     .arg(i + 1)
-                     .arg(CellWords(cells[i], CellBreak::Never))
-                     .replace(QLatin1Char(' '), QChar(0xa0));
+        parts << WorksheetNumberedCell(static_cast<int>(i) + 1, cells[i]);
     }
     return parts.join(QStringLiteral("   "));
 }
@@ -377,16 +329,12 @@ void DrawAnswerPage(QPainter& canvas, const QRect& content, const WorksheetSetup
                     const WorksheetExercise& exercise, const FieldPainter& painter) {
     ProgramRun = exercise.solved;
     PageWriter page(canvas, content);
-    //: The heading of an exercise's answer page; %1 is the exercise's number.
-    DrawHeading(
-        page, setup, exercise,
-        QCoreApplication::translate("Worksheet", "Answers to exercise %1").arg(exercise.number));
+    DrawHeading(page, setup, exercise, WorksheetAnswerHeading(exercise.number));
     page.rule(14);
 
     const QFont body = TextFont(11);
     const QFont bold = TextFont(11, true);
-    const QString takenHeading =
-        QCoreApplication::translate("Worksheet", "The first ten cells taken from the queue:");
+    const QString takenHeading = WorksheetTakenHeading();
     const QString taken = NumberedCells(exercise.firstTaken);
     QString pathHeading;
     QString path;
@@ -394,18 +342,11 @@ void DrawAnswerPage(QPainter& canvas, const QRect& content, const WorksheetSetup
     if (exercise.path.empty()) {
         pathHeading = NoticeWords(Notice::NoValidPath);
     } else {
-        pathHeading = QCoreApplication::translate(
-            "Worksheet", "The path the program traces, from the start to the end:");
+        pathHeading = WorksheetPathHeading();
         path = CellList(exercise.path);
-        //: The path's length: %1 is its number of steps, the cells on it less one.
-        length = QCoreApplication::translate("Worksheet", "Length: %1")
-                     .arg(static_cast<qsizetype>(exercise.path.size()) - 1);
+        length = WorksheetPathLength(static_cast<int64_t>(exercise.path.size()) - 1);
     }
-    //: Under an answer page's field, what its fills and the line mean.
-    const QString legend = QCoreApplication::translate(
-        "Worksheet",
-        "Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells "
-        "the wave numbered. Framed and joined by a line: the path.");
+    const QString legend = WorksheetAnswerLegend();
     const int below = page.measure(TextFont(9), legend) + 14 + page.measure(bold, takenHeading) +
                       4 + page.measure(body, taken) + 12 + page.measure(bold, pathHeading) + 4 +
                       page.measure(body, path) + 6 + page.measure(bold, length);
@@ -451,7 +392,7 @@ WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t nu
 }
 
 QString DefaultWorksheetTitle() {
-    return QCoreApplication::translate("Worksheet", "Wave algorithm worksheet");
+    return WorksheetTitle();
 }
 
 QByteArray DrawWorksheet(const WorksheetSetup& setup) {
@@ -513,9 +454,7 @@ int WriteWorksheet(const char* program, const CommandLineRequest& request) {
     } catch (const std::bad_alloc&) {
         // Without the memory for the pages there is nothing to write.
     }
-    if (!WriteMadeFile(
-            request.out, pdf,
-            QCoreApplication::translate("Worksheet", "the worksheet could not be made."))) {
+    if (!WriteMadeFile(request.out, pdf, WorksheetNotMade())) {
         return RefusedExit;
     }
     if (!request.seed && !PrintAnswer(SeedLine(seed))) {

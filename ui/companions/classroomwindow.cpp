@@ -16,6 +16,7 @@
 
 #include "classroomview.h"
 #include "clipboard.h"
+#include "companiontexts.h"
 #include "field.h"
 #include "fieldview.h"
 #include "placement.h"
@@ -28,35 +29,11 @@
 
 namespace {
 
-// Every text of the window, in one place.
+// The captions of the window; its sentences come from companiontexts.
 namespace Text {
 const char* const Title = QT_TRANSLATE_NOOP("Classroom", "Classroom");
 const char* const FieldName = QT_TRANSLATE_NOOP("Classroom", "Classroom field");
-//: %1 is what the keyboard's cell is, e.g. "(5, 3): wave number 4, from (4, 2)".
-const char* const Cursor = QT_TRANSLATE_NOOP("Classroom", "Cursor on %1.");
-const char* const EditMode =
-    QT_TRANSLATE_NOOP("Classroom", "Edit mode: the field as it is being edited");
-const char* const NoWave =
-    QT_TRANSLATE_NOOP("Classroom", "No wave yet: Space takes the first step, Enter runs the wave");
-//: %1 the step the run stands at, %2 the last step of the whole run, %3 the number of the
-//: cell the step took, %4 how many cells wait, e.g. "7 cells waiting".
-const char* const Step = QT_TRANSLATE_NOOP("Classroom", "Step %1 of %2 · wave number %3 · %4");
-//: %1 the step the run stands at, %2 the last step of the whole run.
-const char* const Done =
-    QT_TRANSLATE_NOOP("Classroom", "Step %1 of %2 · the queue is empty: the wave is done");
-const char* const NoneWaiting = QT_TRANSLATE_NOOP("Classroom", "no cell waiting");
-const char* const OneWaiting = QT_TRANSLATE_NOOP("Classroom", "1 cell waiting");
-const char* const ManyWaiting = QT_TRANSLATE_NOOP("Classroom", "%1 cells waiting");
 const char* const QueueTitle = QT_TRANSLATE_NOOP("Classroom", "Queue, oldest first:");
-const char* const QueueEmpty = QT_TRANSLATE_NOOP("Classroom", "empty");
-//: The cell the last step took from the queue, e.g. "taken (3, 2)".
-const char* const Taken = QT_TRANSLATE_NOOP("Classroom", "taken %1");
-//: The waiting cells beyond those listed.
-const char* const More = QT_TRANSLATE_NOOP("Classroom", "… and %1 more");
-const char* const Keys = QT_TRANSLATE_NOOP(
-    "Classroom",
-    "Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · "
-    "F11: full screen · F5: close");
 // The legend, a line per kind of cell, in the order of LegendKind.
 const std::array<const char*, 8> Legend = {
     QT_TRANSLATE_NOOP("Classroom", "wall"),
@@ -149,21 +126,18 @@ QPixmap Swatch(LegendKind kind, int side, qreal ratio) {
 // What the run stands at, in one line.
 QString StepLineText() {
     if (EditMode) {
-        return Tr(Text::EditMode);
+        return ClassroomEditModeLine();
     }
     const int32_t now = CurrentRecordedStep();
     if (now < 0) {
-        return Tr(Text::NoWave);
+        return ClassroomNoWaveLine();
     }
     const WaveStepFacts step = RecordedStep(now);
     const int32_t last = WholeRunStepCount() - 1;
     if (step.kind == WaveStepFacts::Kind::Emptied) {
-        return Tr(Text::Done).arg(now).arg(last);
+        return ClassroomDoneLine(now, last);
     }
-    const QString waiting = step.queueLength == 0   ? Tr(Text::NoneWaiting)
-                            : step.queueLength == 1 ? Tr(Text::OneWaiting)
-                                                    : Tr(Text::ManyWaiting).arg(step.queueLength);
-    return Tr(Text::Step).arg(now).arg(last).arg(step.number).arg(waiting);
+    return ClassroomStepLine(now, last, step.number, step.queueLength);
 }
 
 // The cell the last step took and the cells it numbered.
@@ -176,7 +150,7 @@ StepRings StepCells() {
 QString QueueText(CellCoord taken, const std::vector<CellCoord>& numbered) {
     QStringList parts;
     if (taken.x >= 0) {
-        parts << Marked(QStringLiteral("\u25b6\u00a0") + Tr(Text::Taken).arg(CellOnOneLine(taken)),
+        parts << Marked(QStringLiteral("\u25b6\u00a0") + ClassroomTaken(CellOnOneLine(taken)),
                         TakenRingColour);
     }
     const int32_t waiting = EditMode ? 0 : CellQueue.tail - CellQueue.head;
@@ -187,10 +161,10 @@ QString QueueText(CellCoord taken, const std::vector<CellCoord>& numbered) {
         parts << (i >= waiting - fresh ? Marked(entry, NumberedRingColour) : entry.toHtmlEscaped());
     }
     if (waiting > MostListed) {
-        parts << Tr(Text::More).arg(waiting - MostListed).toHtmlEscaped();
+        parts << ClassroomMore(waiting - MostListed).toHtmlEscaped();
     }
     if (waiting == 0) {
-        parts << Tr(Text::QueueEmpty).toHtmlEscaped();
+        parts << ClassroomQueueEmpty().toHtmlEscaped();
     }
     return parts.join(QStringLiteral("\u00a0 "));
 }
@@ -301,7 +275,7 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     queueArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel->addWidget(queueArea_, 1);
     keys = MakeText(this, "keys");
-    keys->setText(Tr(Text::Keys));
+    keys->setText(ClassroomKeys());
     panel->addWidget(keys);
     layout->addLayout(panel);
 
@@ -415,7 +389,7 @@ void TClassroom::windowMade() {
     connect(w.field, &TClassroomView::cursorMoved, this, [this] {
         TClassroomWindow& w = *window();
         QString said =
-            Tr(Text::Cursor).arg(w.field->cursorText()) + QLatin1Char(' ') + w.stepLine->text();
+            ClassroomCursor(w.field->cursorText()) + QLatin1Char(' ') + w.stepLine->text();
         if (!w.notice->text().isEmpty()) {
             said += QLatin1Char(' ') + w.notice->text();
         }

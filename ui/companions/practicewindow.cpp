@@ -120,7 +120,7 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     seed->setPlaceholderText(tr("from the clock"));
     seed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seed));
-    seed->setToolTip(tr("The same seed and difficulty always give the same exercise."));
+    seed->setToolTip(PracticeText::SeedToolTip());
     form->addRow(tr("&Seed:"), seed);
     newExercise = new QPushButton(tr("New &Exercise"), exercises);
     newExercise->setObjectName(QStringLiteral("newExercise"));
@@ -360,9 +360,7 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     if (answer.fault.kind != RouteFault::Kind::None) {
         report_ += QLatin1Char(' ') + PracticeText::NoRoute(answer.fault);
     } else if (answer.otherThanTraced) {
-        report_ += QLatin1Char(' ') +
-                   tr("Yours is another shortest path; Hilight Path draws the one that its "
-                      "fixed neighbour order picks first.");
+        report_ += QLatin1Char(' ') + PracticeText::OtherShortestPath();
     }
     if (question == Question::Path && exercise()) {
         offerNext_ = true;
@@ -425,20 +423,14 @@ void TPractice::refresh() {
     }
     window()->newExercise->setText(offerNext_ ? tr("Next &Exercise") : tr("New &Exercise"));
     if (seedRefused_) {
-        SetShownText(window()->exerciseShown,
-                     tr("A seed is a whole number from 0 to 18446744073709551615."));
+        SetShownText(window()->exerciseShown, PracticeText::SeedRefused());
     } else if (shown && offerNext_) {
-        //: %1 is a difficulty, %2 and %3 seeds, e.g. "Medium, seed 12345: done. Next Exercise
-        //: gives seed 12346."
-        SetShownText(window()->exerciseShown, tr("%1, seed %2: done. Next Exercise gives seed %3.")
-                                                  .arg(DifficultyWords(shown->difficulty))
-                                                  .arg(shown->seed)
-                                                  .arg(ExerciseSeed(shown->seed, 2)));
+        SetShownText(window()->exerciseShown,
+                     PracticeText::ExerciseDone(shown->difficulty, shown->seed,
+                                                ExerciseSeed(shown->seed, 2)));
     } else if (shown) {
-        //: %1 is a difficulty, %2 the seed that gives this exercise again.
-        SetShownText(window()->exerciseShown, tr("On the field: %1, seed %2.")
-                                                  .arg(DifficultyWords(shown->difficulty))
-                                                  .arg(shown->seed));
+        SetShownText(window()->exerciseShown,
+                     PracticeText::ExerciseOnField(shown->difficulty, shown->seed));
     } else {
         SetShownText(window()->exerciseShown, QString());
     }

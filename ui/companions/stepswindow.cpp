@@ -18,6 +18,7 @@
 #include <array>
 
 #include "application.h"
+#include "companiontexts.h"
 #include "field.h"
 #include "path.h"
 #include "placement.h"
@@ -33,22 +34,7 @@ constexpr int WindowHeight = 600;
 constexpr QRgb LitColour = 0xfff4c2;
 constexpr QRgb CurrentColour = 0xffd54f;
 
-// The pseudo-code, a line per CodeLine, indented as it nests.
-constexpr std::array<const char*, CodeLineCount> CodeTexts = {
-    QT_TRANSLATE_NOOP("StepsWindow", "number the start 1 and put it in the queue"),
-    QT_TRANSLATE_NOOP("StepsWindow", "while the queue is not empty:"),
-    QT_TRANSLATE_NOOP("StepsWindow", "  take the oldest cell from the queue"),
-    QT_TRANSLATE_NOOP("StepsWindow", "  for each of its 8 neighbours, in order:"),
-    QT_TRANSLATE_NOOP("StepsWindow", "    if it lies outside the field: skip it"),
-    QT_TRANSLATE_NOOP("StepsWindow", "    if it is a wall: skip it"),
-    QT_TRANSLATE_NOOP("StepsWindow", "    if it holds a number: skip it"),
-    QT_TRANSLATE_NOOP("StepsWindow", "    number it one more than the cell"),
-    QT_TRANSLATE_NOOP("StepsWindow", "    put it at the end of the queue"),
-    QT_TRANSLATE_NOOP("StepsWindow", "the queue is empty: the wave is done"),
-    QT_TRANSLATE_NOOP("StepsWindow", "trace: begin at the end cell"),
-    QT_TRANSLATE_NOOP("StepsWindow", "while the cell holds more than 1:"),
-    QT_TRANSLATE_NOOP("StepsWindow", "  go to the first neighbour holding one less"),
-};
+static_assert(StepsCodeLineCount == CodeLineCount, "a line of words per line of code");
 
 // The translation context of the window's own texts.
 class StepsWindow {
@@ -138,8 +124,8 @@ TStepsWindow::TStepsWindow(QWidget* parent) : TCompanionWindow(parent) {
     code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const char* line : CodeTexts) {
-        code->addItem(QStringLiteral("  ") + StepsWindow::tr(line));
+    for (int i = 0; i < CodeLineCount; ++i) {
+        code->addItem(QStringLiteral("  ") + StepsCodeLine(i));
     }
     code->setFixedHeight(code->sizeHintForRow(0) * CodeLineCount + 2 * code->frameWidth() + 2);
     layout->addWidget(code);
@@ -170,9 +156,7 @@ TStepsWindow::TStepsWindow(QWidget* parent) : TCompanionWindow(parent) {
     timeline = new QSlider(Qt::Horizontal, this);
     timeline->setObjectName(QStringLiteral("timeline"));
     timeline->setAccessibleName(StepsWindow::tr("Timeline"));
-    timeline->setAccessibleDescription(StepsWindow::tr(
-        "Every step of the run, from the seeding to the end; moving it steps the run back "
-        "or forward."));
+    timeline->setAccessibleDescription(StepsTimelineDescription());
     timeline->setPageStep(10);
     timeline->setTickPosition(QSlider::TicksBelow);
     timelineLabel->setBuddy(timeline);
@@ -216,7 +200,7 @@ void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
                                       : QBrush());
         // A mark that needs no colour to be seen, and that a screen reader reads.
         item->setText((isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) +
-                      StepsWindow::tr(CodeTexts[static_cast<std::size_t>(i)]));
+                      StepsCodeLine(i));
     }
 }
 
@@ -257,11 +241,9 @@ void TSteps::refresh() {
 
     QString text;
     if (EditMode) {
-        text = StepsWindow::tr("The steps are told in view mode: press Toggle Edit Mode to go on.");
+        text = StepsInEditMode();
     } else if (now < 0) {
-        text = StepsWindow::tr(
-            "No wave yet: Next Step or Process Wave seeds it, and each step is told "
-            "here.");
+        text = StepsNoWave();
     } else {
         text = StepWords(step, CellBreak::Never);
         if (PathShown) {
@@ -274,7 +256,7 @@ void TSteps::refresh() {
     const Lines lines = LinesOf(step);
     w.showLines(lines.lit, lines.current);
 
-    const QString none = StepsWindow::tr("none");
+    const QString none = StepsNoValue();
     const bool took = step.kind == WaveStepFacts::Kind::Took;
     SetShownText(w.taken, took ? CellWords(step.cell) : none);
     SetShownText(w.number, took ? QString::number(step.number) : none);
@@ -290,11 +272,9 @@ void TSteps::refresh() {
     w.timeline->setEnabled(now >= 0 && !WaveRunning);
     QString where;
     if (now >= 0) {
-        //: %1 is the step the run stands at, %2 the last step of the whole run.
-        where = StepsWindow::tr("Step %1 of %2; 0 is the seeding.").arg(now).arg(whole - 1);
+        where = StepsTimelineAt(now, whole - 1);
         if (WaveRunning) {
-            where +=
-                QLatin1Char(' ') + StepsWindow::tr("Pause the wave to move along the timeline.");
+            where += QLatin1Char(' ') + StepsPauseToMove();
         }
     }
     SetShownText(w.timelineText, where);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "application.h"
+#include "windowtexts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -17,13 +18,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Only the main window keeps the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Label1 = new QLabel(QCoreApplication::translate("About", "Ripplewalk algorithm implementation"),
-                        this);
+    Label1 = new QLabel(AboutWhat(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(8, 12);
     Label1->adjustSize();
-    Label2 = new QLabel(
-        QCoreApplication::translate("About", "Written by the Ripplewalk developers"), this);
+    Label2 = new QLabel(AboutWho(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(32, 28);
     Label2->adjustSize();

@@ -433,3 +433,46 @@ QString PracticeText::FieldNote(const QString& report) {
     //: What a screen reader hears of the field after the cell; %1 is the last report.
     return tr("Practice: %1").arg(report);
 }
+
+// These keep the contexts of the Practice window, where they were formed before.
+QString PracticeText::OtherShortestPath() {
+    return QCoreApplication::translate("TPractice",
+                                       "Yours is another shortest path; Hilight Path draws the "
+                                       "one that its fixed neighbour order picks first.");
+}
+
+QString PracticeText::SeedRefused() {
+    return QCoreApplication::translate("TPractice",
+                                       "A seed is a whole number from 0 to 18446744073709551615.");
+}
+
+QString PracticeText::ExerciseDone(Difficulty difficulty, uint64_t seed, uint64_t next) {
+    //: %1 is a difficulty, %2 and %3 seeds, e.g. "Medium, seed 12345: done. Next Exercise
+    //: gives seed 12346."
+    return QCoreApplication::translate("TPractice",
+                                       "%1, seed %2: done. Next Exercise gives seed %3.")
+        .arg(DifficultyWords(difficulty))
+        .arg(seed)
+        .arg(next);
+}
+
+QString PracticeText::ExerciseOnField(Difficulty difficulty, uint64_t seed) {
+    //: %1 is a difficulty, %2 the seed that gives this exercise again.
+    return QCoreApplication::translate("TPractice", "On the field: %1, seed %2.")
+        .arg(DifficultyWords(difficulty))
+        .arg(seed);
+}
+
+QString PracticeText::SeedToolTip() {
+    return QCoreApplication::translate(
+        "TPracticeWindow", "The same seed and difficulty always give the same exercise.");
+}
+
+// The About window's lines keep its context.
+QString AboutWhat() {
+    return QCoreApplication::translate("About", "Ripplewalk algorithm implementation");
+}
+
+QString AboutWho() {
+    return QCoreApplication::translate("About", "Written by the Ripplewalk developers");
+}

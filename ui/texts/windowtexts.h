@@ -28,6 +28,10 @@ QString Caption(const char* text);
 // The main window's title.
 QString MainWindowTitle();
 
+// The About window's two lines: what the program is and who wrote it.
+QString AboutWhat();
+QString AboutWho();
+
 // The status line: the mode, the active tool, and the tool with the cell it edited.
 QString EditModeStatus();
 QString ViewModeStatus();
@@ -70,4 +74,13 @@ class PracticeText {
     static QString NoAnswerYet();
     // What a screen reader hears of the field in practice, after the cell.
     static QString FieldNote(const QString& report);
+    // Said after a right path that is not the one Hilight Path draws.
+    static QString OtherShortestPath();
+    // The exercise line: a typed seed refused, an exercise done with the seed that comes
+    // next, or the exercise on the field.
+    static QString SeedRefused();
+    static QString ExerciseDone(Difficulty difficulty, uint64_t seed, uint64_t next);
+    static QString ExerciseOnField(Difficulty difficulty, uint64_t seed);
+    // The seed box's tooltip.
+    static QString SeedToolTip();
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "cellcoord.h"
+
+// The worksheet's words, formed through Qt's translation under the context "Worksheet".
+
+// generate.h's.
+enum class Difficulty : uint8_t;
+
+// The worksheet's title when none is given.
+QString WorksheetTitle();
+// Under an exercise's heading: the difficulty and the seed that give the field again.
+QString WorksheetDifficultyLine(Difficulty difficulty, uint64_t seed);
+// The headings of an exercise's task page and answer page.
+QString WorksheetTaskHeading(int32_t exercise);
+QString WorksheetAnswerHeading(int32_t exercise);
+// Where a learner writes their name.
+QString WorksheetNameLabel();
+// The number of line `number` to write a cell on.
+QString WorksheetLineNumber(int number);
+// The letters in the start's and the end's cells on a task page.
+QString WorksheetStartMark();
+QString WorksheetEndMark();
+
+// The texts under a task page's field, in the order they are drawn.
+struct WorksheetTaskTexts {
+    QString legend;
+    QString heading;
+    QString numbers;
+    QString queue;
+    QString path;
+};
+// `startMark` marks the cell `start`, `endMark` the cell `end`.
+WorksheetTaskTexts WorksheetTaskWords(const QString& startMark, CellCoord start,
+                                      const QString& endMark, CellCoord end);
+
+// The answer page: entry `place` (from 1) of the numbered list of cells, kept on one line, the
+// headings of the cells taken and of the path, the path's length in steps and the legend.
+QString WorksheetNumberedCell(int place, CellCoord cell);
+QString WorksheetTakenHeading();
+QString WorksheetPathHeading();
+QString WorksheetPathLength(int64_t steps);
+QString WorksheetAnswerLegend();
+
+// What is said when the worksheet could not be drawn.
+QString WorksheetNotMade();

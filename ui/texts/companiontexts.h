@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <cstdint>
+
+// The Steps and Classroom windows' sentences, formed from the run's facts through Qt's
+// translation under the windows' own contexts "StepsWindow" and "Classroom". The captions of
+// their controls stay with the windows.
+
+// The Steps window's pseudo-code, a line per step of the algorithm, indented as it nests.
+inline constexpr int StepsCodeLineCount = 13;
+// Line `index` (0 to StepsCodeLineCount - 1), translated.
+QString StepsCodeLine(int index);
+// What the Steps window says in edit mode, and before the wave.
+QString StepsInEditMode();
+QString StepsNoWave();
+// A value the Steps window has none of.
+QString StepsNoValue();
+// What a screen reader hears of the timeline.
+QString StepsTimelineDescription();
+// Where the timeline stands: step `now` of the run's steps up to `last`.
+QString StepsTimelineAt(int32_t now, int32_t last);
+// Added while the wave runs on a timer.
+QString StepsPauseToMove();
+
+// The Classroom window's line of what the run stands at: in edit mode, before the wave,
+// after the step that emptied the queue, or after step `now` of those up to `last`, which took
+// a cell of wave number `number` and left `waiting` cells in the queue.
+QString ClassroomEditModeLine();
+QString ClassroomNoWaveLine();
+QString ClassroomDoneLine(int32_t now, int32_t last);
+QString ClassroomStepLine(int32_t now, int32_t last, int32_t number, int32_t waiting);
+// What a screen reader hears of the keyboard's cell, `cell` saying what it is.
+QString ClassroomCursor(const QString& cell);
+// The queue list: the cell just taken (its words given), the cells beyond those listed, and
+// an empty queue.
+QString ClassroomTaken(const QString& cell);
+QString ClassroomMore(int32_t count);
+QString ClassroomQueueEmpty();
+// The keys the window answers to.
+QString ClassroomKeys();
