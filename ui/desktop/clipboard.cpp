@@ -22,6 +22,7 @@
 
 #include "fieldfile.h"
 #include "fieldview.h"
+#include "windowtexts.h"
 
 void CopyField(const TFieldView& view) {
     CopyField(view.picture(view.devicePixelRatio()));
@@ -38,8 +39,7 @@ void CopyField(const QImage& picture) {
 namespace {
 
 [[noreturn]] void NoAnswer() {
-    throw std::runtime_error(
-        QCoreApplication::translate("Clipboard", "The clipboard did not answer.").toStdString());
+    throw std::runtime_error(ClipboardSilentWords().toStdString());
 }
 
 // Asks another X client for the clipboard's text, from a window of its own on Qt's

@@ -476,3 +476,7 @@ QString AboutWhat() {
 QString AboutWho() {
     return QCoreApplication::translate("About", "Written by the Ripplewalk developers");
 }
+
+QString ClipboardSilentWords() {
+    return QCoreApplication::translate("Clipboard", "The clipboard did not answer.");
+}

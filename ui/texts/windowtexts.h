@@ -55,6 +55,9 @@ QString QueueDescription();
 // A notice of the engine, as its box says it.
 QString NoticeWords(Notice notice);
 
+// What the error box says when the clipboard's owner never answered.
+QString ClipboardSilentWords();
+
 // A difficulty's name, as Practice offers it and a worksheet names it.
 QString DifficultyWords(Difficulty difficulty);
 // What the error box says of an exception: a file error from its number, any other from its
