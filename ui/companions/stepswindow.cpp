@@ -15,7 +15,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 #include "application.h"
 #include "companiontexts.h"
