@@ -4,22 +4,22 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/shell/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+14"/>
         <source>About</source>
         <translation>Über Ripplewalk</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Umsetzung des Ripplewalk-Algorithmus</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Written by the Ripplewalk developers</source>
         <translation>Von den Ripplewalk-Entwicklern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/shell/about.cpp" line="+15"/>
         <source>Okay</source>
         <translation>OK</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+33"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
         <translation>Klassenzimmer</translation>
     </message>
@@ -37,35 +37,35 @@
         <translation>Feld im Klassenzimmer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Cursor auf %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-32"/>
         <source>Edit mode: the field as it is being edited</source>
         <translation>Bearbeitungsmodus: das Feld, wie es gerade bearbeitet wird</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
         <translation>Noch keine Welle: Leertaste macht den ersten Schritt, Enter lässt die Welle laufen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
         <translation>Schritt %1 von %2 · Wellennummer %3 · %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-13"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Schritt %1 von %2 · die Warteschlange ist leer: Die Welle ist fertig</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>no cell waiting</source>
         <translation>keine Zelle wartet</translation>
     </message>
@@ -80,34 +80,34 @@
         <translation>%1 Zellen warten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>Warteschlange, älteste zuerst:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
         <translation>entnommen: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… und %1 weitere</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
         <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · F11: Vollbild · F5: schließen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
         <source>wall</source>
         <translation>Wand</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+4"/>
         <source>The clipboard did not answer.</source>
         <translation>Die Zwischenablage hat nicht geantwortet.</translation>
     </message>
@@ -400,7 +400,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
 </translation>
     </message>
     <message>
-        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/texts/windowsystemtexts.cpp" line="+25"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>Das Fenster kann nicht geöffnet werden: Qt hat keine Plattform »%1«</translation>
     </message>
@@ -594,7 +594,7 @@ Aufruf: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -1165,7 +1165,7 @@ Aufruf: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>nummeriere den Start mit 1, reihe ihn ein</translation>
     </message>
@@ -1230,7 +1230,7 @@ Aufruf: </translation>
         <translation>  gehe zum ersten Nachbarn mit 1 weniger</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
         <source>Steps</source>
         <translation>Schritte</translation>
     </message>
@@ -1275,12 +1275,12 @@ Aufruf: </translation>
         <translation>Zeitleiste</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>Jeder Schritt des Laufs, von der Initialisierung bis zum Ende; Verschieben geht im Lauf zurück oder vor.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+13"/>
         <source>Pseudo-&amp;code and words</source>
         <translation>&amp;Pseudocode und Text</translation>
     </message>
@@ -1290,28 +1290,28 @@ Aufruf: </translation>
         <translation>Nur &amp;Text</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-15"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Die Schritte werden im Ansichtsmodus erklärt: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
         <translation>Noch keine Welle: „Einzelschritt“ oder „Welle starten“ beginnt sie, und jeder Schritt wird hier erklärt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Schritt %1 von %2; 0 ist die Initialisierung.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Pause the wave to move along the timeline.</source>
         <translation>Halten Sie die Welle an, um sich auf der Zeitleiste zu bewegen.</translation>
     </message>
@@ -1319,12 +1319,12 @@ Aufruf: </translation>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+5"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Ihrer ist ein anderer kürzester Weg; „Weg zeigen“ zeichnet den, den seine feste Reihenfolge der Nachbarn zuerst wählt.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
         <source>Next &amp;Exercise</source>
         <translation>Nächste &amp;Aufgabe</translation>
     </message>
@@ -1334,18 +1334,18 @@ Aufruf: </translation>
         <translation>Neue &amp;Aufgabe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
         <translation>Ein Startwert ist eine ganze Zahl von 0 bis 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
         <translation>%1, Startwert %2: erledigt. „Nächste Aufgabe“ verwendet Startwert %3.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
         <translation>Auf dem Feld: %1, Startwert %2.</translation>
@@ -1354,7 +1354,7 @@ Aufruf: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-331"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
         <source>Exercise</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1369,12 +1369,12 @@ Aufruf: </translation>
         <translation>aus der Uhrzeit</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>The same seed and difficulty always give the same exercise.</source>
         <translation>Derselbe Startwert und dieselbe Schwierigkeit ergeben immer dieselbe Aufgabe.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+4"/>
         <source>&amp;Seed:</source>
         <translation>Start&amp;wert:</translation>
     </message>
@@ -1387,7 +1387,7 @@ Aufruf: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>Ziehen Sie im Bearbeitungsmodus mit „Wände setzen“, um Wände zu zeichnen (oder, von einer Wand aus, um sie zu löschen);</translation>
     </message>
@@ -1628,19 +1628,19 @@ Aufruf: </translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheet.cpp" line="+192"/>
+        <location filename="../cli/worksheettexts.cpp" line="+16"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Schwierigkeit: %1 · Startwert: %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+22"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>%1 markiert den Start %2, %3 das Ziel %4. Graue Zellen sind Wände.</translation>
@@ -1666,70 +1666,70 @@ Aufruf: </translation>
         <translation>3. Zeichnen Sie einen kürzesten Weg vom Ziel zurück zum Start.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>Aufgabe %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
         <translation>Name:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
         <translation>S</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
         <translation>Z</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-48"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Lösungen zu Aufgabe %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>Die ersten zehn aus der Warteschlange genommenen Zellen:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The path the program traces, from the start to the end:</source>
         <translation>Der Weg, den das Programm zurückverfolgt, vom Start zum Ziel:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
         <translation>Länge: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
         <translation>Schwarz: Wände. Dunkelblau: der Start mit der Nummer 1. Gelb: das Ziel. Hellblau: von der Welle nummerierte Zellen. Umrahmt und durch eine Linie verbunden: der Weg.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-88"/>
         <source>Wave algorithm worksheet</source>
         <translation>Arbeitsblatt zum Wellenalgorithmus</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+95"/>
         <source>the worksheet could not be made.</source>
         <translation>Das Arbeitsblatt konnte nicht erstellt werden.</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/shell/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+14"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Implementación del algoritmo Ripplewalk</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Written by the Ripplewalk developers</source>
         <translation>Por los desarrolladores de Ripplewalk</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/shell/about.cpp" line="+15"/>
         <source>Okay</source>
         <translation>Aceptar</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+33"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
         <translation>Aula</translation>
     </message>
@@ -37,35 +37,35 @@
         <translation>Campo del aula</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Cursor en %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-32"/>
         <source>Edit mode: the field as it is being edited</source>
         <translation>Modo de edición: el campo tal como se está editando</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
         <translation>Aún no hay onda: Espacio da el primer paso, Intro lanza la onda</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
         <translation>Paso %1 de %2 · número de onda %3 · %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-13"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Paso %1 de %2 · la cola está vacía: la onda ha terminado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>no cell waiting</source>
         <translation>ninguna celda en espera</translation>
     </message>
@@ -80,34 +80,34 @@
         <translation>%1 celdas en espera</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>Cola, la más antigua primero:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
         <translation>sacada %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… y %1 más</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
         <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · F11: pantalla completa · F5: cerrar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
         <source>wall</source>
         <translation>pared</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+4"/>
         <source>The clipboard did not answer.</source>
         <translation>El portapapeles no respondió.</translation>
     </message>
@@ -399,7 +399,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
 </translation>
     </message>
     <message>
-        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/texts/windowsystemtexts.cpp" line="+25"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>no se puede abrir la ventana: Qt no tiene la plataforma «%1»</translation>
     </message>
@@ -593,7 +593,7 @@ Uso: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>
     </message>
@@ -1164,7 +1164,7 @@ Uso: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
@@ -1229,7 +1229,7 @@ Uso: </translation>
         <translation>  ir a la primera vecina con uno menos</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
         <source>Steps</source>
         <translation>Pasos</translation>
     </message>
@@ -1274,12 +1274,12 @@ Uso: </translation>
         <translation>Línea de tiempo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>Todos los pasos de la ejecución, desde la inicialización hasta el final; al moverla, la ejecución retrocede o avanza.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+13"/>
         <source>Pseudo-&amp;code and words</source>
         <translation>Pseudo&amp;código y texto</translation>
     </message>
@@ -1289,28 +1289,28 @@ Uso: </translation>
         <translation>Solo &amp;texto</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-15"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Los pasos se explican en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
         <translation>Aún no hay onda: Próximo paso o Lanzar onda la inicializan, y aquí se explica cada paso.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Paso %1 de %2; el 0 es la inicialización.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Pause the wave to move along the timeline.</source>
         <translation>Pausa la onda para moverte por la línea de tiempo.</translation>
     </message>
@@ -1318,12 +1318,12 @@ Uso: </translation>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+5"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
         <source>Next &amp;Exercise</source>
         <translation>Siguiente &amp;ejercicio</translation>
     </message>
@@ -1333,18 +1333,18 @@ Uso: </translation>
         <translation>Nuevo &amp;ejercicio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
         <translation>Una semilla es un número entero de 0 a 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
         <translation>%1, semilla %2: resuelto. Siguiente ejercicio da la semilla %3.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
         <translation>En el campo: %1, semilla %2.</translation>
@@ -1353,7 +1353,7 @@ Uso: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-331"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>
@@ -1368,12 +1368,12 @@ Uso: </translation>
         <translation>del reloj</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>The same seed and difficulty always give the same exercise.</source>
         <translation>La misma semilla y la misma dificultad dan siempre el mismo ejercicio.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+4"/>
         <source>&amp;Seed:</source>
         <translation>&amp;Semilla:</translation>
     </message>
@@ -1386,7 +1386,7 @@ Uso: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En modo de edición, arrastra con Editar paredes para pintar paredes (o, desde una pared, para borrarlas);</translation>
     </message>
@@ -1627,19 +1627,19 @@ Uso: </translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheet.cpp" line="+192"/>
+        <location filename="../cli/worksheettexts.cpp" line="+16"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Dificultad: %1 · Semilla: %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+22"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>%1 marca el inicio %2; %3, el fin %4. Las celdas grises son paredes.</translation>
@@ -1665,70 +1665,70 @@ Uso: </translation>
         <translation>3. Dibuja un camino más corto desde el fin, de vuelta hasta el inicio.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>Ejercicio %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
         <translation>Nombre:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
         <translation>I</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-48"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Soluciones del ejercicio %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>Las diez primeras celdas sacadas de la cola:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The path the program traces, from the start to the end:</source>
         <translation>El camino que traza el programa, del inicio al fin:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
         <translation>Longitud: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
         <translation>Negro: paredes. Azul oscuro: el inicio, con el 1. Amarillo: el fin. Azul claro: celdas que numeró la onda. Enmarcadas y unidas por una línea: el camino.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-88"/>
         <source>Wave algorithm worksheet</source>
         <translation>Hoja de ejercicios del algoritmo de onda</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+95"/>
         <source>the worksheet could not be made.</source>
         <translation>no se pudo crear la hoja de ejercicios.</translation>
     </message>

@@ -4,22 +4,22 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/shell/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+14"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Implémentation de l&apos;algorithme Ripplewalk</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Written by the Ripplewalk developers</source>
         <translation>Écrit par les développeurs de Ripplewalk</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/shell/about.cpp" line="+15"/>
         <source>Okay</source>
         <translation>OK</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+33"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
         <translation>Vue classe</translation>
     </message>
@@ -37,35 +37,35 @@
         <translation>Grille de la vue classe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Curseur sur %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-32"/>
         <source>Edit mode: the field as it is being edited</source>
         <translation>Mode édition&#xa0;: la grille en cours de modification</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
         <translation>Aucune onde pour l&apos;instant&#xa0;: Espace fait la première étape, Entrée propage l&apos;onde</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
         <translation>Étape %1 sur %2 · numéro d&apos;onde %3 · %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-13"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Étape %1 sur %2 · la file est vide&#xa0;: l&apos;onde est terminée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>no cell waiting</source>
         <translation>aucune case en attente</translation>
     </message>
@@ -80,34 +80,34 @@
         <translation>%1&#xa0;cases en attente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>File, la plus ancienne d&apos;abord&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
         <translation>retirée %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… et %1 autres</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
         <translation>Espace&#xa0;: Pas&#xa0;à&#xa0;pas · Entrée&#xa0;: Propager · Début&#xa0;: retour à l&apos;initialisation · Fin&#xa0;: jusqu&apos;à la fin · F11&#xa0;: plein écran · F5&#xa0;: fermer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
         <source>wall</source>
         <translation>mur</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+4"/>
         <source>The clipboard did not answer.</source>
         <translation>Le presse-papiers n&apos;a pas répondu.</translation>
     </message>
@@ -400,7 +400,7 @@ sont aussi acceptées.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/texts/windowsystemtexts.cpp" line="+25"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>impossible d’ouvrir la fenêtre&#xa0;: Qt n’a pas de plateforme «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -594,7 +594,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -1165,7 +1165,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
@@ -1230,7 +1230,7 @@ Usage&#xa0;: </translation>
         <translation>  aller au premier voisin ayant un de moins</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
         <source>Steps</source>
         <translation>Étapes</translation>
     </message>
@@ -1275,12 +1275,12 @@ Usage&#xa0;: </translation>
         <translation>Frise chronologique</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>Chaque étape du déroulement, de l&apos;initialisation à la fin&#xa0;; la déplacer fait reculer ou avancer le déroulement.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+13"/>
         <source>Pseudo-&amp;code and words</source>
         <translation>Pseudo-&amp;code et texte</translation>
     </message>
@@ -1290,28 +1290,28 @@ Usage&#xa0;: </translation>
         <translation>&amp;Texte seul</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-15"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Les étapes sont racontées en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
         <translation>Aucune onde pour l&apos;instant&#xa0;: Pas&#xa0;à&#xa0;pas ou Propager la lance, et chaque étape est racontée ici.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>néant</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Étape %1 sur %2&#xa0;; 0 est l&apos;initialisation.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Pause the wave to move along the timeline.</source>
         <translation>Mettez l&apos;onde en pause pour parcourir la frise.</translation>
     </message>
@@ -1319,12 +1319,12 @@ Usage&#xa0;: </translation>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+5"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
         <source>Next &amp;Exercise</source>
         <translation>&amp;Exercice suivant</translation>
     </message>
@@ -1334,18 +1334,18 @@ Usage&#xa0;: </translation>
         <translation>Nouvel &amp;exercice</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
         <translation>Une graine est un nombre entier de 0 à 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
         <translation>%1, graine %2&#xa0;: terminé. Exercice suivant donne la graine %3.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
         <translation>Sur la grille&#xa0;: %1, graine %2.</translation>
@@ -1354,7 +1354,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-331"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
@@ -1369,12 +1369,12 @@ Usage&#xa0;: </translation>
         <translation>tirée de l&apos;horloge</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>The same seed and difficulty always give the same exercise.</source>
         <translation>La même graine et la même difficulté donnent toujours le même exercice.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+4"/>
         <source>&amp;Seed:</source>
         <translation>&amp;Graine&#xa0;:</translation>
     </message>
@@ -1387,7 +1387,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer)&#xa0;;</translation>
     </message>
@@ -1628,19 +1628,19 @@ Usage&#xa0;: </translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheet.cpp" line="+192"/>
+        <location filename="../cli/worksheettexts.cpp" line="+16"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Difficulté&#xa0;: %1 · Graine&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+22"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>%1 marque le départ %2, %3 l&apos;arrivée %4. Les cases grises sont des murs.</translation>
@@ -1666,70 +1666,70 @@ Usage&#xa0;: </translation>
         <translation>3. Tracez un plus court chemin en remontant de l&apos;arrivée jusqu&apos;au départ.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>Exercice %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
         <translation>Nom&#xa0;:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
         <translation>D</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
         <translation>A</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-48"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Corrigé de l&apos;exercice %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>Les dix premières cases retirées de la file&#xa0;:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The path the program traces, from the start to the end:</source>
         <translation>Le chemin que trace le programme, du départ à l&apos;arrivée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
         <translation>Longueur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
         <translation>Noir&#xa0;: murs. Bleu foncé&#xa0;: le départ, qui contient 1. Jaune&#xa0;: l&apos;arrivée. Bleu clair&#xa0;: cases numérotées par l&apos;onde. Cases encadrées et reliées par un trait&#xa0;: le chemin.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-88"/>
         <source>Wave algorithm worksheet</source>
         <translation>Propagation d&apos;onde&#xa0;: fiche d&apos;exercices</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+95"/>
         <source>the worksheet could not be made.</source>
         <translation>la fiche d&apos;exercices n&apos;a pas pu être créée.</translation>
     </message>

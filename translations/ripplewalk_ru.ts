@@ -4,22 +4,22 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/shell/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+14"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Реализация алгоритма Ripplewalk</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Written by the Ripplewalk developers</source>
         <translation>Авторы: разработчики Ripplewalk</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/shell/about.cpp" line="+15"/>
         <source>Okay</source>
         <translation>ОК</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+33"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
         <translation>Классная доска</translation>
     </message>
@@ -37,35 +37,35 @@
         <translation>Поле классной доски</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Курсор на клетке %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-32"/>
         <source>Edit mode: the field as it is being edited</source>
         <translation>Режим правки: поле по ходу правки</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
         <translation>Волны пока нет: Пробел делает первый шаг, Enter запускает волну</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
         <translation>Шаг %1 из %2 · номер волны %3 · %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-13"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Шаг %1 из %2 · очередь пуста: волна завершена</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>no cell waiting</source>
         <translation>в очереди нет клеток</translation>
     </message>
@@ -80,34 +80,34 @@
         <translation>клеток в очереди: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>Очередь, от начала к концу:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
         <source>empty</source>
         <translation>пусто</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
         <translation>взята %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… и ещё %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
         <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · F11: во весь экран · F5: закрыть</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
         <source>wall</source>
         <translation>стена</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+4"/>
         <source>The clipboard did not answer.</source>
         <translation>Буфер обмена не ответил.</translation>
     </message>
@@ -397,7 +397,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 </translation>
     </message>
     <message>
-        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/texts/windowsystemtexts.cpp" line="+25"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>не удаётся открыть окно: в Qt нет платформы «%1»</translation>
     </message>
@@ -591,7 +591,7 @@ Usage: </source>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
         <source>File not found</source>
         <translation>Файл не найден</translation>
     </message>
@@ -1162,7 +1162,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
@@ -1227,7 +1227,7 @@ Usage: </source>
         <translation>  перейти к первому соседу, меньшему на 1</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
         <source>Steps</source>
         <translation>Шаги</translation>
     </message>
@@ -1272,12 +1272,12 @@ Usage: </source>
         <translation>Шкала шагов</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>Все шаги прогона, от запуска волны до конца; ползунок переводит прогон назад или вперёд.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+13"/>
         <source>Pseudo-&amp;code and words</source>
         <translation>&amp;Псевдокод и пояснения</translation>
     </message>
@@ -1287,28 +1287,28 @@ Usage: </source>
         <translation>&amp;Только пояснения</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-15"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Шаги описываются в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
         <translation>Волны пока нет: её запускает «Шаг вперёд» или «Пуск волны», и здесь будет описан каждый шаг.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>нет</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>Шаг %1 из %2; 0 — запуск волны.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Pause the wave to move along the timeline.</source>
         <translation>Поставьте волну на паузу, чтобы двигаться по шкале.</translation>
     </message>
@@ -1316,12 +1316,12 @@ Usage: </source>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+5"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
         <source>Next &amp;Exercise</source>
         <translation>Следующее &amp;задание</translation>
     </message>
@@ -1331,18 +1331,18 @@ Usage: </source>
         <translation>Новое &amp;задание</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
         <translation>Зерно — целое число от 0 до 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
         <translation>Уровень «%1», зерно %2: решено. «Следующее задание» даст зерно %3.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
         <translation>На поле: уровень «%1», зерно %2.</translation>
@@ -1351,7 +1351,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-331"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>
@@ -1366,12 +1366,12 @@ Usage: </source>
         <translation>по часам</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>The same seed and difficulty always give the same exercise.</source>
         <translation>Одни и те же зерно и уровень всегда дают одно и то же задание.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+4"/>
         <source>&amp;Seed:</source>
         <translation>З&amp;ерно:</translation>
     </message>
@@ -1384,7 +1384,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>
@@ -1625,19 +1625,19 @@ Usage: </source>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheet.cpp" line="+192"/>
+        <location filename="../cli/worksheettexts.cpp" line="+16"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Уровень: %1 · Зерно: %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+22"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>%1 — старт %2, %3 — финиш %4. Серые клетки — стены.</translation>
@@ -1663,70 +1663,70 @@ Usage: </source>
         <translation>3. Проведите кратчайший путь от финиша обратно к старту.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>Задание %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
         <translation>Имя:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
         <translation>С</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
         <translation>Ф</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-48"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Ответы к заданию %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>Первые десять клеток, взятые из очереди:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The path the program traces, from the start to the end:</source>
         <translation>Путь, который прокладывает программа, от старта до финиша:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
         <translation>Длина: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
         <translation>Чёрные — стены. Тёмно-синяя — старт с номером 1. Жёлтая — финиш. Голубые — клетки, которые пронумеровала волна. Клетки в рамках, соединённые линией, — путь.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-88"/>
         <source>Wave algorithm worksheet</source>
         <translation>Рабочий лист: волновой алгоритм</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+95"/>
         <source>the worksheet could not be made.</source>
         <translation>не удалось создать рабочий лист.</translation>
     </message>

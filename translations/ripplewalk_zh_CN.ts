@@ -4,22 +4,22 @@
 <context>
     <name>About</name>
     <message>
-        <location filename="../ui/shell/about.cpp" line="+13"/>
+        <location filename="../ui/shell/about.cpp" line="+14"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Ripplewalk 算法实现</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Written by the Ripplewalk developers</source>
         <translation>由 Ripplewalk 开发者编写</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/shell/about.cpp" line="+15"/>
         <source>Okay</source>
         <translation>确定</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+33"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
         <source>Classroom</source>
         <translation>课堂</translation>
     </message>
@@ -37,35 +37,35 @@
         <translation>课堂网格</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>光标位于 %1。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-32"/>
         <source>Edit mode: the field as it is being edited</source>
         <translation>编辑模式：正在编辑的网格</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>No wave yet: Space takes the first step, Enter runs the wave</source>
         <translation>还没有波：按空格走第一步，按 Enter 运行波</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+19"/>
         <source>Step %1 of %2 · wave number %3 · %4</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run, %3 the number of the cell the step took, %4 how many cells wait, e.g. &quot;7 cells waiting&quot;.</extracomment>
         <translation>第 %1/%2 步 · 波数 %3 · %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-13"/>
         <source>Step %1 of %2 · the queue is empty: the wave is done</source>
         <extracomment>%1 the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>第 %1/%2 步 · 队列已空：波已结束</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>no cell waiting</source>
         <translation>没有格子在等待</translation>
     </message>
@@ -80,34 +80,34 @@
         <translation>%1 个格子在等待</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>队列（最早入队的在前）：</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
         <source>empty</source>
         <translation>空</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-9"/>
         <source>taken %1</source>
         <extracomment>The cell the last step took from the queue, e.g. &quot;taken (3, 2)&quot;.</extracomment>
         <translation>已取出 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>……另有 %1 个</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
         <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · F11：全屏 · F5：关闭</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
         <source>wall</source>
         <translation>墙</translation>
     </message>
@@ -150,7 +150,7 @@
 <context>
     <name>Clipboard</name>
     <message>
-        <location filename="../ui/desktop/clipboard.cpp" line="+42"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+4"/>
         <source>The clipboard did not answer.</source>
         <translation>剪贴板没有响应。</translation>
     </message>
@@ -405,7 +405,7 @@ easy（未给出时）、medium 或 hard。</translation>
 </translation>
     </message>
     <message>
-        <location filename="../ui/desktop/windowsystem.cpp" line="+247"/>
+        <location filename="../ui/texts/windowsystemtexts.cpp" line="+25"/>
         <source>cannot open the window: Qt has no platform &quot;%1&quot;</source>
         <translation>无法打开窗口：Qt 没有平台“%1”</translation>
     </message>
@@ -603,7 +603,7 @@ Usage: </source>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+54"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
         <source>File not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -1174,7 +1174,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+38"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>将起点标为 1 并放入队列</translation>
     </message>
@@ -1239,7 +1239,7 @@ Usage: </source>
         <translation>  走到第一个值小 1 的相邻格子</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
         <source>Steps</source>
         <translation>步骤</translation>
     </message>
@@ -1284,12 +1284,12 @@ Usage: </source>
         <translation>时间轴</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>运行的每一步，从初始步到结束；拖动它可让运行后退或前进。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+13"/>
         <source>Pseudo-&amp;code and words</source>
         <translation>伪代码和文字(&amp;C)</translation>
     </message>
@@ -1299,28 +1299,28 @@ Usage: </source>
         <translation>仅文字(&amp;W)</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-15"/>
         <source>The steps are told in view mode: press Toggle Edit Mode to go on.</source>
         <translation>步骤在查看模式下讲解：请按“切换编辑模式”继续。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>No wave yet: Next Step or Process Wave seeds it, and each step is told here.</source>
         <translation>还没有波：按“下一步”或“运行波”开始初始步，每一步都会在这里讲解。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+6"/>
         <source>none</source>
         <translation>无</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+11"/>
         <source>Step %1 of %2; 0 is the seeding.</source>
         <extracomment>%1 is the step the run stands at, %2 the last step of the whole run.</extracomment>
         <translation>第 %1 步，共 %2 步；第 0 步为初始步。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Pause the wave to move along the timeline.</source>
         <translation>暂停波后即可沿时间轴移动。</translation>
     </message>
@@ -1328,12 +1328,12 @@ Usage: </source>
 <context>
     <name>TPractice</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+261"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+5"/>
         <source>Yours is another shortest path; Hilight Path draws the one that its fixed neighbour order picks first.</source>
         <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
         <source>Next &amp;Exercise</source>
         <translation>下一题(&amp;E)</translation>
     </message>
@@ -1343,18 +1343,18 @@ Usage: </source>
         <translation>新习题(&amp;E)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>A seed is a whole number from 0 to 18446744073709551615.</source>
         <translation>种子是 0 到 18446744073709551615 之间的整数。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>%1, seed %2: done. Next Exercise gives seed %3.</source>
         <extracomment>%1 is a difficulty, %2 and %3 seeds, e.g. &quot;Medium, seed 12345: done. Next Exercise gives seed 12346.&quot;</extracomment>
         <translation>%1，种子 %2：已完成。“下一题”将使用种子 %3。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>On the field: %1, seed %2.</source>
         <extracomment>%1 is a difficulty, %2 the seed that gives this exercise again.</extracomment>
         <translation>当前网格：%1，种子 %2。</translation>
@@ -1363,7 +1363,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location line="-331"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
@@ -1378,12 +1378,12 @@ Usage: </source>
         <translation>取自时钟</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+6"/>
         <source>The same seed and difficulty always give the same exercise.</source>
         <translation>相同的种子和难度总是生成相同的习题。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+4"/>
         <source>&amp;Seed:</source>
         <translation>种子(&amp;S)：</translation>
     </message>
@@ -1396,7 +1396,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-418"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
@@ -1637,19 +1637,19 @@ Usage: </source>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheet.cpp" line="+192"/>
+        <location filename="../cli/worksheettexts.cpp" line="+16"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>难度：%1 · 种子：%2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+22"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>“%1”表示起点 %2，“%3”表示终点 %4。灰色格子是墙。</translation>
@@ -1675,70 +1675,70 @@ Usage: </source>
         <translation>3. 画出一条从终点回到起点的最短路径。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-46"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>习题 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Name:</source>
         <extracomment>Where a learner writes their name, at the top of a task page.</extracomment>
         <translation>姓名：</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>S</source>
         <extracomment>The letter that marks the start cell on a task page&apos;s field.</extracomment>
         <translation>起</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>E</source>
         <extracomment>The letter that marks the end cell on a task page&apos;s field.</extracomment>
         <translation>终</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-48"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>习题 %1 的答案</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>从队列中取出的前十个格子：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The path the program traces, from the start to the end:</source>
         <translation>程序回溯出的路径，从起点到终点：</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Length: %1</source>
         <extracomment>The path&apos;s length: %1 is its number of steps, the cells on it less one.</extracomment>
         <translation>长度：%1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
         <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
         <translation>黑色：墙。深蓝色：起点，波数为 1。黄色：终点。浅蓝色：波标号过的格子。加了边框并用线连起来的格子：路径。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="-88"/>
         <source>Wave algorithm worksheet</source>
         <translation>波算法练习单</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+95"/>
         <source>the worksheet could not be made.</source>
         <translation>无法生成练习单。</translation>
     </message>
