@@ -86,11 +86,8 @@ RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
 
 }  // namespace
 
-Question CurrentQuestion(bool askTakenCell) {
-    if (WaveDone) {
-        return Question::Path;
-    }
-    return askTakenCell ? Question::TakenNext : Question::NumberedNext;
+Question CurrentQuestion(Question chosen) {
+    return WaveDone ? Question::Path : chosen;
 }
 
 bool Markable(Question question, int32_t x, int32_t y) {

@@ -30,9 +30,23 @@ enum class Question : uint8_t {
     Path,
 };
 
+// A question about the next step that Practice lets the learner choose, and the object name
+// of its choice in the window, which tests and tools find it by.
+struct StepQuestion {
+    Question question;
+    const char* name;
+};
+
+// The questions about the next step, in the order Practice offers them; the first is chosen
+// at the start.
+inline constexpr StepQuestion StepQuestions[] = {
+    {Question::NumberedNext, "askNumbered"},
+    {Question::TakenNext, "askTaken"},
+};
+
 // The question a mark answers in the current run state: the path once the wave is done,
-// otherwise the chosen question about the next step.
-Question CurrentQuestion(bool askTakenCell);
+// otherwise `chosen`, a question about the next step.
+Question CurrentQuestion(Question chosen);
 
 // Whether the learner may mark (x, y) for `question`: for the cells numbered next, a cell that
 // is not a wall and holds no wave number; for the cell taken next, a numbered cell once the

@@ -306,7 +306,7 @@ TEST_F(Practice, WhatTheLearnerMayMark) {
     while (!WaveDone) {
         doTheWave(view);
     }
-    EXPECT_EQ(CurrentQuestion(true), Question::Path);
+    EXPECT_EQ(CurrentQuestion(Question::TakenNext), Question::Path);
     EXPECT_EQ(may(Question::Path), ".x.|xxx|xx.|");
 }
 

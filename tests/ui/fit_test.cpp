@@ -308,10 +308,10 @@ class Fit : public FormTest {
         PressCell(StartPoint.x, StartPoint.y);
         Perform("N");
         check("seeding");
-        w.askTaken->click();
+        w.choice(Question::TakenNext)->click();
         Perform("N");
         check("cell taken");
-        w.askNumbered->click();
+        w.choice(Question::NumberedNext)->click();
         Perform("N");
         check("cells numbered");
         while (!WaveDone) {

@@ -186,7 +186,7 @@ TEST_F(Practice, AStepIsGradedWithMouseOrKeyboard) {
 
 TEST_F(Practice, TheCellTakenNextIsOneCell) {
     Start({"...", ".S.", "..E"});
-    Window().askTaken->click();
+    Window().choice(Question::TakenNext)->click();
     PressCell(1, 1);
     Perform("NN");  // the seeding, graded right; step 1 takes the start
     EXPECT_EQ(form->practice().runTally().perfect, 1);
@@ -313,7 +313,7 @@ TEST_F(Practice, AStartOnAWallCanBeMarked) {
     for (const bool askTaken : {false, true}) {
         SCOPED_TRACE(askTaken);
         Start({"s.", ".E"});
-        Window().askTaken->setChecked(askTaken);
+        Window().choice(Question::TakenNext)->setChecked(askTaken);
         PressCell(0, 0);
         EXPECT_EQ((std::vector<std::string>{"g.", ".."}), Marks());
         Perform("N");

@@ -85,14 +85,14 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
 
     questions = new QGroupBox(PracticeText::tr("Question"), body_);
     questions->setObjectName(QStringLiteral("questions"));
-    auto* choices = new QVBoxLayout(questions);
-    askNumbered = new QRadioButton(PracticeText::tr("Cells &numbered next"), questions);
-    askNumbered->setObjectName(QStringLiteral("askNumbered"));
-    askNumbered->setChecked(true);
-    askTaken = new QRadioButton(PracticeText::tr("Cell &taken next"), questions);
-    askTaken->setObjectName(QStringLiteral("askTaken"));
-    choices->addWidget(askNumbered);
-    choices->addWidget(askTaken);
+    auto* column = new QVBoxLayout(questions);
+    for (const StepQuestion& step : StepQuestions) {
+        auto* button = new QRadioButton(PracticeText::Caption(step.question), questions);
+        button->setObjectName(QString::fromLatin1(step.name));
+        button->setChecked(choices.empty());
+        choices.emplace_back(step.question, button);
+        column->addWidget(button);
+    }
     layout->addWidget(questions);
 
     report = MakeText(body_, layout, "report");
@@ -136,6 +136,24 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     // F2 is the program's own key, which reaches this window too and closes it.
     closeWithEscape();
     fitTexts();
+}
+
+QRadioButton* TPracticeWindow::choice(Question question) const {
+    for (const auto& [asked, button] : choices) {
+        if (asked == question) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+Question TPracticeWindow::chosen() const {
+    for (const auto& [question, button] : choices) {
+        if (button->isChecked()) {
+            return question;
+        }
+    }
+    return StepQuestions[0].question;
 }
 
 void TPracticeWindow::fitTexts() {
@@ -209,11 +227,15 @@ void TPractice::windowMade() {
     connect(w.newExercise, &QPushButton::clicked, this, &TPractice::newExercise);
     connect(w.seed, &QLineEdit::returnPressed, this, &TPractice::newExercise);
     // A new question: the guesses made for the other one go.
-    connect(w.askTaken, &QRadioButton::toggled, this, [this] {
-        marks_.clear();
-        showMarks();
-        refresh();
-    });
+    for (const auto& step : w.choices) {
+        connect(step.second, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {  // once per change, when the choice before is already off
+                marks_.clear();
+                showMarks();
+                refresh();
+            }
+        });
+    }
 }
 
 void TPractice::opening() {
@@ -234,7 +256,7 @@ void TPractice::closing() {
 }
 
 Question TPractice::question() const {
-    return CurrentQuestion(window() != nullptr && window()->askTaken->isChecked());
+    return CurrentQuestion(window() != nullptr ? window()->chosen() : StepQuestions[0].question);
 }
 
 void TPractice::press(Qt::MouseButton button, int X, int Y) {

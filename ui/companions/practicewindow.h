@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cellcoord.h"
@@ -33,8 +34,12 @@ class TPracticeWindow : public TCompanionWindow {
     QLabel* hint;
     // The question about the next step; off once the wave is done, when the path is asked.
     QGroupBox* questions;
-    QRadioButton* askNumbered;
-    QRadioButton* askTaken;
+    // The choice of each of StepQuestions, in its order.
+    std::vector<std::pair<Question, QRadioButton*>> choices;
+    // The choice of `question`; null for one that is not a question about the next step.
+    QRadioButton* choice(Question question) const;
+    // The question about the next step that is chosen.
+    Question chosen() const;
     QLabel* report;
     QLabel* runScore;
     QLabel* totals;

@@ -300,6 +300,18 @@ QString ErrorWords(const std::exception* error) {
     return BoxSentence(QString::fromStdString(error->what()));
 }
 
+QString PracticeText::Caption(Question question) {
+    switch (question) {
+        case Question::NumberedNext:
+            return tr("Cells &numbered next");
+        case Question::TakenNext:
+            return tr("Cell &taken next");
+        case Question::Path:
+            break;
+    }
+    return {};
+}
+
 QString PracticeText::Advice(Question question) {
     if (EditMode) {
         return tr("Practice works in view mode: press Toggle Edit Mode to go on.");

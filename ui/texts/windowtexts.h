@@ -68,6 +68,9 @@ QString ErrorWords(const std::exception* error);
 class PracticeText {
     Q_DECLARE_TR_FUNCTIONS(PracticeText)
   public:
+    // The caption of the choice of a question about the next step; empty for the path,
+    // which is not chosen.
+    static QString Caption(Question question);
     static QString Advice(Question question);
     static QString Report(Question question, const Answer& answer, const Grade& grade);
     // Why the path guesses are no path; empty when they are one.
