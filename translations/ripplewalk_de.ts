@@ -9,7 +9,7 @@
         <translation>Über Ripplewalk</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Umsetzung des Ripplewalk-Algorithmus</translation>
     </message>
@@ -594,7 +594,7 @@ Aufruf: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -831,28 +831,28 @@ Aufruf: </translation>
         <translation>Frage</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>Nächste &amp;Nummerierung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Cell &amp;taken next</source>
         <translation>Nächste &amp;Entnahme</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
         <source>C&amp;lear Score</source>
         <translation>Punkte &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-220"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1: %2 beantwortet, %3 ohne Fehler; %4 richtig, %5 übersehen, %6 falsch.</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+229"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Üben geht im Ansichtsmodus: Drücken Sie „Modus ändern“, um fortzufahren.</translation>
     </message>
@@ -1324,7 +1324,7 @@ Aufruf: </translation>
         <translation>Ihrer ist ein anderer kürzester Weg; „Weg zeigen“ zeichnet den, den seine feste Reihenfolge der Nachbarn zuerst wählt.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
         <source>Next &amp;Exercise</source>
         <translation>Nächste &amp;Aufgabe</translation>
     </message>
@@ -1354,7 +1354,7 @@ Aufruf: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
         <source>Exercise</source>
         <translation>Aufgabe</translation>
     </message>
@@ -1387,7 +1387,7 @@ Aufruf: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>Ziehen Sie im Bearbeitungsmodus mit „Wände setzen“, um Wände zu zeichnen (oder, von einer Wand aus, um sie zu löschen);</translation>
     </message>

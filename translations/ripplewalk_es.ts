@@ -9,7 +9,7 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Implementación del algoritmo Ripplewalk</translation>
     </message>
@@ -593,7 +593,7 @@ Uso: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>
     </message>
@@ -830,28 +830,28 @@ Uso: </translation>
         <translation>Pregunta</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>Próximas celdas &amp;numeradas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Cell &amp;taken next</source>
         <translation>Próxima celda sa&amp;cada</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
         <source>C&amp;lear Score</source>
         <translation>&amp;Borrar puntuación</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-220"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1: %2 respondidas, %3 sin errores; %4 acertadas, %5 omitidas, %6 erróneas.</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+229"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>La práctica funciona en modo de visualización: pulsa Modo edición para continuar.</translation>
     </message>
@@ -1323,7 +1323,7 @@ Uso: </translation>
         <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
         <source>Next &amp;Exercise</source>
         <translation>Siguiente &amp;ejercicio</translation>
     </message>
@@ -1353,7 +1353,7 @@ Uso: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>
@@ -1386,7 +1386,7 @@ Uso: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En modo de edición, arrastra con Editar paredes para pintar paredes (o, desde una pared, para borrarlas);</translation>
     </message>

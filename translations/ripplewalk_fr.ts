@@ -9,7 +9,7 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Implémentation de l&apos;algorithme Ripplewalk</translation>
     </message>
@@ -594,7 +594,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -831,28 +831,28 @@ Usage&#xa0;: </translation>
         <translation>Question</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>Cases &amp;numérotées ensuite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Cell &amp;taken next</source>
         <translation>Case &amp;retirée ensuite</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
         <source>C&amp;lear Score</source>
         <translation>E&amp;ffacer le score</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-220"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1&#xa0;: réponses %2, sans faute %3&#xa0;; cases justes %4, oubliées %5, fausses %6.</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+229"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>L&apos;entraînement se fait en mode affichage&#xa0;: appuyez sur Mode édition pour continuer.</translation>
     </message>
@@ -1324,7 +1324,7 @@ Usage&#xa0;: </translation>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
         <source>Next &amp;Exercise</source>
         <translation>&amp;Exercice suivant</translation>
     </message>
@@ -1354,7 +1354,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
@@ -1387,7 +1387,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer)&#xa0;;</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Реализация алгоритма Ripplewalk</translation>
     </message>
@@ -591,7 +591,7 @@ Usage: </source>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
         <source>File not found</source>
         <translation>Файл не найден</translation>
     </message>
@@ -828,28 +828,28 @@ Usage: </source>
         <translation>Вопрос</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>&amp;Номера следующего шага</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Cell &amp;taken next</source>
         <translation>&amp;Клетка, взятая следующей</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
         <source>C&amp;lear Score</source>
         <translation>С&amp;бросить счёт</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-220"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1: ответов — %2, без ошибок — %3; верно — %4, пропущено — %5, неверно — %6.</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+229"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>Тренировка идёт в режиме просмотра: нажмите «Режим правки», чтобы переключить режим.</translation>
     </message>
@@ -1321,7 +1321,7 @@ Usage: </source>
         <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
         <source>Next &amp;Exercise</source>
         <translation>Следующее &amp;задание</translation>
     </message>
@@ -1351,7 +1351,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>
@@ -1384,7 +1384,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+473"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Ripplewalk 算法实现</translation>
     </message>
@@ -603,7 +603,7 @@ Usage: </source>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-427"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
         <source>File not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -840,28 +840,28 @@ Usage: </source>
         <translation>问题</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>下一步标号的格子(&amp;N)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Cell &amp;taken next</source>
         <translation>下一步取出的格子(&amp;T)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
         <source>C&amp;lear Score</source>
         <translation>清除得分(&amp;L)</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-18"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-220"/>
         <source>%1: %2 answered, %3 without a mistake; %4 right, %5 missed, %6 wrong.</source>
         <extracomment>A line of the practice score: %1 is &quot;This run&quot; or &quot;All runs&quot;, then counts of answers.</extracomment>
         <translation>%1：回答 %2 次，%3 次无错；选对 %4 格，漏选 %5 格，错选 %6 格。</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+229"/>
         <source>Practice works in view mode: press Toggle Edit Mode to go on.</source>
         <translation>练习在查看模式下进行：请按“切换编辑模式”继续。</translation>
     </message>
@@ -1333,7 +1333,7 @@ Usage: </source>
         <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+321"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
         <source>Next &amp;Exercise</source>
         <translation>下一题(&amp;E)</translation>
     </message>
@@ -1363,7 +1363,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-316"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
@@ -1396,7 +1396,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-451"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
