@@ -32,9 +32,18 @@ inline constexpr std::array<CellCoord, 8> NeighbourOffsets{{
 struct WaveRule {
     using StepTest = bool (*)(const Board& board, CellCoord from, CellCoord to);
 
+    // Which waiting cell a step takes.
+    enum class Take : uint8_t {
+        Oldest,  // first in, first out: the wave, whose numbers are distances
+        Newest,  // last in, first out: the queue used as a stack
+    };
+
     std::array<CellCoord, MaxNeighbours> offsets{};
     int32_t count = 0;
     StepTest allows = nullptr;
+    Take take = Take::Oldest;
+    // The wave starts from the end as well as from the start, and stops where the two meet.
+    bool fromBothEnds = false;
 
     std::span<const CellCoord> neighbours() const {
         return std::span<const CellCoord>(offsets.data(), static_cast<std::size_t>(count));
@@ -58,3 +67,16 @@ inline constexpr WaveRule EightNeighbours{NeighbourOffsets, 8, nullptr};
 
 // The four side neighbours, in the eight's order: left, above, below, right.
 inline constexpr WaveRule SideNeighbours{{{{-1, 0}, {0, -1}, {0, 1}, {1, 0}}}, 4, nullptr};
+
+// A diagonal step is refused between two walls (or other values below 0) that touch at
+// a corner; a side step always passes, since one of the two cells it tests is its target.
+inline bool NoSqueezeBetweenWalls(const Board& board, CellCoord from, CellCoord to) {
+    return !(board.cells[from.x][to.y] < 0 && board.cells[to.x][from.y] < 0);
+}
+
+// The eight neighbours, without the diagonal squeeze between two walls.
+inline constexpr WaveRule EightNoSqueeze{NeighbourOffsets, 8, NoSqueezeBetweenWalls};
+
+// The eight neighbours taken clockwise from the cell above.
+inline constexpr WaveRule EightClockwise{
+    {{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}}, 8, nullptr};

@@ -13,11 +13,7 @@ namespace {
 using Cells = std::vector<CellCoord>;
 
 // A diagonal step between two walls is refused, so the wave goes round them.
-bool NoSqueeze(const Board& board, CellCoord from, CellCoord to) {
-    return !(board.cells[from.x][to.y] == -1 && board.cells[to.x][from.y] == -1);
-}
-
-constexpr WaveRule CornerRule{NeighbourOffsets, 8, NoSqueeze};
+constexpr const WaveRule& CornerRule = EightNoSqueeze;
 
 // The values of a run's cells, one row a line, as FieldValues gives the program's.
 std::vector<std::string> Values(const WaveRun& run) {
