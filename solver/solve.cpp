@@ -159,6 +159,11 @@ std::vector<WaveStepFacts> RecordedSteps(const WaveRun& run) {
     return steps;
 }
 
+bool RefusedByRule(const NeighbourFact& n, int32_t step) {
+    return n.found == NeighbourFound::Numbered &&
+           (n.numberedBy > step || (n.numberedBy == NotNumbered && n.value == 0));
+}
+
 std::vector<WaveStepFacts> RecordedSteps() {
     return RecordedSteps(ProgramRun);
 }
@@ -185,6 +190,11 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
         const char* separator = "";
         for (const NeighbourFact& n : step.looked()) {
             json += separator + std::string(R"({"cell": )") + JsonPoint(n.cell) + R"(, "found": )";
+            separator = ", ";
+            if (RefusedByRule(n, step.step)) {
+                json += R"("refused"})";
+                continue;
+            }
             switch (n.found) {
                 case NeighbourFound::Outside:
                     json += R"("outside"})";
@@ -199,7 +209,6 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
                     json += R"("queued", "number": )" + std::to_string(n.value) + "}";
                     break;
             }
-            separator = ", ";
         }
         json += "]}";
     }

@@ -10,18 +10,10 @@ const NamedRule& ProgramRule() {
     return RuleById(RuleId::Eight);
 }
 
-// A free neighbour that the step looked at and left: the rule refused the step to it. The
-// record tells it as Numbered, since the cell holds a number now that a later step gave it,
-// or still holds none.
-bool Refused(const NeighbourFact& n, int32_t step) {
-    return n.found == NeighbourFound::Numbered &&
-           (n.numberedBy > step || (n.numberedBy == NotNumbered && n.value == 0));
-}
-
 // What a step found at one neighbour it did not number; empty for Queued and Outside, which
 // are said together.
 QString FoundWords(const NeighbourFact& n, int32_t step, CellBreak breaks) {
-    if (Refused(n, step)) {
+    if (RefusedByRule(n, step)) {
         //: A diagonal neighbour the 8-no-squeeze rule does not let the wave enter. %1 is a
         //: cell.
         return StepText::tr(
