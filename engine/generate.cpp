@@ -333,18 +333,17 @@ FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end
             }
         }
     }
-    const int32_t endNumber = number(end.x, end.y);
-    m.reached = endNumber > 0;
+    // The trace from the end, as Hilight Path walks it; a one-way wave's path is as long as
+    // the end's number, and the path of waves from both ends goes through their meeting.
+    SilentView view;
+    wave.run.trace(view);
+    m.reached = wave.run.pathShown;
     if (!m.reached) {
         return m;
     }
-    m.waves = endNumber - 1;
-    // The trace from the end, as Hilight Path walks it.
-    SilentView view;
-    wave.run.trace(view);
-    const std::vector<CellCoord>& path = wave.run.path;
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        m.ties += wave.run.traceChoiceAt(path[i]).lowerCount > 1 ? 1 : 0;
+    m.waves = static_cast<int32_t>(wave.run.path.size()) - 1;
+    for (const TraceChoice& choice : wave.run.pathChoices()) {
+        m.ties += choice.lowerCount > 1 ? 1 : 0;
     }
     return m;
 }

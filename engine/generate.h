@@ -31,7 +31,8 @@
 //   ties on the traced path  at most L/2     at least 1        at least 1 and L/5
 //   squeezes                 none            at most area/40   at least 1
 //
-// waves: the steps from the start to the end, the end's wave number less one. Longest queue:
+// waves: the steps from the start to the end, the end's wave number less one (the traced
+// path's length, by a rule of one's own). Longest queue:
 // the most cells waiting at once while the wave runs to its end. Ties: cells of the traced
 // path, the start left out, with two or more neighbours holding one less, where the trace
 // picks the first in the wave's order. Squeezes: diagonal steps between two numbered cells
@@ -52,7 +53,7 @@ struct FieldMeasures {
     int32_t height = 0;
     int32_t walls = 0;
     bool reached = false;  // the wave numbers the end
-    int32_t waves = 0;     // the end's wave number less one; 0 when not reached
+    int32_t waves = 0;     // the traced path's length; 0 when not reached
     int32_t longestQueue = 0;
     int32_t ties = 0;
     int32_t squeezes = 0;

@@ -159,24 +159,27 @@ std::vector<WaveStepFacts> RecordedSteps(const WaveRun& run) {
     return steps;
 }
 
-bool RefusedByRule(const NeighbourFact& n, int32_t step) {
-    return n.found == NeighbourFound::Numbered &&
-           (n.numberedBy > step || (n.numberedBy == NotNumbered && n.value == 0));
-}
-
 std::vector<WaveStepFacts> RecordedSteps() {
     return RecordedSteps(ProgramRun);
 }
 
-std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
+namespace {
+
+// `run` tells which wave took a cell, for a run from both ends; none for the program's run.
+std::string StepsJsonOf(const WaveRun* run, const std::vector<WaveStepFacts>& steps) {
+    const bool bothEnds = run != nullptr && run->rule.fromBothEnds;
     std::string json = "[";
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const WaveStepFacts& step = steps[k];
         json += k > 0 ? ",\n    " : "\n    ";
+        const std::string met = step.met ? R"(, "met": true)" : "";
         switch (step.kind) {
             case WaveStepFacts::Kind::Seeding:
-                json += R"({"taken": null, "number": 1, "queued": )" + JsonPoint(step.cell) +
-                        R"(, "neighbours": []})";
+                json += R"({"taken": null, "number": 1, "queued": )" + JsonPoint(step.cell);
+                if (step.alsoSeeded.x >= 0) {
+                    json += R"(, "alsoQueued": )" + JsonPoint(step.alsoSeeded);
+                }
+                json += met + R"(, "neighbours": []})";
                 continue;
             case WaveStepFacts::Kind::Took:
                 break;
@@ -186,12 +189,16 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
                 continue;
         }
         json += R"({"taken": )" + JsonPoint(step.cell) + R"(, "number": )" +
-                std::to_string(step.number) + R"(, "neighbours": [)";
+                std::to_string(step.number);
+        if (bothEnds && run->fromEnd(step.cell.x, step.cell.y)) {
+            json += R"(, "fromEnd": true)";
+        }
+        json += met + R"(, "neighbours": [)";
         const char* separator = "";
         for (const NeighbourFact& n : step.looked()) {
             json += separator + std::string(R"({"cell": )") + JsonPoint(n.cell) + R"(, "found": )";
             separator = ", ";
-            if (RefusedByRule(n, step.step)) {
+            if (n.refused) {
                 json += R"("refused"})";
                 continue;
             }
@@ -203,7 +210,7 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
                     json += R"("wall"})";
                     break;
                 case NeighbourFound::Numbered:
-                    json += R"("numbered"})";
+                    json += n.otherWave ? R"("numbered", "otherWave": true})" : R"("numbered"})";
                     break;
                 case NeighbourFound::Queued:
                     json += R"("queued", "number": )" + std::to_string(n.value) + "}";
@@ -213,6 +220,16 @@ std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
         json += "]}";
     }
     return json + (steps.empty() ? "]" : "\n  ]");
+}
+
+}  // namespace
+
+std::string StepsJson(const std::vector<WaveStepFacts>& steps) {
+    return StepsJsonOf(nullptr, steps);
+}
+
+std::string StepsJson(const WaveRun& run, const std::vector<WaveStepFacts>& steps) {
+    return StepsJsonOf(&run, steps);
 }
 
 SolveOutcome SolveLoaded(WaveRun& run, bool json, bool steps) {
@@ -242,7 +259,7 @@ SolveOutcome SolveLoaded(WaveRun& run, bool json, bool steps) {
             // The object's closing line gives way to one more member.
             assert(outcome.json.ends_with("\n}\n"));
             outcome.json.resize(outcome.json.size() - 3);
-            outcome.json += ",\n  \"steps\": " + StepsJson(outcome.steps) + "\n}\n";
+            outcome.json += ",\n  \"steps\": " + StepsJson(run, outcome.steps) + "\n}\n";
         }
     }
     return outcome;

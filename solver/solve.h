@@ -57,16 +57,15 @@ std::string NumberedFieldText();
 std::string SolutionJson(const WaveRun& run, const std::vector<CellCoord>& path);
 std::string SolutionJson(const std::vector<CellCoord>& path);
 
-// A free neighbour that step `step` looked at and did not enter: the rule refused the step to
-// it (8-no-squeeze's diagonal between two walls). The record tells it as Numbered, since the
-// cell holds a number that a later step gave it, or still holds none.
-bool RefusedByRule(const NeighbourFact& n, int32_t step);
-
 // The run's steps as JSON: a list, one object per step from the seeding to the step that
 // found the queue empty, with the cell taken, its number and what each neighbour was found to
-// be ("refused" for a free one the rule did not let it enter). Keys and values are the program's
-// interface, not words: they are never translated.
+// be ("refused" for a free one the rule did not let it enter). From both ends, `run` tells
+// which wave took a cell: the seeding has "alsoQueued" (the end), a step of the end's wave
+// "fromEnd", the step in which the waves first met "met", and a neighbour of the other wave
+// "otherWave". Keys and values are the program's interface, not words: they are never
+// translated.
 std::string StepsJson(const std::vector<WaveStepFacts>& steps);
+std::string StepsJson(const WaveRun& run, const std::vector<WaveStepFacts>& steps);
 
 // Every step of the run's record, from the seeding on.
 std::vector<WaveStepFacts> RecordedSteps(const WaveRun& run);

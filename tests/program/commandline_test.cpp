@@ -1228,6 +1228,70 @@ TEST_F(Answers, SolveAnswersByTheRuleAskedFor) {
              traced +
              "From (1, 1), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
              "(0, 0) holds 1: the path has reached the start.\n"},
+        // Newest first: the same numbers here, the steps in another order, and a word on
+        // the stack's numbers before the trace.
+        {{"--solve", "--steps", "--rule", "stack", "corner.txt"},
+         0,
+         "1 2\n# 2\n\npath: (0, 0) (1, 1)\nlength: 1\n\n" + seeding +
+             "Step 1 took the newest cell (0, 0), which holds 1, from the queue. It numbered "
+             "(1, 0) and (1, 1) with 2 and queued them; (0, 1) is a wall; (-1, -1), (-1, 0), "
+             "(-1, 1), (0, -1) and (1, -1) lie outside the field.\n\n"
+             "Step 2 took the newest cell (1, 1), which holds 2, from the queue. It numbered no "
+             "cell; (0, 0) already holds 1; (0, 1) is a wall; (1, 0) already holds 2; (0, 2), "
+             "(1, 2), (2, 0), (2, 1) and (2, 2) lie outside the field.\n\n"
+             "Step 3 took the newest cell (1, 0), which holds 2, from the queue. It numbered no "
+             "cell; (0, 0) already holds 1; (0, 1) is a wall; (1, 1) already holds 2; (0, -1), "
+             "(1, -1), (2, -1), (2, 0) and (2, 1) lie outside the field.\n\n"
+             "Step 4 found the queue empty: the wave is done.\n\n"
+             "The path is traced from the end back to the start, each time to a neighbour "
+             "holding one less. The stack's numbers are not distances, so this path need not be "
+             "a shortest one.\n\n"
+             "From (1, 1), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
+             "(0, 0) holds 1: the path has reached the start.\n"},
+        // Both ends seeded; the start's first step meets the end, the end's step finishes
+        // that level, and the run stops with (1, 0) still waiting.
+        {{"--solve", "--steps", "--rule", "bidirectional", "corner.txt"},
+         0,
+         "1 2\n# 1\n\npath: (0, 0) (1, 1)\nlength: 1\n\n"
+         "Seeding: the start (0, 0) and the end (1, 1) get 1 and are put in the queue, where "
+         "they wait, the start first.\n\n"
+         "Step 1 took (0, 0), which holds 1 counted from the start, from the queue. It numbered "
+         "(1, 0) with 2 and queued it; (0, 1) is a wall; (1, 1) holds 1 from the other wave: the "
+         "waves meet here; (-1, -1), (-1, 0), (-1, 1), (0, -1) and (1, -1) lie outside the "
+         "field. The waves have met: the run takes the other waiting cells that hold 1, then "
+         "stops at the shortest meeting.\n\n"
+         "Step 2 took (1, 1), which holds 1 counted from the end, from the queue. It numbered no "
+         "cell; (0, 0) holds 1 from the other wave: the waves meet here; (0, 1) is a wall; "
+         "(1, 0) holds 2 from the other wave: the waves meet here; (0, 2), (1, 2), (2, 0), "
+         "(2, 1) and (2, 2) lie outside the field.\n\n"
+         "Step 3: the waves have met and every cell of the level they met in has been taken: "
+         "the run is done, with cells still waiting.\n\n"
+         "The waves met between the start (0, 0) and the end (1, 1), which are neighbours: the "
+         "path is these two cells.\n"},
+        {{"--solve", "--json", "--steps", "--rule", "bidirectional", "corner.txt"},
+         0,
+         "{\n  \"width\": 2,\n  \"height\": 2,\n  \"start\": [0, 0],\n  \"end\": [1, 1],\n"
+         "  \"numbers\": [\n    [1, 2],\n    [-1, 1]\n  ],\n"
+         "  \"path\": [[0, 0], [1, 1]],\n  \"length\": 1,\n  \"steps\": [\n"
+         "    {\"taken\": null, \"number\": 1, \"queued\": [0, 0], \"alsoQueued\": [1, 1], "
+         "\"neighbours\": []},\n"
+         "    {\"taken\": [0, 0], \"number\": 1, \"met\": true, \"neighbours\": [{\"cell\": "
+         "[-1, -1], \"found\": \"outside\"}, {\"cell\": [-1, 0], \"found\": \"outside\"}, "
+         "{\"cell\": [-1, 1], \"found\": \"outside\"}, {\"cell\": [0, -1], \"found\": "
+         "\"outside\"}, {\"cell\": [0, 1], \"found\": \"wall\"}, {\"cell\": [1, -1], "
+         "\"found\": \"outside\"}, {\"cell\": [1, 0], \"found\": \"queued\", \"number\": 2}, "
+         "{\"cell\": [1, 1], \"found\": \"numbered\", \"otherWave\": true}]},\n"
+         "    {\"taken\": [1, 1], \"number\": 1, \"fromEnd\": true, \"neighbours\": "
+         "[{\"cell\": [0, 0], \"found\": \"numbered\", \"otherWave\": true}, {\"cell\": "
+         "[0, 1], \"found\": \"wall\"}, {\"cell\": [0, 2], \"found\": \"outside\"}, "
+         "{\"cell\": [1, 0], \"found\": \"numbered\", \"otherWave\": true}, {\"cell\": "
+         "[1, 2], \"found\": \"outside\"}, {\"cell\": [2, 0], \"found\": \"outside\"}, "
+         "{\"cell\": [2, 1], \"found\": \"outside\"}, {\"cell\": [2, 2], \"found\": "
+         "\"outside\"}]},\n"
+         "    {\"taken\": null, \"number\": null, \"neighbours\": []}\n  ]\n}\n"},
+        {{"--solve", "--rule", "bidirectional", "squeeze.txt"},
+         0,
+         "1 # 2\n# 2 1\n\npath: (0, 0) (1, 1) (2, 1)\nlength: 2\n"},
         {{"--solve", "--rule", "8", "squeeze.txt"},
          0,
          "1 # 3\n# 2 3\n\npath: (0, 0) (1, 1) (2, 1)\nlength: 2\n"},
@@ -1363,24 +1427,31 @@ TEST_F(Answers, ExportDrawsTheRulesRun) {
 // --generate measures its exercises by the rule it is given: each one's end lies as far from
 // the start as the profile asks by that rule's path, and the files say the rule in their names.
 TEST_F(Answers, GenerateMeasuresTheExercisesByTheRule) {
-    const Outcome run = RunProgram(
-        {"--generate", "g", "--rule", "4", "--count", "10", "--seed", "1"}, {}, folder.path());
-    ASSERT_TRUE(run.exited);
-    ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    const QStringList names = run.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(names.size(), 10);
-    for (int k = 1; k <= 10; ++k) {
-        const QString name = names[k - 1];
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(name, QStringLiteral("g/easy-4-1-%1.field").arg(k, 4, 10, QLatin1Char('0')));
-        const Outcome solved =
-            RunProgram({"--solve", "--json", "--rule", "4", name}, {}, folder.path());
-        ASSERT_EQ(solved.code, 0);
-        const QJsonObject answer = QJsonDocument::fromJson(solved.out.toUtf8()).object();
-        const int longer = std::max(answer["width"].toInt(), answer["height"].toInt());
-        // Easy: from half the longer side to the longer side.
-        EXPECT_GE(answer["length"].toInt(), (longer + 1) / 2);
-        EXPECT_LE(answer["length"].toInt(), longer);
+    for (const char* rule : {"4", "bidirectional", "stack"}) {
+        SCOPED_TRACE(rule);
+        const QString folder = QStringLiteral("g-%1").arg(QLatin1String(rule));
+        const Outcome run =
+            RunProgram({"--generate", folder, "--rule", rule, "--count", "10", "--seed", "1"}, {},
+                       this->folder.path());
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QStringList names = run.out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(names.size(), 10);
+        for (int k = 1; k <= 10; ++k) {
+            const QString name = names[k - 1];
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(name, QStringLiteral("%1/easy-%2-1-%3.field")
+                                .arg(folder, QLatin1String(rule))
+                                .arg(k, 4, 10, QLatin1Char('0')));
+            const Outcome solved =
+                RunProgram({"--solve", "--json", "--rule", rule, name}, {}, this->folder.path());
+            ASSERT_EQ(solved.code, 0);
+            const QJsonObject answer = QJsonDocument::fromJson(solved.out.toUtf8()).object();
+            const int longer = std::max(answer["width"].toInt(), answer["height"].toInt());
+            // Easy: from half the longer side to the longer side.
+            EXPECT_GE(answer["length"].toInt(), (longer + 1) / 2);
+            EXPECT_LE(answer["length"].toInt(), longer);
+        }
     }
 }
 

@@ -59,6 +59,25 @@ TEST(SolveByRule, EachRuleNumbersTheFieldAndTracesItsPath) {
         // The only way out of the start passes between the two walls.
         {"8-no-squeeze", squeeze, NoPathExit, "1 # .\n# . .\n", {}},
         {"4", squeeze, NoPathExit, "1 # .\n# . .\n", {}},
+        // Newest first: (2, 1) before (2, 0), so (0, 2) is reached the long way round and
+        // holds 5, two moves from the start.
+        {"stack", corner, SolvedExit, "1 2 3\n2 # 3\n5 4 4\n", {{0, 0}, {1, 0}, {2, 1}, {2, 2}}},
+        {"stack", squeeze, SolvedExit, "1 # 3\n# 2 3\n", {{0, 0}, {1, 1}, {2, 1}}},
+        // Both ends count from 1; the waves meet at (0, 1) and (1, 2), and at (1, 0) and
+        // (2, 1), after which the cells holding 3 still wait. The first of the two equal
+        // meetings gives the path, as long as the one-way wave's.
+        {"bidirectional",
+         corner,
+         SolvedExit,
+         "1 2 3\n2 # 2\n3 2 1\n",
+         {{0, 0}, {0, 1}, {1, 2}, {2, 2}}},
+        // The start's wave reaches (1, 1) first; the end meets it in the next step, and
+        // (2, 0) waits unnumbered by either.
+        {"bidirectional", squeeze, SolvedExit, "1 # 2\n# 2 1\n", {{0, 0}, {1, 1}, {2, 1}}},
+        {"bidirectional", {"S#E"}, NoPathExit, "1 # 1\n", {}},
+        // An end on a wall is no end to start a wave from.
+        {"bidirectional", {"S.e"}, NoPathExit, "1 2 #\n", {}},
+        {"bidirectional", {"B."}, SolvedExit, "1 .\n", {{0, 0}}},
         // Start and end on one cell: one cell, by every rule.
         {"4", {"B."}, SolvedExit, "1 2\n", {{0, 0}}},
         {"8-no-squeeze", {"B"}, SolvedExit, "1\n", {{0, 0}}},
@@ -122,7 +141,7 @@ TEST(SolveByRule, StepsJsonListsTheRulesNeighboursAndWhatItRefused) {
     ASSERT_EQ(steps[1].cell, (CellCoord{0, 1}));
     const NeighbourFact& diagonal = steps[1].neighbours[7];
     ASSERT_EQ(diagonal.cell, (CellCoord{1, 2}));
-    EXPECT_TRUE(RefusedByRule(diagonal, 1));
+    EXPECT_TRUE(diagonal.refused);
     EXPECT_NE(StepsJson(steps).find(R"({"cell": [1, 2], "found": "refused"}]})"),
               std::string::npos);
     // The step that entered it later tells it as queued, and the 8 rule never refuses.

@@ -40,6 +40,8 @@ QString RuleWords(const NamedRule& rule);
 inline constexpr int CodeSeedLine = 0;
 inline constexpr int CodeTakeLine = 2;
 inline constexpr int CodeNeighboursLine = 3;
+inline constexpr int CodeDoneLine = 9;
+inline constexpr int CodeTraceStartLine = 10;
 
 // Line `index` (0 to StepsCodeLineCount - 1) of the pseudo-code under `rule`, translated:
 // StepsCodeLine(index) itself for 8, and for every line that the rule does not change.
