@@ -107,7 +107,10 @@ class WaveRun {
     // where that wave's numbers count from 1 at the end.
     bool fromEnd(int32_t x, int32_t y) const;
 
-    // The trace, as the functions of path.h describe them.
+    // The trace, as the functions of path.h describe them. From both ends the choices are
+    // the ones the trace makes, in its order: from the meeting's start side down to the
+    // start, then from its end side down to the end; the step across the meeting is no
+    // choice, so a path of N cells has N - 2.
     TraceChoice traceChoiceAt(CellCoord from) const;
     std::vector<TraceChoice> pathChoices() const;
 
