@@ -1438,7 +1438,7 @@ TEST_F(Answers, GenerateMeasuresTheExercisesByTheRule) {
         const QStringList names = run.out.split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(names.size(), 10);
         for (int k = 1; k <= 10; ++k) {
-            const QString name = names[k - 1];
+            const QString& name = names[k - 1];
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(name, QStringLiteral("%1/easy-%2-1-%3.field")
                                 .arg(folder, QLatin1String(rule))
@@ -1494,7 +1494,7 @@ TEST_F(Answers, WorksheetSetsAndAnswersTheExercisesByTheRule) {
                     .arg(answer["length"].toInt())))
                 << pages[1 + k].toStdString();
         }
-        const QString task = pages[0];
+        const QString& task = pages[0];
         if (QLatin1String(rule) == QLatin1String("4")) {
             EXPECT_TRUE(task.contains("Rule 4: the four side neighbours: left, up, down, right"));
             EXPECT_TRUE(task.contains("Draw a shortest path from the end back to the start."));

@@ -367,8 +367,7 @@ std::string StepsText(const SolveOutcome& outcome, const WaveRun& run, const Nam
 }
 
 QString RuleWords(const NamedRule& rule) {
-    const QString name =
-        QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size()));
+    QString name = QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size()));
     switch (rule.id) {
         case RuleId::Eight:
             //: A rule in one line; %1 is its name, "8", which is not translated.
