@@ -195,6 +195,8 @@ void TmainForm::createControls() {
             .toSeeding = command([this] { GoToStep(0); }, nullptr),
             .toEnd = command([this] { RunToEnd(); }, nullptr),
         });
+    steps_->followPractice(*practice_);
+    classroom_->followPractice(*practice_);
 
     // What a screen reader says for each control: the spinners are named by their labels,
     // the buttons by their captions.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "rules.h"
+
 namespace {
 
 constexpr std::array<const char*, StepsCodeLineCount> CodeTexts = {
@@ -21,6 +23,14 @@ constexpr std::array<const char*, StepsCodeLineCount> CodeTexts = {
     QT_TRANSLATE_NOOP("StepsWindow", "  go to the first neighbour holding one less"),
 };
 
+// The line of the neighbours, for a rule with four.
+const char* const FourNeighboursLine =
+    QT_TRANSLATE_NOOP("StepsWindow", "  for each of its 4 neighbours, in order:");
+
+QString RuleName(const NamedRule& rule) {
+    return QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size()));
+}
+
 QString Steps(const char* text) {
     return QCoreApplication::translate("StepsWindow", text);
 }
@@ -29,6 +39,20 @@ QString Steps(const char* text) {
 
 QString StepsCodeLine(int index) {
     return Steps(CodeTexts.at(static_cast<std::size_t>(index)));
+}
+
+QString StepsCodeLine(int index, const NamedRule& rule) {
+    if (index == StepsNeighboursLine && rule.rule->count == 4) {
+        return Steps(FourNeighboursLine);
+    }
+    return StepsCodeLine(index);
+}
+
+QString StepsUnderRule(const NamedRule& rule) {
+    //: %1 is a rule's short name, e.g. "4", %2 what its wave looks at.
+    return QCoreApplication::translate("StepsWindow",
+                                       "The %1 rule's run, which Practice asks about: %2.")
+        .arg(RuleName(rule), RuleDescription(rule));
 }
 
 QString StepsInEditMode() {
@@ -118,4 +142,52 @@ QString ClassroomKeys() {
         "Classroom",
         "Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · "
         "F11: full screen · F5: close");
+}
+
+QString ClassroomUnderRule(const NamedRule& rule, const QString& line) {
+    //: %1 is a rule's short name, e.g. "4", %2 the line of what the run stands at.
+    return QCoreApplication::translate("Classroom", "Rule %1 · %2").arg(RuleName(rule), line);
+}
+
+QString RuleDescription(const NamedRule& rule) {
+    switch (rule.id) {
+        case RuleId::Eight:
+            return QCoreApplication::translate(
+                "PracticeText",
+                "the eight neighbours, the column to the left first, then above "
+                "and below, then the column to the right");
+        case RuleId::Four:
+            return QCoreApplication::translate(
+                "PracticeText",
+                "the four side neighbours, left, up, down and right, and no "
+                "diagonal step");
+        case RuleId::EightNoSqueeze:
+        case RuleId::EightClockwise:
+        case RuleId::Bidirectional:
+        case RuleId::Stack:
+            break;
+    }
+    return RuleName(rule);
+}
+
+QString PracticeRuleWords(const NamedRule& rule) {
+    if (rule.id == RuleId::Eight) {
+        //: %1 is what the rule's wave looks at.
+        return QCoreApplication::translate("PracticeText", "The main window's rule: %1.")
+            .arg(RuleDescription(rule));
+    }
+    //: %1 is a rule's short name, e.g. "4", %2 what its wave looks at.
+    return QCoreApplication::translate(
+               "PracticeText",
+               "The %1 rule: %2. The field beside shows its run, step for step with the main "
+               "window's; mark your guesses there.")
+        .arg(RuleName(rule), RuleDescription(rule));
+}
+
+QString PracticeOtherShortestPath(const NamedRule& rule) {
+    //: %1 is a rule's short name, e.g. "4".
+    return QCoreApplication::translate("PracticeText",
+                                       "Yours is another shortest path; the field beside draws "
+                                       "the one that the %1 rule's neighbour order picks first.")
+        .arg(RuleName(rule));
 }
