@@ -32,15 +32,19 @@ namespace {
 const QString Program = QStringLiteral(RIPPLEWALK_PROGRAM);
 // The program names itself, not the path it was started by.
 const QString Usage = QStringLiteral("Usage: ripplewalk [options] [FILE]");
-const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] [--steps] FILE");
+const QString SolveUsage =
+    QStringLiteral("Usage: ripplewalk --solve [--rule RULE] [--json] [--steps] FILE");
 const QString ExportUsage = QStringLiteral(
-    "Usage: ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] "
+    "Usage: ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] "
     "FILE");
 const QString GenerateUsage = QStringLiteral(
-    "Usage: ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
+    "Usage: ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] "
+    "[--seed S]");
 const QString WorksheetUsage = QStringLiteral(
-    "Usage: ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] "
-    "[--paper a4|letter] [--title TEXT]");
+    "Usage: ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] "
+    "[--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]");
+// The rules' names, in the order every list of them gives.
+const QString RuleNames = QStringLiteral("8, 4, 8-no-squeeze, 8-clockwise, bidirectional, stack");
 
 struct Outcome {
     bool exited = false;  // of itself, not killed by a signal
@@ -123,6 +127,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
                  "--step <N>",
                  "--scale <F>",
                  "--classroom",
+                 "--rule <RULE>",
                  "ripplewalk --solve maze.field",
                  "ripplewalk --export wave.png --step 5 --scale 2 maze.field",
                  "--language <CODE>",
@@ -138,6 +143,9 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
                  "ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345"}) {
             EXPECT_TRUE(run.out.contains(line)) << line.toStdString();
         }
+        // The rules are named as the engine lists them.
+        EXPECT_TRUE(run.out.simplified().contains(
+            QStringLiteral("run the wave by RULE, one of %1 (8 when not given).").arg(RuleNames)));
         // Qt's options are accepted but not described as the program's own.
         EXPECT_FALSE(run.out.contains("--platform"));
     }
@@ -158,10 +166,11 @@ TEST(CommandLine, VersionPrintsTheProgramAndItsVersionToStandardOutput) {
 TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) {
     struct Case {
         QStringList arguments;
-        const char* problem;
+        QString problem;
         QString usage;
     };
     const QString png = QStringLiteral("x.png");
+    const QString unknownRule = QStringLiteral("--rule takes one of %1, not '%2'.");
     const Case cases[] = {
         {{"--bogus"}, "Unknown option 'bogus'.", Usage},
         {{"-x", "a.txt"}, "Unknown option 'x'.", Usage},
@@ -318,6 +327,26 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         {{"--worksheet", "w.pdf", "--paper", "x", "--count", "0"},
          "--paper is a4 or letter, not 'x'.",
          WorksheetUsage},
+        // A rule is asked for by its exact name, with every task that runs a wave.
+        {{"--solve", "--rule", "6", "a.txt"}, unknownRule.arg(RuleNames, "6"), SolveUsage},
+        {{"--solve", "--rule=Stack", "a.txt"}, unknownRule.arg(RuleNames, "Stack"), SolveUsage},
+        {{"--solve", "--rule=", "a.txt"}, unknownRule.arg(RuleNames, ""), SolveUsage},
+        {{"--export", png, "--rule", "8 ", "a.txt"}, unknownRule.arg(RuleNames, "8 "), ExportUsage},
+        {{"--generate", "d", "--rule", "four"}, unknownRule.arg(RuleNames, "four"), GenerateUsage},
+        {{"--worksheet", "w.pdf", "--rule", "queue"},
+         unknownRule.arg(RuleNames, "queue"),
+         WorksheetUsage},
+        {{"--solve", "--rule"}, "Missing value after '--rule'.", SolveUsage},
+        {{"--solve", "--rule", "4", "--rule", "4", "a.txt"},
+         "--rule was given more than once.",
+         SolveUsage},
+        {{"--rule", "4", "a.txt"},
+         "--rule goes with --solve, --export, --generate or --worksheet only.",
+         Usage},
+        // The output's check comes before the rule's, in the order of the usage line.
+        {{"--export", "x.jpg", "--rule", "x", "a.txt"},
+         "--export writes a .png, an .svg or a .pdf file, not 'x.jpg'.",
+         ExportUsage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -2,11 +2,33 @@
 
 #include <QCoreApplication>
 
+#include "companiontexts.h"
+
 namespace {
+
+const NamedRule& ProgramRule() {
+    return RuleById(RuleId::Eight);
+}
+
+// A free neighbour that the step looked at and left: the rule refused the step to it. The
+// record tells it as Numbered, since the cell holds a number now that a later step gave it,
+// or still holds none.
+bool Refused(const NeighbourFact& n, int32_t step) {
+    return n.found == NeighbourFound::Numbered &&
+           (n.numberedBy > step || (n.numberedBy == NotNumbered && n.value == 0));
+}
 
 // What a step found at one neighbour it did not number; empty for Queued and Outside, which
 // are said together.
-QString FoundWords(const NeighbourFact& n, CellBreak breaks) {
+QString FoundWords(const NeighbourFact& n, int32_t step, CellBreak breaks) {
+    if (Refused(n, step)) {
+        //: A diagonal neighbour the 8-no-squeeze rule does not let the wave enter. %1 is a
+        //: cell.
+        return StepText::tr(
+                   "%1 is free, but the diagonal step to it passes between two walls, which "
+                   "this rule forbids")
+            .arg(CellWords(n.cell, breaks));
+    }
     switch (n.found) {
         case NeighbourFound::Wall:
             if (n.value == -1) {
@@ -26,6 +48,35 @@ QString FoundWords(const NeighbourFact& n, CellBreak breaks) {
             break;
     }
     return {};
+}
+
+// A tie on the path, settled by the first in the rule's order of neighbours.
+QString TieWords(const NamedRule& rule) {
+    switch (rule.id) {
+        case RuleId::Four:
+            //: %1 is a cell, %2 its number, %3 its side neighbours holding one less, %4 that
+            //: number, %5 the first of them in the 4 rule's order.
+            return StepText::tr(
+                "From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the "
+                "first of them in the order left, up, down, right.");
+        case RuleId::EightClockwise:
+            //: %1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that
+            //: number, %5 the first of them clockwise from the cell above.
+            return StepText::tr(
+                "From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the "
+                "first of them clockwise from the cell above.");
+        case RuleId::Eight:
+        case RuleId::EightNoSqueeze:
+        case RuleId::Bidirectional:
+        case RuleId::Stack:
+            break;
+    }
+    //: %1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that
+    //: number, %5 the first of them in the fixed order.
+    return StepText::tr(
+        "From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the "
+        "first of them in the fixed order: the column to the left first, then the "
+        "upper cell.");
 }
 
 }  // namespace
@@ -56,6 +107,11 @@ QString ListWords(const QStringList& parts) {
 }
 
 QString StepWords(const WaveStepFacts& step, CellBreak breaks) {
+    return StepWords(step, ProgramRun, ProgramRule(), breaks);
+}
+
+QString StepWords(const WaveStepFacts& step, const WaveRun& /*run*/, const NamedRule& rule,
+                  CellBreak breaks) {
     switch (step.kind) {
         case WaveStepFacts::Kind::None:
             return {};
@@ -80,7 +136,7 @@ QString StepWords(const WaveStepFacts& step, CellBreak breaks) {
         } else if (n.found == NeighbourFound::Outside) {
             outside += CellWords(n.cell, breaks);
         } else {
-            others += FoundWords(n, breaks);
+            others += FoundWords(n, step.step, breaks);
         }
     }
     QStringList clauses;
@@ -100,12 +156,15 @@ QString StepWords(const WaveStepFacts& step, CellBreak breaks) {
                                         : StepText::tr("%1 lie outside the field"))
                        .arg(ListWords(outside));
     }
-    //: The first sentence of a step. %1 is the step's number, %2 the cell taken, %3 its
-    //: number.
-    return StepText::tr("Step %1 took %2, which holds %3, from the queue.")
-               .arg(step.step)
-               .arg(CellWords(step.cell, breaks))
-               .arg(step.number) +
+    const QString took =
+        rule.rule->take == WaveRule::Take::Newest
+            //: The first sentence of a step of the stack rule, which takes the cell queued
+            //: last. %1 is the step's number, %2 the cell taken, %3 its number.
+            ? StepText::tr("Step %1 took the newest cell %2, which holds %3, from the queue.")
+            //: The first sentence of a step. %1 is the step's number, %2 the cell taken, %3
+            //: its number.
+            : StepText::tr("Step %1 took %2, which holds %3, from the queue.");
+    return took.arg(step.step).arg(CellWords(step.cell, breaks)).arg(step.number) +
            QLatin1Char(' ') +
            //: Clauses of one sentence, e.g. "It numbered (5, 3) with 4 and queued it; (3, 1)
            //: is a wall".
@@ -113,6 +172,10 @@ QString StepWords(const WaveStepFacts& step, CellBreak breaks) {
 }
 
 QString TraceWords(const TraceChoice& choice, bool last, CellBreak breaks) {
+    return TraceWords(choice, last, ProgramRule(), breaks);
+}
+
+QString TraceWords(const TraceChoice& choice, bool last, const NamedRule& rule, CellBreak breaks) {
     const QString from = CellWords(choice.from, breaks);
     const qint64 wanted = static_cast<qint64>(choice.value) - 1;
     if (choice.chosen < 0) {
@@ -136,12 +199,7 @@ QString TraceWords(const TraceChoice& choice, bool last, CellBreak breaks) {
                   .arg(choice.value)
                   .arg(candidates.front())
                   .arg(wanted)
-            //: %1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that
-            //: number, %5 the first of them in the fixed order.
-            : StepText::tr(
-                  "From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the "
-                  "first of them in the fixed order: the column to the left first, then the "
-                  "upper cell.")
+            : TieWords(rule)
                   .arg(from)
                   .arg(choice.value)
                   .arg(ListWords(candidates))
@@ -155,8 +213,10 @@ QString TraceWords(const TraceChoice& choice, bool last, CellBreak breaks) {
     return text;
 }
 
-QStringList TraceParagraphs(const std::vector<TraceChoice>& choices, CellCoord end, bool traced,
-                            CellBreak breaks) {
+namespace {
+
+QStringList TraceChoiceParagraphs(const std::vector<TraceChoice>& choices, CellCoord end,
+                                  bool traced, const NamedRule& rule, CellBreak breaks) {
     if (choices.empty()) {
         if (traced) {
             //: The path of a start that is the end too. %1 is that cell.
@@ -171,24 +231,105 @@ QStringList TraceParagraphs(const std::vector<TraceChoice>& choices, CellCoord e
     QStringList paragraphs{
         StepText::tr("The path is traced from the end back to the start, each time to a neighbour "
                      "holding one less.")};
+    if (rule.id == RuleId::Stack) {
+        paragraphs.back() +=
+            QLatin1Char(' ') +
+            StepText::tr(
+                "The stack's numbers are not distances, so this path need not be a "
+                "shortest one.");
+    }
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        paragraphs += TraceWords(choices[i], i + 1 == choices.size(), breaks);
+        paragraphs += TraceWords(choices[i], i + 1 == choices.size(), rule, breaks);
     }
     return paragraphs;
 }
 
-std::string StepsText(const SolveOutcome& outcome, CellCoord end) {
+}  // namespace
+
+QStringList TraceParagraphs(const std::vector<TraceChoice>& choices, CellCoord end, bool traced,
+                            CellBreak breaks) {
+    return TraceChoiceParagraphs(choices, end, traced, ProgramRule(), breaks);
+}
+
+QStringList TraceParagraphs(const WaveRun& run, const NamedRule& rule, CellBreak breaks) {
+    return TraceChoiceParagraphs(run.pathChoices(), run.board.end, run.pathShown, rule, breaks);
+}
+
+std::string StepsText(const SolveOutcome& outcome, const WaveRun& run, const NamedRule& rule) {
     if (outcome.code == RefusedExit) {
         return {};
     }
     QStringList paragraphs;
     for (const WaveStepFacts& step : outcome.steps) {
-        paragraphs += StepWords(step);
+        paragraphs += StepWords(step, run, rule);
     }
-    paragraphs += TraceParagraphs(outcome.trace, end, !outcome.path.empty());
+    paragraphs += TraceChoiceParagraphs(outcome.trace, run.board.end, !outcome.path.empty(), rule,
+                                        CellBreak::Anywhere);
     QString text;
     for (const QString& paragraph : paragraphs) {
         text += QLatin1Char('\n') + paragraph + QLatin1Char('\n');
     }
     return text.toStdString();
+}
+
+QString RuleWords(const NamedRule& rule) {
+    const QString name =
+        QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size()));
+    switch (rule.id) {
+        case RuleId::Eight:
+            //: A rule in one line; %1 is its name, "8", which is not translated.
+            return StepText::tr("Rule %1: the eight neighbours, the column to the left first")
+                .arg(name);
+        case RuleId::Four:
+            //: A rule in one line; %1 is its name, "4", which is not translated.
+            return StepText::tr("Rule %1: the four side neighbours: left, up, down, right")
+                .arg(name);
+        case RuleId::EightNoSqueeze:
+            //: A rule in one line; %1 is its name, "8-no-squeeze", which is not translated.
+            return StepText::tr("Rule %1: eight neighbours, but no diagonal step between two walls")
+                .arg(name);
+        case RuleId::EightClockwise:
+            //: A rule in one line; %1 is its name, "8-clockwise", which is not translated.
+            return StepText::tr("Rule %1: the eight neighbours, clockwise from the cell above")
+                .arg(name);
+        case RuleId::Bidirectional:
+            //: A rule in one line; %1 is its name, "bidirectional", which is not translated.
+            return StepText::tr("Rule %1: waves from the start and from the end until they meet")
+                .arg(name);
+        case RuleId::Stack:
+            //: A rule in one line; %1 is its name, "stack", which is not translated.
+            return StepText::tr("Rule %1: the queue used as a stack; its numbers are not distances")
+                .arg(name);
+    }
+    return name;
+}
+
+QString NeighboursCodeLine(const NamedRule& rule) {
+    switch (rule.id) {
+        case RuleId::Four:
+            return QCoreApplication::translate("StepsWindow",
+                                               "  for each of its 4 neighbours, in order:");
+        case RuleId::EightNoSqueeze:
+            //: The squeeze: a diagonal step between two walls that touch at a corner.
+            return QCoreApplication::translate("StepsWindow",
+                                               "  for each neighbour not between two walls:");
+        case RuleId::EightClockwise:
+            return QCoreApplication::translate("StepsWindow",
+                                               "  for each of its 8 neighbours, clockwise:");
+        case RuleId::Eight:
+        case RuleId::Bidirectional:
+        case RuleId::Stack:
+            break;
+    }
+    return StepsCodeLine(CodeNeighboursLine);
+}
+
+QString RuleCodeLine(int index, const NamedRule& rule) {
+    if (index == CodeNeighboursLine) {
+        return NeighboursCodeLine(rule);
+    }
+    if (index == CodeTakeLine && rule.rule->take == WaveRule::Take::Newest) {
+        return QCoreApplication::translate("StepsWindow", "  take the newest cell from the queue");
+    }
+    return StepsCodeLine(index);
 }
