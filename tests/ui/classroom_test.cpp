@@ -575,9 +575,10 @@ TEST_F(Classroom, ShowsAndNamesTheRulePracticeAsksAbout) {
     Settle();
     EXPECT_EQ(text(Window().stepLine), "Rule 4 · Step 1 of 10 · wave number 1 · 4 cells waiting");
     EXPECT_EQ(Window().queueList->text().count(QStringLiteral("#009e73")), 4);
-    EXPECT_EQ(
-        text(Window().words),
-        StepWords(practice.taughtRun()->recordedStep(1)).replace(QChar(0xa0), u' ').toStdString());
+    EXPECT_EQ(text(Window().words), StepWords(practice.taughtRun()->recordedStep(1),
+                                              *practice.taughtRun(), RuleById(RuleId::Four))
+                                        .replace(QChar(0xa0), u' ')
+                                        .toStdString());
     // The field is the 4 rule's: the start's diagonal neighbours are free in it.
     ASSERT_EQ(Field[0][0], 2);
     {

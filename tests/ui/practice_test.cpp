@@ -685,7 +685,9 @@ TEST_F(Practice, UnderFourThePathIsThatRulesPath) {
 // practice field shows or hides, and the questions follow the rule chosen now.
 TEST_F(Practice, TheRuleChangesInTheMiddleOfARun) {
     Start({"....", ".S..", "...E"});
-    EXPECT_TRUE(Contains(Window().ruleWords->text(), "The main window's rule: the eight"));
+    EXPECT_TRUE(Contains(
+        Window().ruleWords->text(),
+        "Rule 8: the eight neighbours, the column to the left first: the main window's rule."));
     EXPECT_FALSE(Window().field->isVisible());
     EXPECT_EQ(form->practice().taughtRun(), nullptr);
     Perform("NN");
@@ -695,7 +697,9 @@ TEST_F(Practice, TheRuleChangesInTheMiddleOfARun) {
     ChooseRule(RuleId::Four);
     EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
     EXPECT_TRUE(Window().field->isVisible());
-    EXPECT_TRUE(Contains(Window().ruleWords->text(), "The 4 rule: the four side neighbours"));
+    EXPECT_TRUE(
+        Contains(Window().ruleWords->text(),
+                 "Rule 4: the four side neighbours: left, up, down, right. The field beside"));
     // The 4 rule's run at the main run's step: its diagonal neighbour is not numbered.
     EXPECT_EQ(Taught().currentRecordedStep(), CurrentRecordedStep());
     EXPECT_EQ(Field[0][0], 2);

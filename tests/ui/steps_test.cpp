@@ -350,8 +350,7 @@ TEST_F(Steps, NamesAndTellsTheRulePracticeAsksAbout) {
     };
     const Case cases[] = {
         {RuleId::Four, "  for each of its 4 neighbours, in order:",
-         "The 4 rule's run, which Practice asks about: the four side neighbours, left, up, down "
-         "and right, and no diagonal step.",
+         "Rule 4: the four side neighbours: left, up, down, right. Practice asks about this run.",
          "4"},
         {RuleId::Eight, "  for each of its 8 neighbours, in order:", "", "8"},
     };
@@ -378,7 +377,9 @@ TEST_F(Steps, NamesAndTellsTheRulePracticeAsksAbout) {
     const WaveStepFacts four = practice.taughtRun()->recordedStep(1);
     EXPECT_EQ(four.queued, 4);
     EXPECT_EQ(Words().toStdString(),
-              StepWords(four, CellBreak::Never).replace(QChar(0xa0), u' ').toStdString());
+              StepWords(four, *practice.taughtRun(), RuleById(RuleId::Four), CellBreak::Never)
+                  .replace(QChar(0xa0), u' ')
+                  .toStdString());
     TypeKey(Qt::Key_F2, Qt::NoModifier);
     Settle();
     EXPECT_EQ(line().toStdString(), "  for each of its 8 neighbours, in order:");

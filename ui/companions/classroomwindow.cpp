@@ -469,7 +469,11 @@ void TClassroom::refreshTexts() {
         queue = QueueText(rings.taken, rings.numbered);
         line = StepLineText();
         const int32_t now = EditMode ? -1 : CurrentRecordedStep();
-        words = now < 0 ? QString() : StepWords(RecordedStep(now));
+        if (now >= 0) {
+            words = taught() != nullptr
+                        ? StepWords(RecordedStep(now), ProgramRun, practice_->rule())
+                        : StepWords(RecordedStep(now));
+        }
     }
     if (taught() != nullptr) {
         line = ClassroomUnderRule(practice_->rule(), line);

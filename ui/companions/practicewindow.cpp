@@ -185,11 +185,11 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     auto* ruleRow = new QHBoxLayout;
     for (const RuleId id : PractisedRules) {
         const NamedRule& rule = RuleById(id);
-        //: A rule's short name, e.g. "&8", a choice in the Practice window.
-        auto* button =
-            new QRadioButton(PracticeText::tr("&%1").arg(QString::fromLatin1(
-                                 rule.name.data(), static_cast<qsizetype>(rule.name.size()))),
-                             rules);
+        // A rule's short name is the same in every language.
+        auto* button = new QRadioButton(
+            QLatin1Char('&') +
+                QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size())),
+            rules);
         button->setObjectName(QStringLiteral("rule%1").arg(ruleChoices.size()));
         button->setChecked(ruleChoices.empty());
         ruleChoices.emplace_back(id, button);

@@ -208,7 +208,7 @@ void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current, cons
                                       : QBrush());
         // A mark that needs no colour to be seen, and that a screen reader reads.
         item->setText((isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) +
-                      StepsCodeLine(i, rule));
+                      RuleCodeLine(i, rule));
     }
 }
 
@@ -268,7 +268,8 @@ void TSteps::refresh() {
     } else if (now < 0) {
         text = StepsNoWave();
     } else {
-        text = StepWords(step, CellBreak::Never);
+        text = taught != nullptr ? StepWords(step, run, rule, CellBreak::Never)
+                                 : StepWords(step, CellBreak::Never);
         if (run.pathShown) {
             text += QStringLiteral("\n\n") +
                     TraceParagraphs(run.pathChoices(), run.board.end, true, CellBreak::Never)

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "rules.h"
+#include "steptext.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ constexpr std::array<const char*, StepsCodeLineCount> CodeTexts = {
     QT_TRANSLATE_NOOP("StepsWindow", "  go to the first neighbour holding one less"),
 };
 
-// The line of the neighbours, for a rule with four.
-const char* const FourNeighboursLine =
-    QT_TRANSLATE_NOOP("StepsWindow", "  for each of its 4 neighbours, in order:");
-
 QString RuleName(const NamedRule& rule) {
     return QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size()));
 }
@@ -41,18 +38,11 @@ QString StepsCodeLine(int index) {
     return Steps(CodeTexts.at(static_cast<std::size_t>(index)));
 }
 
-QString StepsCodeLine(int index, const NamedRule& rule) {
-    if (index == StepsNeighboursLine && rule.rule->count == 4) {
-        return Steps(FourNeighboursLine);
-    }
-    return StepsCodeLine(index);
-}
-
 QString StepsUnderRule(const NamedRule& rule) {
-    //: %1 is a rule's short name, e.g. "4", %2 what its wave looks at.
-    return QCoreApplication::translate("StepsWindow",
-                                       "The %1 rule's run, which Practice asks about: %2.")
-        .arg(RuleName(rule), RuleDescription(rule));
+    //: %1 is the rule in one line, e.g. "Rule 4: the four side neighbours: left, up, down,
+    //: right".
+    return QCoreApplication::translate("StepsWindow", "%1. Practice asks about this run.")
+        .arg(RuleWords(rule));
 }
 
 QString StepsInEditMode() {
@@ -149,39 +139,19 @@ QString ClassroomUnderRule(const NamedRule& rule, const QString& line) {
     return QCoreApplication::translate("Classroom", "Rule %1 · %2").arg(RuleName(rule), line);
 }
 
-QString RuleDescription(const NamedRule& rule) {
-    switch (rule.id) {
-        case RuleId::Eight:
-            return QCoreApplication::translate(
-                "PracticeText",
-                "the eight neighbours, the column to the left first, then above "
-                "and below, then the column to the right");
-        case RuleId::Four:
-            return QCoreApplication::translate(
-                "PracticeText",
-                "the four side neighbours, left, up, down and right, and no "
-                "diagonal step");
-        case RuleId::EightNoSqueeze:
-        case RuleId::EightClockwise:
-        case RuleId::Bidirectional:
-        case RuleId::Stack:
-            break;
-    }
-    return RuleName(rule);
-}
-
 QString PracticeRuleWords(const NamedRule& rule) {
     if (rule.id == RuleId::Eight) {
-        //: %1 is what the rule's wave looks at.
-        return QCoreApplication::translate("PracticeText", "The main window's rule: %1.")
-            .arg(RuleDescription(rule));
+        //: %1 is the rule in one line, e.g. "Rule 8: the eight neighbours, the column to the
+        //: left first".
+        return QCoreApplication::translate("PracticeText", "%1: the main window's rule.")
+            .arg(RuleWords(rule));
     }
-    //: %1 is a rule's short name, e.g. "4", %2 what its wave looks at.
-    return QCoreApplication::translate(
-               "PracticeText",
-               "The %1 rule: %2. The field beside shows its run, step for step with the main "
-               "window's; mark your guesses there.")
-        .arg(RuleName(rule), RuleDescription(rule));
+    //: %1 is the rule in one line, e.g. "Rule 4: the four side neighbours: left, up, down,
+    //: right".
+    return QCoreApplication::translate("PracticeText",
+                                       "%1. The field beside shows its run, step for step with "
+                                       "the main window's; mark your guesses there.")
+        .arg(RuleWords(rule));
 }
 
 QString PracticeOtherShortestPath(const NamedRule& rule) {

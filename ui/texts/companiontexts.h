@@ -13,12 +13,8 @@ struct NamedRule;
 
 // The Steps window's pseudo-code, a line per step of the algorithm, indented as it nests.
 inline constexpr int StepsCodeLineCount = 13;
-// The line of the neighbours each taken cell looks at.
-inline constexpr int StepsNeighboursLine = 3;
 // Line `index` (0 to StepsCodeLineCount - 1), translated.
 QString StepsCodeLine(int index);
-// The same line for a run under `rule`: the neighbours the rule looks at.
-QString StepsCodeLine(int index, const NamedRule& rule);
 // Above the pseudo-code while it tells the run of another rule than the main window's.
 QString StepsUnderRule(const NamedRule& rule);
 // What the Steps window says in edit mode, and before the wave.
@@ -52,8 +48,6 @@ QString ClassroomKeys();
 // The step line while the window shows the run of another rule than the main window's.
 QString ClassroomUnderRule(const NamedRule& rule, const QString& line);
 
-// What a rule's wave looks at, in a few words.
-QString RuleDescription(const NamedRule& rule);
 // The Practice window's words for the rule its questions are about, and where to mark.
 QString PracticeRuleWords(const NamedRule& rule);
 // Said after a right path under another rule that is not the one its field draws.
