@@ -708,6 +708,14 @@ TEST_F(Practice, TheRuleChangesInTheMiddleOfARun) {
     PressTaught({0, 0});
     PressTaught({3, 1});
     EXPECT_EQ((std::vector<std::string>{"g...", "...g", "...."}), TaughtMarks());
+    // Closed, practice teaches nothing; opened again, the rule chosen before.
+    F2();
+    EXPECT_EQ(form->practice().taughtRun(), nullptr);
+    F2();
+    ASSERT_NE(form->practice().taughtRun(), nullptr);
+    EXPECT_TRUE(Window().field->isVisible());
+    EXPECT_EQ(Taught().board.cells[1][0], 2);
+    EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), TaughtMarks());
 
     ChooseRule(RuleId::Eight);
     EXPECT_FALSE(Window().field->isVisible());

@@ -406,6 +406,9 @@ void TPractice::ruleChosen() {
     if (window() != nullptr) {
         window()->field->setVisible(other);
     }
+    if (other) {
+        view_.setMarks({}, QString());  // the main field is left as it is without practice
+    }
     taughtMoved();
 }
 
@@ -468,7 +471,9 @@ void TPractice::windowMade() {
 void TPractice::opening() {
     marks_.clear();
     pathGraded_ = false;
-    ruleChosen();
+    if (rule().id != RuleId::Eight) {
+        ruleChosen();  // the run of the rule chosen before the window was closed
+    }
     refresh();
 }
 
@@ -574,7 +579,6 @@ void TPractice::showMarks() {
         }
         return;
     }
-    view_.setMarks({}, QString());
     window()->field->setShown(&shown_, marks_.cells());
     window()->field->setAccessibleDescription(note);
 }
