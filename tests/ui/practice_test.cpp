@@ -433,21 +433,29 @@ TEST_F(Practice, TotalsOutliveResetAndOpen) {
 
 // A drag marks every cell it crosses, even in one fast move; started on a guess, it unmarks.
 TEST_F(Practice, ADragMarksEveryCellItCrosses) {
-    Start({"S.....", "......", ".....E"});
-    Perform("N");
-    const TFieldView* view = form->daFieldBox;
-    const auto centre = [view](int x, int y) {
-        return QPoint((view->ColumnEdge(x) + view->ColumnEdge(x + 1)) / 2,
-                      (view->RowEdge(y) + view->RowEdge(y + 1)) / 2);
-    };
-    QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(1, 1));
-    QTest::mouseMove(form->daFieldBox, centre(4, 1));
-    QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(4, 1));
-    EXPECT_EQ((std::vector<std::string>{"......", ".gggg.", "......"}), Marks());
-    QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(2, 1));
-    QTest::mouseMove(form->daFieldBox, centre(3, 1));
-    QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(3, 1));
-    EXPECT_EQ((std::vector<std::string>{"......", ".g..g.", "......"}), Marks());
+    // On the main field, and under the 4 rule on the practice field.
+    for (const RuleId rule : {RuleId::Eight, RuleId::Four}) {
+        SCOPED_TRACE(std::string(RuleById(rule).name));
+        Start({"S.....", "......", ".....E"});
+        ChooseRule(rule);
+        Perform("N");
+        TFieldWidget* field =
+            rule == RuleId::Eight ? static_cast<TFieldWidget*>(form->daFieldBox) : Window().field;
+        const auto centre = [field](int x, int y) {
+            return field->cellLayout().cellRect(x, y).center();
+        };
+        const auto marks = [&] { return rule == RuleId::Eight ? Marks() : TaughtMarks(); };
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, centre(1, 1));
+        QTest::mouseMove(field, centre(4, 1));
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, centre(4, 1));
+        EXPECT_EQ((std::vector<std::string>{"......", ".gggg.", "......"}), marks());
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+        QTest::mouseMove(field, centre(3, 1));
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, centre(3, 1));
+        EXPECT_EQ((std::vector<std::string>{"......", ".g..g.", "......"}), marks());
+        F2();
+        Perform("E");
+    }
 }
 
 // A learner who reads the field and the queue strip answers every question of each example
@@ -631,6 +639,11 @@ TEST_F(Practice, UnderFourAStepIsGradedAgainstThatRulesRun) {
                               Window().field->cellLayout().cellRect(0, 0)),
               0);
     EXPECT_EQ(PixelsIn(FieldColours.guess, {0, 0}), 0);
+    // The keyboard marks there too: the arrows move its cursor, Space marks.
+    Window().field->setFocus();
+    QTest::keyClick(Window().field, Qt::Key_Right);
+    QTest::keyClick(Window().field, Qt::Key_Space);
+    EXPECT_EQ((std::vector<std::string>{"gg..", "....", "...."}), TaughtMarks());
 }
 
 // Under the 4 rule the path is that rule's: its own shortest paths are right, the 8 rule's is

@@ -454,7 +454,8 @@ void TPractice::windowMade() {
     }
     connect(w.field, &TPracticeField::mouseDown, this,
             [this](Qt::MouseButton button, int X, int Y) { markAt(button, X, Y); });
-    connect(w.field, &TPracticeField::mouseMove, this, &TPractice::move);
+    connect(w.field, &TPracticeField::mouseMove, this,
+            [this](Qt::MouseButtons buttons, int X, int Y) { dragTo(buttons, X, Y); });
     connect(w.field, &TPracticeField::mouseUp, this, &TPractice::release);
     // A new question: the guesses made for the other one go.
     for (const auto& step : w.choices) {
