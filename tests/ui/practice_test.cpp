@@ -644,6 +644,18 @@ TEST_F(Practice, UnderFourAStepIsGradedAgainstThatRulesRun) {
     QTest::keyClick(Window().field, Qt::Key_Right);
     QTest::keyClick(Window().field, Qt::Key_Space);
     EXPECT_EQ((std::vector<std::string>{"gg..", "....", "...."}), TaughtMarks());
+    // A screen reader hears the cell as the 4 rule's run has it.
+    QTest::keyClick(Window().field, Qt::Key_Down);
+    EXPECT_TRUE(
+        Contains(Window().field->accessibleDescription(), "(1, 1): the start, wave number 1"));
+    form->daFieldBox->setFocus();
+    Perform("N");
+    Window().field->setFocus();
+    QTest::keyClick(Window().field, Qt::Key_Left);
+    QTest::keyClick(Window().field, Qt::Key_Up);
+    EXPECT_TRUE(Contains(Window().field->accessibleDescription(), "(0, 0): not reached yet"))
+        << Window().field->accessibleDescription().toStdString();
+    EXPECT_TRUE(Contains(Window().field->accessibleDescription(), "Practice: Step 1:"));
 }
 
 // Under the 4 rule the path is that rule's: its own shortest paths are right, the 8 rule's is

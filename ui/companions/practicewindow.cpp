@@ -82,10 +82,32 @@ TPracticeField::TPracticeField(QWidget* parent) : TFieldWidget(ReadableLook, par
     StyleReadable(painter());
 }
 
-void TPracticeField::setShown(WaveRun* run, std::vector<CellMark> marks) {
+void TPracticeField::setShown(WaveRun* run, std::vector<CellMark> marks, QString note) {
     run_ = run;
     marks_ = std::move(marks);
+    note_ = std::move(note);
     refresh();
+    describe();
+}
+
+void TPracticeField::describe() {
+    if (run_ == nullptr) {
+        return;
+    }
+    const CellCoord c = cursorCell();
+    QString text;
+    {
+        const ShownRun shown(run_);
+        text = CellExplanation(c.x, c.y, markAt(c.x, c.y));
+    }
+    if (!note_.isEmpty()) {
+        text += QLatin1Char(' ') + note_;
+    }
+    setAccessibleDescription(text);
+    if (hasFocus()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 CellMark TPracticeField::markAt(int32_t x, int32_t y) const {
@@ -113,6 +135,7 @@ void TPracticeField::addOverlays(FieldOverlays& o) const {
 
 void TPracticeField::cursorChanged() {
     refresh();
+    describe();
 }
 
 void TPracticeField::paintEvent(QPaintEvent* event) {
@@ -580,8 +603,7 @@ void TPractice::showMarks() {
         }
         return;
     }
-    window()->field->setShown(&shown_, marks_.cells());
-    window()->field->setAccessibleDescription(note);
+    window()->field->setShown(&shown_, marks_.cells(), note);
 }
 
 void TPractice::aboutToStep() {

@@ -37,8 +37,9 @@ class TPracticeField : public TFieldWidget {
   public:
     explicit TPracticeField(QWidget* parent = nullptr);
 
-    // What it shows: `run` (null: nothing but the frame) and the marks over it.
-    void setShown(WaveRun* run, std::vector<CellMark> marks);
+    // What it shows: `run` (null: nothing but the frame) and the marks over it, and what a
+    // screen reader hears after the keyboard's cell (the last report).
+    void setShown(WaveRun* run, std::vector<CellMark> marks, QString note = {});
     CellMark markAt(int32_t x, int32_t y) const;
     // Brings the picture up to date with the run and the marks.
     void refresh();
@@ -62,8 +63,12 @@ class TPracticeField : public TFieldWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // Tells a screen reader of the keyboard's cell in the run shown, and of the note.
+    void describe();
+
     WaveRun* run_ = nullptr;
     std::vector<CellMark> marks_;
+    QString note_;
 };
 
 // The Practice window: what to do now, which question the marks answer, how the last answer
