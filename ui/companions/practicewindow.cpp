@@ -44,7 +44,7 @@ constexpr int WindowWidth = 224;
 constexpr int WindowHeight = 500;
 // The practice field's longer side, and the cell it keeps at the least: a 50 x 50 field's
 // cells are still large enough to press.
-constexpr int FieldSide = 420;
+constexpr int FieldSide = 560;
 constexpr int LeastCell = 11;
 
 // The rules Practice asks about: the main window's own first.
@@ -353,11 +353,22 @@ void TPracticeWindow::fitTexts() {
     // The frame of a window already shown, which the screen must hold too.
     const int frame = isVisible() ? std::max(0, frameGeometry().height() - height()) : 0;
     const int highest = std::max(WindowHeight, room.height() - frame);
+    const QRect before = frameGeometry();
     if (needed <= highest) {
         setFixedSize(width, needed);
     } else {
         // Too low a screen: the texts scroll, beside a scroll bar of their own width.
         setFixedSize(width + scroll_->verticalScrollBar()->sizeHint().width(), highest);
+    }
+    if (isVisible() && frameGeometry().width() != before.width()) {
+        // The practice field comes or goes: the window grows and shrinks away from the main
+        // window it was placed beside (on the left of the screen, its right edge stays; on
+        // the right, its left edge), and the screen holds it whole.
+        int left = before.center().x() < room.center().x()
+                       ? before.right() + 1 - frameGeometry().width()
+                       : before.left();
+        left = std::max(room.left(), std::min(left, room.right() + 1 - frameGeometry().width()));
+        move(x() + left - frameGeometry().left(), y());
     }
     if (isVisible() && frameGeometry().bottom() > room.bottom()) {
         move(x(), std::max(room.top(), y() - (frameGeometry().bottom() - room.bottom())));
