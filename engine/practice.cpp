@@ -16,12 +16,12 @@ std::size_t IndexOf(int32_t x, int32_t y) {
            static_cast<std::size_t>(y);
 }
 
-// The cells that wave step `step` of `run` numbered (0: the seeding), column by column.
-std::vector<CellCoord> CellsNumberedBy(const WaveRun& run, int32_t step) {
+// The cells that wave step `step` numbered (0: the seeding), column by column.
+std::vector<CellCoord> CellsNumberedBy(int32_t step) {
     std::vector<CellCoord> cells;
-    for (int32_t x = 0; x < run.board.width; ++x) {
-        for (int32_t y = 0; y < run.board.height; ++y) {
-            if (run.numberingStep(x, y) == step) {
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            if (NumberingStep(x, y) == step) {
                 cells.push_back(CellCoord{x, y});
             }
         }
@@ -32,7 +32,7 @@ std::vector<CellCoord> CellsNumberedBy(const WaveRun& run, int32_t step) {
 // Why `guesses`, cells between the ends, are no route from the end, which holds `endNumber`,
 // down to the start. The loops end after as many numbers as there are guesses, however large
 // a number a field file put on the end.
-RouteFault FaultOf(const WaveRun& run, std::span<const CellCoord> guesses, int32_t endNumber) {
+RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
     using Kind = RouteFault::Kind;
     const CellCoord none{-1, -1};
     RouteFault f;
@@ -50,7 +50,7 @@ RouteFault FaultOf(const WaveRun& run, std::span<const CellCoord> guesses, int32
     RouteFault outside{Kind::None, 0, endNumber, none, none};
     RouteFault twice{Kind::None, 0, endNumber, none, none};
     for (const CellCoord g : guesses) {
-        const int32_t v = run.board.cells[g.x][g.y];
+        const int32_t v = Field[g.x][g.y];
         if (v < 2 || v >= endNumber) {
             if (outside.kind == Kind::None || v < outside.number) {
                 outside = RouteFault{Kind::OutOfRange, v, endNumber, g, none};
@@ -71,13 +71,13 @@ RouteFault FaultOf(const WaveRun& run, std::span<const CellCoord> guesses, int32
             return RouteFault{Kind::Missing, v, endNumber, none, none};
         }
     }
-    holding.emplace(1, run.board.start);
-    holding.emplace(endNumber, run.board.end);
+    holding.emplace(1, StartPoint);
+    holding.emplace(endNumber, EndPoint);
     for (auto lower = holding.begin(), upper = std::next(lower); upper != holding.end();
          ++lower, ++upper) {
         const CellCoord a = upper->second;
         const CellCoord b = lower->second;
-        if (!run.rule.joins(a, b)) {
+        if (!ProgramRun.rule.joins(a, b)) {
             return RouteFault{Kind::Apart, upper->first, endNumber, a, b};
         }
     }
@@ -86,18 +86,18 @@ RouteFault FaultOf(const WaveRun& run, std::span<const CellCoord> guesses, int32
 
 }  // namespace
 
-Question CurrentQuestion(Question chosen, const WaveRun& run) {
-    return run.done ? Question::Path : chosen;
+Question CurrentQuestion(Question chosen) {
+    return WaveDone ? Question::Path : chosen;
 }
 
-bool Markable(Question question, int32_t x, int32_t y, const WaveRun& run) {
-    if (!run.board.inside(x, y)) {
+bool Markable(Question question, int32_t x, int32_t y) {
+    if (!areValidCoords(x, y)) {
         return false;
     }
-    const int32_t v = run.board.cells[x][y];
-    const bool seeded = run.started || run.done;
+    const int32_t v = Field[x][y];
+    const bool seeded = WaveStarted || WaveDone;
     // The seeding numbers the start whatever lies under it, a wall included.
-    if (!seeded && question != Question::Path && CellCoord{x, y} == run.board.start) {
+    if (!seeded && question != Question::Path && CellCoord{x, y} == StartPoint) {
         return true;
     }
     switch (question) {
@@ -106,8 +106,7 @@ bool Markable(Question question, int32_t x, int32_t y, const WaveRun& run) {
         case Question::TakenNext:
             return seeded ? v > 0 : v != -1 && v <= 0;
         case Question::Path:
-            return v > 0 && !(CellCoord{x, y} == run.board.start) &&
-                   !(CellCoord{x, y} == run.board.end);
+            return v > 0 && !(CellCoord{x, y} == StartPoint) && !(CellCoord{x, y} == EndPoint);
     }
     return false;
 }
@@ -214,19 +213,15 @@ Grade PracticeMarks::grade(std::span<const CellCoord> answer,
 }
 
 WaveMoment WaveMoment::Now() {
-    return Of(ProgramRun);
+    return WaveMoment{WaveStarted, WaveDone, WaveStepsTaken()};
 }
 
-WaveMoment WaveMoment::Of(const WaveRun& run) {
-    return WaveMoment{run.started, run.done, run.stepsTaken()};
-}
-
-std::optional<Answer> StepAnswer(Question question, const WaveMoment& before, const WaveRun& run) {
+std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
     Answer a;
-    const WaveMoment now = WaveMoment::Of(run);
+    const WaveMoment now = WaveMoment::Now();
     if (!before.started && !before.done && now.started) {
         a.kind = Answer::Kind::Seeding;
-        a.cells = CellsNumberedBy(run, 0);  // the start, which the seeding numbers and queues
+        a.cells = CellsNumberedBy(0);  // the start, which the seeding numbers and queues
         return a;
     }
     if (!before.started) {
@@ -235,12 +230,12 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before, co
     if (now.taken == before.taken + 1) {
         a.kind = Answer::Kind::Step;
         a.step = now.taken;
-        a.taken = run.stepCell(now.taken);
+        a.taken = WaveStepCell(now.taken);
         if (question == Question::TakenNext) {
             a.cells.push_back(a.taken);
             return a;
         }
-        a.cells = CellsNumberedBy(run, a.step);
+        a.cells = CellsNumberedBy(a.step);
         return a;
     }
     if (now.done && !before.done && now.taken == before.taken) {
@@ -250,50 +245,43 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before, co
     return std::nullopt;
 }
 
-Answer PathAnswer(std::span<const CellCoord> guesses, const WaveRun& run) {
-    const CellGrid& cells = run.board.cells;
-    const CellCoord start = run.board.start;
-    const CellCoord end = run.board.end;
-    const auto index = [&run](int32_t x, int32_t y) {
-        return static_cast<std::size_t>(x) * static_cast<std::size_t>(run.board.height) +
-               static_cast<std::size_t>(y);
-    };
+Answer PathAnswer(std::span<const CellCoord> guesses) {
     Answer a;
     a.kind = Answer::Kind::Path;
-    a.reached = run.board.inside(end) && cells[end.x][end.y] > 0;
+    a.reached = areValidCoords(EndPoint.x, EndPoint.y) && Field[EndPoint.x][EndPoint.y] > 0;
     if (!a.reached) {
         return a;
     }
-    const auto between = [start, end](CellCoord c) { return !(c == start) && !(c == end); };
+    const auto between = [](CellCoord c) { return !(c == StartPoint) && !(c == EndPoint); };
     // The cells of some shortest route: from the end down, every neighbour holding one less
     // than a cell already found. Found in falling numbers, so `found` is sorted that way.
-    std::vector<char> onRoute(cells.cells.size(), 0);
-    std::vector<CellCoord> found{end};
-    onRoute[index(end.x, end.y)] = 1;
+    std::vector<char> onRoute(Field.cells.size(), 0);
+    std::vector<CellCoord> found{EndPoint};
+    onRoute[IndexOf(EndPoint.x, EndPoint.y)] = 1;
     // The trace's own choices give them: its candidates at each cell.
     for (std::size_t i = 0; i < found.size(); ++i) {
-        const TraceChoice choice = run.traceChoiceAt(found[i]);
+        const TraceChoice choice = TraceChoiceAt(found[i]);
         for (int32_t k = 0; choice.value > 1 && k < choice.lowerCount; ++k) {
             const CellCoord n = choice.lower[k];
-            if (onRoute[index(n.x, n.y)] == 0) {
-                onRoute[index(n.x, n.y)] = 1;
+            if (onRoute[IndexOf(n.x, n.y)] == 0) {
+                onRoute[IndexOf(n.x, n.y)] = 1;
                 found.push_back(n);
             }
         }
     }
     std::vector<CellCoord> betweenEnds;
     for (const CellCoord g : guesses) {
-        if (run.board.inside(g) && between(g)) {
+        if (areValidCoords(g.x, g.y) && between(g)) {
             betweenEnds.push_back(g);
         }
     }
-    a.fault = FaultOf(run, betweenEnds, cells[end.x][end.y]);
+    a.fault = FaultOf(betweenEnds, Field[EndPoint.x][EndPoint.y]);
     // For each such cell, the most guesses a route from it down to the start passes, the cell
     // itself included; worked out from the start up.
-    std::vector<int32_t> most(cells.cells.size(), 0);
+    std::vector<int32_t> most(Field.cells.size(), 0);
     for (const CellCoord g : guesses) {
-        if (run.board.inside(g) && onRoute[index(g.x, g.y)] != 0 && between(g)) {
-            most[index(g.x, g.y)] = 1;
+        if (areValidCoords(g.x, g.y) && onRoute[IndexOf(g.x, g.y)] != 0 && between(g)) {
+            most[IndexOf(g.x, g.y)] = 1;
             a.alsoRight.push_back(g);
         }
     }
@@ -301,12 +289,12 @@ Answer PathAnswer(std::span<const CellCoord> guesses, const WaveRun& run) {
     const auto below = [&](CellCoord c) {
         CellCoord best{-1, -1};
         int32_t bestCount = -1;
-        const TraceChoice choice = run.traceChoiceAt(c);
+        const TraceChoice choice = TraceChoiceAt(c);
         for (int32_t k = 0; k < choice.lowerCount; ++k) {
             const CellCoord n = choice.lower[k];
-            if (onRoute[index(n.x, n.y)] != 0 && most[index(n.x, n.y)] > bestCount) {
+            if (onRoute[IndexOf(n.x, n.y)] != 0 && most[IndexOf(n.x, n.y)] > bestCount) {
                 best = n;
-                bestCount = most[index(n.x, n.y)];
+                bestCount = most[IndexOf(n.x, n.y)];
             }
         }
         return best;
@@ -314,18 +302,18 @@ Answer PathAnswer(std::span<const CellCoord> guesses, const WaveRun& run) {
     for (std::size_t i = found.size(); i-- > 0;) {
         const CellCoord c = found[i];
         if (const CellCoord b = below(c); b.x >= 0) {
-            most[index(c.x, c.y)] += most[index(b.x, b.y)];
+            most[IndexOf(c.x, c.y)] += most[IndexOf(b.x, b.y)];
         }
     }
-    for (CellCoord c = below(end); c.x >= 0; c = below(c)) {
+    for (CellCoord c = below(EndPoint); c.x >= 0; c = below(c)) {
         if (between(c)) {
             a.cells.push_back(c);
         }
     }
     std::vector<CellCoord> traced;
-    for (std::size_t i = 1; i < run.path.size(); ++i) {
-        const CellCoord c = run.path[i];
-        if (run.board.inside(c) && between(c)) {
+    for (std::size_t i = 1; i < Path.size(); ++i) {
+        const CellCoord c = Path[i];
+        if (areValidCoords(c.x, c.y) && between(c)) {
             traced.push_back(c);
         }
     }

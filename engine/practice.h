@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "cellcoord.h"
-#include "run.h"
 
 // Practice: the learner marks the cells they expect the wave to give, and the marks are graded
 // against what the run record says the wave did. Nothing here changes the field or the run.
-// The questions and answers are about `run`, the program's own unless another is given; the
-// marks are sized to the program's field, which another run practised on shares.
 
 // What a cell of the field shows in practice.
 enum class CellMark : uint8_t {
@@ -49,14 +46,14 @@ inline constexpr StepQuestion StepQuestions[] = {
 
 // The question a mark answers in the current run state: the path once the wave is done,
 // otherwise `chosen`, a question about the next step.
-Question CurrentQuestion(Question chosen, const WaveRun& run = ProgramRun);
+Question CurrentQuestion(Question chosen);
 
 // Whether the learner may mark (x, y) for `question`: for the cells numbered next, a cell that
 // is not a wall and holds no wave number; for the cell taken next, a numbered cell once the
 // wave has started (any cell that is no wall before the seeding); for the path, a numbered
 // cell that is neither the start nor the end. Before the seeding the start may be marked for
 // either step question whatever it holds, since the seeding numbers it.
-bool Markable(Question question, int32_t x, int32_t y, const WaveRun& run = ProgramRun);
+bool Markable(Question question, int32_t x, int32_t y);
 
 // How one answer went: M cells asked, N of them guessed, K guesses wrong.
 struct Grade {
@@ -112,7 +109,6 @@ struct WaveMoment {
     bool done = false;
     int32_t taken = 0;  // the steps that took a cell since the seeding
     static WaveMoment Now();
-    static WaveMoment Of(const WaveRun& run);
 };
 
 // What keeps the learner's path guesses from being a route: a chain of neighbours from the
@@ -156,8 +152,7 @@ struct Answer {
 
 // The answer to `question` for the press of Next Step that took the wave from `before` to
 // where it is now, read from the run record; nothing when the press did not move the wave.
-std::optional<Answer> StepAnswer(Question question, const WaveMoment& before,
-                                 const WaveRun& run = ProgramRun);
+std::optional<Answer> StepAnswer(Question question, const WaveMoment& before);
 
 // The answer to the path question once the wave is done: the cells between the end and the
 // start, both left out, of a shortest route (each step to a neighbour holding one less); none
@@ -165,4 +160,4 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before,
 // through the most `guesses`, and where several hold as many, the one the trace takes (the
 // first neighbour in the wave's order at each step): without guesses, the traced path. The
 // route's cells not guessed are missed; a guess on another shortest route is right as well.
-Answer PathAnswer(std::span<const CellCoord> guesses = {}, const WaveRun& run = ProgramRun);
+Answer PathAnswer(std::span<const CellCoord> guesses = {});
