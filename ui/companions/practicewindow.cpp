@@ -528,8 +528,8 @@ void TPractice::closing() {
 }
 
 Question TPractice::question() const {
-    return CurrentQuestion(window() != nullptr ? window()->chosen() : StepQuestions[0].question,
-                           asked());
+    return CurrentQuestion(asked(),
+                           window() != nullptr ? window()->chosen() : StepQuestions[0].question);
 }
 
 void TPractice::press(Qt::MouseButton button, int X, int Y) {
@@ -554,7 +554,7 @@ void TPractice::markAt(Qt::MouseButton button, int X, int Y) {
         return;
     }
     const CellCoord cell = markedField().CellContaining(X, Y);
-    if (!Markable(question(), cell.x, cell.y, asked())) {
+    if (!Markable(asked(), question(), cell.x, cell.y)) {
         return;
     }
     const bool guessed = marks_.at(cell.x, cell.y) != CellMark::Guess;
@@ -595,7 +595,7 @@ void TPractice::release(Qt::MouseButton button) {
 
 bool TPractice::markCell(CellCoord cell, bool guessed) {
     const Question q = question();
-    if (!Markable(q, cell.x, cell.y, asked()) ||
+    if (!Markable(asked(), q, cell.x, cell.y) ||
         (marks_.at(cell.x, cell.y) == CellMark::Guess) == guessed) {
         return false;
     }
@@ -631,7 +631,7 @@ void TPractice::stepped() {
     // A completed wave has no next step to ask about.
     if (step && step->question != Question::Path) {
         if (const std::optional<Answer> answer =
-                StepAnswer(step->question, step->before, asked())) {
+                StepAnswer(asked(), step->question, step->before)) {
             graded(step->question, *answer, marks_.grade(answer->cells));
             followed();
             return;
@@ -657,7 +657,7 @@ void TPractice::pathTraced() {
             WaveRun traced = following_->run();
             SilentView silent;
             traced.trace(silent);
-            answer = PathAnswer(marks_.guesses(), traced);
+            answer = PathAnswer(traced, marks_.guesses());
         } else {
             answer = PathAnswer(marks_.guesses());
         }
