@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -704,6 +706,27 @@ TEST_F(Practice, UnderFourThePathIsThatRulesPath) {
         EXPECT_TRUE(Taught().pathShown);
         EXPECT_EQ(Taught().path.size(), 6U);
     }
+}
+
+// Beside the practice field the texts keep the width they were measured at, so that a long
+// report does not scroll on a screen that holds the window.
+TEST_F(Practice, UnderFourTheTextsBesideTheFieldDoNotScroll) {
+    Start({".........", ".#######.", "S#######E", ".#######.", "........."});
+    ChooseRule(RuleId::Four);
+    while (!WaveDone) {
+        Perform("N");
+    }
+    for (const CellCoord cell : {CellCoord{2, 0}, {3, 0}, {5, 0}}) {
+        PressTaught(cell);
+    }
+    Perform("H");
+    ASSERT_TRUE(Contains(Report(), "Your marks are no path"));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_LT(Window().frameGeometry().height(), Window().screen()->availableGeometry().height());
+    EXPECT_EQ(Window().findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
 }
 
 // The rule can change in the middle of a run: the marks made for the other rule's run go, the

@@ -184,6 +184,7 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
 
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);  // the texts keep the width they were measured at
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("scroll"));
     scroll_->setFrameShape(QFrame::NoFrame);

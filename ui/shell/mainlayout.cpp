@@ -195,8 +195,6 @@ void TmainForm::createControls() {
             .toSeeding = command([this] { GoToStep(0); }, nullptr),
             .toEnd = command([this] { RunToEnd(); }, nullptr),
         });
-    steps_->followPractice(*practice_);
-    classroom_->followPractice(*practice_);
 
     // What a screen reader says for each control: the spinners are named by their labels,
     // the buttons by their captions.
@@ -217,6 +215,9 @@ void TmainForm::createControls() {
         previous = entry.second;
     }
     setTabOrder(previous, queueVis);
+    // The Steps and Classroom windows tell the run Practice teaches under another rule.
+    steps_->followPractice(*practice_);
+    classroom_->followPractice(*practice_);
     new TWindowKeys(*this);
     new TQueueHover(*queueVis, *queueModel, *daFieldBox);
 
