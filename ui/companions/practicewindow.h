@@ -143,6 +143,7 @@ class TPractice : public TCompanion {
     void release(Qt::MouseButton button);
 
     const Tally& runTally() const { return run_; }
+    const Tally& totals() const { return totals_; }
 
     // The rule the learner practises: the main window's 8 unless the window chose another.
     const NamedRule& rule() const;
@@ -150,13 +151,6 @@ class TPractice : public TCompanion {
     // main window's (with its path once Hilight Path is pressed on its completed wave); null
     // under 8. The Steps and Classroom windows show it; they may swap it in (ShownRun).
     WaveRun* taughtRun() const;
-
-  signals:
-    // The rule changed, or the run taught under it moved.
-    void taughtChanged();
-
-  public:
-    const Tally& totals() const { return totals_; }
 
     // Puts a generated field into the main window, as one step of the edit history, and
     // switches to view mode; the main window's.
@@ -172,6 +166,10 @@ class TPractice : public TCompanion {
     };
     // The last exercise loaded, while the field is still the one it gave.
     std::optional<Exercise> exercise() const;
+
+  signals:
+    // The rule changed, or the run taught under it moved.
+    void taughtChanged();
 
   private:
     std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
