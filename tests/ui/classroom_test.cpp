@@ -598,6 +598,17 @@ TEST_F(Classroom, ShowsAndNamesTheRulePracticeAsksAbout) {
     Settle();
     EXPECT_EQ(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
     EXPECT_EQ(Mirrors(), "");
+    // Closing Practice under 4 brings the main run back too.
+    practice.window()->ruleChoices[1].second->setChecked(true);
+    Settle();
+    ASSERT_NE(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TypeKey(Qt::Key_F2, Qt::NoModifier);
+    ASSERT_FALSE(practice.active());
+    Settle();
+    EXPECT_EQ(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
+    EXPECT_EQ(Mirrors(), "");
 }
 
 }  // namespace

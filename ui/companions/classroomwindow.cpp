@@ -210,11 +210,11 @@ class TWrappedText : public QLabel {
 class TShownClassroomView : public TClassroomView {
   public:
     using TClassroomView::TClassroomView;
-    WaveRun* shown = nullptr;
+    std::function<WaveRun*()> shown = [] { return nullptr; };
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        const ShownRun swapped(shown);
+        const ShownRun swapped(shown());
         TClassroomView::paintEvent(event);
     }
 };
@@ -311,8 +311,8 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     fitTexts();
 }
 
-void TClassroomWindow::showRun(WaveRun* run) {
-    static_cast<TShownClassroomView*>(field)->shown = run;
+void TClassroomWindow::showRunOf(std::function<WaveRun*()> run) {
+    static_cast<TShownClassroomView*>(field)->shown = std::move(run);
 }
 
 void TClassroomWindow::toggleFullScreen() {
@@ -395,6 +395,7 @@ std::unique_ptr<TCompanionWindow> TClassroom::makeWindow(QWidget* parent) {
 
 void TClassroom::windowMade() {
     TClassroomWindow& w = *window();
+    w.showRunOf([this] { return taught(); });
     // The main window's keys work here too; its Ctrl+C copies this window's picture here.
     for (QAction* action : mainWindow().actions()) {
         if (action->shortcuts().contains(QKeySequence(QKeySequence::Copy))) {
@@ -440,7 +441,6 @@ void TClassroom::repaintField() {
     // The rings stay on the step the texts tell until the texts move on with them.
     TClassroomView& view = *window()->field;
     view.setTreeShown(mainView_.treeShown() && !EditMode);
-    window()->showRun(taught());
     const ShownRun shown(taught());
     view.repaintChanges();
 }

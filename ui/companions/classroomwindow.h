@@ -44,8 +44,9 @@ class TClassroomWindow : public TCompanionWindow {
     QAction* fullScreenAction;
     QAction* leaveFullScreenAction;
 
-    // The run the field draws in place of the program's, or null for the program's own.
-    void showRun(WaveRun* run);
+    // Asks at each paint for the run the field draws in place of the program's (null: the
+    // program's own).
+    void showRunOf(std::function<WaveRun*()> run);
 
     // F11: full screen, or back to the state before it.
     void toggleFullScreen();
