@@ -387,7 +387,12 @@ TClassroom::TClassroom(const CompanionHost& host, const TFieldView& mainView,
     connect(&session(), &TRunSession::noticeTold, this, &TClassroom::tell);
 }
 
-TClassroom::~TClassroom() = default;
+TClassroom::~TClassroom() {
+    // The window outlives what its field asks for the run it draws.
+    if (window() != nullptr) {
+        window()->showRunOf([] { return nullptr; });
+    }
+}
 
 std::unique_ptr<TCompanionWindow> TClassroom::makeWindow(QWidget* parent) {
     return std::make_unique<TClassroomWindow>(parent);
@@ -504,6 +509,8 @@ void TClassroom::copy() const {
 
 void TClassroom::followPractice(const TPractice& practice) {
     practice_ = &practice;
+    // The windows go one by one as the program ends, Practice perhaps first.
+    connect(&practice, &QObject::destroyed, this, [this] { practice_ = nullptr; });
     connect(&practice, &TPractice::taughtChanged, this, [this] {
         if (active()) {
             follow();

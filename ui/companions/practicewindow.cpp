@@ -381,7 +381,13 @@ TPractice::TPractice(const CompanionHost& host, TFieldView& view)
     connectSession();
 }
 
-TPractice::~TPractice() = default;
+TPractice::~TPractice() {
+    // The window outlives the taught run, which goes first with the members: its field,
+    // which may still repaint as the window goes, shows nothing of it from now on.
+    if (window() != nullptr) {
+        window()->field->setShown(nullptr, {});
+    }
+}
 
 void TPractice::connectSession() {
     for (const QMetaObject::Connection& link : sessionLinks_) {

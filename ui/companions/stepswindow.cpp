@@ -240,6 +240,8 @@ void TSteps::opening() {
 
 void TSteps::followPractice(const TPractice& practice) {
     practice_ = &practice;
+    // The windows go one by one as the program ends, Practice perhaps first.
+    connect(&practice, &QObject::destroyed, this, [this] { practice_ = nullptr; });
     connect(&practice, &TPractice::taughtChanged, this, [this] {
         if (active()) {
             follow();
