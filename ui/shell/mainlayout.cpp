@@ -215,6 +215,9 @@ void TmainForm::createControls() {
         previous = entry.second;
     }
     setTabOrder(previous, queueVis);
+    // The Steps and Classroom windows tell the run Practice teaches under another rule.
+    steps_->followPractice(*practice_);
+    classroom_->followPractice(*practice_);
     new TWindowKeys(*this);
     new TQueueHover(*queueVis, *queueModel, *daFieldBox);
 
