@@ -431,7 +431,7 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
     // Corners a little under half the side: a centred number of any length keeps clear of
     // them, and the stripes stay apart at any size.
     const qreal leg = side * 0.42;
-    const qreal gap = std::max(3.0, side / 7.0);
+    const qreal gap = std::max(3.0, side / 6.0);
     const QRectF cell(r);
     QPainterPath corners;
     corners.moveTo(cell.topLeft());
@@ -445,7 +445,7 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
     canvas.save();
     canvas.setClipPath(corners, Qt::IntersectClip);
     canvas.setRenderHint(QPainter::Antialiasing, true);
-    canvas.setPen(QPen(QColor(TextColourOn(fillUnder(CellCoord{x, y}))), std::max(1.0, side / 18.0),
+    canvas.setPen(QPen(QColor(TextColourOn(fillUnder(CellCoord{x, y}))), std::max(1.2, side / 14.0),
                        Qt::SolidLine, Qt::FlatCap));
     // Stripes across the corners' long sides, from top left to bottom right.
     for (qreal d = -cell.height(); d < cell.width(); d += gap) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct NamedRule;
+
+// The Compare window's sentences and those of its slides (--compare), under the window's
+// context "Compare". The captions of its controls stay with the window.
+
+// A rule as a choice lists it and a pane names it: its short name and what it does.
+QString CompareRuleChoice(const NamedRule& rule);
+// What a screen reader hears of pane `pane`'s rule choice, counted from 1.
+QString ComparePaneChoiceName(int pane);
+// The first pane's rule, which is not a choice.
+QString CompareFirstPane(const NamedRule& rule);
+// What the window's picture shows besides the runs: the hatching and the figures.
+QString CompareLegend();
+// The keys the window answers to.
+QString CompareKeys();
