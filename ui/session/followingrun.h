@@ -8,6 +8,12 @@
 
 class TRunSession;
 
+// Moves `run` to where `leader` stands: to the leader's current step, or to its own end when
+// it has fewer steps, or to its end once the leader is done; at its end it traces its path.
+// `run` is unseeded or seeded over the board the leader started from; nothing happens while
+// the leader has not been seeded.
+void StepInLine(WaveRun& run, const WaveRun& leader);
+
 // A run of the main window's field by another rule, kept in step with the program's run: it
 // starts from the field as it was before the wave (the cells the program's run numbered free
 // again; walls and the values a file gave stay), and after every step, step back, Reset,
