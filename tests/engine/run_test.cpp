@@ -67,6 +67,11 @@ TEST_F(RunTest, TheRuleDecidesWhatTheWaveNumbersAndWhereTheTraceGoes) {
          CornerRule,
          {"2 1 -1 ", "2 -1 4 ", "3 3 4 "},
          {{2, 2}, {1, 2}, {0, 1}, {1, 0}}},
+        {"the trace refuses the squeeze too, though (1, 0) holds one less and comes first",
+         {"..#", "S#E", "..."},
+         CornerRule,
+         {"2 2 -1 ", "1 -1 3 ", "2 2 3 "},
+         {{2, 1}, {1, 2}, {0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +84,7 @@ TEST_F(RunTest, TheRuleDecidesWhatTheWaveNumbersAndWhereTheTraceGoes) {
         // Every step of the path is one the rule has.
         for (const TraceChoice& choice : run.pathChoices()) {
             EXPECT_TRUE(c.rule.joins(choice.from, choice.next()));
+            EXPECT_TRUE(c.rule.admits(run.board, choice.next(), choice.from));
         }
         // The record holds the whole run, which is then what a whole run counts.
         EXPECT_EQ(run.wholeRunStepCount(), run.recordedStepCount());
