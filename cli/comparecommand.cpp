@@ -13,6 +13,7 @@
 #include "headless.h"
 #include "language.h"
 #include "rules.h"
+#include "runfigures.h"
 #include "silentview.h"
 #include "solve.h"
 #include "windowtexts.h"
@@ -64,7 +65,14 @@ int WriteComparison(const char* program, const CommandLineRequest& request) {
     const std::vector<WaveRun> runs = RunPanes(request);
     std::vector<ComparePane> shown;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        shown.push_back({&runs[i], CompareRuleChoice(*FindRule(request.compareRules[i]))});
+        WaveRun whole = runs[i];
+        SilentView view;
+        if (whole.board.pointsInside()) {
+            whole.complete(view);
+        }
+        shown.push_back(
+            {&runs[i], ComparePaneWords(*FindRule(request.compareRules[i]), FiguresOf(runs[i]),
+                                        FiguresOf(whole), runs[i].done)});
     }
     const ComparePicture comparison;
     QByteArray picture;

@@ -77,6 +77,17 @@ std::vector<uint8_t> ComparePicture::Differs(const WaveRun& first, const WaveRun
     return differs;
 }
 
+std::vector<uint8_t> ComparePicture::FromEnd(const WaveRun& run) {
+    const Board& b = run.board;
+    std::vector<uint8_t> fromEnd(b.cells.cells.size(), 0);
+    for (int32_t x = 0; x < b.width; ++x) {
+        for (int32_t y = 0; y < b.height; ++y) {
+            fromEnd[static_cast<std::size_t>(x) * b.height + y] = run.fromEnd(x, y) ? 1 : 0;
+        }
+    }
+    return fromEnd;
+}
+
 std::vector<ComparePaneRects> ComparePicture::layOut(QSize size,
                                                      std::span<const ComparePane> panes) const {
     std::vector<ComparePaneRects> rects;
@@ -157,8 +168,13 @@ void ComparePicture::paint(QPainter& canvas, QSize size, std::span<const Compare
         if (i > 0) {
             differs = Differs(*panes.front().run, *pane.run);
         }
+        std::vector<uint8_t> fromEnd;
+        if (pane.run->rule.fromBothEnds) {
+            fromEnd = FromEnd(*pane.run);
+        }
         FieldOverlays overlays;
         overlays.differs = differs;
+        overlays.fromEnd = fromEnd;
         const QRect& field = rects[i].field;
         canvas.save();
         canvas.translate(field.topLeft());

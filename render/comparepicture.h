@@ -26,7 +26,8 @@ struct ComparePaneRects {
 };
 
 // Runs of one field side by side, for the Compare window and its slides: each pane's field in
-// the readable look, the cells whose number differs from the first pane's hatched, and the
+// the readable look, the cells whose number differs from the first pane's hatched, the numbers
+// of a wave from the end underlined, and the
 // pane's words under it, wrapped to its width. The panes go in the grid of columns and rows
 // that gives the largest cells, side by side where that is as good. The words' size follows
 // the panes', so that a large picture reads from the back of a room.
@@ -47,6 +48,8 @@ class ComparePicture {
     // where one holds a wave number and the other another value. None when the boards'
     // sizes differ.
     static std::vector<uint8_t> Differs(const WaveRun& first, const WaveRun& run);
+    // The cells of `run` that its wave from the end numbered, one per cell column by column.
+    static std::vector<uint8_t> FromEnd(const WaveRun& run);
     // The words' pixel size in panes `paneWidth` pixels wide.
     static int TextPixels(int paneWidth);
 

@@ -302,6 +302,7 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     const auto [firstRow, endRow] =
         Reachable(l.rows, bounds.top(), bounds.bottom(), most.top(), most.bottom());
     const bool differs = overlays.differs.size() == run_->board.cells.cells.size();
+    const bool fromEnd = overlays.fromEnd.size() == run_->board.cells.cells.size();
     for (int32_t x = firstColumn; x < endColumn; ++x) {
         for (int32_t y = firstRow; y < endRow; ++y) {
             const int32_t v = run_->board.cells[x][y];
@@ -326,6 +327,10 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
                 drawDiffers(canvas, l, x, y);
             }
             look_->drawNumber(canvas, *this, l, x, y, v);
+            if (fromEnd &&
+                overlays.fromEnd[static_cast<std::size_t>(x) * run_->board.height + y] != 0) {
+                drawFromEnd(canvas, l, x, y);
+            }
         }
     }
 
@@ -430,8 +435,8 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
     }
     // Corners a little under half the side: a centred number of any length keeps clear of
     // them, and the stripes stay apart at any size.
-    const qreal leg = side * 0.42;
-    const qreal gap = std::max(3.0, side / 6.0);
+    const qreal leg = side * 0.45;
+    const qreal gap = std::max(3.0, side / 5.0);
     const QRectF cell(r);
     QPainterPath corners;
     corners.moveTo(cell.topLeft());
@@ -445,7 +450,7 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
     canvas.save();
     canvas.setClipPath(corners, Qt::IntersectClip);
     canvas.setRenderHint(QPainter::Antialiasing, true);
-    canvas.setPen(QPen(QColor(TextColourOn(fillUnder(CellCoord{x, y}))), std::max(1.2, side / 14.0),
+    canvas.setPen(QPen(QColor(TextColourOn(fillUnder(CellCoord{x, y}))), std::max(1.2, side / 10.0),
                        Qt::SolidLine, Qt::FlatCap));
     // Stripes across the corners' long sides, from top left to bottom right.
     for (qreal d = -cell.height(); d < cell.width(); d += gap) {
@@ -453,6 +458,20 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
                         QPointF(cell.left() + d + cell.height() + 1, cell.bottom() + 1));
     }
     canvas.restore();
+}
+
+void FieldPainter::drawFromEnd(QPainter& canvas, const FieldLayout& layout, int32_t x,
+                               int32_t y) const {
+    const QRect r = layout.cellRect(x, y).adjusted(1, 1, -1, -1);
+    const int side = std::min(r.width(), r.height());
+    if (side < 4) {
+        return;
+    }
+    // Low in the cell, below a centred number, a third of the cell wide at its middle.
+    const int thick = std::max(1, side / 12);
+    const QRect bar(r.left() + r.width() / 4, r.bottom() - side / 8 - thick + 1, r.width() / 2,
+                    thick);
+    canvas.fillRect(bar, QColor(TextColourOn(fillUnder(CellCoord{x, y}))));
 }
 
 QRgb MarkColourOn(const MarkColours& colours, QRgb fill) {

@@ -62,6 +62,9 @@ struct FieldOverlays {
     // differs), or none: hatched in two opposite corners, clear of a centred number, in
     // black or white, whichever stands out on the fill, so that they show in grey print too.
     std::span<const uint8_t> differs;
+    // Cells numbered by a wave from the end, one per cell column by column (non-zero), or
+    // none: a bar under the number, so that the two waves' numbers are told apart in grey.
+    std::span<const uint8_t> fromEnd;
 };
 
 // The cells a step's rings pick out: the cell it took and those it numbered (the seeding
@@ -266,6 +269,7 @@ class FieldPainter {
 
   private:
     void drawDiffers(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
+    void drawFromEnd(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
     // Measures the digits again when the font has changed.
     void followFont() const;
     void drawMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell, CellMark mark) const;

@@ -299,7 +299,8 @@ void TCompare::refresh() {
     }
     std::vector<ComparePane> panes;
     for (const auto& run : runs_) {
-        panes.push_back({&run->run(), CompareRuleChoice(run->rule())});
+        panes.push_back({&run->run(), ComparePaneWords(run->rule(), run->figures(),
+                                                       run->endFigures(), run->ended())});
     }
     window()->view->setPanes(std::move(panes));
 }

@@ -66,6 +66,24 @@ void TFollowingRun::mainMoved(bool fresh) {
 void TFollowingRun::restart() {
     run_ = WaveRun(BoardBeforeWave(), *rule_->rule);
     fresh_ = false;
+    endFigures_.reset();
+}
+
+RunFigures TFollowingRun::endFigures() const {
+    if (!endFigures_) {
+        WaveRun whole(run_.board, run_.rule);
+        // From the field as it was before the wave: the one this run started from.
+        if (run_.started || run_.done) {
+            whole = run_;
+        }
+        SilentView view;
+        if (whole.board.pointsInside()) {
+            whole.complete(view);
+            whole.trace(view);
+        }
+        endFigures_ = FiguresOf(whole);
+    }
+    return *endFigures_;
 }
 
 void TFollowingRun::follow() {

@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 #include "rules.h"
 #include "run.h"
+#include "runfigures.h"
 
 class TRunSession;
 
@@ -32,6 +34,10 @@ class TFollowingRun : public QObject {
     void setRule(const NamedRule& rule);
     // The run has found its queue empty.
     bool ended() const { return run_.done; }
+    // Its figures so far, and those the whole run has at its end; these are worked out once
+    // for each field and rule.
+    RunFigures figures() const { return FiguresOf(run_); }
+    RunFigures endFigures() const;
 
   signals:
     // The run moved, started again or took another rule.
@@ -52,4 +58,5 @@ class TFollowingRun : public QObject {
     bool fresh_ = true;
     // A change came while a batch went.
     bool pending_ = false;
+    mutable std::optional<RunFigures> endFigures_;
 };
