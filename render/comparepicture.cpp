@@ -104,8 +104,9 @@ std::vector<ComparePaneRects> ComparePicture::layOut(QSize size,
     for (int columns = count; columns >= 1; --columns) {
         const int gap = TextPixels(size.width() / columns) / 2;
         const QSize room = PaneRoom(size, count, columns, gap);
-        const int words =
-            WordsHeight(panes, WordsFont(TextPixels(room.width())), room.width()) + gap;
+        // Two lines of words, as most panes take: measuring them for every grid would cost
+        // more than the rest of the layout.
+        const int words = 2 * QFontMetrics(WordsFont(TextPixels(room.width()))).lineSpacing() + gap;
         const double cell = std::min(room.width() / static_cast<double>(w),
                                      (room.height() - words) / static_cast<double>(h));
         if (cell > bestCell + 0.5) {
@@ -120,23 +121,33 @@ std::vector<ComparePaneRects> ComparePicture::layOut(QSize size,
     const int words = WordsHeight(panes, WordsFont(TextPixels(room.width())), room.width());
     // The field no higher than its cells and labels need, so that the words come right under
     // it: the lowest height that keeps the cells as large as the whole room gives.
-    FieldPainter& measure = painterFor(0);
-    measure.setRun(panes.front().run);
-    const auto cellAt = [&](int height) {
-        const FieldLayout& l = measure.layout(QSize(room.width(), height));
-        return l.columns.size() > 1 ? l.columns[1] - l.columns[0] : 0;
-    };
-    int high = std::max(1, room.height() - words - gap);
-    const int cell = cellAt(high);
-    for (int low = 1; low < high;) {
-        const int mid = low + (high - low) / 2;
-        if (cellAt(mid) >= cell) {
-            high = mid;
-        } else {
-            low = mid + 1;
+    const QSize most(room.width(), std::max(1, room.height() - words - gap));
+    const FieldHeightKey key{most, w, h};
+    if (!(key == fieldHeightKey_)) {
+        // A painter of its own, so that the panes' painters keep what they laid out.
+        FieldPainter measure(ReadableLook);
+        StyleReadable(measure);
+        WaveRun sized(Board{w, h, {}, {}, {}});
+        sized.board.cells.redim(w, h);
+        measure.setRun(&sized);
+        const auto cellAt = [&](int height) {
+            const FieldLayout& l = measure.layout(QSize(room.width(), height));
+            return l.columns.size() > 1 ? l.columns[1] - l.columns[0] : 0;
+        };
+        int high = most.height();
+        const int cell = cellAt(high);
+        for (int low = 1; low < high;) {
+            const int mid = low + (high - low) / 2;
+            if (cellAt(mid) >= cell) {
+                high = mid;
+            } else {
+                low = mid + 1;
+            }
         }
+        fieldHeightKey_ = key;
+        fieldHeight_ = high;
     }
-    const QSize field(room.width(), high);
+    const QSize field(room.width(), fieldHeight_);
     const int paneHeight = field.height() + gap + words;
     // The grid in the middle of the picture; a last row not full is centred too.
     const int gridHeight = rows * paneHeight + (rows - 1) * gap;

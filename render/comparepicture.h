@@ -57,4 +57,14 @@ class ComparePicture {
     FieldPainter& painterFor(std::size_t index) const;
 
     mutable std::vector<std::unique_ptr<FieldPainter>> painters_;
+    // The lowest field height that keeps the cells as large as the most room gives, for the
+    // room and the field's size it was found for.
+    struct FieldHeightKey {
+        QSize most;
+        int32_t width = -1;
+        int32_t height = -1;
+        bool operator==(const FieldHeightKey&) const = default;
+    };
+    mutable FieldHeightKey fieldHeightKey_;
+    mutable int fieldHeight_ = 0;
 };

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -434,29 +434,28 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
         return;
     }
     // Corners a little under half the side: a centred number of any length keeps clear of
-    // them, and the stripes stay apart at any size.
+    // them, and the stripes stay apart at any size. The stripes run from top left to bottom
+    // right, across each corner's long side, and end on it: no clipping, which costs more than
+    // the lines where many cells differ.
     const qreal leg = side * 0.45;
     const qreal gap = std::max(3.0, side / 5.0);
-    const QRectF cell(r);
-    QPainterPath corners;
-    corners.moveTo(cell.topLeft());
-    corners.lineTo(cell.left() + leg, cell.top());
-    corners.lineTo(cell.left(), cell.top() + leg);
-    corners.closeSubpath();
-    corners.moveTo(cell.bottomRight() + QPointF(1, 1));
-    corners.lineTo(cell.right() + 1 - leg, cell.bottom() + 1);
-    corners.lineTo(cell.right() + 1, cell.bottom() + 1 - leg);
-    corners.closeSubpath();
+    const QPointF topLeft = QRectF(r).topLeft();
+    const QPointF bottomRight = QRectF(r).bottomRight() + QPointF(1, 1);
+    std::array<QLineF, 32> lines;
+    std::size_t count = 0;
+    for (qreal c = -leg + gap / 2; c < leg && count + 2 <= lines.size(); c += gap) {
+        // On x - y = c inside x, y >= 0 and x + y <= leg, from the corner's edges to its long
+        // side; the opposite corner mirrored.
+        const QPointF edge = c >= 0 ? QPointF(c, 0) : QPointF(0, -c);
+        const QPointF middle((leg + c) / 2, (leg - c) / 2);
+        lines[count++] = QLineF(topLeft + edge, topLeft + middle);
+        lines[count++] = QLineF(bottomRight - edge, bottomRight - middle);
+    }
     canvas.save();
-    canvas.setClipPath(corners, Qt::IntersectClip);
     canvas.setRenderHint(QPainter::Antialiasing, true);
     canvas.setPen(QPen(QColor(TextColourOn(fillUnder(CellCoord{x, y}))), std::max(1.2, side / 10.0),
                        Qt::SolidLine, Qt::FlatCap));
-    // Stripes across the corners' long sides, from top left to bottom right.
-    for (qreal d = -cell.height(); d < cell.width(); d += gap) {
-        canvas.drawLine(QPointF(cell.left() + d, cell.top()),
-                        QPointF(cell.left() + d + cell.height() + 1, cell.bottom() + 1));
-    }
+    canvas.drawLines(lines.data(), static_cast<int>(count));
     canvas.restore();
 }
 

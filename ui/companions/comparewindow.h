@@ -91,6 +91,9 @@ class TCompare : public TCompanion {
     }
     // Ctrl+C in the window: its picture.
     void copy() const;
+    // What the window's choices do: two to four panes, and the rule of a pane after the first.
+    void setPaneCount(int count);
+    void setPaneRule(std::size_t pane, RuleId rule);
 
   private:
     std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
@@ -98,10 +101,8 @@ class TCompare : public TCompanion {
     void opening() override;
     void closing() override;
     void refresh() override;
-    // The controls show the rules; the runs follow them.
+    // The controls show the rules.
     void showRules();
-    void setPaneCount(int count);
-    void setPaneRule(std::size_t pane, RuleId rule);
     void saveRules() const;
 
     ClassroomCommands commands_;
