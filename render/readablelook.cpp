@@ -194,13 +194,13 @@ void ReadableFieldLook::drawEdges(QPainter& canvas, const FieldPainter& painter,
 
 namespace {
 
-// The cells the path's line joins: those of Path inside the field, when there are two or more.
+// The cells the path's line joins: those of the path inside the field, when there are two or more.
 std::vector<CellCoord> DrawnPathCells(const FieldPainter& painter) {
     std::vector<CellCoord> cells;
     if (!painter.run().pathShown) {
         return cells;
     }
-    for (const CellCoord p : Path) {
+    for (const CellCoord p : painter.run().path) {
         if (painter.run().board.inside(p.x, p.y)) {
             cells.push_back(p);
         }

@@ -35,7 +35,7 @@ QRect NumberReach(const FieldPainter& painter, const FieldLayout& layout, int32_
                  QPoint(corner.x() + width + reach.right, corner.y() + reach.bottom));
 }
 
-// The index in Path of a cell that the path overlay draws (1 on), or 0 for none.
+// The index in the path of a cell that the path overlay draws (1 on), or 0 for none.
 std::size_t PathIndexOf(const FieldPainter& painter, CellCoord cell) {
     if (!painter.run().pathShown) {
         return 0;
@@ -51,7 +51,7 @@ std::size_t PathIndexOf(const FieldPainter& painter, CellCoord cell) {
 // Whether nothing of the number of (x, y) can be seen in the finished picture: every pixel it
 // can touch lies outside the cells, on the numbers' own colour (a black wall, the black lines)
 // or under a fill drawn later. `pathIndex` is 0 for the number drawn with the cells, else the
-// index in Path of the overlay's cell whose number is drawn again over its fill.
+// index in the path of the overlay's cell whose number is drawn again over its fill.
 bool NumberUnseen(const FieldPainter& painter, const FieldLayout& layout, int32_t x, int32_t y,
                   int32_t value, std::size_t pathIndex) {
     const FieldColourTable& c = painter.colours();
