@@ -46,7 +46,7 @@ ComparePicture::ComparePicture() = default;
 ComparePicture::~ComparePicture() = default;
 
 int ComparePicture::TextPixels(int paneWidth) {
-    return std::clamp(static_cast<int>(std::lround(paneWidth / 42.0)), 11, 40);
+    return std::clamp(static_cast<int>(std::lround(paneWidth / 40.0)), 12, 32);
 }
 
 FieldPainter& ComparePicture::painterFor(std::size_t index) const {
@@ -99,8 +99,11 @@ std::vector<ComparePaneRects> ComparePicture::layOut(QSize size,
     const int32_t w = std::max(board.width, 1);
     const int32_t h = std::max(board.height, 1);
     // The grid whose panes give the largest cells; side by side first, where as good.
+    // The grid whose panes give the largest cells; of grids as good, the one with fewer empty
+    // places, then the one with the panes side by side.
     int best = count;
     double bestCell = -1;
+    int bestEmpty = count;
     for (int columns = count; columns >= 1; --columns) {
         const int gap = TextPixels(size.width() / columns) / 2;
         const QSize room = PaneRoom(size, count, columns, gap);
@@ -109,9 +112,12 @@ std::vector<ComparePaneRects> ComparePicture::layOut(QSize size,
         const int words = 2 * QFontMetrics(WordsFont(TextPixels(room.width()))).lineSpacing() + gap;
         const double cell = std::min(room.width() / static_cast<double>(w),
                                      (room.height() - words) / static_cast<double>(h));
-        if (cell > bestCell + 0.5) {
-            bestCell = cell;
+        const int empty = (count + columns - 1) / columns * columns - count;
+        // A tenth smaller is as good: the words' size alone makes that much difference.
+        if (cell > bestCell * 1.1 || (cell >= bestCell * 0.9 && empty < bestEmpty)) {
+            bestCell = std::max(cell, bestCell);
             best = columns;
+            bestEmpty = empty;
         }
     }
     const int columns = best;

@@ -27,10 +27,10 @@ struct ComparePaneRects {
 
 // Runs of one field side by side, for the Compare window and its slides: each pane's field in
 // the readable look, the cells whose number differs from the first pane's hatched, the numbers
-// of a wave from the end underlined, and the
-// pane's words under it, wrapped to its width. The panes go in the grid of columns and rows
-// that gives the largest cells, side by side where that is as good. The words' size follows
-// the panes', so that a large picture reads from the back of a room.
+// of a wave from the end underlined, and the pane's words under it, wrapped to its width. The
+// panes go in the grid of columns and rows that gives the largest cells, with as few empty
+// places as can be, side by side where that is as good. The words' size follows the panes',
+// so that a large picture reads from the back of a room.
 class ComparePicture {
   public:
     ComparePicture();

@@ -433,12 +433,12 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
     if (side < 4) {
         return;
     }
-    // Corners a little under half the side: a centred number of any length keeps clear of
+    // Corners a third of the side: a centred number of any length keeps clear of
     // them, and the stripes stay apart at any size. The stripes run from top left to bottom
     // right, across each corner's long side, and end on it: no clipping, which costs more than
     // the lines where many cells differ.
-    const qreal leg = side * 0.45;
-    const qreal gap = std::max(3.0, side / 5.0);
+    const qreal leg = side * 0.34;
+    const qreal gap = std::max(3.0, side / 6.0);
     const QPointF topLeft = QRectF(r).topLeft();
     const QPointF bottomRight = QRectF(r).bottomRight() + QPointF(1, 1);
     std::array<QLineF, 32> lines;

@@ -63,7 +63,8 @@ QString CompareFirstPane(const NamedRule& rule) {
 QString CompareLegend() {
     return Tr(
         "Hatched corners: the number differs from the first pane's. "
-        "Figures: so far of the whole run.");
+        "Underlined: numbered by the wave from the end. "
+        "“12 of 40”: 12 so far, 40 at the end of the run.");
 }
 
 QString CompareKeys() {
