@@ -39,11 +39,11 @@ class WaveRun {
     WaveRun() = default;
     explicit WaveRun(Board b, const WaveRule& r = EightNeighbours) : board(std::move(b)), rule(r) {}
 
-    // Numbers the start 1 and queues it; a rule from both ends numbers the end 1 as well and
-    // queues it after the start (one cell when the start is the end), when the end is free:
-    // a wall or a file's value on the end gives no path, as it gives none to the start's wave. The
-    // caller has checked that the wave has not started and that the start and the end lie inside
-    // the board.
+    // Numbers the start 1 and queues it. A rule from both ends numbers the end 1 as well and
+    // queues it after the start (one cell when the start is the end), if the end is free: an
+    // end on a wall or on a file's value, which the start's wave would never enter, starts
+    // no wave either, and there is no path. The caller has checked that the wave has not
+    // started and that the start and the end lie inside the board.
     void seed(WaveView& view);
     // One wave step: takes the oldest queued cell (the newest, for a rule that takes the
     // newest) and numbers and queues the free neighbours that the rule lets it enter. The call
@@ -107,7 +107,10 @@ class WaveRun {
     // where that wave's numbers count from 1 at the end.
     bool fromEnd(int32_t x, int32_t y) const;
 
-    // The trace, as the functions of path.h describe them.
+    // The trace, as the functions of path.h describe them. From both ends the choices are
+    // the ones the trace makes, in its order: from the meeting's start side down to the
+    // start, then from its end side down to the end; the step across the meeting is no
+    // choice, so a path of N cells has N - 2.
     TraceChoice traceChoiceAt(CellCoord from) const;
     std::vector<TraceChoice> pathChoices() const;
 

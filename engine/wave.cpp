@@ -115,6 +115,9 @@ void WaveRun::stepIn(View& view) {
                     const CellCoord there{nx, ny};
                     const WaveMeeting found =
                         side == StartSide ? WaveMeeting{cur, there} : WaveMeeting{there, cur};
+                    // The start's wave is queued first, so each level holds its cells before
+                    // the end's and the first meeting is already a shortest; the run still
+                    // keeps the shortest of its level, which does not lean on that order.
                     if (firstMeetingStep < 0) {
                         firstMeetingStep = taking;
                         meeting = found;

@@ -91,13 +91,6 @@ struct WaveStepFacts {
     int32_t step = 0;
     // Took: the cell taken; Seeding: the start, queued.
     CellCoord cell{-1, -1};
-    // Seeding from both ends: the end, numbered 1 and queued after the start; (-1, -1) for
-    // any other step, and when the start is the end or the end is not free.
-    CellCoord alsoSeeded{-1, -1};
-    // From both ends: the waves first met in this step (a step that took a cell with a
-    // neighbour of the other wave; the seeding, when the start is the end). Later meetings
-    // show only in their neighbours' otherWave.
-    bool met = false;
     // The number `cell` holds: 1 for the seeding.
     int32_t number = 0;
     // Took: the first `neighbourCount` entries, the rule's neighbours in its order: all eight
@@ -114,6 +107,13 @@ struct WaveStepFacts {
     // From both ends, the step that completes the run after the meeting leaves cells waiting.
     int32_t queueLength = 0;
     CellCoord oldest{-1, -1};
+    // Seeding from both ends: the end, numbered 1 and queued after the start; (-1, -1) for
+    // any other step, and when the start is the end or the end is not free.
+    CellCoord alsoSeeded{-1, -1};
+    // From both ends: the waves first met in this step (a step that took a cell with a
+    // neighbour of the other wave; the seeding, when the start is the end). Later meetings
+    // show only in their neighbours' otherWave.
+    bool met = false;
 };
 
 // The steps of the current run the record can tell, from the seeding (0) on: none before a

@@ -545,7 +545,8 @@ TEST_F(RulesTest, StackNumbersAreNoDistances) {
 // always lists the waiting cells.
 TEST_F(RulesTest, StepBackAndForwardAgainAndTheQueueView) {
     std::mt19937 rng(3535);
-    std::vector<Board> fields(boards.begin(), boards.begin() + fixedBoards);
+    std::vector<Board> fields(boards.begin(),
+                              boards.begin() + static_cast<std::ptrdiff_t>(fixedBoards));
     for (int i = 0; i < 8; ++i) {
         fields.push_back(boards[fixedBoards + rng() % (boards.size() - fixedBoards)]);
     }
@@ -573,6 +574,7 @@ TEST_F(RulesTest, StepBackAndForwardAgainAndTheQueueView) {
                     mix(t.waitingBefore);
                 }
                 coords.insert(coords.end(), {run.meeting.startSide, run.meeting.endSide});
+                coords.insert(coords.end(), view.strip.begin(), view.strip.end());
                 for (const CellCoord c : coords) {
                     mix(c.x);
                     mix(c.y);

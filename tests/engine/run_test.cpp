@@ -116,6 +116,27 @@ TEST_F(RunTest, StepFactsAndStepBackFollowTheRulesNeighbours) {
     EXPECT_EQ(run.stepOf.cells, seeded.stepOf.cells);
 }
 
+// A free neighbour that the rule keeps the step out of is told as refused, not as numbered
+// before; the eight without the test enter it.
+TEST_F(RunTest, AStepRefusedBetweenWallsIsToldAsSuch) {
+    for (const WaveRule* rule : {&CornerRule, &EightNeighbours}) {
+        WaveRun run = RunOver({".S#", ".#.", "..E"}, *rule);
+        run.complete(view);
+        // Step 1 takes the start; its last neighbour is (2, 1), across the walls' corner.
+        const NeighbourFact n = run.recordedStep(1).neighbours[7];
+        ASSERT_EQ(n.cell, (CellCoord{2, 1}));
+        if (rule == &CornerRule) {
+            EXPECT_EQ(n.found, NeighbourFound::Numbered);
+            EXPECT_TRUE(n.refused);
+            EXPECT_EQ(n.value, 4);
+            EXPECT_GT(n.numberedBy, 1);
+        } else {
+            EXPECT_EQ(n.found, NeighbourFound::Queued);
+            EXPECT_FALSE(n.refused);
+        }
+    }
+}
+
 TEST_F(RunTest, AnotherRunLeavesTheProgramsRunAsItWas) {
     WaveRun other = RunOver({"S..", ".#.", "..E"}, SideNeighbours);
     LoadField({"..S", "#..", "E.."});
