@@ -4,8 +4,8 @@
 
 #include "commandline.h"
 
-// A comparison slide's size at scale 1, before --scale: 16 : 9, as a projector shows it.
-inline constexpr QSize CompareSlideSize(1280, 720);
+// A comparison slide's size at scale 1, before --scale: 16 : 9 at full HD, as a projector shows it.
+inline constexpr QSize CompareSlideSize(1920, 1080);
 
 // `ripplewalk --compare`: reads the file, runs it by each rule asked for, in step with the
 // program's own run as the Compare window's panes are, and writes their picture, the panes side
