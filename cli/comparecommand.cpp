@@ -1,8 +1,11 @@
 #include "comparecommand.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <new>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "comparepicture.h"
@@ -44,6 +47,27 @@ std::vector<WaveRun> RunPanes(const CommandLineRequest& request) {
     return runs;
 }
 
+// The panes, and under them what their marks and figures mean, as the window's legend says.
+void PaintSlide(QPainter& canvas, const ComparePicture& comparison,
+                std::span<const ComparePane> panes) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(ComparePicture::TextPixels(CompareSlideSize.width() / 2));
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    const QRect legend(margin, 0, CompareSlideSize.width() - 2 * margin, 100000);
+    const int height =
+        metrics.boundingRect(legend, Qt::TextWordWrap | Qt::AlignHCenter, CompareLegend()).height();
+    const QSize panesSize(CompareSlideSize.width(), CompareSlideSize.height() - height - margin);
+    comparison.paint(canvas, panesSize, panes);
+    canvas.save();
+    canvas.setFont(font);
+    canvas.setPen(Qt::black);
+    canvas.drawText(QRect(legend.left(), panesSize.height(), legend.width(), height),
+                    Qt::TextWordWrap | Qt::AlignHCenter, CompareLegend());
+    canvas.restore();
+}
+
 }  // namespace
 
 int WriteComparison(const char* program, const CommandLineRequest& request) {
@@ -77,10 +101,9 @@ int WriteComparison(const char* program, const CommandLineRequest& request) {
     const ComparePicture comparison;
     QByteArray picture;
     try {
-        picture = DrawPicture(
-            {CompareSlideSize, Qt::white,
-             [&](QPainter& canvas) { comparison.paint(canvas, CompareSlideSize, shown); }},
-            PictureFormatOf(request.out), request.scale);
+        picture = DrawPicture({CompareSlideSize, Qt::white,
+                               [&](QPainter& canvas) { PaintSlide(canvas, comparison, shown); }},
+                              PictureFormatOf(request.out), request.scale);
     } catch (const std::bad_alloc&) {
         // Encoding a large picture needs memory too; without it there is no picture to write.
     }

@@ -437,7 +437,7 @@ void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int3
     // them, and the stripes stay apart at any size. The stripes run from top left to bottom
     // right, across each corner's long side, and end on it: no clipping, which costs more than
     // the lines where many cells differ.
-    const qreal leg = side * 0.34;
+    const qreal leg = side * 0.3;
     const qreal gap = std::max(3.0, side / 6.0);
     const QPointF topLeft = QRectF(r).topLeft();
     const QPointF bottomRight = QRectF(r).bottomRight() + QPointF(1, 1);
@@ -466,10 +466,10 @@ void FieldPainter::drawFromEnd(QPainter& canvas, const FieldLayout& layout, int3
     if (side < 4) {
         return;
     }
-    // Low in the cell, below a centred number, a third of the cell wide at its middle.
-    const int thick = std::max(1, side / 12);
-    const QRect bar(r.left() + r.width() / 4, r.bottom() - side / 8 - thick + 1, r.width() / 2,
-                    thick);
+    // Along the bottom of the cell, in the air below a centred number, half the cell wide at
+    // its middle.
+    const int thick = std::max(2, side / 14);
+    const QRect bar(r.left() + r.width() / 4, r.bottom() - thick, r.width() / 2, thick);
     canvas.fillRect(bar, QColor(TextColourOn(fillUnder(CellCoord{x, y}))));
 }
 
