@@ -131,6 +131,41 @@ TEST_F(Compare, MarksTheDifferencesAndEachPanesPath) {
     EXPECT_EQ(CountPixels(shown, path, paneArea(1)), 0);
 }
 
+// Under the waves from both ends, the numbers that count from the end have a bar under them,
+// and only those.
+TEST_F(Compare, UnderlinesTheNumbersOfTheWaveFromTheEnd) {
+    LoadField({"S.....", "......", ".....E"});
+    Perform("E");
+    Open();
+    form->compare().setPaneRule(1, RuleId::Bidirectional);
+    for (int i = 0; i < 6; ++i) {
+        TypeToCompare(Qt::Key_Space);
+    }
+    const WaveRun& both = form->compare().paneRun(1)->run();
+    ASSERT_TRUE(both.rule.fromBothEnds);
+    QTRY_VERIFY(Window().view->panes().size() == 2);
+    Settle();
+    const QImage shown = Shown();
+    const qreal ratio = shown.devicePixelRatio();
+    int fromEnd = 0;
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            if (both.board.cells[x][y] <= 0 || CellCoord{x, y} == StartPoint) {
+                continue;
+            }
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            // The bottom row inside the cell's outline, across its middle.
+            const QRect cell = CellIn(1, x, y).adjusted(-1, -1, 1, 1);
+            const QRect bar(QPoint(cell.center().x() - 2, cell.bottom() - 1) * ratio,
+                            QSize(4, 1) * ratio);
+            const bool underlined = CountPixels(shown, qRgb(0, 0, 0), bar) > 0;
+            EXPECT_EQ(underlined, both.fromEnd(x, y));
+            fromEnd += both.fromEnd(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(fromEnd, 1);
+}
+
 // The window's keys move the main run, and the panes with it; its choices set the panes and
 // their rules, which the next window of the program opens with; Ctrl+C copies its picture.
 TEST_F(Compare, KeysChoicesAndCopy) {
