@@ -221,11 +221,15 @@ void TCompare::opening() {
     // The runs live while the window is open: a closed window costs the main run nothing.
     runs_.clear();
     for (const RuleId rule : rules_) {
-        auto run = std::make_unique<TFollowingRun>(session(), RuleById(rule));
-        connect(run.get(), &TFollowingRun::moved, this, [this] { follow(); });
-        runs_.push_back(std::move(run));
+        addRun(rule);
     }
     refresh();
+}
+
+void TCompare::addRun(RuleId rule) {
+    auto run = std::make_unique<TFollowingRun>(session(), RuleById(rule));
+    connect(run.get(), &TFollowingRun::moved, this, [this] { follow(); });
+    runs_.push_back(std::move(run));
 }
 
 void TCompare::closing() {
@@ -233,6 +237,9 @@ void TCompare::closing() {
 }
 
 void TCompare::showRules() {
+    if (window() == nullptr) {
+        return;  // made with the rules as they are then
+    }
     TCompareWindow& w = *window();
     w.paneCount->setCurrentIndex(w.paneCount->findData(static_cast<int>(rules_.size())));
     for (std::size_t i = 0; i < w.ruleChoices.size(); ++i) {
@@ -263,9 +270,7 @@ void TCompare::setPaneCount(int count) {
     if (active()) {
         runs_.resize(std::min(runs_.size(), wanted));
         while (runs_.size() < wanted) {
-            auto run = std::make_unique<TFollowingRun>(session(), RuleById(rules_[runs_.size()]));
-            connect(run.get(), &TFollowingRun::moved, this, [this] { follow(); });
-            runs_.push_back(std::move(run));
+            addRun(rules_[runs_.size()]);
         }
     }
     showRules();
@@ -279,6 +284,7 @@ void TCompare::setPaneRule(std::size_t pane, RuleId rule) {
     }
     rules_[pane] = rule;
     saveRules();
+    showRules();
     if (pane < runs_.size()) {
         runs_[pane]->setRule(RuleById(rule));  // it says it moved, which shows it
     }

@@ -103,6 +103,8 @@ class TCompare : public TCompanion {
     void refresh() override;
     // The controls show the rules.
     void showRules();
+    // A pane's run after the others, following the main run while the window is open.
+    void addRun(RuleId rule);
     void saveRules() const;
 
     ClassroomCommands commands_;
