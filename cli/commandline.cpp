@@ -296,16 +296,6 @@ void ReadPictureOptions(const Given& given, CommandLineRequest& request, const R
     }
 }
 
-// The names of the rules, as a refusal lists them.
-QString CompareRuleNames() {
-    QStringList names;
-    for (const NamedRule& rule : AllRules()) {
-        names.append(
-            QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size())));
-    }
-    return names.join(QStringLiteral(", "));
-}
-
 void ReadCompareOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
     request.out = ToBytes(given.value("compare"));
     if (PictureFormatOf(request.out) == PictureFormat::None) {
@@ -325,7 +315,7 @@ void ReadCompareOptions(const Given& given, CommandLineRequest& request, const R
             //: %1 lists the rules' names, which are not translated; %2 is the name given.
             refuse(
                 QCoreApplication::translate("CommandLine", "--rules takes names from %1, not '%2'.")
-                    .arg(CompareRuleNames(), name));
+                    .arg(RuleChoices(), name));
         }
         request.compareRules.push_back(ToBytes(name));
     }

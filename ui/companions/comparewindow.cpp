@@ -1,5 +1,6 @@
 #include "comparewindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -119,7 +120,11 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
         for (const NamedRule& rule : AllRules()) {
             choice->addItem(CompareRuleChoice(rule), static_cast<int>(rule.id));
         }
-        choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Closed, the choice shows the start of the rule's line, so that three fit beside the
+        // pane count; open, its list shows each line whole.
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        choice->setMinimumContentsLength(16);
+        choice->view()->setMinimumWidth(choice->view()->sizeHintForColumn(0) + 24);
         choices->addWidget(choice);
         ruleChoices[i] = choice;
     }

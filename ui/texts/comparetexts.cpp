@@ -5,6 +5,7 @@
 
 #include "rules.h"
 #include "runfigures.h"
+#include "steptext.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ QString ComparePaneWords(const NamedRule& rule, const RunFigures& now, const Run
 }
 
 QString CompareRuleChoice(const NamedRule& rule) {
-    //: A rule by its short name, which is not translated, e.g. "Rule 4".
-    return Tr("Rule %1").arg(NameOf(rule));
+    return RuleWords(rule);
 }
 
 QString ComparePaneChoiceName(int pane) {

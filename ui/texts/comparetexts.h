@@ -9,7 +9,8 @@ struct RunFigures;
 // The Compare window's sentences and those of its slides (--compare), under the window's
 // context "Compare". The captions of its controls stay with the window.
 
-// A rule as a choice lists it and a pane names it: its short name and what it does.
+// A rule as a choice lists it and a pane names it: its short name and what it does, in the
+// one line the other windows name it by.
 QString CompareRuleChoice(const NamedRule& rule);
 // The words under a pane: its rule, then its figures so far of those at its end (once it
 // has ended, those at the end alone): the steps, the cells numbered, the longest queue, the
