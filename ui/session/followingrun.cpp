@@ -66,37 +66,56 @@ void TFollowingRun::mainMoved(bool fresh) {
 void TFollowingRun::restart() {
     run_ = WaveRun(BoardBeforeWave(), *rule_->rule);
     fresh_ = false;
+    endFigures_.reset();
+}
+
+RunFigures TFollowingRun::endFigures() const {
+    if (!endFigures_) {
+        WaveRun whole(run_.board, run_.rule);
+        // From the field as it was before the wave: the one this run started from.
+        if (run_.started || run_.done) {
+            whole = run_;
+        }
+        SilentView view;
+        if (whole.board.pointsInside()) {
+            whole.complete(view);
+            whole.trace(view);
+        }
+        endFigures_ = FiguresOf(whole);
+    }
+    return *endFigures_;
 }
 
 void TFollowingRun::follow() {
-    const int32_t target = ProgramRun.currentRecordedStep();
-    const bool seeded = run_.started || run_.done;
-    if (fresh_ || (target < 0 && seeded) || run_.board.width != ProgramRun.board.width ||
+    if (fresh_ || (ProgramRun.currentRecordedStep() < 0 && (run_.started || run_.done)) ||
+        run_.board.width != ProgramRun.board.width ||
         run_.board.height != ProgramRun.board.height) {
         restart();
     }
+    StepInLine(run_, ProgramRun);
+}
+
+void StepInLine(WaveRun& run, const WaveRun& leader) {
+    const int32_t target = leader.currentRecordedStep();
     if (target < 0) {
         return;
     }
     SilentView view;
-    if (ProgramRun.done) {
-        run_.complete(view);
+    if (leader.done) {
+        run.complete(view);
     } else {
-        while (run_.currentRecordedStep() > target) {
-            if (!run_.stepBack(view).steppedBack) {
-                restart();  // not reached: a seeded run steps back to its seeding
-                break;
-            }
+        // Never past the seeding, which a seeded run always has to stand on.
+        while (run.currentRecordedStep() > target && run.stepBack(view).steppedBack) {
         }
-        while (run_.currentRecordedStep() < target && !run_.done) {
-            if (run_.started) {
-                run_.step(view);
+        while (run.currentRecordedStep() < target && !run.done) {
+            if (run.started) {
+                run.step(view);
             } else {
-                run_.seed(view);
+                run.seed(view);
             }
         }
     }
-    if (run_.done && !run_.pathShown) {
-        run_.trace(view);
+    if (run.done && !run.pathShown) {
+        run.trace(view);
     }
 }

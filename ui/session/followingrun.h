@@ -2,11 +2,19 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 #include "rules.h"
 #include "run.h"
+#include "runfigures.h"
 
 class TRunSession;
+
+// Moves `run` to where `leader` stands: to the leader's current step, or to its own end when
+// it has fewer steps, or to its end once the leader is done; at its end it traces its path.
+// `run` is unseeded or seeded over the board the leader started from; nothing happens while
+// the leader has not been seeded.
+void StepInLine(WaveRun& run, const WaveRun& leader);
 
 // A run of the main window's field by another rule, kept in step with the program's run: it
 // starts from the field as it was before the wave (the cells the program's run numbered free
@@ -26,6 +34,10 @@ class TFollowingRun : public QObject {
     void setRule(const NamedRule& rule);
     // The run has found its queue empty.
     bool ended() const { return run_.done; }
+    // Its figures so far, and those the whole run has at its end; these are worked out once
+    // for each field and rule.
+    RunFigures figures() const { return FiguresOf(run_); }
+    RunFigures endFigures() const;
 
   signals:
     // The run moved, started again or took another rule.
@@ -46,4 +58,5 @@ class TFollowingRun : public QObject {
     bool fresh_ = true;
     // A change came while a batch went.
     bool pending_ = false;
+    mutable std::optional<RunFigures> endFigures_;
 };
