@@ -51,14 +51,20 @@ struct WorksheetOptions {
     std::optional<std::string> title;
 };
 
+// --check-trace: the trace a learner's program printed, bytes as given.
+struct CheckTraceOptions {
+    std::string trace;
+};
+
 // What the command line asks of the program: a task, the usage lines of which the help shows,
 // and what every task shares.
 struct CommandLineRequest : SolveOptions,
                             ExportOptions,
                             SeriesOptions,
                             GenerateOptions,
-                            WorksheetOptions {
-    enum class Task : uint8_t { Window, Solve, Export, Generate, Worksheet };
+                            WorksheetOptions,
+                            CheckTraceOptions {
+    enum class Task : uint8_t { Window, Solve, Export, Generate, Worksheet, CheckTrace };
 
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.

@@ -800,6 +800,7 @@ TraceDifference CheckTrace(const WaveRun& fresh, const LearnerTrace& trace) {
         if (run.pathShown) {
             diff.wavePath.assign(run.path.rbegin(), run.path.rend());
         }
+        diff.learnerPath = *trace.path;
         if (!RightPath(run, *trace.path, diff.wavePath)) {
             Cells between;
             for (const CellCoord c : *trace.path) {

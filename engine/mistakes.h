@@ -185,7 +185,9 @@ struct TraceDifference {
     CellCoord cell{-1, -1};
     int32_t learnerNumber = 0;
     int32_t waveNumber = 0;
-    // Path: the path the wave traced, from the start to the end; empty when it found none.
+    // Path: the path the trace told and the one the wave traced, from the start to the end;
+    // empty when there is none.
+    std::vector<CellCoord> learnerPath;
     std::vector<CellCoord> wavePath;
     // The known mistake the difference matches, where it matches one.
     std::optional<MistakeMatch> mistake;
