@@ -16,6 +16,7 @@
 #include "field.h"
 #include "headless.h"
 #include "localetext.h"
+#include "rules.h"
 #include "run.h"
 #include "windowtexts.h"
 
@@ -313,7 +314,7 @@ int CheckTraceCommand(const CommandLineRequest& request) {
         SayAboutFile(request.trace, TraceUnreadWords(traceFile.errorString()));
         return RefusedExit;
     }
-    const WaveRun fresh(ProgramRun.board, EightNeighbours);
+    const WaveRun fresh(ProgramRun.board, *RuleById(request.rule).rule);
     const std::variant<LearnerTrace, TraceFault> read = ReadTraceJson(bytes, fresh.board);
     if (const TraceFault* fault = std::get_if<TraceFault>(&read)) {
         SayAboutFile(request.trace, TraceFaultWords(*fault));

@@ -330,6 +330,7 @@ void ReadWorksheetOptions(const Given& given, CommandLineRequest& request, const
 
 void ReadCheckTraceOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
     request.trace = ToBytes(given.value("check-trace"));
+    ReadRuleOption(given, request, refuse);
     if (request.trace.empty()) {
         refuse(QCoreApplication::translate("CommandLine", "--check-trace needs a trace file."));
     }
@@ -376,12 +377,13 @@ Option RuleTaskOption() {
                       //: %1 lists the rules' names, which are not translated.
                       QCoreApplication::translate(
                           "CommandLine",
-                          "With --solve, --export, --generate or --worksheet: run the wave by "
-                          "RULE, one of %1 (8 when not given).")
+                          "With --solve, --export, --generate, --worksheet or --check-trace: "
+                          "run the wave by RULE, one of %1 (8 when not given).")
                           .arg(RuleChoices()),
                       QCoreApplication::translate("CommandLine", "RULE")),
             QT_TRANSLATE_NOOP("CommandLine",
-                              "--%1 goes with --solve, --export, --generate or --worksheet only.")};
+                              "--%1 goes with --solve, --export, --generate, "
+                              "--worksheet or --check-trace only.")};
 }
 
 std::vector<Option> SolveTaskOptions() {
@@ -512,7 +514,8 @@ std::vector<Option> CheckTraceTaskOptions() {
                            "Check TRACE.json, a wave that your own program printed in the JSON "
                            "of --solve --json --steps, against the wave over FILE: the first "
                            "step that differs and the known mistake it matches."),
-                       QCoreApplication::translate("CommandLine", "TRACE.json"))}};
+                       QCoreApplication::translate("CommandLine", "TRACE.json"))},
+            RuleTaskOption()};
 }
 
 // In the order the command line chooses them: the first task whose option is given.
@@ -582,7 +585,7 @@ const TaskDeclaration TaskTable[] = {
      &RunWorksheet},
     {Task::CheckTrace,
      "check-trace",
-     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --check-trace TRACE.json FILE"),
+     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --check-trace TRACE.json [--rule RULE] FILE"),
      &CheckTraceTaskOptions,
      FileUse::Needed,
      QT_TRANSLATE_NOOP("CommandLine", "--check-trace cannot be used with --%1."),

@@ -16,8 +16,8 @@ enum class RuleId : uint8_t;
 // What each task reads from the command line, declared with the task in commandline.cpp's
 // table; the request carries the part of the task asked for.
 
-// --solve, --export, --generate and --worksheet: the rule the wave runs by (none: the
-// program's own, 8).
+// --solve, --export, --generate, --worksheet and --check-trace: the rule the wave runs by
+// (none: the program's own, 8).
 struct RuleOptions {
     RuleId rule{};  // 8
 };

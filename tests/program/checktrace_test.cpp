@@ -255,6 +255,46 @@ TEST_F(CheckTrace, EachWrongRulesTraceIsNamedAtItsFirstDifference) {
     }
 }
 
+// The trace of a wave run by another rule, as --solve --rule prints it, differs from the 8
+// rule's where that rule does and names its mistake; checked against its own rule, it is right.
+TEST_F(CheckTrace, EachRulesOwnTraceIsRightByThatRuleAndNamedByThe8) {
+    struct Case {
+        const char* rule;
+        QString against8;  // the report's line against the 8 rule, or its start
+    };
+    const Case cases[] = {
+        {"8",
+         "The trace is right: each of its 21 steps is the wave's. Its numbers are the "
+         "wave's. Its path is a shortest one."},
+        {"4",
+         "step 1: took (1, 1) and queued (0, 1), (1, 0) and (1, 2); the wave queues (0, 0), "
+         "(0, 1), (0, 2), (1, 0), (1, 2), (2, 0) and (2, 2): the diagonals forgotten, "
+         "(0, 0), (0, 2), (2, 0) and (2, 2)"},
+        {"stack",
+         "step 2: took (2, 2), the newest cell in the queue; the wave takes the oldest, "
+         "(0, 0): the queue used as a stack"},
+        {"8-clockwise",
+         "step 1: queued (1, 0), (2, 0), (2, 2), (1, 2), (0, 2), (0, 1) and (0, 0); "
+         "the wave queues the same cells in its neighbour order, (0, 0), (0, 1), "
+         "(0, 2), (1, 0), (1, 2), (2, 0) and (2, 2)"},
+        {"bidirectional", "step 0: queued (1, 1) and (4, 3); the wave starts by queuing (1, 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const Outcome solved =
+            Run({"--solve", "--rule", c.rule, "--json", "--steps", "room.field"});
+        ASSERT_EQ(solved.code, 0);
+        Write("rule.json", solved.out.toUtf8());
+        Outcome run = Run({"--check-trace", "rule.json", "room.field"});
+        EXPECT_EQ(run.code, c.against8.startsWith("The trace is right") ? 0 : 1);
+        EXPECT_EQ(run.out, c.against8 + '\n');
+        EXPECT_EQ(run.err, "");
+        run = Run({"--check-trace", "rule.json", "--rule", c.rule, "room.field"});
+        EXPECT_EQ(run.code, 0);
+        EXPECT_TRUE(run.out.startsWith("The trace is right")) << run.out.toStdString();
+    }
+}
+
 // A file that is not such a trace is refused with 2 and named in one line on standard error;
 // nothing goes to standard output.
 TEST_F(CheckTrace, ABrokenTraceIsRefusedInOneLine) {
@@ -338,7 +378,7 @@ TEST_F(CheckTrace, ABrokenTraceIsRefusedInOneLine) {
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err,
               "ripplewalk: --check-trace needs a FILE.\n"
-              "Usage: ripplewalk --check-trace TRACE.json FILE\n");
+              "Usage: ripplewalk --check-trace TRACE.json [--rule RULE] FILE\n");
     run = Run({"--solve", "--check-trace", "empty.json", "room.field"});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.startsWith("ripplewalk: --check-trace cannot be used with --solve.\n"))
