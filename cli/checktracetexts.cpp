@@ -64,11 +64,14 @@ QString TakenWords(const WaveRun& fresh, const TraceDifference& d) {
                                     "wave takes the newest, %3")
                                     .arg(step, learner, wave);
             case Mistake::LowestTakenNext:
-                return CheckTrace::tr(
-                           "step %1: took %2, the waiting cell lowest by its column, then its "
-                           "row; the wave takes the %3 one, %4")
-                    .arg(step, learner,
-                         oldest ? CheckTrace::tr("oldest") : CheckTrace::tr("newest"), wave);
+                return oldest ? CheckTrace::tr(
+                                    "step %1: took %2, the waiting cell lowest by its column, "
+                                    "then its row; the wave takes the oldest, %3")
+                                    .arg(step, learner, wave)
+                              : CheckTrace::tr(
+                                    "step %1: took %2, the waiting cell lowest by its column, "
+                                    "then its row; the wave takes the newest, %3")
+                                    .arg(step, learner, wave);
             default:
                 break;
         }

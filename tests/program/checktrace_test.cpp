@@ -133,7 +133,8 @@ TEST_F(CheckTrace, EachWrongRulesTraceIsNamedAtItsFirstDifference) {
     const QJsonObject right = Solved(QStringLiteral("room.field"));
     using Edit = std::function<void(QJsonArray & steps, QJsonObject & trace)>;
     // Step 1 takes the start (1, 1) and queues its seven free neighbours; step 2 takes (0, 0),
-    // which queues nothing, while (2, 2) waits newest and (0, 1) second.
+    // which queues nothing, while (2, 2) waits newest and (0, 1) second. Step 5 takes (1, 0)
+    // while (0, 3), queued by step 4, waits lowest by its coordinates.
     const auto setStep = [](QJsonArray& steps, int k, const QJsonObject& step) { steps[k] = step; };
     struct Case {
         const char* name;
@@ -162,6 +163,12 @@ TEST_F(CheckTrace, EachWrongRulesTraceIsNamedAtItsFirstDifference) {
          },
          "step 2: took (0, 1), the second cell in the queue; the wave takes the first, (0, 0): "
          "the second cell taken instead of the first"},
+        {"the lowest cell",
+         [&](QJsonArray& steps, QJsonObject&) {
+             setStep(steps, 5, QJsonObject{{"taken", Cell(0, 3)}, {"queued", QJsonArray{}}});
+         },
+         "step 5: took (0, 3), the waiting cell lowest by its column, then its row; the wave "
+         "takes the oldest, (1, 0): the lowest cell taken"},
         {"a numbered cell queued again",
          [&](QJsonArray& steps, QJsonObject&) {
              setStep(steps, 2,
