@@ -251,7 +251,7 @@ QString TraceDifferenceWords(const WaveRun& fresh, const TraceDifference& d) {
                        .arg(d.waveNumber);
             break;
         case Kind::TooLong:
-            line = CheckTrace::tr("step %1: took %2; the wave's queue is empty there: it is done")
+            line = CheckTrace::tr("step %1: took %2; the wave is already done there")
                        .arg(step, CellWords(d.learnerTaken));
             break;
         case Kind::TooShort:

@@ -228,6 +228,12 @@ TEST_F(CheckTrace, EachWrongRulesTraceIsNamedAtItsFirstDifference) {
              trace.remove("path");
          },
          "the trace ends after step 3; the wave goes on and takes (0, 2)"},
+        {"a step after the last",
+         [&](QJsonArray& steps, QJsonObject&) {
+             steps.insert(steps.size() - 1,
+                          QJsonObject{{"taken", Cell(4, 3)}, {"queued", QJsonArray{}}});
+         },
+         "step 20: took (4, 3); the wave is already done there"},
         {"another number left",
          [&](QJsonArray&, QJsonObject& trace) {
              QJsonArray numbers = trace.value("numbers").toArray();
