@@ -180,9 +180,9 @@ TEST_F(CheckTrace, EachWrongRulesTraceIsNamedAtItsFirstDifference) {
          [&](QJsonArray& steps, QJsonObject&) {
              QJsonObject step = steps[1].toObject();
              QJsonArray neighbours = step.value("neighbours").toArray();
-             for (qsizetype i = 0; i < neighbours.size(); ++i) {
-                 if (neighbours[i].toObject().value("found") == "wall") {
-                     neighbours[i] =
+             for (auto&& neighbour : neighbours) {
+                 if (neighbour.toObject().value("found") == "wall") {
+                     neighbour =
                          QJsonObject{{"cell", Cell(2, 1)}, {"found", "queued"}, {"number", 2}};
                  }
              }
