@@ -614,4 +614,49 @@ TEST(Mistakes, ATraceDiffersFirstWhereItsRuleDoes) {
     }
 }
 
+// A single mark's reason, whatever else is marked, and each wrong rule's step as a window
+// shows it; the keys name each mistake once.
+TEST(Mistakes, AMarksReasonAndAWrongRulesStepAreToldAlone) {
+    // Before step 2: (0, 0) is taken next, (0, 1) holds 2, (2, 1) is the wall, (1, 3) free.
+    const WaveRun before = RunAfter(Room, 2);
+    const struct {
+        CellCoord cell;
+        std::optional<Mistake> reason;
+    } marks[] = {
+        {{0, 0}, Mistake::TakenCellMarked},
+        {{0, 1}, Mistake::MarkedAgain},
+        {{2, 1}, Mistake::WallNumbered},
+        {{1, 3}, std::nullopt},
+    };
+    for (const auto& m : marks) {
+        EXPECT_EQ(MarkMistake(before, Question::NumberedNext, m.cell), m.reason);
+        EXPECT_EQ(MarkMistake(before, Question::TakenNext, m.cell), std::nullopt);
+    }
+    // The seeding numbers the start even on a wall.
+    const WaveRun unseeded = RunAfter({"s.", ".E"}, 0);
+    EXPECT_EQ(MarkMistake(unseeded, Question::NumberedNext, {0, 0}), std::nullopt);
+
+    EXPECT_EQ(MistakenStep(RunAfter(Room, 1), Question::NumberedNext, Mistake::DiagonalsForgotten),
+              (Cells{{0, 1}, {1, 0}, {1, 2}}));
+    EXPECT_EQ(MistakenStep(before, Question::NumberedNext, Mistake::QueueAsStack),
+              (Cells{{1, 3}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}));
+    EXPECT_EQ(MistakenStep(before, Question::NumberedNext, Mistake::MarkedAgain),
+              (Cells{{0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(MistakenStep(before, Question::TakenNext, Mistake::NewestTakenNext), (Cells{{2, 2}}));
+    EXPECT_EQ(MistakenStep(before, Question::TakenNext, Mistake::DiagonalsForgotten), Cells{});
+    WaveRun open = RunAfter({"S....", ".....", "....E"}, 0);
+    SilentView view;
+    open.complete(view);
+    EXPECT_EQ(MistakenStep(open, Question::Path, Mistake::PathFromStartRising),
+              (Cells{{0, 2}, {0, 1}}));
+
+    for (const Mistake m : AllMistakes) {
+        EXPECT_EQ(MistakeNamed(MistakeKey(m)), m);
+    }
+    EXPECT_EQ(MistakeNamed("no-such-mistake"), std::nullopt);
+    EXPECT_EQ(MistakeRule(Mistake::DiagonalsForgotten), RuleId::Four);
+    EXPECT_EQ(MistakeRule(Mistake::QueueAsStack), RuleId::Stack);
+    EXPECT_EQ(MistakeRule(Mistake::WallNumbered), std::nullopt);
+}
+
 }  // namespace
