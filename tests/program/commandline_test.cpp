@@ -341,7 +341,7 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          "--rule was given more than once.",
          SolveUsage},
         {{"--rule", "4", "a.txt"},
-         "--rule goes with --solve, --export, --generate or --worksheet only.",
+         "--rule goes with --solve, --export, --generate, --worksheet or --check-trace only.",
          Usage},
         // The output's check comes before the rule's, in the order of the usage line.
         {{"--export", "x.jpg", "--rule", "x", "a.txt"},
