@@ -39,6 +39,7 @@
 #include "application.h"
 #include "classroomview.h"
 #include "classroomwindow.h"
+#include "comparewindow.h"
 #include "field.h"
 #include "fieldcolours.h"
 #include "fieldview.h"
@@ -912,6 +913,50 @@ void ReportClassroom(TmainForm& form, bool alone, int pairs) {
     Row("  90th percentile", Format("%.3f ms", Quantile(steps.textsShown, 0.9)));
 }
 
+// The Compare window opened by F6 with four panes (8, 4, bidirectional, stack) and
+// maximised, at 1920 x 1080 however large the platform's screen is; false when it could not be
+// given that size.
+bool OpenCompare(TmainForm& form) {
+    TCompare& compare = form.compare();
+    if (!compare.active()) {
+        compare.toggle();
+    }
+    compare.setPaneCount(4);
+    const RuleId rules[] = {RuleId::Four, RuleId::Bidirectional, RuleId::Stack};
+    for (std::size_t i = 0; i < std::size(rules); ++i) {
+        compare.setPaneRule(i + 1, rules[i]);
+    }
+    TCompareWindow& window = *compare.window();
+    PaintWatch shown(window.view);
+    window.showMaximized();
+    ProcessUntilPainted(shown);
+    if (window.size() != QSize(1920, 1080)) {
+        window.showNormal();
+        window.setGeometry(0, 0, 1920, 1080);
+        ProcessUntilPainted(shown);
+    }
+    Settle();
+    return window.size() == QSize(1920, 1080);
+}
+
+// The timed run with the Compare window open, maximised, four panes, taking turns with runs of
+// the main window alone.
+void ReportCompare(TmainForm& form, int pairs) {
+    bool fullSize = true;
+    const auto runs = MeasureInterleaved(
+        form, pairs, [&form, &fullSize] { fullSize = OpenCompare(form) && fullSize; },
+        [&form] {
+            if (form.compare().active()) {
+                form.compare().toggle();
+            }
+            Settle();
+        });
+    ReportAlone(runs.first);
+    std::printf("With the Compare window open, four panes, %s, 1920 x 1080 (%d ticks)\n",
+                fullSize ? "maximised or sized to" : "NOT", runs.second.ticks);
+    ReportBeside(runs.second, "one tick: step + the panes' runs + repaints: median");
+}
+
 int main(int argc, char** argv) {
     // Pinned by the caller or taken as offscreen; the memory session inherits the choice. The
     // start-up sessions run on the X server that DISPLAY names in any case.
@@ -926,10 +971,13 @@ int main(int argc, char** argv) {
     const bool classroomOnly = argc > 1 && std::string(argv[1]) == "--classroom";
     // "--steps-window" measures the run with the Steps window open, alone.
     const bool stepsOnly = argc > 1 && std::string(argv[1]) == "--steps-window";
-    // Either may be followed by the number of run pairs (and Next Step waves), 3 by default:
+    // "--compare" measures the run with the Compare window open, alone.
+    const bool compareOnly = argc > 1 && std::string(argv[1]) == "--compare";
+    // Each may be followed by the number of run pairs (and Next Step waves), 3 by default:
     // fewer under a profiler, more for a steadier median.
-    const int pairs =
-        (classroomOnly || stepsOnly) && argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int pairs = (classroomOnly || stepsOnly || compareOnly) && argc > 2
+                          ? std::max(1, std::atoi(argv[2]))
+                          : 3;
     // "--languages" measures the start-up of the built program in English and in each of its
     // translations, taking turns.
     const bool languagesOnly = argc > 1 && std::string(argv[1]) == "--languages";
@@ -954,7 +1002,7 @@ int main(int argc, char** argv) {
     std::printf("  load average at start %s\n\n", LoadAverage().c_str());
     std::fflush(stdout);
 
-    if (classroomOnly || stepsOnly) {
+    if (classroomOnly || stepsOnly || compareOnly) {
         QApplication application(argc, argv);
         SetUpApplication();
         TProgramWindows windows;
@@ -964,6 +1012,8 @@ int main(int argc, char** argv) {
         std::printf("%-60s %18s  %-12s %s\n", "measurement", "figure", "target", "verdict");
         if (classroomOnly) {
             ReportClassroom(windows.mainForm, true, pairs);
+        } else if (compareOnly) {
+            ReportCompare(windows.mainForm, pairs);
         } else {
             ReportStepsWindow(windows.mainForm, pairs);
         }
@@ -1049,6 +1099,7 @@ int main(int argc, char** argv) {
     Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
     ReportClassroom(form, false, 3);
+    ReportCompare(form, 3);
     ReportStartUps(startUps, StartUpSessions, false);
     std::printf("Memory, in a process of its own\n");
     const double megabytes = static_cast<double>(peakKiB) * 1024.0 / 1e6;

@@ -15,6 +15,7 @@
 
 #include "appinfo.h"
 #include "checktrace.h"
+#include "comparecommand.h"
 #include "export.h"
 #include "fieldpainter.h"
 #include "generate.h"
@@ -262,6 +263,8 @@ void ReadSolveOptions(const Given& given, CommandLineRequest& request, const Ref
     ReadRuleOption(given, request, refuse);
 }
 
+void ReadPictureOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse);
+
 void ReadExportOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
     request.out = ToBytes(given.value("export"));
     if (PictureFormatOf(request.out) == PictureFormat::None) {
@@ -272,6 +275,11 @@ void ReadExportOptions(const Given& given, CommandLineRequest& request, const Re
     ReadRuleOption(given, request, refuse);
     request.run = given.isSet("run");
     request.classroom = given.isSet("classroom");
+    ReadPictureOptions(given, request, refuse);
+}
+
+// What --export and --compare draw: after N steps, and at which scale.
+void ReadPictureOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
     if (given.isSet("step")) {
         bool whole = false;
         const qlonglong n = given.value("step").toLongLong(&whole);
@@ -290,6 +298,36 @@ void ReadExportOptions(const Given& given, CommandLineRequest& request, const Re
                                                "--scale needs a number from 0.5 to 8, not '%1'.")
                        .arg(given.value("scale")));
         }
+    }
+}
+
+void ReadCompareOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    request.out = ToBytes(given.value("compare"));
+    if (PictureFormatOf(request.out) == PictureFormat::None) {
+        refuse(QCoreApplication::translate(
+                   "CommandLine", "--compare writes a .png, an .svg or a .pdf file, not '%1'.")
+                   .arg(given.value("compare")));
+    }
+    request.run = given.isSet("run");
+    ReadPictureOptions(given, request, refuse);
+    if (!given.isSet("rules")) {
+        refuse(QCoreApplication::translate("CommandLine", "--compare needs --rules."));
+        return;
+    }
+    const QStringList names = given.value("rules").split(QLatin1Char(','));
+    for (const QString& name : names) {
+        if (FindRule(ToBytes(name)) == nullptr) {
+            //: %1 lists the rules' names, which are not translated; %2 is the name given.
+            refuse(
+                QCoreApplication::translate("CommandLine", "--rules takes names from %1, not '%2'.")
+                    .arg(RuleChoices(), name));
+        }
+        request.compareRules.push_back(ToBytes(name));
+    }
+    if (names.size() < 2 || names.size() > 4) {
+        refuse(QCoreApplication::translate(
+                   "CommandLine", "--rules names two to four rules separated by commas, not '%1'.")
+                   .arg(given.value("rules")));
     }
 }
 
@@ -348,6 +386,10 @@ int RunSolve(int, char*[], const CommandLineRequest& request) {
 
 int RunExport(int, char* argv[], const CommandLineRequest& request) {
     return ExportPicture(argv[0], request);
+}
+
+int RunCompare(int, char* argv[], const CommandLineRequest& request) {
+    return WriteComparison(argv[0], request);
 }
 
 int RunGenerate(int, char*[], const CommandLineRequest& request) {
@@ -439,6 +481,31 @@ std::vector<Option> ExportTaskOptions() {
                            "centred numbers, colours that survive grey print, column and row "
                            "numbers.")),
              exportOnly}};
+}
+
+std::vector<Option> CompareTaskOptions() {
+    const char* const pictureOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --export or --compare only.");
+    return {{Described("compare",
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "Draw FILE run by several rules side by side for a slide, without a "
+                           "window, to OUT: a .png, .svg or .pdf file, each pane with its "
+                           "figures."),
+                       QCoreApplication::translate("CommandLine", "OUT"))},
+            {Described("rules",
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "With --compare: the panes' rules, two to four rule names separated by "
+                           "commas; the cells where a pane's numbers differ from the first "
+                           "pane's are marked."),
+                       QCoreApplication::translate("CommandLine", "R1,R2")),
+             QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --compare only.")},
+            {Described("run", QString()), pictureOnly},
+            {Described("step", QString(), QCoreApplication::translate("CommandLine", "N")),
+             pictureOnly},
+            {Described("scale", QString(), QCoreApplication::translate("CommandLine", "F")),
+             pictureOnly}};
 }
 
 // The series of exercises, which --generate and --worksheet share.
@@ -555,6 +622,19 @@ const TaskDeclaration TaskTable[] = {
      &ReadExportOptions,
      false,
      &RunExport},
+    {Task::Compare,
+     "compare",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] "
+                       "[--scale F] FILE"),
+     &CompareTaskOptions,
+     FileUse::Needed,
+     QT_TRANSLATE_NOOP("CommandLine", "--compare cannot be used with --%1."),
+     {"run", "step"},
+     QT_TRANSLATE_NOOP("CommandLine", "--run and --step cannot be used together."),
+     &ReadCompareOptions,
+     false,
+     &RunCompare},
     {Task::Generate,
      "generate",
      QT_TRANSLATE_NOOP(
@@ -634,7 +714,11 @@ std::vector<ProgramOption> ProgramOptions() {
                     return o.option.names() == option.option.names();
                 });
             if (known != options.end()) {
+                // A task that shares an option says which tasks it goes with.
                 known->tasks |= Only(declaration.task);
+                if (option.onlyWith != nullptr) {
+                    known->onlyWith = option.onlyWith;
+                }
             } else {
                 options.push_back({std::move(option), Only(declaration.task)});
             }

@@ -38,6 +38,12 @@ struct ExportOptions {
     bool classroom = false;
 };
 
+// --compare: the rules of the panes, their names checked, the program's own first. The
+// picture takes ExportOptions' run, step and scale.
+struct CompareOptions {
+    std::vector<std::string> compareRules;
+};
+
 // --generate and --worksheet: how many exercises, their difficulty, and the series' seed
 // (none: drawn from the clock).
 struct SeriesOptions {
@@ -69,11 +75,12 @@ struct CheckTraceOptions {
 struct CommandLineRequest : RuleOptions,
                             SolveOptions,
                             ExportOptions,
+                            CompareOptions,
                             SeriesOptions,
                             GenerateOptions,
                             WorksheetOptions,
                             CheckTraceOptions {
-    enum class Task : uint8_t { Window, Solve, Export, Generate, Worksheet, CheckTrace };
+    enum class Task : uint8_t { Window, Solve, Export, Compare, Generate, Worksheet, CheckTrace };
 
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.
@@ -82,7 +89,8 @@ struct CommandLineRequest : RuleOptions,
     // The field file to open once the window is shown, or to solve or draw. Its bytes as they
     // were given, which is the name the file system knows, whatever the locale's encoding.
     std::optional<std::string> file;
-    // The file written: --export's picture, PNG, SVG or PDF by its ending; --worksheet's PDF.
+    // The file written: --export's and --compare's picture, PNG, SVG or PDF by its ending;
+    // --worksheet's PDF.
     std::string out;
     // --language: the language to show the program in, instead of the user's; only a code
     // that names English or a translated language is taken.

@@ -43,17 +43,21 @@ std::vector<std::string> PictureQtArguments(const std::vector<std::string>& give
     return arguments;
 }
 
+QSize ScaledSize(QSize size, double scale) {
+    return QSize(static_cast<int>(std::lround(size.width() * scale)),
+                 static_cast<int>(std::lround(size.height() * scale)));
+}
+
 QSize PictureSize(double scale) {
-    return QSize(static_cast<int>(std::lround(FieldViewSize.width() * scale)),
-                 static_cast<int>(std::lround(FieldViewSize.height() * scale)));
+    return ScaledSize(FieldViewSize, scale);
 }
 
 namespace {
 
-// Each writer paints the field view's area, `view`, into `out` at `scale`; false when the
-// picture could not be made.
-bool WriteSvg(const FieldPainter& painter, QIODevice& out, double, const QRect& view,
-              const QSize& size, const FieldOverlays& overlays) {
+// Each writer paints `drawing` into `out` at `scale`, the drawing's area being `view`; false
+// when the picture could not be made.
+bool WriteSvg(const PictureDrawing& drawing, QIODevice& out, double, const QRect& view,
+              const QSize& size) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
     svg.setTitle(PictureTitle());
@@ -62,12 +66,12 @@ bool WriteSvg(const FieldPainter& painter, QIODevice& out, double, const QRect& 
     svg.setSize(size);
     svg.setViewBox(view);
     QPainter canvas(&svg);
-    painter.paint(canvas, view.size(), overlays, view);
+    drawing.paint(canvas);
     return true;
 }
 
-bool WritePdf(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-              const QSize& size, const FieldOverlays& overlays) {
+bool WritePdf(const PictureDrawing& drawing, QIODevice& out, double scale, const QRect&,
+              const QSize& size) {
     // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
     // stay vector, the text searchable.
     QPdfWriter pdf(&out);
@@ -79,16 +83,16 @@ bool WritePdf(const FieldPainter& painter, QIODevice& out, double scale, const Q
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter canvas(&pdf);
     canvas.scale(scale, scale);
-    painter.paint(canvas, view.size(), overlays, view);
+    drawing.paint(canvas);
     return true;
 }
 
-bool WritePng(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-              const QSize& size, const FieldOverlays& overlays) {
+bool WritePng(const PictureDrawing& drawing, QIODevice& out, double scale, const QRect&,
+              const QSize& size) {
     // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
     QImage image(size, QImage::Format_RGB32);
     // A fractional scale leaves part of the last pixels outside the view's area.
-    image.fill(painter.face());
+    image.fill(drawing.face);
     // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
     // below 1 the painter scales the drawing down itself.
     image.setDevicePixelRatio(std::max(scale, 1.0));
@@ -97,7 +101,7 @@ bool WritePng(const FieldPainter& painter, QIODevice& out, double scale, const Q
         if (scale < 1) {
             canvas.scale(scale, scale);
         }
-        painter.paint(canvas, view.size(), overlays, view);
+        drawing.paint(canvas);
     }
     image.setDevicePixelRatio(1);
     // A picture too large for the memory left is a null image, which encodes to nothing.
@@ -108,8 +112,8 @@ struct PictureWriter {
     PictureFormat format;
     // The file name's ending that asks for it, in lower case.
     const char* ending;
-    bool (*write)(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-                  const QSize& size, const FieldOverlays& overlays);
+    bool (*write)(const PictureDrawing& drawing, QIODevice& out, double scale, const QRect& view,
+                  const QSize& size);
 };
 
 const PictureWriter PictureWriters[] = {
@@ -130,8 +134,7 @@ PictureFormat PictureFormatOf(const std::string& name) {
     return PictureFormat::None;
 }
 
-QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
-                       const FieldOverlays& overlays) {
+QByteArray DrawPicture(const PictureDrawing& drawing, PictureFormat format, double scale) {
     for (const PictureWriter& writer : PictureWriters) {
         if (writer.format != format) {
             continue;
@@ -139,13 +142,22 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
         QByteArray bytes;
         QBuffer out(&bytes);
         out.open(QIODevice::WriteOnly);
-        if (!writer.write(painter, out, scale, QRect(QPoint(0, 0), FieldViewSize),
-                          PictureSize(scale), overlays)) {
+        if (!writer.write(drawing, out, scale, QRect(QPoint(0, 0), drawing.size),
+                          ScaledSize(drawing.size, scale))) {
             return {};
         }
         return bytes;
     }
     return {};
+}
+
+QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
+                       const FieldOverlays& overlays) {
+    const QRect view(QPoint(0, 0), FieldViewSize);
+    return DrawPicture(
+        {FieldViewSize, painter.face(),
+         [&](QPainter& canvas) { painter.paint(canvas, view.size(), overlays, view); }},
+        format, scale);
 }
 
 namespace {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QColor>
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "windowsystem.h"
 
 class FieldPainter;
+class QPainter;
 
 // The picture formats of --export, by the ending of OUT in any letter case.
 enum class PictureFormat : uint8_t { None, Png, Svg, Pdf };
@@ -41,8 +44,23 @@ class TPictureApplication {
 // empty) says `notMade`, when the writing fails says why. True when written.
 bool WriteMadeFile(const std::string& out, const QByteArray& bytes, const QString& notMade);
 
+// `size` at `scale`, rounded to whole pixels.
+QSize ScaledSize(QSize size, double scale);
 // A picture's size in pixels at `scale`: the field view's, rounded to whole pixels.
 QSize PictureSize(double scale);
+
+// What a picture shows: a drawing of `size` at scale 1, its origin the top-left corner, on
+// `face`.
+struct PictureDrawing {
+    QSize size;
+    QColor face;
+    std::function<void(QPainter& canvas)> paint;
+};
+
+// `drawing` by the format's writer: PNG of ScaledSize(size, scale) pixels painted at that
+// resolution, SVG with its shapes and text, or PDF: that drawing on one page of the picture's
+// size. Empty when it could not be made.
+QByteArray DrawPicture(const PictureDrawing& drawing, PictureFormat format, double scale);
 
 // The picture that `painter` paints of the current state in the field view's size, by the
 // format's writer: PNG of PictureSize(scale) pixels painted at that resolution, SVG with a

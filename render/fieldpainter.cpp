@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -156,9 +157,9 @@ void FieldPainter::setStyle(const QFont& font, QColor face, QColor ink) {
 
 const FieldLayout& FieldPainter::layout(QSize size) const {
     const QRect cells = QRect(QPoint(0, 0), size) - look_->margins(*this, size);
-    const LayoutKey key{cells, FieldWidth, FieldHeight};
+    const LayoutKey key{cells, run_->board.width, run_->board.height};
     if (!(key == layoutKey_)) {
-        layout_ = FieldLayout::Build(FieldWidth, FieldHeight, cells);
+        layout_ = FieldLayout::Build(run_->board.width, run_->board.height, cells);
         layoutKey_ = key;
     }
     return layout_;
@@ -244,7 +245,7 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     if (area.isEmpty()) {
         return;
     }
-    assert(FieldSizesAgree());
+    assert(run_->board.sizesAgree());
     if (!measured_) {
         followFont();
     }
@@ -278,13 +279,13 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
     // No line at the last edge: it would lie just outside the cells.
     const int32_t top = l.rows.front();
     const int32_t left = l.columns.front();
-    for (int32_t i = 0; i < FieldWidth; ++i) {
+    for (int32_t i = 0; i < run_->board.width; ++i) {
         const QRect line(l.columns[i], top, 1, l.rows.back() - top);
         if (within.reaches(line)) {
             canvas.fillRect(line, QColor(c.line));
         }
     }
-    for (int32_t j = 0; j < FieldHeight; ++j) {
+    for (int32_t j = 0; j < run_->board.height; ++j) {
         const QRect line(left, l.rows[j], l.columns.back() - left, 1);
         if (within.reaches(line)) {
             canvas.fillRect(line, QColor(c.line));
@@ -300,9 +301,11 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
         Reachable(l.columns, bounds.left(), bounds.right(), most.left(), most.right());
     const auto [firstRow, endRow] =
         Reachable(l.rows, bounds.top(), bounds.bottom(), most.top(), most.bottom());
+    const bool differs = overlays.differs.size() == run_->board.cells.cells.size();
+    const bool fromEnd = overlays.fromEnd.size() == run_->board.cells.cells.size();
     for (int32_t x = firstColumn; x < endColumn; ++x) {
         for (int32_t y = firstRow; y < endRow; ++y) {
-            const int32_t v = Field[x][y];
+            const int32_t v = run_->board.cells[x][y];
             if (!within.reaches(cellReach(l, x, y, v))) {
                 continue;
             }
@@ -313,26 +316,35 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
                 fillCell(canvas, l, x, y, c.numbered);
             }
             const CellCoord cell{x, y};
-            if (cell == StartPoint) {
+            if (cell == run_->board.start) {
                 fillCell(canvas, l, x, y, c.start);
             }
-            if (cell == EndPoint) {
+            if (cell == run_->board.end) {
                 fillCell(canvas, l, x, y, c.end);
             }
+            if (differs &&
+                overlays.differs[static_cast<std::size_t>(x) * run_->board.height + y] != 0) {
+                drawDiffers(canvas, l, x, y);
+            }
             look_->drawNumber(canvas, *this, l, x, y, v);
+            if (fromEnd &&
+                overlays.fromEnd[static_cast<std::size_t>(x) * run_->board.height + y] != 0) {
+                drawFromEnd(canvas, l, x, y);
+            }
         }
     }
 
-    if (PathShown) {
+    if (run_->pathShown) {
         look_->drawPath(canvas, *this, l, within);
     }
     if (overlays.tree) {
         look_->drawTree(canvas, *this, l);
     }
-    if (overlays.marks.size() == Field.cells.size() && !overlays.marks.empty()) {
+    if (overlays.marks.size() == run_->board.cells.cells.size() && !overlays.marks.empty()) {
         for (int32_t x = firstColumn; x < endColumn; ++x) {
             for (int32_t y = firstRow; y < endRow; ++y) {
-                const CellMark mark = overlays.marks[static_cast<std::size_t>(x) * FieldHeight + y];
+                const CellMark mark =
+                    overlays.marks[static_cast<std::size_t>(x) * run_->board.height + y];
                 if (mark != CellMark::None && within.reaches(l.cellRect(x, y))) {
                     drawMark(canvas, l, CellCoord{x, y}, mark);
                 }
@@ -340,11 +352,11 @@ void FieldPainter::paint(QPainter& canvas, QSize size, const FieldOverlays& over
         }
     }
     const CellCoord queued = overlays.queued;
-    if (areValidCoords(queued.x, queued.y) && within.reaches(l.cellRect(queued.x, queued.y))) {
+    if (run_->board.inside(queued.x, queued.y) && within.reaches(l.cellRect(queued.x, queued.y))) {
         drawRing(canvas, l, queued, c.queued);
     }
     const CellCoord cursor = overlays.cursor;
-    if (areValidCoords(cursor.x, cursor.y) && within.reaches(l.cellRect(cursor.x, cursor.y))) {
+    if (run_->board.inside(cursor.x, cursor.y) && within.reaches(l.cellRect(cursor.x, cursor.y))) {
         // Over everything in its cell but a step's rings, which a lesson's cursor leaves seen.
         drawRing(canvas, l, cursor, c.cursor);
     }
@@ -391,7 +403,7 @@ void DrawStepRing(QPainter& canvas, const QRect& outer, QRgb colour, bool dashed
 
 void FieldPainter::drawStepRings(QPainter& canvas, const FieldLayout& layout,
                                  const FieldOverlays& overlays, const PaintArea& area) const {
-    if (FieldWidth < 1 || FieldHeight < 1) {
+    if (run_->board.width < 1 || run_->board.height < 1) {
         return;
     }
     // As wide as the smaller side of the first cell allows, within the one-pixel outline.
@@ -400,7 +412,7 @@ void FieldPainter::drawStepRings(QPainter& canvas, const FieldLayout& layout,
     const StepRingStyle style{.width = std::clamp(side / 9, 2, 8)};
     const int width = style.width;
     const auto ring = [&](CellCoord cell, QRgb colour, bool dashed) {
-        if (!areValidCoords(cell.x, cell.y) || !area.reaches(layout.cellRect(cell.x, cell.y))) {
+        if (!run_->board.inside(cell.x, cell.y) || !area.reaches(layout.cellRect(cell.x, cell.y))) {
             return;
         }
         const QRect outer = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
@@ -414,6 +426,53 @@ void FieldPainter::drawStepRings(QPainter& canvas, const FieldLayout& layout,
     ring(overlays.taken, TakenRingColour, false);
 }
 
+void FieldPainter::drawDiffers(QPainter& canvas, const FieldLayout& layout, int32_t x,
+                               int32_t y) const {
+    const QRect r = layout.cellRect(x, y).adjusted(1, 1, -1, -1);
+    const int side = std::min(r.width(), r.height());
+    if (side < 4) {
+        return;
+    }
+    // Corners a third of the side: a centred number of any length keeps clear of
+    // them, and the stripes stay apart at any size. The stripes run from top left to bottom
+    // right, across each corner's long side, and end on it: no clipping, which costs more than
+    // the lines where many cells differ.
+    const qreal leg = side * 0.3;
+    const qreal gap = std::max(3.0, side / 6.0);
+    const QPointF topLeft = QRectF(r).topLeft();
+    const QPointF bottomRight = QRectF(r).bottomRight() + QPointF(1, 1);
+    std::array<QLineF, 32> lines;
+    std::size_t count = 0;
+    for (qreal c = -leg + gap / 2; c < leg && count + 2 <= lines.size(); c += gap) {
+        // On x - y = c inside x, y >= 0 and x + y <= leg, from the corner's edges to its long
+        // side; the opposite corner mirrored.
+        const QPointF edge = c >= 0 ? QPointF(c, 0) : QPointF(0, -c);
+        const QPointF middle((leg + c) / 2, (leg - c) / 2);
+        lines[count++] = QLineF(topLeft + edge, topLeft + middle);
+        lines[count++] = QLineF(bottomRight - edge, bottomRight - middle);
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    canvas.setPen(QPen(QColor(TextColourOn(fillUnder(CellCoord{x, y}))), std::max(1.2, side / 10.0),
+                       Qt::SolidLine, Qt::FlatCap));
+    canvas.drawLines(lines.data(), static_cast<int>(count));
+    canvas.restore();
+}
+
+void FieldPainter::drawFromEnd(QPainter& canvas, const FieldLayout& layout, int32_t x,
+                               int32_t y) const {
+    const QRect r = layout.cellRect(x, y).adjusted(1, 1, -1, -1);
+    const int side = std::min(r.width(), r.height());
+    if (side < 4) {
+        return;
+    }
+    // Along the bottom of the cell, in the air below a centred number, half the cell wide at
+    // its middle.
+    const int thick = std::max(2, side / 14);
+    const QRect bar(r.left() + r.width() / 4, r.bottom() - thick, r.width() / 2, thick);
+    canvas.fillRect(bar, QColor(TextColourOn(fillUnder(CellCoord{x, y}))));
+}
+
 QRgb MarkColourOn(const MarkColours& colours, QRgb fill) {
     return ContrastRatio(colours.onLight, fill) >= ContrastRatio(colours.onDark, fill)
                ? colours.onLight
@@ -424,17 +483,17 @@ QRgb FieldPainter::fillUnder(CellCoord cell) const {
     // As the cells are painted: the end over the path, the path over the start, the start
     // over the cell's value.
     const FieldColourTable& c = colours();
-    if (cell == EndPoint) {
+    if (cell == run_->board.end) {
         return c.end;
     }
-    if (look_->pathFillsCells() && PathShown && Path.size() > 1 &&
-        std::find(Path.begin() + 1, Path.end(), cell) != Path.end()) {
+    if (look_->pathFillsCells() && run_->pathShown && run_->path.size() > 1 &&
+        std::find(run_->path.begin() + 1, run_->path.end(), cell) != run_->path.end()) {
         return c.path;
     }
-    if (cell == StartPoint) {
+    if (cell == run_->board.start) {
         return c.start;
     }
-    const int32_t v = Field[cell.x][cell.y];
+    const int32_t v = run_->board.cells[cell.x][cell.y];
     return v == -1 ? c.wall : v > 0 ? c.numbered : face_.rgb();
 }
 

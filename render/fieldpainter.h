@@ -18,6 +18,7 @@
 #include "cellcoord.h"
 #include "fieldcolours.h"
 #include "practice.h"
+#include "run.h"
 
 class QPainter;
 
@@ -57,6 +58,13 @@ struct FieldOverlays {
     // cells just numbered.
     CellCoord taken{-1, -1};
     std::span<const CellCoord> numbered;
+    // Cells whose number differs from another run's, one per cell column by column (non-zero:
+    // differs), or none: hatched in two opposite corners, clear of a centred number, in
+    // black or white, whichever stands out on the fill, so that they show in grey print too.
+    std::span<const uint8_t> differs;
+    // Cells numbered by a wave from the end, one per cell column by column (non-zero), or
+    // none: a bar under the number, so that the two waves' numbers are told apart in grey.
+    std::span<const uint8_t> fromEnd;
 };
 
 // The cells a step's rings pick out: the cell it took and those it numbered (the seeding
@@ -233,6 +241,11 @@ class FieldPainter {
     // Every pixel that a cell's own drawing, its fill and its number, can touch.
     QRect cellReach(const FieldLayout& layout, int32_t x, int32_t y, int32_t value) const;
 
+    // The run the pictures show: the program's own, unless another is set (null: the
+    // program's own again). The layout and the numbers follow its board.
+    void setRun(const WaveRun* run) { run_ = run != nullptr ? run : &ProgramRun; }
+    const WaveRun& run() const { return *run_; }
+
     // For looks.
     const FieldLook& look() const { return *look_; }
     const FieldColourTable& colours() const { return look_->colours; }
@@ -255,6 +268,8 @@ class FieldPainter {
                   QRgb fill) const;
 
   private:
+    void drawDiffers(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
+    void drawFromEnd(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y) const;
     // Measures the digits again when the font has changed.
     void followFont() const;
     void drawMark(QPainter& canvas, const FieldLayout& layout, CellCoord cell, CellMark mark) const;
@@ -266,6 +281,7 @@ class FieldPainter {
                        const PaintArea& area) const;
 
     std::unique_ptr<FieldLook> look_;
+    const WaveRun* run_ = &ProgramRun;
     QFont font_;
     QColor face_;
     QColor ink_;

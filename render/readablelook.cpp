@@ -106,10 +106,10 @@ QPointF OriginFor(const FieldLayout& layout, int32_t x, int32_t y, const QRectF&
 QRgb FillOf(const FieldPainter& painter, int32_t x, int32_t y, int32_t value) {
     const CellCoord cell{x, y};
     const FieldColourTable& c = painter.colours();
-    if (cell == EndPoint) {
+    if (cell == painter.run().board.end) {
         return c.end;
     }
-    if (cell == StartPoint) {
+    if (cell == painter.run().board.start) {
         return c.start;
     }
     if (value == -1) {
@@ -134,7 +134,8 @@ QFont LabelFont(const FieldPainter& painter, int cell) {
 QMargins LabelRoom(const FieldPainter& painter, int cell) {
     const QFontMetricsF metrics(LabelFont(painter, cell));
     const qreal gap = metrics.height() / 3;
-    const qreal widest = metrics.horizontalAdvance(QString::number(std::max(FieldHeight - 1, 0)));
+    const qreal widest =
+        metrics.horizontalAdvance(QString::number(std::max(painter.run().board.height - 1, 0)));
     return {static_cast<int>(std::ceil(widest + 2 * gap)),
             static_cast<int>(std::ceil(metrics.height() + gap)), static_cast<int>(std::ceil(gap)),
             static_cast<int>(std::ceil(gap))};
@@ -144,7 +145,7 @@ QMargins LabelRoom(const FieldPainter& painter, int cell) {
 
 void ReadableFieldLook::drawEdges(QPainter& canvas, const FieldPainter& painter,
                                   const FieldLayout& layout) const {
-    if (FieldWidth < 1 || FieldHeight < 1) {
+    if (painter.run().board.width < 1 || painter.run().board.height < 1) {
         return;
     }
     const QRect cells(QPoint(layout.columns.front(), layout.rows.front()),
@@ -157,8 +158,8 @@ void ReadableFieldLook::drawEdges(QPainter& canvas, const FieldPainter& painter,
     const QFontMetricsF metrics(font);
     const qreal gap = metrics.height() / 3;
     // Every label where they fit, else every second, fifth or tenth, from 0.
-    const qreal widest = metrics.horizontalAdvance(
-        QString::number(std::max(std::max(FieldWidth, FieldHeight) - 1, 0)));
+    const qreal widest = metrics.horizontalAdvance(QString::number(
+        std::max(std::max(painter.run().board.width, painter.run().board.height) - 1, 0)));
     int every = 1;
     for (const int k : {1, 2, 5, 10, 25}) {
         every = k;
@@ -180,11 +181,11 @@ void ReadableFieldLook::drawEdges(QPainter& canvas, const FieldPainter& painter,
     canvas.setPen(painter.ink());
     const int top = layout.rows.front();
     const int left = layout.columns.front();
-    for (int32_t x = 0; x < FieldWidth; x += every) {
+    for (int32_t x = 0; x < painter.run().board.width; x += every) {
         canvas.drawText(QRectF(layout.columns[x] - cell, 0, 3.0 * cell, top - gap / 2),
                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(x));
     }
-    for (int32_t y = 0; y < FieldHeight; y += rowEvery) {
+    for (int32_t y = 0; y < painter.run().board.height; y += rowEvery) {
         canvas.drawText(QRectF(0, layout.rows[y], left - gap, layout.rows[y + 1] - layout.rows[y]),
                         Qt::AlignRight | Qt::AlignVCenter, QString::number(y));
     }
@@ -193,14 +194,14 @@ void ReadableFieldLook::drawEdges(QPainter& canvas, const FieldPainter& painter,
 
 namespace {
 
-// The cells the path's line joins: those of Path inside the field, when there are two or more.
-std::vector<CellCoord> DrawnPathCells() {
+// The cells the path's line joins: those of the path inside the field, when there are two or more.
+std::vector<CellCoord> DrawnPathCells(const FieldPainter& painter) {
     std::vector<CellCoord> cells;
-    if (!PathShown) {
+    if (!painter.run().pathShown) {
         return cells;
     }
-    for (const CellCoord p : Path) {
-        if (areValidCoords(p.x, p.y)) {
+    for (const CellCoord p : painter.run().path) {
+        if (painter.run().board.inside(p.x, p.y)) {
             cells.push_back(p);
         }
     }
@@ -229,7 +230,7 @@ qreal CellSide(const FieldLayout& layout) {
 
 }  // namespace
 
-void ReadableFieldLook::drawTree(QPainter& canvas, const FieldPainter&,
+void ReadableFieldLook::drawTree(QPainter& canvas, const FieldPainter& painter,
                                  const FieldLayout& layout) const {
     // A short arrow across the border between each cell and its parent, pointing at the
     // parent, away from the numbers in the cells' middles; each drawn on its own, so that
@@ -242,9 +243,9 @@ void ReadableFieldLook::drawTree(QPainter& canvas, const FieldPainter&,
         QPolygonF head;
     };
     std::vector<Arrow> arrows;
-    for (int32_t x = 0; x < FieldWidth; ++x) {
-        for (int32_t y = 0; y < FieldHeight; ++y) {
-            const CellCoord parent = NumberedFrom(x, y);
+    for (int32_t x = 0; x < painter.run().board.width; ++x) {
+        for (int32_t y = 0; y < painter.run().board.height; ++y) {
+            const CellCoord parent = painter.run().numberedFrom(x, y);
             if (parent.x < 0) {
                 continue;
             }
@@ -350,13 +351,13 @@ void ReadableFieldLook::drawText(QPainter& canvas, const FieldLayout& layout, in
 
 QMargins ReadableFieldLook::margins(const FieldPainter& painter, QSize size) const {
     const Margins& last = margins_;
-    if (last.size == size && last.width == FieldWidth && last.height == FieldHeight &&
-        last.font == painter.font()) {
+    if (last.size == size && last.width == painter.run().board.width &&
+        last.height == painter.run().board.height && last.font == painter.font()) {
         return last.margins;
     }
     // Square cells as large as the labels leave room for; the field centred in what is left.
-    const int32_t w = std::max(FieldWidth, 1);
-    const int32_t h = std::max(FieldHeight, 1);
+    const int32_t w = std::max(painter.run().board.width, 1);
+    const int32_t h = std::max(painter.run().board.height, 1);
     int cell = std::max(1, std::min(size.width() / w, size.height() / h));
     QMargins room = LabelRoom(painter, cell);
     while (cell > 1 && (cell * w + room.left() + room.right() > size.width() ||
@@ -370,7 +371,8 @@ QMargins ReadableFieldLook::margins(const FieldPainter& painter, QSize size) con
     const int top = room.top() + spareY / 2;
     const QMargins margins(left, top, size.width() - left - cell * w,
                            size.height() - top - cell * h);
-    margins_ = {size, FieldWidth, FieldHeight, painter.font(), margins};
+    margins_ = {size, painter.run().board.width, painter.run().board.height, painter.font(),
+                margins};
     return margins;
 }
 
@@ -383,7 +385,7 @@ void ReadableFieldLook::drawNumber(QPainter& canvas, const FieldPainter& painter
     // The path draws its cells' numbers again on a plate of their fill, which hides these
     // wholly; a drawing that keeps its text as text holds each number only once.
     if (FieldPainter::KeepsShapes(canvas)) {
-        const std::vector<CellCoord> path = DrawnPathCells();
+        const std::vector<CellCoord> path = DrawnPathCells(painter);
         if (std::find(path.begin(), path.end(), CellCoord{x, y}) != path.end()) {
             return;
         }
@@ -393,7 +395,7 @@ void ReadableFieldLook::drawNumber(QPainter& canvas, const FieldPainter& painter
 
 void ReadableFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
                                  const FieldLayout& layout, const PaintArea&) const {
-    const std::vector<CellCoord> cells = DrawnPathCells();
+    const std::vector<CellCoord> cells = DrawnPathCells(painter);
     if (cells.empty()) {
         return;
     }
@@ -417,7 +419,7 @@ void ReadableFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
         return;
     }
     for (const CellCoord p : cells) {
-        const int32_t value = Field[p.x][p.y];
+        const int32_t value = painter.run().board.cells[p.x][p.y];
         if (ShowsNumber(value)) {
             drawText(canvas, layout, p.x, p.y, value, FillOf(painter, p.x, p.y, value), true);
         }
@@ -452,11 +454,15 @@ QRgb TextColourOn(QRgb fill) {
 }
 
 int32_t WidestNumberLength() {
+    return WidestNumberLength(ProgramRun.board);
+}
+
+int32_t WidestNumberLength(const Board& board) {
     // The longest text belongs to the largest value or to the most negative one: one pass for
     // the two, then two lengths, as every step of a run asks.
     int32_t largest = 0;
     int32_t lowest = 0;
-    for (const int32_t v : Field.cells) {
+    for (const int32_t v : board.cells.cells) {
         largest = std::max(largest, v);
         lowest = v < -1 ? std::min(lowest, v) : lowest;
     }
@@ -470,7 +476,7 @@ std::optional<NumberStyle> ReadableFieldLook::numberStyle(const FieldPainter& pa
 
 NumberStyle ReadableFieldLook::numbersFor(const FieldPainter& painter,
                                           const FieldLayout& layout) const {
-    const int32_t length = WidestNumberLength();
+    const int32_t length = WidestNumberLength(painter.run().board);
     NumberStyle numbers;
     if (layout.columns.size() < 2 || layout.rows.size() < 2) {
         return numbers;

@@ -86,3 +86,5 @@ QRgb TextColourOn(QRgb fill);
 // numbers and other values a field file gave, not 0 (a free cell) nor -1 (a wall). 0 when the
 // field shows no number.
 int32_t WidestNumberLength();
+// The same for the cells of `board`.
+int32_t WidestNumberLength(const Board& board);

@@ -35,13 +35,13 @@ QRect NumberReach(const FieldPainter& painter, const FieldLayout& layout, int32_
                  QPoint(corner.x() + width + reach.right, corner.y() + reach.bottom));
 }
 
-// The index in Path of a cell that the path overlay draws (1 on), or 0 for none.
-std::size_t PathIndexOf(CellCoord cell) {
-    if (!PathShown) {
+// The index in the path of a cell that the path overlay draws (1 on), or 0 for none.
+std::size_t PathIndexOf(const FieldPainter& painter, CellCoord cell) {
+    if (!painter.run().pathShown) {
         return 0;
     }
-    for (std::size_t k = 1; k < Path.size(); ++k) {
-        if (Path[k] == cell) {
+    for (std::size_t k = 1; k < painter.run().path.size(); ++k) {
+        if (painter.run().path[k] == cell) {
             return k;
         }
     }
@@ -51,7 +51,7 @@ std::size_t PathIndexOf(CellCoord cell) {
 // Whether nothing of the number of (x, y) can be seen in the finished picture: every pixel it
 // can touch lies outside the cells, on the numbers' own colour (a black wall, the black lines)
 // or under a fill drawn later. `pathIndex` is 0 for the number drawn with the cells, else the
-// index in Path of the overlay's cell whose number is drawn again over its fill.
+// index in the path of the overlay's cell whose number is drawn again over its fill.
 bool NumberUnseen(const FieldPainter& painter, const FieldLayout& layout, int32_t x, int32_t y,
                   int32_t value, std::size_t pathIndex) {
     const FieldColourTable& c = painter.colours();
@@ -72,30 +72,31 @@ bool NumberUnseen(const FieldPainter& painter, const FieldLayout& layout, int32_
         }
     };
     if (c.line == ink) {
-        for (int32_t i = 0; i < FieldWidth; ++i) {
+        for (int32_t i = 0; i < painter.run().board.width; ++i) {
             hidden += QRect(layout.columns[i], cells.top(), 1, cells.height()) & reach;
         }
-        for (int32_t j = 0; j < FieldHeight; ++j) {
+        for (int32_t j = 0; j < painter.run().board.height; ++j) {
             hidden += QRect(cells.left(), layout.rows[j], cells.width(), 1) & reach;
         }
     }
-    for (int32_t cx = 0; cx < FieldWidth; ++cx) {
+    for (int32_t cx = 0; cx < painter.run().board.width; ++cx) {
         if (layout.columns[cx + 1] <= reach.left() || layout.columns[cx] > reach.right()) {
             continue;
         }
-        for (int32_t cy = 0; cy < FieldHeight; ++cy) {
+        for (int32_t cy = 0; cy < painter.run().board.height; ++cy) {
             if (layout.rows[cy + 1] <= reach.top() || layout.rows[cy] > reach.bottom()) {
                 continue;
             }
             const QRect r = layout.cellRect(cx, cy);
-            const int32_t v = Field[cx][cy];
+            const int32_t v = painter.run().board.cells[cx][cy];
             const CellCoord cell{cx, cy};
             // The topmost of the fills the cells draw, as the painter orders them.
-            const QRgb fill = cell == EndPoint     ? c.end
-                              : cell == StartPoint ? c.start
-                              : v == -1            ? c.wall
-                                                   : c.numbered;
-            if (cell == EndPoint || cell == StartPoint || v == -1 || v > 0) {
+            const QRgb fill = cell == painter.run().board.end     ? c.end
+                              : cell == painter.run().board.start ? c.start
+                              : v == -1                           ? c.wall
+                                                                  : c.numbered;
+            if (cell == painter.run().board.end || cell == painter.run().board.start || v == -1 ||
+                v > 0) {
                 const bool later = pathIndex == 0 && (cx > x || (cx == x && cy > y));
                 if (later) {
                     hidden += r;
@@ -105,11 +106,11 @@ bool NumberUnseen(const FieldPainter& painter, const FieldLayout& layout, int32_
             }
         }
     }
-    // The overlay's fills come after every cell, each one after those before it in Path.
-    if (PathShown) {
-        for (std::size_t k = 1; k < Path.size(); ++k) {
-            const CellCoord p = Path[k];
-            if (!areValidCoords(p.x, p.y)) {
+    // The overlay's fills come after every cell, each one after those before it in the path.
+    if (painter.run().pathShown) {
+        for (std::size_t k = 1; k < painter.run().path.size(); ++k) {
+            const CellCoord p = painter.run().path[k];
+            if (!painter.run().board.inside(p.x, p.y)) {
                 continue;
             }
             const QRect r = layout.cellRect(p.x, p.y);
@@ -164,8 +165,8 @@ bool NumberUnseen(const FieldPainter& painter, const FieldLayout& layout, int32_
 void WindowFieldLook::drawNumber(QPainter& canvas, const FieldPainter& painter,
                                  const FieldLayout& layout, int32_t x, int32_t y,
                                  int32_t value) const {
-    if (FieldPainter::KeepsShapes(canvas) &&
-        (PathIndexOf(CellCoord{x, y}) != 0 || NumberUnseen(painter, layout, x, y, value, 0))) {
+    if (FieldPainter::KeepsShapes(canvas) && (PathIndexOf(painter, CellCoord{x, y}) != 0 ||
+                                              NumberUnseen(painter, layout, x, y, value, 0))) {
         return;
     }
     DrawPlainNumber(canvas, painter, layout, x, y, value);
@@ -181,12 +182,12 @@ QRect WindowFieldLook::mostNumberReach(const FieldPainter& painter) const {
 void WindowFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
                                const FieldLayout& layout, const PaintArea& area) const {
     // Each cell red with its number drawn again over the red.
-    for (std::size_t k = 1; k < Path.size(); ++k) {
-        const CellCoord p = Path[k];
-        if (!areValidCoords(p.x, p.y)) {
+    for (std::size_t k = 1; k < painter.run().path.size(); ++k) {
+        const CellCoord p = painter.run().path[k];
+        if (!painter.run().board.inside(p.x, p.y)) {
             continue;  // left from a larger field; there is no cell to draw
         }
-        const int32_t value = Field[p.x][p.y];
+        const int32_t value = painter.run().board.cells[p.x][p.y];
         if (area.reaches(painter.cellReach(layout, p.x, p.y, value))) {
             painter.fillCell(canvas, layout, p.x, p.y, painter.colours().path);
             if (!FieldPainter::KeepsShapes(canvas) ||
@@ -202,9 +203,9 @@ void WindowFieldLook::drawTree(QPainter& canvas, const FieldPainter& painter,
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setPen(QPen(QColor(painter.colours().tree), 0));
-    for (int32_t x = 0; x < FieldWidth; ++x) {
-        for (int32_t y = 0; y < FieldHeight; ++y) {
-            const CellCoord parent = NumberedFrom(x, y);
+    for (int32_t x = 0; x < painter.run().board.width; ++x) {
+        for (int32_t y = 0; y < painter.run().board.height; ++y) {
+            const CellCoord parent = painter.run().numberedFrom(x, y);
             if (parent.x >= 0) {
                 canvas.drawLine(layout.centre(CellCoord{x, y}), layout.centre(parent));
             }

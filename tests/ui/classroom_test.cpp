@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -20,7 +21,10 @@
 #include "classroomwindow.h"
 #include "fieldview.h"
 #include "formfixture.h"
+#include "practicewindow.h"
 #include "readablelook.h"
+#include "rules.h"
+#include "shownrun.h"
 #include "steptext.h"
 #include "waverecord.h"
 
@@ -546,6 +550,65 @@ TEST_F(Classroom, CopiesItsOwnPictureAndRemembersItsPlace) {
     TypeKey(Qt::Key_F5, Qt::NoModifier);
     ASSERT_TRUE(form->classroom().active());
     EXPECT_EQ(Window().size(), QSize(900, 650));
+}
+
+// While Practice asks about the 4 rule, the window shows that rule's run, its field cell by
+// cell and its step line naming the rule; under 8 it shows the main run as without Practice.
+TEST_F(Classroom, ShowsAndNamesTheRulePracticeAsksAbout) {
+    LoadField({"...", ".S.", "..E"});
+    Perform("E");
+    TypeKey(Qt::Key_F2, Qt::NoModifier);
+    TPractice& practice = form->practice();
+    ASSERT_TRUE(practice.active());
+    Open();
+    TypeToClassroom(Qt::Key_Space);
+    TypeToClassroom(Qt::Key_Space);
+    const auto text = [](const QLabel* label) {
+        return label->text().replace(QChar(0xa0), u' ').toStdString();
+    };
+    const std::string eight = "Step 1 of 10 · wave number 1 · 8 cells waiting";
+    EXPECT_EQ(text(Window().stepLine), eight);
+    EXPECT_EQ(Mirrors(), "");
+
+    practice.window()->ruleChoices[1].second->setChecked(true);
+    ASSERT_EQ(practice.rule().id, RuleId::Four);
+    Settle();
+    EXPECT_EQ(text(Window().stepLine), "Rule 4 · Step 1 of 10 · wave number 1 · 4 cells waiting");
+    EXPECT_EQ(Window().queueList->text().count(QStringLiteral("#009e73")), 4);
+    EXPECT_EQ(text(Window().words), StepWords(practice.taughtRun()->recordedStep(1),
+                                              *practice.taughtRun(), RuleById(RuleId::Four))
+                                        .replace(QChar(0xa0), u' ')
+                                        .toStdString());
+    // The field is the 4 rule's: the start's diagonal neighbours are free in it.
+    ASSERT_EQ(Field[0][0], 2);
+    {
+        const ShownRun taught(practice.taughtRun());
+        EXPECT_EQ(Field[0][0], 0);
+        EXPECT_EQ(Mirrors(), "");
+    }
+    // The next step follows in both.
+    TypeToClassroom(Qt::Key_Space);
+    EXPECT_EQ(text(Window().stepLine), "Rule 4 · Step 2 of 10 · wave number 2 · 5 cells waiting");
+    {
+        const ShownRun taught(practice.taughtRun());
+        EXPECT_EQ(Mirrors(), "");
+    }
+
+    practice.window()->ruleChoices[0].second->setChecked(true);
+    Settle();
+    EXPECT_EQ(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
+    EXPECT_EQ(Mirrors(), "");
+    // Closing Practice under 4 brings the main run back too.
+    practice.window()->ruleChoices[1].second->setChecked(true);
+    Settle();
+    ASSERT_NE(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TypeKey(Qt::Key_F2, Qt::NoModifier);
+    ASSERT_FALSE(practice.active());
+    Settle();
+    EXPECT_EQ(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
+    EXPECT_EQ(Mirrors(), "");
 }
 
 }  // namespace

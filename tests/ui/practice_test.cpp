@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include "practicewindow.h"
 #include "queue.h"
 #include "queuemodel.h"
+#include "rules.h"
 #include "waverecord.h"
 
 // Lets failures show a tally as its counts.
@@ -96,6 +99,26 @@ class Practice : public FormTest {
         const FieldLayout& l = form->daFieldBox->cellLayout();
         return CountPixels(RenderField(), colour, l.cellRect(cell.x, cell.y));
     }
+    // The choice of a rule in the window.
+    void ChooseRule(RuleId id) {
+        for (const auto& [rule, button] : Window().ruleChoices) {
+            if (rule == id) {
+                button->click();
+            }
+        }
+        ASSERT_EQ(form->practice().rule().id, id);
+    }
+    // A click on the middle of a cell of the practice field.
+    void PressTaught(CellCoord cell) {
+        TPracticeField& field = *Window().field;
+        ASSERT_TRUE(field.isVisible());
+        QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier,
+                          field.cellLayout().cellRect(cell.x, cell.y).center());
+    }
+    std::vector<std::string> TaughtMarks() const {
+        return MarkRows([this](int32_t x, int32_t y) { return Window().field->markAt(x, y); });
+    }
+    const WaveRun& Taught() const { return *form->practice().taughtRun(); }
     // A mark's pixels in either of its colours, the one for light fills or for dark ones.
     int PixelsIn(const MarkColours& colours, CellCoord cell) const {
         return PixelsIn(colours.onLight, cell) + PixelsIn(colours.onDark, cell);
@@ -412,21 +435,29 @@ TEST_F(Practice, TotalsOutliveResetAndOpen) {
 
 // A drag marks every cell it crosses, even in one fast move; started on a guess, it unmarks.
 TEST_F(Practice, ADragMarksEveryCellItCrosses) {
-    Start({"S.....", "......", ".....E"});
-    Perform("N");
-    const TFieldView* view = form->daFieldBox;
-    const auto centre = [view](int x, int y) {
-        return QPoint((view->ColumnEdge(x) + view->ColumnEdge(x + 1)) / 2,
-                      (view->RowEdge(y) + view->RowEdge(y + 1)) / 2);
-    };
-    QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(1, 1));
-    QTest::mouseMove(form->daFieldBox, centre(4, 1));
-    QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(4, 1));
-    EXPECT_EQ((std::vector<std::string>{"......", ".gggg.", "......"}), Marks());
-    QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(2, 1));
-    QTest::mouseMove(form->daFieldBox, centre(3, 1));
-    QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(3, 1));
-    EXPECT_EQ((std::vector<std::string>{"......", ".g..g.", "......"}), Marks());
+    // On the main field, and under the 4 rule on the practice field.
+    for (const RuleId rule : {RuleId::Eight, RuleId::Four}) {
+        SCOPED_TRACE(std::string(RuleById(rule).name));
+        Start({"S.....", "......", ".....E"});
+        ChooseRule(rule);
+        Perform("N");
+        TFieldWidget* field =
+            rule == RuleId::Eight ? static_cast<TFieldWidget*>(form->daFieldBox) : Window().field;
+        const auto centre = [field](int x, int y) {
+            return field->cellLayout().cellRect(x, y).center();
+        };
+        const auto marks = [&] { return rule == RuleId::Eight ? Marks() : TaughtMarks(); };
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, centre(1, 1));
+        QTest::mouseMove(field, centre(4, 1));
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, centre(4, 1));
+        EXPECT_EQ((std::vector<std::string>{"......", ".gggg.", "......"}), marks());
+        QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, centre(2, 1));
+        QTest::mouseMove(field, centre(3, 1));
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, centre(3, 1));
+        EXPECT_EQ((std::vector<std::string>{"......", ".g..g.", "......"}), marks());
+        F2();
+        Perform("E");
+    }
 }
 
 // A learner who reads the field and the queue strip answers every question of each example
@@ -554,6 +585,194 @@ TEST_F(Practice, NewExerciseLoadsAGeneratedFieldAndOffersTheNext) {
     }
     EXPECT_EQ(*FieldState::Capture(WaveNumbers::Dropped), *before);
     EXPECT_EQ(w.exerciseShown->text(), "");  // no exercise on the field now
+}
+
+// Under the 4 rule the marks go on the practice field, which shows that rule's run step for
+// step, and each step is graded against it: the 4 rule's answer is right and the 8 rule's,
+// where they differ, is not. The main window's field stays as it is without practice.
+TEST_F(Practice, UnderFourAStepIsGradedAgainstThatRulesRun) {
+    Start({"....", ".S..", "...E"});
+    ChooseRule(RuleId::Four);
+    ASSERT_TRUE(Window().field->isVisible());
+    Perform("N");  // the seeding, the same under both rules
+    const std::vector<std::string> unmarked{"....", "....", "...."};
+    struct Case {
+        const char* rule;  // whose answer the marks are
+        std::vector<CellCoord> marks;
+        std::vector<std::string> graded;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"4",
+         {{1, 0}, {0, 1}, {2, 1}, {1, 2}},
+         {".R..", "R.R.", ".R.."},
+         "Step 1: 4 of 4 cells, 0 wrong."},
+        {"8",
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
+         {"WRW.", "R.R.", "WRW."},
+         "Step 1: 4 of 4 cells, 4 wrong."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        for (const CellCoord cell : c.marks) {
+            PressTaught(cell);
+        }
+        PressCell(3, 0);  // the main window's field takes no marks under another rule
+        EXPECT_EQ(Marks(), unmarked);
+        Perform("N");
+        EXPECT_EQ(TaughtMarks(), c.graded);
+        EXPECT_TRUE(StartsWith(Report(), c.report)) << Report().toStdString();
+        EXPECT_EQ(Taught().currentRecordedStep(), CurrentRecordedStep());
+        EXPECT_EQ(Marks(), unmarked);
+        // The main field is exactly what it is without practice.
+        const QImage underFour = RenderField();
+        F2();
+        EXPECT_EQ(Difference(RenderField(), underFour), "");
+        F2();
+        ChooseRule(RuleId::Four);
+        form->daFieldBox->setFocus();
+        TypeKey(Qt::Key_Z, Qt::ControlModifier);  // back to ask step 1 again
+    }
+    // The guesses' colours are on the practice field.
+    PressTaught({0, 0});
+    EXPECT_GT(CountPixels(Window().field->shownPicture(), FieldColours.guess.onLight,
+                          Window().field->cellLayout().cellRect(0, 0)) +
+                  CountPixels(Window().field->shownPicture(), FieldColours.guess.onDark,
+                              Window().field->cellLayout().cellRect(0, 0)),
+              0);
+    EXPECT_EQ(PixelsIn(FieldColours.guess, {0, 0}), 0);
+    // The keyboard marks there too: the arrows move its cursor, Space marks.
+    Window().field->setFocus();
+    QTest::keyClick(Window().field, Qt::Key_Right);
+    QTest::keyClick(Window().field, Qt::Key_Space);
+    EXPECT_EQ((std::vector<std::string>{"gg..", "....", "...."}), TaughtMarks());
+    // A screen reader hears the cell as the 4 rule's run has it.
+    QTest::keyClick(Window().field, Qt::Key_Down);
+    EXPECT_TRUE(
+        Contains(Window().field->accessibleDescription(), "(1, 1): the start, wave number 1"));
+    form->daFieldBox->setFocus();
+    Perform("N");
+    Window().field->setFocus();
+    QTest::keyClick(Window().field, Qt::Key_Left);
+    QTest::keyClick(Window().field, Qt::Key_Up);
+    EXPECT_TRUE(Contains(Window().field->accessibleDescription(), "(0, 0): not reached yet"))
+        << Window().field->accessibleDescription().toStdString();
+    EXPECT_TRUE(Contains(Window().field->accessibleDescription(), "Practice: Step 1:"));
+}
+
+// Under the 4 rule the path is that rule's: its own shortest paths are right, the 8 rule's is
+// no path, and its field shows the path only once it has been graded.
+TEST_F(Practice, UnderFourThePathIsThatRulesPath) {
+    Start({"S...", "....", "...E"});
+    ChooseRule(RuleId::Four);
+    while (!WaveDone) {
+        Perform("N");
+    }
+    ASSERT_TRUE(Taught().done);
+    EXPECT_EQ(Taught().board.cells[3][2], 6);
+    EXPECT_TRUE(Contains(Window().hint->text(), "shortest path"));
+    EXPECT_FALSE(Window().questions->isEnabled());
+    EXPECT_FALSE(Taught().pathShown);  // not before it is answered
+    struct Case {
+        const char* rule;
+        std::vector<CellCoord> marks;
+        const char* report;
+        const char* said;  // after the score, or null: not another shortest path
+    };
+    const Case cases[] = {
+        {"4, the traced one",
+         {{1, 2}, {2, 2}, {0, 1}, {0, 2}},
+         "Path: 4 of 4 cells, 0 wrong.",
+         nullptr},
+        {"4, another",
+         {{1, 0}, {2, 0}, {3, 0}, {3, 1}},
+         "Path: 4 of 4 cells, 0 wrong.",
+         "Yours is another shortest path; the field beside draws the one that the 4 rule's "
+         "neighbour order picks first."},
+        {"8", {{1, 0}, {2, 1}}, "Path: 2 of 4 cells, 0 wrong.", "none of them holds 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        for (const CellCoord cell : c.marks) {
+            PressTaught(cell);
+        }
+        Perform("H");
+        EXPECT_TRUE(StartsWith(Report(), c.report)) << Report().toStdString();
+        if (c.said != nullptr) {
+            EXPECT_TRUE(Contains(Report(), c.said));
+        } else {
+            EXPECT_FALSE(Contains(Report(), "another shortest path"));
+        }
+        EXPECT_TRUE(Taught().pathShown);
+        EXPECT_EQ(Taught().path.size(), 6U);
+    }
+}
+
+// Beside the practice field the texts keep the width they were measured at, so that a long
+// report does not scroll on a screen that holds the window.
+TEST_F(Practice, UnderFourTheTextsBesideTheFieldDoNotScroll) {
+    Start({".........", ".#######.", "S#######E", ".#######.", "........."});
+    ChooseRule(RuleId::Four);
+    while (!WaveDone) {
+        Perform("N");
+    }
+    for (const CellCoord cell : {CellCoord{2, 0}, {3, 0}, {5, 0}}) {
+        PressTaught(cell);
+    }
+    Perform("H");
+    ASSERT_TRUE(Contains(Report(), "Your marks are no path"));
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_LT(Window().frameGeometry().height(), Window().screen()->availableGeometry().height());
+    EXPECT_EQ(Window().findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+}
+
+// The rule can change in the middle of a run: the marks made for the other rule's run go, the
+// practice field shows or hides, and the questions follow the rule chosen now.
+TEST_F(Practice, TheRuleChangesInTheMiddleOfARun) {
+    Start({"....", ".S..", "...E"});
+    EXPECT_TRUE(Contains(
+        Window().ruleWords->text(),
+        "Rule 8: the eight neighbours, the column to the left first: the main window's rule."));
+    EXPECT_FALSE(Window().field->isVisible());
+    EXPECT_EQ(form->practice().taughtRun(), nullptr);
+    Perform("NN");
+    PressCell(3, 0);
+    ASSERT_EQ((std::vector<std::string>{"...g", "....", "...."}), Marks());
+
+    ChooseRule(RuleId::Four);
+    EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
+    EXPECT_TRUE(Window().field->isVisible());
+    EXPECT_TRUE(
+        Contains(Window().ruleWords->text(),
+                 "Rule 4: the four side neighbours: left, up, down, right. The field beside"));
+    // The 4 rule's run at the main run's step: its diagonal neighbour is not numbered.
+    EXPECT_EQ(Taught().currentRecordedStep(), CurrentRecordedStep());
+    EXPECT_EQ(Field[0][0], 2);
+    EXPECT_EQ(Taught().board.cells[0][0], 0);
+    EXPECT_EQ(Taught().board.cells[1][0], 2);
+    PressTaught({0, 0});
+    PressTaught({3, 1});
+    EXPECT_EQ((std::vector<std::string>{"g...", "...g", "...."}), TaughtMarks());
+    // Closed, practice teaches nothing; opened again, the rule chosen before.
+    F2();
+    EXPECT_EQ(form->practice().taughtRun(), nullptr);
+    F2();
+    ASSERT_NE(form->practice().taughtRun(), nullptr);
+    EXPECT_TRUE(Window().field->isVisible());
+    EXPECT_EQ(Taught().board.cells[1][0], 2);
+    EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), TaughtMarks());
+
+    ChooseRule(RuleId::Eight);
+    EXPECT_FALSE(Window().field->isVisible());
+    EXPECT_EQ(form->practice().taughtRun(), nullptr);
+    EXPECT_EQ((std::vector<std::string>{"....", "....", "...."}), Marks());
+    // Step 2 takes (0, 0) under 8 and numbers nothing; under 4 it would take (0, 1) and
+    // number (0, 0) and (0, 2).
+    Perform("N");
+    EXPECT_TRUE(StartsWith(Report(), "Step 2: 0 of 0 cells, 0 wrong.")) << Report().toStdString();
 }
 
 }  // namespace

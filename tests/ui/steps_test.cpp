@@ -12,7 +12,9 @@
 #include "fieldview.h"
 #include "formfixture.h"
 #include "path.h"
+#include "practicewindow.h"
 #include "queuemodel.h"
+#include "rules.h"
 #include "stepswindow.h"
 #include "steptext.h"
 #include "waverecord.h"
@@ -329,6 +331,63 @@ TEST_F(Steps, TellsEachStepOfARunAtOrdinaryPace) {
         EXPECT_EQ(Window().taken->text().toStdString(), CellWords(step.cell).toStdString());
         EXPECT_EQ(Window().currentLine(), static_cast<int>(lastLine(step.neighbours.back().found)));
     }
+}
+
+// While Practice asks about the 4 rule, the window tells that rule's run and names it: its
+// numbers, its queue and its pseudo-code's neighbours. Under 8, or with Practice closed, it
+// tells the main run exactly as without Practice.
+TEST_F(Steps, NamesAndTellsTheRulePracticeAsksAbout) {
+    Start({"...", ".S.", "..E"});
+    TypeKey(Qt::Key_F2, Qt::NoModifier);
+    TPractice& practice = form->practice();
+    ASSERT_TRUE(practice.active());
+    Perform("NN");  // step 1 takes the start
+    struct Case {
+        RuleId rule;
+        const char* neighbours;  // the pseudo-code's line
+        const char* named;       // above it, or empty: hidden
+        const char* waiting;     // the queue's length after step 1
+    };
+    const Case cases[] = {
+        {RuleId::Four, "  for each of its 4 neighbours, in order:",
+         "Rule 4: the four side neighbours: left, up, down, right. Practice asks about this run.",
+         "4"},
+        {RuleId::Eight, "  for each of its 8 neighbours, in order:", "", "8"},
+    };
+    const auto line = [this] {
+        return Window().code->item(static_cast<int>(CodeLine::ForNeighbours))->text().mid(2);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(RuleById(c.rule).name));
+        for (const auto& [rule, button] : practice.window()->ruleChoices) {
+            button->setChecked(rule == c.rule);
+        }
+        Settle();
+        EXPECT_EQ(line().toStdString(), c.neighbours);
+        EXPECT_EQ(Window().rule->text().toStdString(), c.named);
+        EXPECT_EQ(Window().rule->isVisible(), *c.named != '\0');
+        EXPECT_EQ(Window().queueLength->text().toStdString(), c.waiting);
+        EXPECT_EQ(Window().timelineText->text().toStdString(),
+                  "Step 1 of 10; 0 is the seeding.");  // both runs take all nine cells, then find
+                                                       // the queue empty
+    }
+    // Under 4 the words are those of the 4 rule's step; closing Practice brings the main run's.
+    practice.window()->ruleChoices[1].second->setChecked(true);
+    Settle();
+    const WaveStepFacts four = practice.taughtRun()->recordedStep(1);
+    EXPECT_EQ(four.queued, 4);
+    EXPECT_EQ(Words().toStdString(),
+              StepWords(four, *practice.taughtRun(), RuleById(RuleId::Four), CellBreak::Never)
+                  .replace(QChar(0xa0), u' ')
+                  .toStdString());
+    TypeKey(Qt::Key_F2, Qt::NoModifier);
+    Settle();
+    EXPECT_EQ(line().toStdString(), "  for each of its 8 neighbours, in order:");
+    EXPECT_FALSE(Window().rule->isVisible());
+    EXPECT_EQ(Window().queueLength->text().toStdString(), "8");
+    EXPECT_EQ(
+        Words().toStdString(),
+        StepWords(RecordedStep(1), CellBreak::Never).replace(QChar(0xa0), u' ').toStdString());
 }
 
 }  // namespace

@@ -20,9 +20,11 @@
 #include "field.h"
 #include "fieldview.h"
 #include "placement.h"
+#include "practicewindow.h"
 #include "queue.h"
 #include "readablelook.h"
 #include "runsession.h"
+#include "shownrun.h"
 #include "steptext.h"
 #include "waverecord.h"
 #include "windowtexts.h"
@@ -203,6 +205,20 @@ class TWrappedText : public QLabel {
     mutable std::vector<std::pair<int, int>> heights_;
 };
 
+// The Classroom's field, which draws the run Practice teaches in place of the program's while
+// it teaches another rule.
+class TShownClassroomView : public TClassroomView {
+  public:
+    using TClassroomView::TClassroomView;
+    std::function<WaveRun*()> shown = [] { return nullptr; };
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const ShownRun swapped(shown());
+        TClassroomView::paintEvent(event);
+    }
+};
+
 QLabel* MakeText(QWidget* parent, const char* name) {
     auto* label = new TWrappedText(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -234,7 +250,7 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
 
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    field = new TClassroomView(this);
+    field = new TShownClassroomView(this);
     field->setObjectName(QStringLiteral("field"));
     field->setAccessibleName(Tr(Text::FieldName));
     left->addWidget(field, 1);
@@ -293,6 +309,10 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     });
     field->setFocus();
     fitTexts();
+}
+
+void TClassroomWindow::showRunOf(std::function<WaveRun*()> run) {
+    static_cast<TShownClassroomView*>(field)->shown = std::move(run);
 }
 
 void TClassroomWindow::toggleFullScreen() {
@@ -367,7 +387,12 @@ TClassroom::TClassroom(const CompanionHost& host, const TFieldView& mainView,
     connect(&session(), &TRunSession::noticeTold, this, &TClassroom::tell);
 }
 
-TClassroom::~TClassroom() = default;
+TClassroom::~TClassroom() {
+    // The window outlives what its field asks for the run it draws.
+    if (window() != nullptr) {
+        window()->showRunOf([] { return nullptr; });
+    }
+}
 
 std::unique_ptr<TCompanionWindow> TClassroom::makeWindow(QWidget* parent) {
     return std::make_unique<TClassroomWindow>(parent);
@@ -375,6 +400,7 @@ std::unique_ptr<TCompanionWindow> TClassroom::makeWindow(QWidget* parent) {
 
 void TClassroom::windowMade() {
     TClassroomWindow& w = *window();
+    w.showRunOf([this] { return taught(); });
     // The main window's keys work here too; its Ctrl+C copies this window's picture here.
     for (QAction* action : mainWindow().actions()) {
         if (action->shortcuts().contains(QKeySequence(QKeySequence::Copy))) {
@@ -388,8 +414,12 @@ void TClassroom::windowMade() {
     connect(w.endAction, &QAction::triggered, this, [this] { commands_.toEnd(); });
     connect(w.field, &TClassroomView::cursorMoved, this, [this] {
         TClassroomWindow& w = *window();
-        QString said =
-            ClassroomCursor(w.field->cursorText()) + QLatin1Char(' ') + w.stepLine->text();
+        QString cell;
+        {
+            const ShownRun shown(taught());
+            cell = w.field->cursorText();
+        }
+        QString said = ClassroomCursor(cell) + QLatin1Char(' ') + w.stepLine->text();
         if (!w.notice->text().isEmpty()) {
             said += QLatin1Char(' ') + w.notice->text();
         }
@@ -416,6 +446,7 @@ void TClassroom::repaintField() {
     // The rings stay on the step the texts tell until the texts move on with them.
     TClassroomView& view = *window()->field;
     view.setTreeShown(mainView_.treeShown() && !EditMode);
+    const ShownRun shown(taught());
     view.repaintChanges();
 }
 
@@ -432,24 +463,61 @@ void TClassroom::refreshTexts() {
         return;
     }
     TClassroomWindow& w = *window();
+    // The texts tell the run the field shows: the one Practice teaches, or the main one.
+    QString queue;
+    QString line;
+    QString words;
+    StepRings rings;
+    {
+        const ShownRun shown(taught());
+        rings = StepCells();
+        queue = QueueText(rings.taken, rings.numbered);
+        line = StepLineText();
+        const int32_t now = EditMode ? -1 : CurrentRecordedStep();
+        if (now >= 0) {
+            words = taught() != nullptr
+                        ? StepWords(RecordedStep(now), ProgramRun, practice_->rule())
+                        : StepWords(RecordedStep(now));
+        }
+    }
+    if (taught() != nullptr) {
+        line = ClassroomUnderRule(practice_->rule(), line);
+    }
     // The rings on the field pick out the step the texts tell, never another. The field is
     // drawn first, at once, while no text waits to be laid out with it.
-    StepRings rings = StepCells();
-    const QString queue = QueueText(rings.taken, rings.numbered);
     w.field->setStepCells(rings.taken, std::move(rings.numbered));
     repaintField();
-    SetShownText(w.stepLine, StepLineText());
+    SetShownText(w.stepLine, line);
     SetShownText(w.notice, notice_);
     w.notice->setVisible(!notice_.isEmpty());
     w.queueList->setText(queue);
-    const int32_t now = EditMode ? -1 : CurrentRecordedStep();
-    SetShownText(w.words, now < 0 ? QString() : StepWords(RecordedStep(now)));
+    SetShownText(w.words, words);
     w.keepWordsWhole();
     emit w.field->cursorMoved();
 }
 
 void TClassroom::copy() const {
     if (window() != nullptr) {
-        CopyField(window()->field->picture(window()->field->devicePixelRatioF()));
+        QImage picture;
+        {
+            const ShownRun shown(taught());
+            picture = window()->field->picture(window()->field->devicePixelRatioF());
+        }
+        CopyField(picture);
     }
+}
+
+void TClassroom::followPractice(const TPractice& practice) {
+    practice_ = &practice;
+    // The windows go one by one as the program ends, Practice perhaps first.
+    connect(&practice, &QObject::destroyed, this, [this] { practice_ = nullptr; });
+    connect(&practice, &TPractice::taughtChanged, this, [this] {
+        if (active()) {
+            follow();
+        }
+    });
+}
+
+WaveRun* TClassroom::taught() const {
+    return practice_ != nullptr ? practice_->taughtRun() : nullptr;
 }

@@ -15,6 +15,8 @@ class QLabel;
 class QScrollArea;
 class TClassroomView;
 class TFieldView;
+class TPractice;
+class WaveRun;
 
 // The Classroom window: the field large and readable for a projector, the run's step line, a
 // legend of the cell kinds, the queue as a wrapping list and the last step in words. An
@@ -41,6 +43,10 @@ class TClassroomWindow : public TCompanionWindow {
     QAction* endAction;
     QAction* fullScreenAction;
     QAction* leaveFullScreenAction;
+
+    // Asks at each paint for the run the field draws in place of the program's (null: the
+    // program's own).
+    void showRunOf(std::function<WaveRun*()> run);
 
     // F11: full screen, or back to the state before it.
     void toggleFullScreen();
@@ -84,6 +90,8 @@ class TClassroom : public TCompanion {
     void refreshTexts();
     // Ctrl+C in the window: its field's picture, and the field as text.
     void copy() const;
+    // Shows the run Practice teaches, while it teaches another rule than the main window's.
+    void followPractice(const TPractice& practice);
 
   private:
     std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
@@ -98,7 +106,11 @@ class TClassroom : public TCompanion {
     // A notice the main window shows in a box, said here too at once, until the run moves on.
     void tell(Notice notice);
 
+    // The run Practice teaches, or null: the main window's run is shown.
+    WaveRun* taught() const;
+
     const TFieldView& mainView_;
+    const TPractice* practice_ = nullptr;
     ClassroomCommands commands_;
     QString notice_;
 };

@@ -6,8 +6,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -19,12 +23,17 @@
 #include <utility>
 
 #include "application.h"
+#include "companiontexts.h"
 #include "exercise.h"
 #include "field.h"
 #include "fieldview.h"
+#include "followingrun.h"
 #include "placement.h"
+#include "readablelook.h"
 #include "runsession.h"
 #include "segment.h"
+#include "shownrun.h"
+#include "silentview.h"
 #include "waverecord.h"
 #include "windowtexts.h"
 
@@ -33,6 +42,13 @@ namespace {
 // Narrow enough to sit left of the main window on a screen 1280 pixels wide.
 constexpr int WindowWidth = 224;
 constexpr int WindowHeight = 500;
+// The practice field's longer side, and the cell it keeps at the least: a 50 x 50 field's
+// cells are still large enough to press.
+constexpr int FieldSide = 560;
+constexpr int LeastCell = 11;
+
+// The rules Practice asks about: the main window's own first.
+constexpr RuleId PractisedRules[] = {RuleId::Eight, RuleId::Four};
 
 // The field now is the one the exercise gave, whatever the run has numbered.
 bool OnField(const GeneratedField& f) {
@@ -60,6 +76,105 @@ QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
 
 }  // namespace
 
+TPracticeField::TPracticeField(QWidget* parent) : TFieldWidget(ReadableLook, parent) {
+    setObjectName(QStringLiteral("field"));
+    setFocusPolicy(Qt::StrongFocus);
+    StyleReadable(painter());
+}
+
+void TPracticeField::setShown(WaveRun* run, std::vector<CellMark> marks, QString note) {
+    run_ = run;
+    marks_ = std::move(marks);
+    note_ = std::move(note);
+    refresh();
+    describe();
+}
+
+void TPracticeField::describe() {
+    if (run_ == nullptr) {
+        return;
+    }
+    const CellCoord c = cursorCell();
+    QString text;
+    {
+        const ShownRun shown(run_);
+        text = CellExplanation(c.x, c.y, markAt(c.x, c.y));
+    }
+    if (!note_.isEmpty()) {
+        text += QLatin1Char(' ') + note_;
+    }
+    setAccessibleDescription(text);
+    if (hasFocus()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+CellMark TPracticeField::markAt(int32_t x, int32_t y) const {
+    if (!areValidCoords(x, y) || marks_.size() != Field.cells.size()) {
+        return CellMark::None;
+    }
+    return marks_[static_cast<std::size_t>(x) * FieldHeight + y];
+}
+
+void TPracticeField::refresh() {
+    if (isVisible()) {
+        const ShownRun shown(run_);
+        repaintChanges();
+    }
+}
+
+QImage TPracticeField::shownPicture() const {
+    const ShownRun shown(run_);
+    return picture(devicePixelRatioF());
+}
+
+void TPracticeField::addOverlays(FieldOverlays& o) const {
+    o.marks = marks_;
+}
+
+void TPracticeField::cursorChanged() {
+    refresh();
+    describe();
+}
+
+void TPracticeField::paintEvent(QPaintEvent* event) {
+    const ShownRun shown(run_);
+    TFieldWidget::paintEvent(event);
+}
+
+void TPracticeField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space) {
+        TFieldWidget::keyPressEvent(event);
+        return;
+    }
+    frame().keyUsed();
+    refresh();
+    // The cell's top-left pixel lies in the cell, so the press lands where the mouse's would.
+    const CellCoord c = cursorCell();
+    const QRect cell = cellLayout().cellRect(c.x, c.y);
+    emit mouseDown(Qt::LeftButton, cell.left(), cell.top());
+    emit mouseUp(Qt::LeftButton);
+}
+
+void TPracticeField::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (const CellCoord cell = CellContaining(at.x(), at.y()); cell.x >= 0) {
+        setCursorCell(cell);
+    }
+    frame().mousePressed();
+    emit mouseDown(event->button(), at.x(), at.y());
+}
+
+void TPracticeField::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit mouseMove(event->buttons(), at.x(), at.y());
+}
+
+void TPracticeField::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseUp(event->button());
+}
+
 TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     setObjectName(QStringLiteral("PracticeForm"));
     setWindowTitle(PracticeText::tr("Practice"));
@@ -67,14 +182,19 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     // The learner goes on in the main window: the field keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* outer = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);  // the texts keep the width they were measured at
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("scroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll_);
+    field = new TPracticeField(this);
+    field->setAccessibleName(PracticeText::tr("Practice field"));
+    field->hide();
+    outer->addWidget(field, 0, Qt::AlignTop);
     body_ = new QWidget(scroll_);
     body_->setObjectName(QStringLiteral("body"));
     scroll_->setWidget(body_);
@@ -82,6 +202,31 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     auto* layout = new QVBoxLayout(body_);
     hint = MakeText(body_, layout, "hint");
     hint->setMinimumHeight(4 * fontMetrics().lineSpacing());
+
+    rules = new QGroupBox(PracticeText::tr("Rule"), body_);
+    rules->setObjectName(QStringLiteral("rules"));
+    auto* ruleColumn = new QVBoxLayout(rules);
+    auto* ruleRow = new QHBoxLayout;
+    for (const RuleId id : PractisedRules) {
+        const NamedRule& rule = RuleById(id);
+        // A rule's short name is the same in every language.
+        auto* button = new QRadioButton(
+            QLatin1Char('&') +
+                QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size())),
+            rules);
+        button->setObjectName(QStringLiteral("rule%1").arg(ruleChoices.size()));
+        button->setChecked(ruleChoices.empty());
+        ruleChoices.emplace_back(id, button);
+        ruleRow->addWidget(button);
+    }
+    ruleRow->addStretch(1);
+    ruleColumn->addLayout(ruleRow);
+    ruleWords = new QLabel(rules);
+    ruleWords->setObjectName(QStringLiteral("ruleWords"));
+    ruleWords->setWordWrap(true);
+    ruleWords->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ruleColumn->addWidget(ruleWords);
+    layout->addWidget(rules);
 
     questions = new QGroupBox(PracticeText::tr("Question"), body_);
     questions->setObjectName(QStringLiteral("questions"));
@@ -147,6 +292,23 @@ QRadioButton* TPracticeWindow::choice(Question question) const {
     return nullptr;
 }
 
+const NamedRule& TPracticeWindow::chosenRule() const {
+    for (const auto& [id, button] : ruleChoices) {
+        if (button->isChecked()) {
+            return RuleById(id);
+        }
+    }
+    return RuleById(RuleId::Eight);
+}
+
+QSize TPracticeWindow::fieldSize() const {
+    // The readable look's labels along the edges take some room besides the cells.
+    const int cells = std::max({FieldWidth, FieldHeight, 1});
+    const int cell = std::max(LeastCell, FieldSide / cells);
+    const int room = std::max(28, 2 * cell);
+    return {std::max(FieldWidth, 1) * cell + room, std::max(FieldHeight, 1) * cell + room};
+}
+
 Question TPracticeWindow::chosen() const {
     for (const auto& [question, button] : choices) {
         if (button->isChecked()) {
@@ -163,11 +325,16 @@ void TPracticeWindow::fitTexts() {
         texts.append(label->text());
     }
     texts.append(newExercise->text());
-    if (texts == fitted_ && isVisible() == fittedShown_) {
+    const QSize fieldShown = field->isVisibleTo(this) ? fieldSize() : QSize(0, 0);
+    if (texts == fitted_ && isVisible() == fittedShown_ && fieldShown == fittedField_) {
         return;
     }
     fitted_ = std::move(texts);
     fittedShown_ = isVisible();
+    fittedField_ = fieldShown;
+    if (!fieldShown.isEmpty()) {
+        field->setFixedSize(fieldShown);
+    }
     // A text inside a group box reaches the window's layout only through the box's own
     // layout request, which is posted: the box's size is measured again now.
     for (QWidget* box : body_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -178,18 +345,31 @@ void TPracticeWindow::fitTexts() {
     }
     QLayout& layout = *body_->layout();
     layout.activate();
-    const int width = std::max(WindowWidth, layout.minimumSize().width());
-    const int needed = std::max(WindowHeight, layout.totalHeightForWidth(width));
+    const int textWidth = std::max(WindowWidth, layout.minimumSize().width());
+    const int width = textWidth + fieldShown.width();
+    const int needed =
+        std::max({WindowHeight, layout.totalHeightForWidth(textWidth), fieldShown.height()});
     const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect room = shownOn != nullptr ? shownOn->availableGeometry() : QRect(0, 0, 1280, 1024);
     // The frame of a window already shown, which the screen must hold too.
     const int frame = isVisible() ? std::max(0, frameGeometry().height() - height()) : 0;
     const int highest = std::max(WindowHeight, room.height() - frame);
+    const QRect before = frameGeometry();
     if (needed <= highest) {
         setFixedSize(width, needed);
     } else {
         // Too low a screen: the texts scroll, beside a scroll bar of their own width.
         setFixedSize(width + scroll_->verticalScrollBar()->sizeHint().width(), highest);
+    }
+    if (isVisible() && frameGeometry().width() != before.width()) {
+        // The practice field comes or goes: the window grows and shrinks away from the main
+        // window it was placed beside (on the left of the screen, its right edge stays; on
+        // the right, its left edge), and the screen holds it whole.
+        int left = before.center().x() < room.center().x()
+                       ? before.right() + 1 - frameGeometry().width()
+                       : before.left();
+        left = std::max(room.left(), std::min(left, room.right() + 1 - frameGeometry().width()));
+        move(x() + left - frameGeometry().left(), y());
     }
     if (isVisible() && frameGeometry().bottom() > room.bottom()) {
         move(x(), std::max(room.top(), y() - (frameGeometry().bottom() - room.bottom())));
@@ -198,20 +378,98 @@ void TPracticeWindow::fitTexts() {
 
 TPractice::TPractice(const CompanionHost& host, TFieldView& view)
     : TCompanion(host, {"practiceAction", Qt::Key_F2, Placement::BesideOrRight, {}}), view_(view) {
-    TRunSession& s = session();
-    connect(&s, &TRunSession::aboutToStep, this, &TPractice::aboutToStep);
-    connect(&s, &TRunSession::stepped, this, &TPractice::stepped);
-    connect(&s, &TRunSession::pathTraced, this, &TPractice::pathTraced);
-    for (auto signal :
-         {&TRunSession::steppedBack, &TRunSession::runDiscarded, &TRunSession::fieldReplaced}) {
-        connect(&s, signal, this, &TPractice::moved);
-    }
-    connect(&s, &TRunSession::modeChanged, this, &TPractice::moved);
-    // A pause or a resume alone leaves the run as it was.
-    connect(&s, &TRunSession::runningChanged, this, &TPractice::followed);
+    connectSession();
 }
 
-TPractice::~TPractice() = default;
+TPractice::~TPractice() {
+    // The window outlives the taught run, which goes first with the members: its field,
+    // which may still repaint as the window goes, shows nothing of it from now on.
+    if (window() != nullptr) {
+        window()->field->setShown(nullptr, {});
+    }
+}
+
+void TPractice::connectSession() {
+    for (const QMetaObject::Connection& link : sessionLinks_) {
+        disconnect(link);
+    }
+    sessionLinks_.clear();
+    TRunSession& s = session();
+    sessionLinks_.push_back(connect(&s, &TRunSession::aboutToStep, this, &TPractice::aboutToStep));
+    sessionLinks_.push_back(connect(&s, &TRunSession::stepped, this, &TPractice::stepped));
+    sessionLinks_.push_back(connect(&s, &TRunSession::pathTraced, this, &TPractice::pathTraced));
+    for (auto signal :
+         {&TRunSession::steppedBack, &TRunSession::runDiscarded, &TRunSession::fieldReplaced}) {
+        sessionLinks_.push_back(connect(&s, signal, this, &TPractice::moved));
+    }
+    sessionLinks_.push_back(connect(&s, &TRunSession::modeChanged, this, &TPractice::moved));
+    // A pause or a resume alone leaves the run as it was.
+    sessionLinks_.push_back(connect(&s, &TRunSession::runningChanged, this, &TPractice::followed));
+}
+
+const NamedRule& TPractice::rule() const {
+    return window() != nullptr ? window()->chosenRule() : RuleById(RuleId::Eight);
+}
+
+WaveRun* TPractice::taughtRun() const {
+    return following_ != nullptr ? &shown_ : nullptr;
+}
+
+const WaveRun& TPractice::asked() const {
+    return following_ != nullptr ? shown_ : ProgramRun;
+}
+
+const TFieldWidget& TPractice::markedField() const {
+    if (following_ != nullptr) {
+        return *window()->field;
+    }
+    return view_;
+}
+
+void TPractice::ruleChosen() {
+    const NamedRule& chosen = rule();
+    const bool other = active() && chosen.id != RuleId::Eight;
+    if (other && following_ == nullptr) {
+        following_ = std::make_unique<TFollowingRun>(session(), chosen);
+        connect(following_.get(), &TFollowingRun::moved, this, &TPractice::taughtMoved);
+        connectSession();
+    } else if (other) {
+        following_->setRule(chosen);
+    } else {
+        following_.reset();
+        shown_ = WaveRun();
+    }
+    drag_.active = false;
+    pending_.reset();
+    pathGraded_ = false;
+    marks_.clear();
+    report_.clear();
+    if (window() != nullptr) {
+        window()->field->setVisible(other);
+    }
+    if (other) {
+        view_.setMarks({}, QString());  // the main field is left as it is without practice
+    }
+    taughtMoved();
+}
+
+void TPractice::taughtMoved() {
+    if (following_ != nullptr) {
+        shown_ = following_->run();
+        // The path shows once Hilight Path is pressed on the completed wave, and not before:
+        // it is the answer to the last question.
+        if (shown_.done && (PathShown || pathGraded_)) {
+            if (!shown_.pathShown) {
+                SilentView silent;
+                shown_.trace(silent);
+            }
+        } else {
+            shown_.pathShown = false;
+        }
+    }
+    showMarks();
+    emit taughtChanged();
+}
 
 std::unique_ptr<TCompanionWindow> TPractice::makeWindow(QWidget* parent) {
     return std::make_unique<TPracticeWindow>(parent);
@@ -226,6 +484,20 @@ void TPractice::windowMade() {
     });
     connect(w.newExercise, &QPushButton::clicked, this, &TPractice::newExercise);
     connect(w.seed, &QLineEdit::returnPressed, this, &TPractice::newExercise);
+    // Another rule: the guesses and the report were about the run of the one before.
+    for (const auto& choice : w.ruleChoices) {
+        connect(choice.second, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                ruleChosen();
+                refresh();
+            }
+        });
+    }
+    connect(w.field, &TPracticeField::mouseDown, this,
+            [this](Qt::MouseButton button, int X, int Y) { markAt(button, X, Y); });
+    connect(w.field, &TPracticeField::mouseMove, this,
+            [this](Qt::MouseButtons buttons, int X, int Y) { dragTo(buttons, X, Y); });
+    connect(w.field, &TPracticeField::mouseUp, this, &TPractice::release);
     // A new question: the guesses made for the other one go.
     for (const auto& step : w.choices) {
         connect(step.second, &QRadioButton::toggled, this, [this](bool checked) {
@@ -241,6 +513,9 @@ void TPractice::windowMade() {
 void TPractice::opening() {
     marks_.clear();
     pathGraded_ = false;
+    if (rule().id != RuleId::Eight) {
+        ruleChosen();  // the run of the rule chosen before the window was closed
+    }
     refresh();
 }
 
@@ -253,19 +528,40 @@ void TPractice::closing() {
     pending_.reset();
     marks_.clear();
     showMarks();
+    // Closed, practice asks nothing: the other windows show the main run again.
+    following_.reset();
+    shown_ = WaveRun();
+    emit taughtChanged();
 }
 
 Question TPractice::question() const {
-    return CurrentQuestion(window() != nullptr ? window()->chosen() : StepQuestions[0].question);
+    return CurrentQuestion(asked(),
+                           window() != nullptr ? window()->chosen() : StepQuestions[0].question);
 }
 
 void TPractice::press(Qt::MouseButton button, int X, int Y) {
+    // Under another rule the marks go on the practice field, and the main window's field
+    // stays exactly as it is without practice.
+    if (following_ != nullptr) {
+        drag_.active = false;
+        return;
+    }
+    markAt(button, X, Y);
+}
+
+void TPractice::move(Qt::MouseButtons buttons, int X, int Y) {
+    if (following_ == nullptr) {
+        dragTo(buttons, X, Y);
+    }
+}
+
+void TPractice::markAt(Qt::MouseButton button, int X, int Y) {
     drag_.active = false;
     if (!active() || EditMode || WaveRunning || button != Qt::LeftButton) {
         return;
     }
-    const CellCoord cell = view_.CellContaining(X, Y);
-    if (!Markable(question(), cell.x, cell.y)) {
+    const CellCoord cell = markedField().CellContaining(X, Y);
+    if (!Markable(asked(), question(), cell.x, cell.y)) {
         return;
     }
     const bool guessed = marks_.at(cell.x, cell.y) != CellMark::Guess;
@@ -274,16 +570,17 @@ void TPractice::press(Qt::MouseButton button, int X, int Y) {
     showMarks();
 }
 
-void TPractice::move(Qt::MouseButtons buttons, int X, int Y) {
+void TPractice::dragTo(Qt::MouseButtons buttons, int X, int Y) {
     if (!drag_.active || !(buttons & Qt::LeftButton) || !active() || EditMode || WaveRunning) {
         return;
     }
     const QPoint from = std::exchange(drag_.last, QPoint(X, Y));
     bool changed = false;
-    const QRect area = view_.rect();
+    const TFieldWidget& marked = markedField();
+    const QRect area = marked.rect();
     WalkSegment(from, QPoint(X, Y), [&](QPoint p) {
         const CellCoord cell =
-            area.contains(p) ? view_.CellContaining(p.x(), p.y()) : CellCoord{-1, -1};
+            area.contains(p) ? marked.CellContaining(p.x(), p.y()) : CellCoord{-1, -1};
         if (cell == drag_.current) {
             return;
         }
@@ -305,7 +602,8 @@ void TPractice::release(Qt::MouseButton button) {
 
 bool TPractice::markCell(CellCoord cell, bool guessed) {
     const Question q = question();
-    if (!Markable(q, cell.x, cell.y) || (marks_.at(cell.x, cell.y) == CellMark::Guess) == guessed) {
+    if (!Markable(asked(), q, cell.x, cell.y) ||
+        (marks_.at(cell.x, cell.y) == CellMark::Guess) == guessed) {
         return false;
     }
     marks_.setGuess(cell.x, cell.y, guessed, q);
@@ -314,8 +612,16 @@ bool TPractice::markCell(CellCoord cell, bool guessed) {
 }
 
 void TPractice::showMarks() {
-    view_.setMarks(marks_.cells(),
-                   active() && !report_.isEmpty() ? PracticeText::FieldNote(report_) : QString());
+    const QString note =
+        active() && !report_.isEmpty() ? PracticeText::FieldNote(report_) : QString();
+    if (following_ == nullptr) {
+        view_.setMarks(marks_.cells(), note);
+        if (window() != nullptr) {
+            window()->field->setShown(nullptr, {});
+        }
+        return;
+    }
+    window()->field->setShown(&shown_, marks_.cells(), note);
 }
 
 void TPractice::aboutToStep() {
@@ -324,18 +630,25 @@ void TPractice::aboutToStep() {
         return;
     }
     drag_.active = false;
-    pending_ = PendingStep{question(), WaveMoment::Now()};
+    pending_ = PendingStep{question(), WaveMoment::Of(asked())};
 }
 
 void TPractice::stepped() {
     const std::optional<PendingStep> step = std::exchange(pending_, std::nullopt);
     // A completed wave has no next step to ask about.
     if (step && step->question != Question::Path) {
-        if (const std::optional<Answer> answer = StepAnswer(step->question, step->before)) {
+        if (const std::optional<Answer> answer =
+                StepAnswer(asked(), step->question, step->before)) {
             graded(step->question, *answer, marks_.grade(answer->cells));
             followed();
             return;
         }
+    }
+    // The main run steps on after the taught run has ended, which leaves that run, and the
+    // guesses of its path, as they were.
+    if (following_ != nullptr && step && step->before.done && asked().done) {
+        followed();
+        return;
     }
     moved();
 }
@@ -343,11 +656,21 @@ void TPractice::stepped() {
 void TPractice::pathTraced() {
     // Graded once for each set of guesses: pressed again, Hilight Path only traces. Told by a
     // flag, not by the marks: a path with no cell between its ends leaves none.
-    if (active() && !EditMode && WaveDone && !pathGraded_) {
+    if (active() && !EditMode && asked().done && !pathGraded_) {
         drag_.active = false;
-        const Answer answer = PathAnswer(marks_.guesses());
-        graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
+        Answer answer;
+        if (following_ != nullptr) {
+            // The taught run's own trace, which its field shows from now on.
+            WaveRun traced = following_->run();
+            SilentView silent;
+            traced.trace(silent);
+            answer = PathAnswer(traced, marks_.guesses());
+        } else {
+            answer = PathAnswer(marks_.guesses());
+        }
         pathGraded_ = true;
+        graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
+        taughtMoved();
     }
     followed();
 }
@@ -382,7 +705,8 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     if (answer.fault.kind != RouteFault::Kind::None) {
         report_ += QLatin1Char(' ') + PracticeText::NoRoute(answer.fault);
     } else if (answer.otherThanTraced) {
-        report_ += QLatin1Char(' ') + PracticeText::OtherShortestPath();
+        report_ += QLatin1Char(' ') + (following_ != nullptr ? PracticeOtherShortestPath(rule())
+                                                             : PracticeText::OtherShortestPath());
     }
     if (question == Question::Path && exercise()) {
         offerNext_ = true;
@@ -435,7 +759,8 @@ void TPractice::refresh() {
         return;
     }
     SetShownText(window()->hint, PracticeText::Advice(question()));
-    window()->questions->setEnabled(EditMode || !WaveDone);
+    SetShownText(window()->ruleWords, PracticeRuleWords(rule()));
+    window()->questions->setEnabled(EditMode || !asked().done);
     SetShownText(window()->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
     SetShownText(window()->runScore, PracticeText::RunScore(run_));
     SetShownText(window()->totals, PracticeText::AllScore(totals_));

@@ -12,8 +12,11 @@
 
 #include "cellcoord.h"
 #include "companion.h"
+#include "fieldwidget.h"
 #include "generate.h"
 #include "practice.h"
+#include "rules.h"
+#include "run.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,6 +26,50 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class TFieldView;
+class TFollowingRun;
+
+// The field of the run Practice asks about while its rule is not the main window's: that
+// run's numbers, and its path once graded, in the readable look, with the learner's marks,
+// which presses here make. It draws through the one painter, which reads the program's run:
+// the run it shows stands in for that one while it paints.
+class TPracticeField : public TFieldWidget {
+    Q_OBJECT
+  public:
+    explicit TPracticeField(QWidget* parent = nullptr);
+
+    // What it shows: `run` (null: nothing but the frame) and the marks over it, and what a
+    // screen reader hears after the keyboard's cell (the last report).
+    void setShown(WaveRun* run, std::vector<CellMark> marks, QString note = {});
+    CellMark markAt(int32_t x, int32_t y) const;
+    // Brings the picture up to date with the run and the marks.
+    void refresh();
+    // The picture as it shows it now.
+    QImage shownPicture() const;
+
+  signals:
+    // A press, a drag and a release on the field, at view pixels; Space on the keyboard's
+    // cell presses and releases it.
+    void mouseDown(Qt::MouseButton button, int X, int Y);
+    void mouseMove(Qt::MouseButtons buttons, int X, int Y);
+    void mouseUp(Qt::MouseButton button);
+
+  protected:
+    void addOverlays(FieldOverlays& overlays) const override;
+    void cursorChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    // Tells a screen reader of the keyboard's cell in the run shown, and of the note.
+    void describe();
+
+    WaveRun* run_ = nullptr;
+    std::vector<CellMark> marks_;
+    QString note_;
+};
 
 // The Practice window: what to do now, which question the marks answer, how the last answer
 // went and the score. A small modeless window like About; closing it ends practice.
@@ -32,6 +79,13 @@ class TPracticeWindow : public TCompanionWindow {
     explicit TPracticeWindow(QWidget* parent = nullptr);
 
     QLabel* hint;
+    // The rule the questions are about: the main window's 8, or another, and its words.
+    QGroupBox* rules;
+    std::vector<std::pair<RuleId, QRadioButton*>> ruleChoices;
+    QLabel* ruleWords;
+    const NamedRule& chosenRule() const;
+    // Under another rule than the main window's, its run and the learner's marks.
+    TPracticeField* field;
     // The question about the next step; off once the wave is done, when the path is asked.
     QGroupBox* questions;
     // The choice of each of StepQuestions, in its order.
@@ -58,11 +112,14 @@ class TPracticeWindow : public TCompanionWindow {
     void fitTexts();
 
   private:
+    // The practice field's size for the current field: square cells, large enough to press.
+    QSize fieldSize() const;
     QScrollArea* scroll_;
     QWidget* body_;
     // The texts the window was last sized for, and whether it was shown then.
     QStringList fitted_;
     bool fittedShown_ = false;
+    QSize fittedField_;
 };
 
 // Practice: while its window is open in view mode, presses on the field mark the learner's
@@ -88,6 +145,13 @@ class TPractice : public TCompanion {
     const Tally& runTally() const { return run_; }
     const Tally& totals() const { return totals_; }
 
+    // The rule the learner practises: the main window's 8 unless the window chose another.
+    const NamedRule& rule() const;
+    // Under another rule than 8, the run the learner practises, kept step for step with the
+    // main window's (with its path once Hilight Path is pressed on its completed wave); null
+    // under 8. The Steps and Classroom windows show it; they may swap it in (ShownRun).
+    WaveRun* taughtRun() const;
+
     // Puts a generated field into the main window, as one step of the edit history, and
     // switches to view mode; the main window's.
     void setExerciseLoader(std::function<void(const GeneratedField&)> loader);
@@ -102,6 +166,10 @@ class TPractice : public TCompanion {
     };
     // The last exercise loaded, while the field is still the one it gave.
     std::optional<Exercise> exercise() const;
+
+  signals:
+    // The rule changed, or the run taught under it moved.
+    void taughtChanged();
 
   private:
     std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
@@ -124,12 +192,31 @@ class TPractice : public TCompanion {
     // follows the run state.
     void followed();
     Question question() const;
+    // The run the questions are about: the taught run under another rule, else the program's.
+    const WaveRun& asked() const;
+    // The rule chosen in the window: the run that follows the main one made or let go.
+    void ruleChosen();
+    // The taught run moved with the main one: its copy, and the field showing it, follow.
+    void taughtMoved();
+    // The session's signals, connected after the taught run's own, so that each step is
+    // graded against the taught run once it has taken that step too.
+    void connectSession();
+    // The field the marks are made on: the main window's, or the practice field.
+    const TFieldWidget& markedField() const;
+    // A press and a drag on the field the marks are made on.
+    void markAt(Qt::MouseButton button, int X, int Y);
+    void dragTo(Qt::MouseButtons buttons, int X, int Y);
     // Marks or unmarks `cell` as the drag does; true when its mark changed.
     bool markCell(CellCoord cell, bool guessed);
     void showMarks();
     void graded(Question question, const Answer& answer, const Grade& grade);
 
     TFieldView& view_;
+    std::unique_ptr<TFollowingRun> following_;
+    // The taught run as the practice field and the other windows show it: a copy of the
+    // following run's, traced once the main path is shown on its completed wave.
+    mutable WaveRun shown_;
+    std::vector<QMetaObject::Connection> sessionLinks_;
     PracticeMarks marks_;
     Tally run_;
     Tally totals_;

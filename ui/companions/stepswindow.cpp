@@ -21,6 +21,8 @@
 #include "field.h"
 #include "path.h"
 #include "placement.h"
+#include "practicewindow.h"
+#include "rules.h"
 #include "steptext.h"
 #include "waverecord.h"
 
@@ -60,7 +62,7 @@ struct Lines {
     int current = -1;
 };
 
-Lines LinesOf(const WaveStepFacts& step) {
+Lines LinesOf(const WaveStepFacts& step, bool pathShown) {
     Lines lines;
     const auto mark = [&lines](std::initializer_list<CodeLine> run) {
         lines.lit.insert(lines.lit.end(), run);
@@ -88,7 +90,7 @@ Lines LinesOf(const WaveStepFacts& step) {
             break;
         }
     }
-    if (PathShown) {
+    if (pathShown) {
         lines = {};
         mark({CodeLine::TraceStart, CodeLine::TraceWhile, CodeLine::TraceStep});
     }
@@ -127,6 +129,12 @@ TStepsWindow::TStepsWindow(QWidget* parent) : TCompanionWindow(parent) {
         code->addItem(QStringLiteral("  ") + StepsCodeLine(i));
     }
     code->setFixedHeight(code->sizeHintForRow(0) * CodeLineCount + 2 * code->frameWidth() + 2);
+    rule = new QLabel(this);
+    rule->setObjectName(QStringLiteral("rule"));
+    rule->setWordWrap(true);
+    rule->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rule->hide();
+    layout->addWidget(rule);
     layout->addWidget(code);
 
     words = new QLabel(this);
@@ -181,12 +189,13 @@ TStepsWindow::TStepsWindow(QWidget* parent) : TCompanionWindow(parent) {
     closeWithEscape();
 }
 
-void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
-    if (lit == lit_ && current == current_) {
+void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current, const NamedRule& rule) {
+    if (lit == lit_ && current == current_ && &rule == rule_) {
         return;
     }
     lit_ = lit;
     current_ = current;
+    rule_ = &rule;
     for (int i = 0; i < code->count(); ++i) {
         QListWidgetItem* item = code->item(i);
         const bool isLit = std::find(lit.begin(), lit.end(), static_cast<CodeLine>(i)) != lit.end();
@@ -199,7 +208,7 @@ void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current) {
                                       : QBrush());
         // A mark that needs no colour to be seen, and that a screen reader reads.
         item->setText((isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) +
-                      StepsCodeLine(i));
+                      RuleCodeLine(i, rule));
     }
 }
 
@@ -229,14 +238,31 @@ void TSteps::opening() {
     refresh();
 }
 
+void TSteps::followPractice(const TPractice& practice) {
+    practice_ = &practice;
+    // The windows go one by one as the program ends, Practice perhaps first.
+    connect(&practice, &QObject::destroyed, this, [this] { practice_ = nullptr; });
+    connect(&practice, &TPractice::taughtChanged, this, [this] {
+        if (active()) {
+            follow();
+        }
+    });
+}
+
 void TSteps::refresh() {
     if (window() == nullptr) {
         return;
     }
     TStepsWindow& w = *window();
-    const int32_t now = EditMode ? -1 : CurrentRecordedStep();
-    const WaveStepFacts step = RecordedStep(now);
-    const int32_t whole = WholeRunStepCount();
+    // The run Practice teaches under another rule, else the main window's.
+    const WaveRun* taught = practice_ != nullptr ? practice_->taughtRun() : nullptr;
+    const WaveRun& run = taught != nullptr ? *taught : ProgramRun;
+    const NamedRule& rule = taught != nullptr ? practice_->rule() : RuleById(RuleId::Eight);
+    const int32_t now = EditMode ? -1 : run.currentRecordedStep();
+    const WaveStepFacts step = run.recordedStep(now);
+    const int32_t whole = run.wholeRunStepCount();
+    SetShownText(w.rule, taught != nullptr ? StepsUnderRule(rule) : QString());
+    w.rule->setVisible(taught != nullptr);
 
     QString text;
     if (EditMode) {
@@ -244,16 +270,17 @@ void TSteps::refresh() {
     } else if (now < 0) {
         text = StepsNoWave();
     } else {
-        text = StepWords(step, CellBreak::Never);
-        if (PathShown) {
+        text = taught != nullptr ? StepWords(step, run, rule, CellBreak::Never)
+                                 : StepWords(step, CellBreak::Never);
+        if (run.pathShown) {
             text += QStringLiteral("\n\n") +
-                    TraceParagraphs(PathChoices(), EndPoint, true, CellBreak::Never)
+                    TraceParagraphs(run.pathChoices(), run.board.end, true, CellBreak::Never)
                         .join(QStringLiteral("\n\n"));
         }
     }
     SetShownText(w.words, text);
-    const Lines lines = LinesOf(step);
-    w.showLines(lines.lit, lines.current);
+    const Lines lines = LinesOf(step, run.pathShown);
+    w.showLines(lines.lit, lines.current, rule);
 
     const QString none = StepsNoValue();
     const bool took = step.kind == WaveStepFacts::Kind::Took;

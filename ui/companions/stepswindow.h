@@ -11,6 +11,8 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QSlider;
+class TPractice;
+struct NamedRule;
 
 // The lines of the pseudo-code the Steps window shows, by their place in it.
 enum class CodeLine : uint8_t {
@@ -39,6 +41,8 @@ class TStepsWindow : public TCompanionWindow {
     explicit TStepsWindow(QWidget* parent = nullptr);
 
     QListWidget* code;
+    // Names the rule whose run the window tells, while it is not the main window's.
+    QLabel* rule;
     QLabel* words;
     QLabel* taken;
     QLabel* number;
@@ -49,14 +53,15 @@ class TStepsWindow : public TCompanionWindow {
     QRadioButton* showCode;
     QRadioButton* wordsOnly;
 
-    // Lights `lit` and marks `current` (or no line, for -1).
-    void showLines(const std::vector<CodeLine>& lit, int current);
+    // Lights `lit` and marks `current` (or no line, for -1), the lines as `rule` words them.
+    void showLines(const std::vector<CodeLine>& lit, int current, const NamedRule& rule);
     const std::vector<CodeLine>& litLines() const { return lit_; }
     int currentLine() const { return current_; }
 
   private:
     std::vector<CodeLine> lit_;
     int current_ = -1;
+    const NamedRule* rule_ = nullptr;
 };
 
 // The Steps window's behaviour: F4 opens and closes it in either mode, it follows the run,
@@ -72,6 +77,8 @@ class TSteps : public TCompanion {
     TStepsWindow* window() const { return static_cast<TStepsWindow*>(companionWindow()); }
     // Shows the run as it stands at once.
     void refresh() override;
+    // Tells the run Practice teaches, while it teaches another rule than the main window's.
+    void followPractice(const TPractice& practice);
 
   private:
     std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
@@ -79,4 +86,5 @@ class TSteps : public TCompanion {
     void opening() override;
 
     std::function<void(int32_t)> goTo_;
+    const TPractice* practice_ = nullptr;
 };

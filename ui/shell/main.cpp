@@ -16,11 +16,12 @@
 #include "classroomwindow.h"
 #include "clipboard.h"
 #include "companion.h"
+#include "comparewindow.h"
 #include "dialogs.h"
+#include "exercise.h"
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldview.h"
-#include "exercise.h"
 #include "path.h"
 #include "practicewindow.h"
 #include "queue.h"
@@ -355,9 +356,14 @@ void TmainForm::LoadExercise(const GeneratedField& field) {
 }
 
 void TmainForm::Copy() {
-    // The key works in every window; in the Classroom window it copies that window's picture.
+    // The key works in every window; in the Classroom and Compare windows it copies that window's
+    // picture.
     if (classroom_->window() != nullptr && classroom_->window()->isActiveWindow()) {
         classroom_->copy();
+        return;
+    }
+    if (compare_->window() != nullptr && compare_->window()->isActiveWindow()) {
+        compare_->copy();
         return;
     }
     CopyField(*daFieldBox);

@@ -32,6 +32,7 @@ class TFieldView;
 class TPractice;
 class TSteps;
 class TClassroom;
+class TCompare;
 class TCompanion;
 class TQueueModel;
 class TRunSession;
@@ -183,6 +184,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     TSteps& steps() { return *steps_; }
     // The Classroom window and what it follows.
     TClassroom& classroom() { return *classroom_; }
+    // The Compare window and the runs it shows.
+    TCompare& compare() { return *compare_; }
 
   private:
     QGroupBox* GroupBox1;
@@ -246,5 +249,6 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     TPractice* practice_ = nullptr;
     TSteps* steps_ = nullptr;
     TClassroom* classroom_ = nullptr;
+    TCompare* compare_ = nullptr;
     std::unique_ptr<TModalDialogs> dialogs_;
 };

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "classroomwindow.h"
+#include "comparewindow.h"
 #include "field.h"
 #include "fieldview.h"
 #include "main.h"
@@ -187,14 +188,14 @@ void TmainForm::createControls() {
             });
         };
     };
-    classroom_ = addCompanion<TClassroom>(
-        host, *daFieldBox,
-        ClassroomCommands{
-            .nextStep = command([this] { btnNextStepClick(); }, btnNextStep),
-            .processWave = command([this] { btnProcessWaveClick(); }, btnProcessWave),
-            .toSeeding = command([this] { GoToStep(0); }, nullptr),
-            .toEnd = command([this] { RunToEnd(); }, nullptr),
-        });
+    const ClassroomCommands lesson{
+        .nextStep = command([this] { btnNextStepClick(); }, btnNextStep),
+        .processWave = command([this] { btnProcessWaveClick(); }, btnProcessWave),
+        .toSeeding = command([this] { GoToStep(0); }, nullptr),
+        .toEnd = command([this] { RunToEnd(); }, nullptr),
+    };
+    classroom_ = addCompanion<TClassroom>(host, *daFieldBox, lesson);
+    compare_ = addCompanion<TCompare>(host, lesson);
 
     // What a screen reader says for each control: the spinners are named by their labels,
     // the buttons by their captions.
@@ -215,6 +216,9 @@ void TmainForm::createControls() {
         previous = entry.second;
     }
     setTabOrder(previous, queueVis);
+    // The Steps and Classroom windows tell the run Practice teaches under another rule.
+    steps_->followPractice(*practice_);
+    classroom_->followPractice(*practice_);
     new TWindowKeys(*this);
     new TQueueHover(*queueVis, *queueModel, *daFieldBox);
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "rules.h"
+#include "steptext.h"
+
 namespace {
 
 constexpr std::array<const char*, StepsCodeLineCount> CodeTexts = {
@@ -21,6 +24,10 @@ constexpr std::array<const char*, StepsCodeLineCount> CodeTexts = {
     QT_TRANSLATE_NOOP("StepsWindow", "  go to the first neighbour holding one less"),
 };
 
+QString RuleName(const NamedRule& rule) {
+    return QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size()));
+}
+
 QString Steps(const char* text) {
     return QCoreApplication::translate("StepsWindow", text);
 }
@@ -29,6 +36,13 @@ QString Steps(const char* text) {
 
 QString StepsCodeLine(int index) {
     return Steps(CodeTexts.at(static_cast<std::size_t>(index)));
+}
+
+QString StepsUnderRule(const NamedRule& rule) {
+    //: %1 is the rule in one line, e.g. "Rule 4: the four side neighbours: left, up, down,
+    //: right".
+    return QCoreApplication::translate("StepsWindow", "%1. Practice asks about this run.")
+        .arg(RuleWords(rule));
 }
 
 QString StepsInEditMode() {
@@ -118,4 +132,32 @@ QString ClassroomKeys() {
         "Classroom",
         "Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · "
         "F11: full screen · F5: close");
+}
+
+QString ClassroomUnderRule(const NamedRule& rule, const QString& line) {
+    //: %1 is a rule's short name, e.g. "4", %2 the line of what the run stands at.
+    return QCoreApplication::translate("Classroom", "Rule %1 · %2").arg(RuleName(rule), line);
+}
+
+QString PracticeRuleWords(const NamedRule& rule) {
+    if (rule.id == RuleId::Eight) {
+        //: %1 is the rule in one line, e.g. "Rule 8: the eight neighbours, the column to the
+        //: left first".
+        return QCoreApplication::translate("PracticeText", "%1: the main window's rule.")
+            .arg(RuleWords(rule));
+    }
+    //: %1 is the rule in one line, e.g. "Rule 4: the four side neighbours: left, up, down,
+    //: right".
+    return QCoreApplication::translate("PracticeText",
+                                       "%1. The field beside shows its run, step for step with "
+                                       "the main window's; mark your guesses there.")
+        .arg(RuleWords(rule));
+}
+
+QString PracticeOtherShortestPath(const NamedRule& rule) {
+    //: %1 is a rule's short name, e.g. "4".
+    return QCoreApplication::translate("PracticeText",
+                                       "Yours is another shortest path; the field beside draws "
+                                       "the one that the %1 rule's neighbour order picks first.")
+        .arg(RuleName(rule));
 }

@@ -4,14 +4,19 @@
 #include <QString>
 #include <cstdint>
 
+struct NamedRule;
+
 // The Steps and Classroom windows' sentences, formed from the run's facts through Qt's
-// translation under the windows' own contexts "StepsWindow" and "Classroom". The captions of
-// their controls stay with the windows.
+// translation under the windows' own contexts "StepsWindow" and "Classroom", and the Practice
+// window's words for the rule it asks about, under "PracticeText". The captions of their
+// controls stay with the windows.
 
 // The Steps window's pseudo-code, a line per step of the algorithm, indented as it nests.
 inline constexpr int StepsCodeLineCount = 13;
 // Line `index` (0 to StepsCodeLineCount - 1), translated.
 QString StepsCodeLine(int index);
+// Above the pseudo-code while it tells the run of another rule than the main window's.
+QString StepsUnderRule(const NamedRule& rule);
 // What the Steps window says in edit mode, and before the wave.
 QString StepsInEditMode();
 QString StepsNoWave();
@@ -40,3 +45,10 @@ QString ClassroomMore(int32_t count);
 QString ClassroomQueueEmpty();
 // The keys the window answers to.
 QString ClassroomKeys();
+// The step line while the window shows the run of another rule than the main window's.
+QString ClassroomUnderRule(const NamedRule& rule, const QString& line);
+
+// The Practice window's words for the rule its questions are about, and where to mark.
+QString PracticeRuleWords(const NamedRule& rule);
+// Said after a right path under another rule that is not the one its field draws.
+QString PracticeOtherShortestPath(const NamedRule& rule);

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "comparewindow.h"
+#include "followingrun.h"
+#include "formfixture.h"
+#include "readablelook.h"
+
+namespace {
+
+class Compare : public FormTest {
+  protected:
+    void SetUp() override {
+        // Settings of this process alone, so that each test opens a window never placed and
+        // with the rules it starts with.
+        static const QTemporaryDir settings;
+        ASSERT_TRUE(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk")).clear();
+        FormTest::SetUp();
+        ShowActive();
+    }
+    TCompareWindow& Window() const { return *form->compare().window(); }
+    // F6 in the main window, and the window at a size the tests know.
+    void Open() {
+        TypeKey(Qt::Key_F6, Qt::NoModifier);
+        ASSERT_TRUE(form->compare().active());
+        Window().showNormal();
+        Window().resize(1200, 700);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+        Settle();
+    }
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    void TypeToCompare(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       QWidget* to = nullptr) {
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        QWidget* focus = to != nullptr ? to : QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &Window(), key, modifiers);
+        Settle();
+    }
+    // What the panes show now, as the platform holds it.
+    QImage Shown() const {
+        return Window().view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Cell (x, y) of pane `pane` in the view, inside its outline.
+    QRect CellIn(std::size_t pane, int32_t x, int32_t y) const {
+        const TCompareView& view = *Window().view;
+        const QRect field = view.comparison().layOut(view.size(), view.panes())[pane].field;
+        const QRect cell = view.comparison().painter(pane).layout(field.size()).cellRect(x, y);
+        return cell.translated(field.topLeft()).adjusted(2, 2, -2, -2);
+    }
+    // The pixels of `colour` in the top-left corner of a cell, where its hatching goes.
+    int InCorner(const QImage& shown, std::size_t pane, int32_t x, int32_t y, QRgb colour) const {
+        const QRect cell = CellIn(pane, x, y);
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect corner(cell.topLeft() * ratio,
+                           QSize(cell.width() / 5, cell.height() / 5) * ratio);
+        return CountPixels(shown, colour, corner);
+    }
+    QString Words(std::size_t pane) const { return Window().view->panes()[pane].words; }
+};
+
+// Under four neighbours the start reaches three cells and never the end; under eight it goes
+// on diagonally past the walls.
+const std::vector<std::string> DiagonalGap{
+    "S.#..",
+    ".#...",
+    "#..#.",
+    "...#E",
+};
+
+// Each pane after the first hatches exactly the cells whose number is not the first pane's, the
+// first pane none; the end's path shows where its rule found one, and a pane says when its
+// rule found none.
+TEST_F(Compare, MarksTheDifferencesAndEachPanesPath) {
+    LoadField(DiagonalGap);
+    Perform("E");
+    Open();
+    TypeToCompare(Qt::Key_End);
+    ASSERT_TRUE(WaveDone);
+    const TFollowingRun& eight = *form->compare().paneRun(0);
+    const TFollowingRun& four = *form->compare().paneRun(1);
+    ASSERT_TRUE(eight.ended() && four.ended());
+    QTRY_VERIFY(Window().view->panes().size() == 2 && Words(1).contains("no path"));
+    EXPECT_FALSE(Words(0).contains("no path"));
+    EXPECT_TRUE(Words(0).contains("path 6")) << Words(0).toStdString();
+    const QImage shown = Shown();
+    int hatched = 0;
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            const CellCoord cell{x, y};
+            const int32_t a = eight.run().board.cells[x][y];
+            const int32_t b = four.run().board.cells[x][y];
+            if (a < 0 || cell == StartPoint || cell == EndPoint) {
+                continue;  // a fill of the hatching's colour, or of its own
+            }
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const bool differs = a != b;
+            hatched += differs ? 1 : 0;
+            EXPECT_EQ(InCorner(shown, 1, x, y, qRgb(0, 0, 0)) > 0, differs);
+            const std::vector<CellCoord>& path = eight.run().path;
+            if (std::find(path.begin(), path.end(), cell) == path.end()) {
+                EXPECT_EQ(InCorner(shown, 0, x, y, qRgb(0, 0, 0)), 0);  // the path's line is black
+            }
+        }
+    }
+    EXPECT_GT(hatched, 5);
+    // The path's colour in the first pane, none in the second.
+    const QRgb path = ReadableLook.colours.path;
+    const auto paneArea = [&](std::size_t pane) {
+        const TCompareView& view = *Window().view;
+        const QRect f = view.comparison().layOut(view.size(), view.panes())[pane].field;
+        return QRect(f.topLeft() * shown.devicePixelRatio(), f.size() * shown.devicePixelRatio());
+    };
+    EXPECT_GT(CountPixels(shown, path, paneArea(0)), 20);
+    EXPECT_EQ(CountPixels(shown, path, paneArea(1)), 0);
+}
+
+// Under the waves from both ends, the numbers that count from the end have a bar under them,
+// and only those.
+TEST_F(Compare, UnderlinesTheNumbersOfTheWaveFromTheEnd) {
+    LoadField({"S.....", "......", ".....E"});
+    Perform("E");
+    Open();
+    form->compare().setPaneRule(1, RuleId::Bidirectional);
+    for (int i = 0; i < 6; ++i) {
+        TypeToCompare(Qt::Key_Space);
+    }
+    const WaveRun& both = form->compare().paneRun(1)->run();
+    ASSERT_TRUE(both.rule.fromBothEnds);
+    QTRY_VERIFY(Window().view->panes().size() == 2);
+    Settle();
+    const QImage shown = Shown();
+    const qreal ratio = shown.devicePixelRatio();
+    int fromEnd = 0;
+    for (int32_t x = 0; x < FieldWidth; ++x) {
+        for (int32_t y = 0; y < FieldHeight; ++y) {
+            if (both.board.cells[x][y] <= 0 || CellCoord{x, y} == StartPoint) {
+                continue;
+            }
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            // The bottom row inside the cell's outline, across its middle.
+            const QRect cell = CellIn(1, x, y).adjusted(-1, -1, 1, 1);
+            const QRect bar(QPoint(cell.center().x() - 2, cell.bottom() - 1) * ratio,
+                            QSize(4, 1) * ratio);
+            const bool underlined = CountPixels(shown, qRgb(0, 0, 0), bar) > 0;
+            EXPECT_EQ(underlined, both.fromEnd(x, y));
+            fromEnd += both.fromEnd(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(fromEnd, 1);
+}
+
+// The window's keys move the main run, and the panes with it; its choices set the panes and
+// their rules, which the next window of the program opens with; Ctrl+C copies its picture.
+TEST_F(Compare, KeysChoicesAndCopy) {
+    LoadField(DiagonalGap);
+    Perform("E");
+    Open();
+    EXPECT_EQ(form->compare().rules(), (std::vector<RuleId>{RuleId::Eight, RuleId::Four}));
+    for (int i = 0; i < 3; ++i) {
+        TypeToCompare(Qt::Key_Space);
+    }
+    EXPECT_EQ(CurrentRecordedStep(), 2);
+    EXPECT_EQ(form->compare().paneRun(1)->run().currentRecordedStep(), 2);
+    TypeToCompare(Qt::Key_Home);
+    EXPECT_EQ(CurrentRecordedStep(), 0);
+
+    // Four panes, the last one by the stack.
+    TypeToCompare(Qt::Key_Down, Qt::NoModifier, Window().paneCount);
+    TypeToCompare(Qt::Key_Down, Qt::NoModifier, Window().paneCount);
+    ASSERT_EQ(form->compare().rules().size(), 4U);
+    QComboBox* last = Window().ruleChoices[2];
+    EXPECT_TRUE(last->isVisible());
+    while (last->currentData().toInt() != static_cast<int>(RuleId::Stack)) {
+        TypeToCompare(Qt::Key_Down, Qt::NoModifier, last);
+    }
+    ASSERT_NE(form->compare().paneRun(3), nullptr);
+    EXPECT_EQ(form->compare().paneRun(3)->rule().id, RuleId::Stack);
+    QTRY_COMPARE(Window().view->panes().size(), 4U);
+
+    QGuiApplication::clipboard()->clear();
+    TypeToCompare(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    EXPECT_EQ(
+        Difference(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
+                   Window()
+                       .view->picture(Window().view->devicePixelRatioF())
+                       .convertToFormat(QImage::Format_RGB32)),
+        "");
+
+    TypeToCompare(Qt::Key_F11);
+    QTRY_VERIFY(Window().isFullScreen());
+    TypeToCompare(Qt::Key_Escape);
+    QTRY_VERIFY(!Window().isFullScreen());
+    const std::vector<RuleId> chosen = form->compare().rules();
+    TypeToCompare(Qt::Key_F6);
+    EXPECT_FALSE(form->compare().active());
+    form.reset();
+    dialogs = nullptr;
+    form = std::make_unique<TmainForm>();
+    EXPECT_EQ(form->compare().rules(), chosen);
+}
+
+}  // namespace
