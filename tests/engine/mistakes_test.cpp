@@ -317,7 +317,7 @@ const std::vector<std::vector<std::string>> MixtureFields{
 
 // Random marks over the cells a step concerns: a mistake is named only where the marks lie
 // nearer its wrong step, made here by the one wave from a copy of the state, than to the
-// right one.
+// right one; a random cell taken next only where it is the newest or the lowest.
 TEST(Mistakes, MixedMarksNameOnlyAMistakeTheyLieNearer) {
     std::mt19937 random(36);
     int32_t named = 0;
@@ -396,6 +396,27 @@ TEST(Mistakes, MixedMarksNameOnlyAMistakeTheyLieNearer) {
                 for (const CellCoord c : m->cells) {
                     // Each cell concerned is one the marks hold or, for the diagonals, lack.
                     EXPECT_EQ(Has(marks, c), m->mistake != Mistake::DiagonalsForgotten);
+                }
+            }
+            // The cell taken next: one random numbered cell, named only as the newest or the
+            // lowest waiting one where that is not the oldest.
+            for (int32_t round = 0; waits && round < 4; ++round) {
+                const CellCoord mark{static_cast<int32_t>(random() % before.board.width),
+                                     static_cast<int32_t>(random() % before.board.height)};
+                const std::optional<MistakeMatch> m =
+                    MatchMistake(before, Question::TakenNext, Cells{mark});
+                if (!m) {
+                    continue;
+                }
+                ++named;
+                const Cells waiting(before.queue.items.begin() + before.queue.head,
+                                    before.queue.items.begin() + before.queue.tail);
+                EXPECT_FALSE(mark == taken);
+                if (m->mistake == Mistake::NewestTakenNext) {
+                    EXPECT_EQ(mark, waiting.back());
+                } else {
+                    ASSERT_EQ(MistakeKey(m->mistake), MistakeKey(Mistake::LowestTakenNext));
+                    EXPECT_EQ(mark, Sorted(waiting).front());
                 }
             }
             if (waits || before.started) {
