@@ -701,7 +701,7 @@ void TPractice::followed() {
 void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
     run_.add(grade);
     totals_.add(grade);
-    report_ = PracticeText::Report(question, answer, grade);
+    report_ = PracticeText::Report(question, answer, grade, rule());
     if (answer.fault.kind != RouteFault::Kind::None) {
         report_ += QLatin1Char(' ') + PracticeText::NoRoute(answer.fault);
     } else if (answer.otherThanTraced) {
