@@ -680,4 +680,37 @@ TEST(Mistakes, AMarksReasonAndAWrongRulesStepAreToldAlone) {
     EXPECT_EQ(MistakeRule(Mistake::WallNumbered), std::nullopt);
 }
 
+// A mistake is named only where its rule's step differs from the run's own: under the 4 rule
+// no diagonal is forgotten, and under the stack the newest cell is the right one.
+TEST(Mistakes, AMistakeIsNamedOnlyWhereItsStepDiffersFromTheRunsOwn) {
+    const struct {
+        const char* name;
+        const WaveRule& rule;
+        Mistake never;
+    } cases[] = {
+        {"the four sides", SideNeighbours, Mistake::DiagonalsForgotten},
+        {"the stack", StackRuleOf(), Mistake::QueueAsStack},
+        {"the stack, the cell taken next", StackRuleOf(), Mistake::NewestTakenNext},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaveRun before = RunAfter(Room, 1, c.rule);
+        SilentView view;
+        int32_t steps = 0;
+        for (; !before.done; ++steps) {
+            for (const Question q : {Question::NumberedNext, Question::TakenNext}) {
+                const Cells right = RightAnswer(before, q);
+                EXPECT_FALSE(MatchMistake(before, q, right).has_value());
+                // The marks that rule's step would make are the right ones, or no nearer.
+                const Cells wrong = MistakenStep(before, q, c.never);
+                EXPECT_TRUE(wrong.empty() || wrong == right);
+                const std::optional<MistakeMatch> m = MatchMistake(before, q, wrong);
+                EXPECT_FALSE(m && m->mistake == c.never);
+            }
+            before.step(view);
+        }
+        EXPECT_GT(steps, 10);
+    }
+}
+
 }  // namespace
