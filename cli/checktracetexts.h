@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "checktrace.h"
+#include "tracejson.h"
 #include "mistakes.h"
 
 // Every word that `--check-trace` prints, under the translation context "CheckTrace".

@@ -109,11 +109,22 @@ struct MistakeMatch {
 // the right one there, and when the marks come no closer to any wrong rule's step than to the
 // right answer.
 //
-// Closer means a smaller symmetric difference. For the marks on a wall, on a numbered cell or
-// on the cell taken, which the right answer never holds, the wrong rule's step is the right
-// one with those marks added, so that any such mark is the mistake. Of several mistakes the
-// nearest is named, and of equals the first in the enum's order; a mark on the cell taken is
-// TakenCellMarked before MarkedAgain.
+// Closer means a smaller symmetric difference. The wrong steps compared:
+//  - the cells numbered next: the step of the four side neighbours, of the newest waiting
+//    cell and of the second (each by the one wave from a copy of `before`), the cell taken
+//    alone (marked instead of its neighbours), and, for the marks on a wall, on a numbered
+//    cell or on the cell taken, which the right answer never holds, the right step with
+//    those marks added, so that any such mark is that mistake;
+//  - the cell taken next: the newest waiting cell and the lowest by its coordinates;
+//  - the path: the route from the start by rising numbers, through the marks where they lead
+//    on, when it misses the end and some mark on it lies on no shortest route; the route
+//    from the end to any smaller number, through the marks where they lead on, when it falls
+//    by more than one somewhere (which the numbers of a wave by distance never allow); of
+//    equal distance the second is named, since it explains every mark it passes. Where
+//    neither is nearer, two marks (or a mark and an end) holding consecutive numbers, each
+//    the only one of its number, that are no neighbours are PathNotNeighbour.
+// Of several mistakes of a step the nearest is named, and of equals the first in the enum's
+// order; a mark on the cell taken is TakenCellMarked, never MarkedAgain.
 std::optional<MistakeMatch> MatchMistake(const WaveRun& before, Question question,
                                          std::span<const CellCoord> marks);
 

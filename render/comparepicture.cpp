@@ -174,6 +174,13 @@ void ComparePicture::paint(QPainter& canvas, QSize size, std::span<const Compare
     canvas.save();
     canvas.fillRect(QRect(QPoint(0, 0), size), QColor(PictureFace));
     const std::vector<ComparePaneRects> rects = layOut(size, panes);
+    // The same number reads the same size in every pane.
+    int32_t longest = 0;
+    for (const ComparePane& pane : panes) {
+        if (pane.run != nullptr) {
+            longest = std::max(longest, WidestNumberLength(pane.run->board));
+        }
+    }
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const ComparePane& pane = panes[i];
         if (pane.run == nullptr || rects[i].field.isEmpty()) {
@@ -181,6 +188,7 @@ void ComparePicture::paint(QPainter& canvas, QSize size, std::span<const Compare
         }
         FieldPainter& painter = painterFor(i);
         painter.setRun(pane.run);
+        painter.setNumberLength(longest);
         std::vector<uint8_t> differs;
         if (i > 0) {
             differs = Differs(*panes.front().run, *pane.run);

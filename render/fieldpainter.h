@@ -245,6 +245,10 @@ class FieldPainter {
     // program's own again). The layout and the numbers follow its board.
     void setRun(const WaveRun* run) { run_ = run != nullptr ? run : &ProgramRun; }
     const WaveRun& run() const { return *run_; }
+    // Numbers are sized as if the widest had at least `length` characters, so that pictures
+    // shown side by side give the same number the same size.
+    void setNumberLength(int32_t length) { numberLength_ = length; }
+    int32_t numberLength() const { return numberLength_; }
 
     // For looks.
     const FieldLook& look() const { return *look_; }
@@ -282,6 +286,7 @@ class FieldPainter {
 
     std::unique_ptr<FieldLook> look_;
     const WaveRun* run_ = &ProgramRun;
+    int32_t numberLength_ = 0;
     QFont font_;
     QColor face_;
     QColor ink_;

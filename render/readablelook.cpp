@@ -476,7 +476,8 @@ std::optional<NumberStyle> ReadableFieldLook::numberStyle(const FieldPainter& pa
 
 NumberStyle ReadableFieldLook::numbersFor(const FieldPainter& painter,
                                           const FieldLayout& layout) const {
-    const int32_t length = WidestNumberLength(painter.run().board);
+    const int32_t length =
+        std::max(WidestNumberLength(painter.run().board), painter.numberLength());
     NumberStyle numbers;
     if (layout.columns.size() < 2 || layout.rows.size() < 2) {
         return numbers;

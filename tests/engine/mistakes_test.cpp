@@ -317,7 +317,7 @@ const std::vector<std::vector<std::string>> MixtureFields{
 
 // Random marks over the cells a step concerns: a mistake is named only where the marks lie
 // nearer its wrong step, made here by the one wave from a copy of the state, than to the
-// right one.
+// right one; a random cell taken next only where it is the newest or the lowest.
 TEST(Mistakes, MixedMarksNameOnlyAMistakeTheyLieNearer) {
     std::mt19937 random(36);
     int32_t named = 0;
@@ -396,6 +396,27 @@ TEST(Mistakes, MixedMarksNameOnlyAMistakeTheyLieNearer) {
                 for (const CellCoord c : m->cells) {
                     // Each cell concerned is one the marks hold or, for the diagonals, lack.
                     EXPECT_EQ(Has(marks, c), m->mistake != Mistake::DiagonalsForgotten);
+                }
+            }
+            // The cell taken next: one random numbered cell, named only as the newest or the
+            // lowest waiting one where that is not the oldest.
+            for (int32_t round = 0; waits && round < 4; ++round) {
+                const CellCoord mark{static_cast<int32_t>(random() % before.board.width),
+                                     static_cast<int32_t>(random() % before.board.height)};
+                const std::optional<MistakeMatch> m =
+                    MatchMistake(before, Question::TakenNext, Cells{mark});
+                if (!m) {
+                    continue;
+                }
+                ++named;
+                const Cells waiting(before.queue.items.begin() + before.queue.head,
+                                    before.queue.items.begin() + before.queue.tail);
+                EXPECT_FALSE(mark == taken);
+                if (m->mistake == Mistake::NewestTakenNext) {
+                    EXPECT_EQ(mark, waiting.back());
+                } else {
+                    ASSERT_EQ(MistakeKey(m->mistake), MistakeKey(Mistake::LowestTakenNext));
+                    EXPECT_EQ(mark, Sorted(waiting).front());
                 }
             }
             if (waits || before.started) {
@@ -657,6 +678,39 @@ TEST(Mistakes, AMarksReasonAndAWrongRulesStepAreToldAlone) {
     EXPECT_EQ(MistakeRule(Mistake::DiagonalsForgotten), RuleId::Four);
     EXPECT_EQ(MistakeRule(Mistake::QueueAsStack), RuleId::Stack);
     EXPECT_EQ(MistakeRule(Mistake::WallNumbered), std::nullopt);
+}
+
+// A mistake is named only where its rule's step differs from the run's own: under the 4 rule
+// no diagonal is forgotten, and under the stack the newest cell is the right one.
+TEST(Mistakes, AMistakeIsNamedOnlyWhereItsStepDiffersFromTheRunsOwn) {
+    const struct {
+        const char* name;
+        const WaveRule& rule;
+        Mistake never;
+    } cases[] = {
+        {"the four sides", SideNeighbours, Mistake::DiagonalsForgotten},
+        {"the stack", StackRuleOf(), Mistake::QueueAsStack},
+        {"the stack, the cell taken next", StackRuleOf(), Mistake::NewestTakenNext},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaveRun before = RunAfter(Room, 1, c.rule);
+        SilentView view;
+        int32_t steps = 0;
+        for (; !before.done; ++steps) {
+            for (const Question q : {Question::NumberedNext, Question::TakenNext}) {
+                const Cells right = RightAnswer(before, q);
+                EXPECT_FALSE(MatchMistake(before, q, right).has_value());
+                // The marks that rule's step would make are the right ones, or no nearer.
+                const Cells wrong = MistakenStep(before, q, c.never);
+                EXPECT_TRUE(wrong.empty() || wrong == right);
+                const std::optional<MistakeMatch> m = MatchMistake(before, q, wrong);
+                EXPECT_FALSE(m && m->mistake == c.never);
+            }
+            before.step(view);
+        }
+        EXPECT_GT(steps, 10);
+    }
 }
 
 }  // namespace

@@ -392,6 +392,12 @@ TEST_F(CheckTrace, ABrokenTraceIsRefusedInOneLine) {
     EXPECT_EQ(run.err,
               "ripplewalk: --check-trace needs a FILE.\n"
               "Usage: ripplewalk --check-trace TRACE.json [--rule RULE] FILE\n");
+    run = Run({"--help"});
+    for (const char* line :
+         {"       ripplewalk --check-trace TRACE.json [--rule RULE] FILE\n",
+          "--check-trace <TRACE.json>", "  ripplewalk --check-trace mine.json maze.field\n"}) {
+        EXPECT_TRUE(run.out.contains(QLatin1String(line))) << line;
+    }
     run = Run({"--solve", "--check-trace", "empty.json", "room.field"});
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.startsWith("ripplewalk: --check-trace cannot be used with --solve.\n"))

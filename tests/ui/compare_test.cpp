@@ -131,6 +131,27 @@ TEST_F(Compare, MarksTheDifferencesAndEachPanesPath) {
     EXPECT_EQ(CountPixels(shown, path, paneArea(1)), 0);
 }
 
+// A pane whose numbers stay short draws them as large as the pane with the longest, so that
+// the same number reads the same in each.
+TEST_F(Compare, EveryPaneSizesItsNumbersAlike) {
+    // Eight neighbours pass the corner and count past 9; four never leave the start.
+    LoadField({"S#.........", "#.........E"});
+    Perform("E");
+    Open();
+    TypeToCompare(Qt::Key_End);
+    ASSERT_TRUE(WaveDone);
+    const TCompareView& view = *Window().view;
+    QTRY_VERIFY(view.panes().size() == 2);
+    const std::vector<ComparePaneRects> rects = view.comparison().layOut(view.size(), view.panes());
+    ASSERT_EQ(rects[0].field.size(), rects[1].field.size());
+    const std::optional<NumberStyle> first =
+        view.comparison().painter(0).numberStyle(rects[0].field.size());
+    const std::optional<NumberStyle> second =
+        view.comparison().painter(1).numberStyle(rects[1].field.size());
+    ASSERT_TRUE(first && second && first->shown && second->shown);
+    EXPECT_EQ(first->font.pixelSize(), second->font.pixelSize());
+}
+
 // Under the waves from both ends, the numbers that count from the end have a bar under them,
 // and only those.
 TEST_F(Compare, UnderlinesTheNumbersOfTheWaveFromTheEnd) {

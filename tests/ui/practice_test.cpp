@@ -698,7 +698,8 @@ TEST_F(Practice, UnderFourThePathIsThatRulesPath) {
     const Case cases[] = {
         {"4, the traced one",
          {{1, 2}, {2, 2}, {0, 1}, {0, 2}},
-         "Path: 4 of 4 cells, 0 wrong.",
+         "Path: 4 of 4 cells, 0 wrong. From the end it goes to a neighbour holding one less; "
+         "of equal ones, the first in the order left, up, down, right.",
          nullptr},
         {"4, another",
          {{1, 0}, {2, 0}, {3, 0}, {3, 1}},

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSettings>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -35,6 +37,26 @@ const QString RulesKey = QStringLiteral("Compare/rules");
 QSettings Settings() {
     return QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"));
 }
+
+// A choice whose closed box shows as much of the chosen line as fits, ending in an ellipsis,
+// rather than the line cut off in the middle of a word.
+class TElidingChoice : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
+        option.currentText =
+            fontMetrics().elidedText(option.currentText, Qt::ElideRight, label.width());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
 
 QAction* MakeKey(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
     auto* action = new QAction(window);
@@ -114,7 +136,7 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
     firstPane->setText(CompareFirstPane(RuleById(RuleId::Eight)));
     choices->addWidget(firstPane);
     for (std::size_t i = 0; i < ruleChoices.size(); ++i) {
-        auto* choice = new QComboBox(this);
+        auto* choice = new TElidingChoice(this);
         choice->setObjectName(QStringLiteral("rule%1").arg(i + 2));
         choice->setAccessibleName(ComparePaneChoiceName(static_cast<int>(i) + 2));
         for (const NamedRule& rule : AllRules()) {

@@ -805,7 +805,7 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     totals_.add(grade);
     why_.reset();
     lastMistake_.reset();
-    report_ = PracticeText::Report(question, answer, grade);
+    report_ = PracticeText::Report(question, answer, grade, rule());
     if (before != nullptr && !grade.perfect()) {
         lastMistake_ = MatchMistake(*before, question, guesses);
         if (lastMistake_) {

@@ -273,9 +273,11 @@ void TSteps::refresh() {
         text = taught != nullptr ? StepWords(step, run, rule, CellBreak::Never)
                                  : StepWords(step, CellBreak::Never);
         if (run.pathShown) {
-            text += QStringLiteral("\n\n") +
-                    TraceParagraphs(run.pathChoices(), run.board.end, true, CellBreak::Never)
-                        .join(QStringLiteral("\n\n"));
+            const QStringList trace =
+                taught != nullptr
+                    ? TraceParagraphs(run, rule, CellBreak::Never)
+                    : TraceParagraphs(run.pathChoices(), run.board.end, true, CellBreak::Never);
+            text += QStringLiteral("\n\n") + trace.join(QStringLiteral("\n\n"));
         }
     }
     SetShownText(w.words, text);

@@ -345,7 +345,8 @@ QString PracticeText::Advice(Question question) {
     return what + u' ' + tr("Click a cell, or press Space on it, to mark or unmark it.");
 }
 
-QString PracticeText::Report(Question question, const Answer& answer, const Grade& grade) {
+QString PracticeText::Report(Question question, const Answer& answer, const Grade& grade,
+                             const NamedRule& rule) {
     //: How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.
     const QString score =
         tr("%1 of %2 cells, %3 wrong.").arg(grade.right).arg(grade.asked).arg(grade.wrong);
@@ -379,10 +380,17 @@ QString PracticeText::Report(Question question, const Answer& answer, const Grad
             break;
         case Answer::Kind::Path:
             head = tr("Path:");
-            why = answer.reached ? tr("From the end it goes to a neighbour holding one less; of "
-                                      "equal ones, the column to the left comes first, then the "
-                                      "upper cell.")
-                                 : tr("The wave never reached the end, so there is no path.");
+            if (!answer.reached) {
+                why = tr("The wave never reached the end, so there is no path.");
+            } else if (rule.id == RuleId::Four) {
+                why =
+                    tr("From the end it goes to a neighbour holding one less; of equal ones, "
+                       "the first in the order left, up, down, right.");
+            } else {
+                why =
+                    tr("From the end it goes to a neighbour holding one less; of equal ones, the "
+                       "column to the left comes first, then the upper cell.");
+            }
             break;
     }
     //: A graded answer: %1 names it ("Step 6:"), %2 is the score, %3 why the answer is so.

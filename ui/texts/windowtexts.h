@@ -7,6 +7,7 @@
 
 #include "cellcoord.h"
 #include "practice.h"
+#include "rules.h"
 #include "wave.h"
 
 // The windows' words: every sentence the main window, the field view, the queue strip, the
@@ -72,7 +73,9 @@ class PracticeText {
     // which is not chosen.
     static QString Caption(Question question);
     static QString Advice(Question question);
-    static QString Report(Question question, const Answer& answer, const Grade& grade);
+    // `rule` is the one the answer was graded by, which says the path's order among equals.
+    static QString Report(Question question, const Answer& answer, const Grade& grade,
+                          const NamedRule& rule = RuleById(RuleId::Eight));
     // Why the path guesses are no path; empty when they are one.
     static QString NoRoute(const RouteFault& fault);
     static QString RunScore(const Tally& tally);
