@@ -239,8 +239,9 @@ std::optional<MistakeMatch> MatchNumbered(const WaveRun& before, const Cells& ma
         }
         candidates.push_back({kind, Either(right, added)});
     }
-    // The cell taken marked instead of its neighbours, not beside them.
-    if (seeded && !before.queue.isEmpty()) {
+    // The cell taken marked instead of its neighbours, not beside them; only when it is
+    // marked, or marks elsewhere would come closest to that one cell.
+    if (seeded && !before.queue.isEmpty() && Holds(marks, taken)) {
         candidates.push_back({Mistake::TakenCellMarked, {taken}});
     }
     if (!takenKnown && seeded && before.waiting() >= 2) {

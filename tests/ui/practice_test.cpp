@@ -25,6 +25,7 @@
 #include "formfixture.h"
 #include "generate.h"
 #include "history.h"
+#include "mistakes.h"
 #include "practicewindow.h"
 #include "queue.h"
 #include "queuemodel.h"
@@ -963,20 +964,34 @@ TEST_F(Practice, AWrongPathNamesItsMistake) {
 TEST_F(Practice, MarksOnWallsAndNumberedCellsAreGradedWithTheirReason) {
     Start(MistakesField);
     Perform("NN");
-    PressCell(5, 0);  // a wall
-    SpaceOn({3, 1});  // numbered 2
-    QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier,
-                      form->daFieldBox->cellLayout().cellRect(3, 2).center());
-    QTest::mouseMove(form->daFieldBox, form->daFieldBox->cellLayout().cellRect(3, 3).center());
-    QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier,
-                        form->daFieldBox->cellLayout().cellRect(3, 3).center());
+    const auto centre = [this](int x, int y) {
+        return form->daFieldBox->cellLayout().cellRect(x, y).center();
+    };
+    const auto markWrongCells = [&] {
+        PressCell(5, 0);  // a wall
+        SpaceOn({3, 1});  // numbered 2
+        QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(3, 2));
+        QTest::mouseMove(form->daFieldBox, centre(3, 3));
+        QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(3, 3));
+    };
+    // Only such marks: the cell taken, which is not marked, is not named.
+    markWrongCells();
     EXPECT_EQ((std::vector<std::string>{".....g.", "...g...", "...g...", "...g...", "......."}),
               Marks());
     Perform("N");
-    EXPECT_EQ((std::vector<std::string>{".mmm.W.", ".m.W...", ".m.W...", "...W...", "......."}),
+    ASSERT_TRUE(form->practice().lastMistake().has_value());
+    EXPECT_NE(form->practice().lastMistake()->mistake, Mistake::TakenCellMarked);
+    EXPECT_TRUE(Contains(Report(), "(5, 0) is a wall: the wave never numbers it."));
+    StepBack();
+    // Beside two right marks: the numbered cells come nearest, and the wall is told too.
+    PressCell(1, 0);
+    PressCell(1, 1);
+    markWrongCells();
+    Perform("N");
+    EXPECT_EQ((std::vector<std::string>{".Rmm.W.", ".R.W...", ".m.W...", "...W...", "......."}),
               Marks());
     EXPECT_EQ(Report().toStdString(),
-              "Step 2: 0 of 5 cells, 4 wrong. It took (2, 1) from the queue and numbered its "
+              "Step 2: 2 of 5 cells, 4 wrong. It took (2, 1) from the queue and numbered its "
               "free neighbours. (3, 1), (3, 2) and (3, 3) already hold numbers: the wave skips "
               "them. (5, 0) is a wall: the wave never numbers it.");
     // The cell taken next is a waiting cell: a wall is not marked for it.
