@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -1074,4 +1075,69 @@ TEST_F(Practice, WhyQuestionsFollowRightSteps) {
         rightStep();
         EXPECT_FALSE(Window().why->isVisible());
     }
+}
+
+// "Check my program's trace…" says what --check-trace says of the same trace over the same
+// field: that it is right, where it first differs, or why the file is no trace. A dialog
+// cancelled leaves the report as it was.
+TEST_F(Practice, ATraceIsCheckedFromTheWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        std::ofstream field(dir.filePath(QStringLiteral("line.field")).toStdString(),
+                            std::ios::binary);
+        field << Lines({"4 1", "0 0 0 0", "0 0", "3 0"});
+    }
+    Start({"S..E"});
+    Perform("N");  // a run under way: the trace is checked against the whole wave still
+    std::optional<QString> chosen;
+    form->practice().setTraceAsker([&chosen](QWidget*) { return chosen; });
+    struct Case {
+        const char* name;
+        const char* json;
+        int code;  // what --check-trace ends with
+    };
+    const Case cases[] = {
+        {"right",
+         R"({"steps": [{"taken": null, "queued": [0, 0]}, {"taken": [0, 0], "queued": [[1, 0]]},
+            {"taken": [1, 0], "queued": [[2, 0]]}, {"taken": [2, 0], "queued": [[3, 0]]},
+            {"taken": [3, 0], "queued": []}]})",
+         0},
+        {"a step that queued nothing",
+         R"({"steps": [{"taken": null, "queued": [0, 0]}, {"taken": [0, 0], "queued": [[1, 0]]},
+            {"taken": [1, 0], "queued": []}]})",
+         1},
+        {"the cell taken queued again",
+         R"({"steps": [{"taken": null, "queued": [0, 0]},
+            {"taken": [0, 0], "queued": [[0, 0], [1, 0]]}]})",
+         1},
+        {"no JSON", "steps: none", 2},
+        {"a step without its cell taken", R"({"steps": [{"queued": [0, 0]}]})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("trace.json");
+        {
+            std::ofstream trace(dir.filePath(name).toStdString(), std::ios::binary);
+            trace << c.json;
+        }
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(RIPPLEWALK_PROGRAM),
+                      {QStringLiteral("--check-trace"), name, QStringLiteral("line.field")});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitCode(), c.code);
+        const QString said = QString::fromUtf8(c.code == 2 ? program.readAllStandardError()
+                                                           : program.readAllStandardOutput())
+                                 .trimmed()
+                                 .remove(QStringLiteral("ripplewalk: "));
+        chosen = dir.filePath(name);
+        Window().checkTrace->click();
+        EXPECT_EQ(Report().toStdString(), said.toStdString());
+        EXPECT_EQ(TPractice::TraceFileReport(*chosen, RuleById(RuleId::Eight)).right, c.code == 0);
+    }
+    const QString before = Report();
+    chosen.reset();
+    Window().checkTrace->click();
+    EXPECT_EQ(Report(), before);
 }

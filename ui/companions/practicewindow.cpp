@@ -4,6 +4,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +30,7 @@
 #include <utility>
 
 #include "application.h"
+#include "checktracetexts.h"
 #include "companiontexts.h"
 #include "exercise.h"
 #include "field.h"
@@ -39,6 +43,7 @@
 #include "shownrun.h"
 #include "silentview.h"
 #include "steptext.h"
+#include "tracejson.h"
 #include "waverecord.h"
 #include "windowtexts.h"
 
@@ -334,6 +339,10 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     exerciseShown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(exerciseShown);
     layout->addWidget(exercises);
+    checkTrace = new QPushButton(PracticeText::tr("Check my program's t&race…"), body_);
+    checkTrace->setObjectName(QStringLiteral("checkTrace"));
+    checkTrace->setAutoDefault(false);
+    layout->addWidget(checkTrace);
 
     // F2 is the program's own key, which reaches this window too and closes it.
     closeWithEscape();
@@ -561,6 +570,7 @@ void TPractice::windowMade() {
                 [this, i] { chooseWhy(static_cast<int>(i)); });
     }
     connect(w.newExercise, &QPushButton::clicked, this, &TPractice::newExercise);
+    connect(w.checkTrace, &QPushButton::clicked, this, &TPractice::checkTrace);
     connect(w.seed, &QLineEdit::returnPressed, this, &TPractice::newExercise);
     // Another rule: the guesses and the report were about the run of the one before.
     for (const auto& choice : w.ruleChoices) {
@@ -926,6 +936,62 @@ void TPractice::showWhy() {
                                   ? PracticeWhyGraded(*why_->chosen == why_->right, why_->model)
                                   : QString());
     w.whyAnswer->setVisible(why_->chosen.has_value());
+}
+
+void TPractice::setTraceAsker(std::function<std::optional<QString>(QWidget*)> asker) {
+    askTrace_ = std::move(asker);
+}
+
+TPractice::TraceReport TPractice::TraceFileReport(const QString& path, const NamedRule& rule) {
+    const QString name = QFileInfo(path).fileName();
+    if (!PointsInsideField()) {
+        return {NoticeWords(Notice::PointsNotSet)};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {PracticeTraceRefused(name, TraceUnreadWords(file.errorString()))};
+    }
+    // One byte past the limit tells a file that is too large.
+    const QByteArray bytes = file.read(MaxTraceBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {PracticeTraceRefused(name, TraceUnreadWords(file.errorString()))};
+    }
+    // The field as it is, without the numbers of a run under way.
+    Board board = ProgramRun.board;
+    for (int32_t& v : board.cells.cells) {
+        v = v > 0 ? 0 : v;
+    }
+    const WaveRun fresh(std::move(board), *rule.rule);
+    const std::variant<LearnerTrace, TraceFault> read = ReadTraceJson(bytes, fresh.board);
+    if (const TraceFault* fault = std::get_if<TraceFault>(&read)) {
+        return {PracticeTraceRefused(name, TraceFaultWords(*fault))};
+    }
+    const LearnerTrace& trace = std::get<LearnerTrace>(read);
+    const TraceDifference difference = CheckTrace(fresh, trace);
+    if (difference.kind == TraceDifference::Kind::None) {
+        return {TraceRightWords(trace, difference), true};
+    }
+    return {TraceDifferenceWords(fresh, difference)};
+}
+
+void TPractice::checkTrace() {
+    if (window() == nullptr) {
+        return;
+    }
+    const std::optional<QString> path =
+        askTrace_ ? askTrace_(window()) : [this]() -> std::optional<QString> {
+        const QString chosen =
+            QFileDialog::getOpenFileName(window(), tr("Check my program's trace"), QString(),
+                                         tr("Traces (*.json);;All files (*)"));
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    }();
+    if (!path) {
+        return;
+    }
+    report_ = TraceFileReport(*path, rule()).words;
+    why_.reset();
+    showMarks();
+    refresh();
 }
 
 void TPractice::setExerciseLoader(std::function<void(const GeneratedField&)> loader) {

@@ -113,6 +113,8 @@ class TPracticeWindow : public TCompanionWindow {
     // The mistakes named in the session, with how often; empty while none was.
     QLabel* mistakes;
     QPushButton* clearScore;
+    // Checks a trace that the learner's own program printed against the wave over the field.
+    QPushButton* checkTrace;
     // A fresh exercise: its difficulty, a seed that gives it (empty: one from the clock), the
     // button, and the exercise on the field.
     QGroupBox* exercises;
@@ -200,6 +202,19 @@ class TPractice : public TCompanion {
     // New Exercise: the field of the typed seed, or of one from the clock, at the chosen
     // difficulty.
     void newExercise();
+
+    // Where "Check my program's trace…" asks for the trace file: a file dialog unless told
+    // otherwise; none, when the user chose none.
+    void setTraceAsker(std::function<std::optional<QString>(QWidget* parent)> asker);
+    // "Check my program's trace…": the trace asked for, checked against the wave over the
+    // field by the rule practised, and the report said as `--check-trace` says it.
+    void checkTrace();
+    // That report for the file `path`, and whether the trace is the wave's.
+    struct TraceReport {
+        QString words;
+        bool right = false;
+    };
+    static TraceReport TraceFileReport(const QString& path, const NamedRule& rule);
 
     struct Exercise {
         uint64_t seed = 0;
@@ -289,6 +304,7 @@ class TPractice : public TCompanion {
     int32_t rightSteps_ = 0;
     std::optional<WhyQuestion> why_;
     std::function<void(const GeneratedField&)> loadExercise_;
+    std::function<std::optional<QString>(QWidget*)> askTrace_;
     std::optional<Exercise> exercise_;
     // The exercise's path has been graded: the window offers the next seed.
     bool offerNext_ = false;

@@ -383,3 +383,9 @@ QString PracticeWhyGraded(bool right, const QString& model) {
                  //: %1 is the Steps window's words for the step.
                  : QCoreApplication::translate("PracticeText", "Not that one. %1").arg(model);
 }
+
+QString PracticeTraceRefused(const QString& name, const QString& why) {
+    //: %1 is the trace file's name, %2 why it was refused, e.g. "mine.json: not a trace: …".
+    return QCoreApplication::translate("PracticeText", "%1: %2", "a trace file refused")
+        .arg(name, why);
+}

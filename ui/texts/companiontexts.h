@@ -79,3 +79,6 @@ QString PracticeWhyStraightLine(int32_t number);
 QString PracticeWhyQueued(int32_t order);
 // How the choice went, followed by `model`, the Steps window's words for the step.
 QString PracticeWhyGraded(bool right, const QString& model);
+
+// A trace file that "Check my program's trace…" refused: its name and why.
+QString PracticeTraceRefused(const QString& name, const QString& why);
