@@ -47,6 +47,57 @@ QSize PictureSize(double scale) {
                  static_cast<int>(std::lround(FieldViewSize.height() * scale)));
 }
 
+void SetUpPicturePdf(QPdfWriter& pdf, double scale) {
+    // Pages the picture's size, at 96 dots per inch as the SVG drawing; shapes and text stay
+    // vector, the text searchable.
+    pdf.setTitle(QStringLiteral("Ripplewalk field"));
+    pdf.setCreator(QStringLiteral("Ripplewalk"));
+    pdf.setResolution(96);
+    pdf.setPageSize(QPageSize(QSizeF(PictureSize(scale)) * 72.0 / 96.0, QPageSize::Point, QString(),
+                              QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+void PaintPdfPage(QPainter& canvas, const FieldPainter& painter, double scale,
+                  const FieldOverlays& overlays) {
+    const QRect view(QPoint(0, 0), FieldViewSize);
+    canvas.save();
+    canvas.scale(scale, scale);
+    painter.paint(canvas, view.size(), overlays, view);
+    canvas.restore();
+}
+
+QImage DrawImage(const FieldPainter& painter, double scale, const FieldOverlays& overlays) {
+    const QRect view(QPoint(0, 0), FieldViewSize);
+    // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
+    QImage image(PictureSize(scale), QImage::Format_RGB32);
+    if (image.isNull()) {
+        return image;
+    }
+    // A fractional scale leaves part of the last pixels outside the view's area.
+    image.fill(painter.face());
+    // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
+    // below 1 the painter scales the drawing down itself.
+    image.setDevicePixelRatio(std::max(scale, 1.0));
+    {
+        QPainter canvas(&image);
+        if (scale < 1) {
+            canvas.scale(scale, scale);
+        }
+        painter.paint(canvas, view.size(), overlays, view);
+    }
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+void StylePicture(FieldPainter& painter, bool classroom) {
+    if (classroom) {
+        StyleReadable(painter);
+    } else {
+        ApplyFormLook(painter);
+    }
+}
+
 namespace {
 
 // Each writer paints the field view's area, `view`, into `out` at `scale`; false when the
@@ -65,40 +116,18 @@ bool WriteSvg(const FieldPainter& painter, QIODevice& out, double, const QRect& 
     return true;
 }
 
-bool WritePdf(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-              const QSize& size, const FieldOverlays& overlays) {
-    // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
-    // stay vector, the text searchable.
+bool WritePdf(const FieldPainter& painter, QIODevice& out, double scale, const QRect&, const QSize&,
+              const FieldOverlays& overlays) {
     QPdfWriter pdf(&out);
-    pdf.setTitle(QStringLiteral("Ripplewalk field"));
-    pdf.setCreator(QStringLiteral("Ripplewalk"));
-    pdf.setResolution(96);
-    pdf.setPageSize(
-        QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetUpPicturePdf(pdf, scale);
     QPainter canvas(&pdf);
-    canvas.scale(scale, scale);
-    painter.paint(canvas, view.size(), overlays, view);
+    PaintPdfPage(canvas, painter, scale, overlays);
     return true;
 }
 
-bool WritePng(const FieldPainter& painter, QIODevice& out, double scale, const QRect& view,
-              const QSize& size, const FieldOverlays& overlays) {
-    // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
-    QImage image(size, QImage::Format_RGB32);
-    // A fractional scale leaves part of the last pixels outside the view's area.
-    image.fill(painter.face());
-    // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
-    // below 1 the painter scales the drawing down itself.
-    image.setDevicePixelRatio(std::max(scale, 1.0));
-    {
-        QPainter canvas(&image);
-        if (scale < 1) {
-            canvas.scale(scale, scale);
-        }
-        painter.paint(canvas, view.size(), overlays, view);
-    }
-    image.setDevicePixelRatio(1);
+bool WritePng(const FieldPainter& painter, QIODevice& out, double scale, const QRect&, const QSize&,
+              const FieldOverlays& overlays) {
+    const QImage image = DrawImage(painter, scale, overlays);
     // A picture too large for the memory left is a null image, which encodes to nothing.
     return !image.isNull() && image.save(&out, "PNG");
 }
@@ -232,11 +261,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     const TPictureApplication application(program, request);
     // The window's font and colours, with no window; or the Classroom window's.
     FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
-    if (request.classroom) {
-        StyleReadable(painter);
-    } else {
-        ApplyFormLook(painter);
-    }
+    StylePicture(painter, request.classroom);
     // The Classroom window's rings on the step the picture stops at.
     StepRings rings;
     FieldOverlays overlays;

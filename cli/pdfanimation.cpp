@@ -1,0 +1,91 @@
+#include <unistd.h>
+
+#include <QIODevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cerrno>
+#include <optional>
+
+#include "animationwriter.h"
+#include "export.h"
+#include "posixfile.h"
+
+namespace {
+
+// The open file as a device for Qt's PDF writer, which cannot be told of a failed write: the
+// first failure is kept, and raised once the writer is done.
+class FileDevice final : public QIODevice {
+  public:
+    explicit FileDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    void raiseFailure() const {
+        if (failure_) {
+            throw ErrorFromErrno(*failure_);
+        }
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (failure_) {
+            return -1;
+        }
+        qint64 done = 0;
+        while (done < length) {
+            const ssize_t n = ::write(fd_, data + done, static_cast<std::size_t>(length - done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                failure_ = n < 0 ? errno : ENOSPC;
+                return -1;
+            }
+            done += n;
+        }
+        return length;
+    }
+
+  private:
+    int fd_;
+    std::optional<int> failure_;
+};
+
+// A PDF with a page per frame, each drawn as --export draws its PDF picture: vector, the
+// numbers searchable text. Qt writes each page out as it is finished.
+class PdfWriter final : public AnimationWriter {
+  public:
+    PdfWriter(int fd, double scale) : device_(fd), pdf_(&device_), scale_(scale) {
+        SetUpPicturePdf(pdf_, scale);
+    }
+
+    void add(const FieldPainter& painter, const FieldOverlays& overlays, int32_t) override {
+        if (!canvas_.isActive()) {
+            if (!canvas_.begin(&pdf_)) {
+                throw AnimationNotMade("pdf");
+            }
+        } else if (!pdf_.newPage()) {
+            throw AnimationNotMade("pdf");
+        }
+        PaintPdfPage(canvas_, painter, scale_, overlays);
+        device_.raiseFailure();
+    }
+
+    void finish() override {
+        if (!canvas_.isActive() || !canvas_.end()) {
+            throw AnimationNotMade("pdf");
+        }
+        device_.raiseFailure();
+    }
+
+  private:
+    FileDevice device_;
+    QPdfWriter pdf_;
+    QPainter canvas_;
+    double scale_;
+};
+
+}  // namespace
+
+std::unique_ptr<AnimationWriter> MakePdfWriter(int fd, double scale) {
+    return std::make_unique<PdfWriter>(fd, scale);
+}
