@@ -11,6 +11,8 @@
 
 #include "animationwriter.h"
 #include "export.h"
+#include "fieldcolours.h"
+#include "fieldpainter.h"
 #include "posixfile.h"
 
 namespace {
@@ -24,15 +26,13 @@ class ColourIndex {
     void clear() {
         slots_.fill(Empty);
         colours_.clear();
-        counts_.clear();
     }
-    // The colour's number in order of first sight, counted once more.
+    // The colour's number in order of first sight.
     uint32_t add(QRgb rgb) {
         const uint32_t key = rgb & 0xffffffU;
         uint32_t slot = Hash(key);
         while (slots_[slot] != Empty) {
             if (colours_[slots_[slot]] == key) {
-                ++counts_[slots_[slot]];
                 return slots_[slot];
             }
             slot = (slot + 1) & (Slots - 1);
@@ -42,11 +42,9 @@ class ColourIndex {
         }
         slots_[slot] = static_cast<uint32_t>(colours_.size());
         colours_.push_back(key);
-        counts_.push_back(1);
         return slots_[slot];
     }
     const std::vector<uint32_t>& colours() const { return colours_; }
-    const std::vector<uint32_t>& counts() const { return counts_; }
 
     // Past this many the table stops growing; a frame beyond it is rare enough to look at
     // twice.
@@ -59,7 +57,6 @@ class ColourIndex {
     static uint32_t Hash(uint32_t key) { return (key * 2654435761U) >> 19; }
     std::array<uint32_t, Slots> slots_{};
     std::vector<uint32_t> colours_;
-    std::vector<uint32_t> counts_;
 };
 
 uint32_t Distance(uint32_t a, uint32_t b) {
@@ -74,7 +71,8 @@ uint32_t Distance(uint32_t a, uint32_t b) {
 // from the one before, drawn over it, each with a colour table of its own. Each table holds
 // the rectangle's colours exactly while there are at most 256 of them, as in the looks'
 // pictures, whose fills and edges are few colours and whose antialiased numbers add a few
-// more per fill; beyond that the 256 most frequent stay exact and the rest take the nearest.
+// more per fill; beyond that the look's own colours stay exact and the shades between them
+// take the nearest of 256 spread over them.
 class GifWriter final : public AnimationWriter {
   public:
     GifWriter(int fd, double scale) : fd_(fd), scale_(scale) {
@@ -102,7 +100,7 @@ class GifWriter final : public AnimationWriter {
         if (previous_.isNull()) {
             start(image.size());
         }
-        put(Changed(image), image, delay);
+        put(Changed(image), image, delay, LookColours(painter));
         flush();
         previous_ = std::move(image);
     }
@@ -193,7 +191,23 @@ class GifWriter final : public AnimationWriter {
         return {left, top, right - left + 1, bottom - top + 1};
     }
 
-    void put(const QRect& area, const QImage& image, int32_t delay) {
+    // The colours the look draws with, which stay exact whatever else a frame holds.
+    static std::vector<uint32_t> LookColours(const FieldPainter& painter) {
+        const FieldColourTable& c = painter.colours();
+        std::vector<uint32_t> colours;
+        for (const QRgb rgb :
+             {painter.face().rgb(), painter.ink().rgb(), c.line, c.wall, c.numbered, c.start, c.end,
+              c.path, c.tree, TakenRingColour, NumberedRingColour, qRgb(255, 255, 255)}) {
+            const uint32_t key = rgb & 0xffffffU;
+            if (std::find(colours.begin(), colours.end(), key) == colours.end()) {
+                colours.push_back(key);
+            }
+        }
+        return colours;
+    }
+
+    void put(const QRect& area, const QImage& image, int32_t delay,
+             const std::vector<uint32_t>& look) {
         indices_.resize(static_cast<std::size_t>(area.width()) *
                         static_cast<std::size_t>(area.height()));
         colours_.clear();
@@ -209,7 +223,7 @@ class GifWriter final : public AnimationWriter {
         }
         std::vector<uint32_t> table = colours_.colours();
         if (overflow) {
-            table = reduce(area, image);
+            table = reduce(area, image, look);
         }
         int size = 2;
         while (size < static_cast<int>(table.size())) {
@@ -243,19 +257,30 @@ class GifWriter final : public AnimationWriter {
         check(EGifPutLine(gif_, indices_.data(), static_cast<int>(indices_.size())));
     }
 
-    // More than 256 colours in the area: keeps the most frequent, maps the rest to the
-    // nearest of them, and indexes the area again.
-    std::vector<uint32_t> reduce(const QRect& area, const QImage& image) {
-        std::vector<uint32_t> order(colours_.colours().size());
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            order[i] = static_cast<uint32_t>(i);
+    // More than 256 colours in the area: keeps the look's, then again and again the colour
+    // farthest from every one kept, so that no shade ends far from its own; maps each colour
+    // to the nearest kept, and indexes the area again.
+    std::vector<uint32_t> reduce(const QRect& area, const QImage& image,
+                                 const std::vector<uint32_t>& look) {
+        const std::vector<uint32_t>& seen = colours_.colours();
+        std::vector<uint32_t> kept = look;
+        std::vector<uint32_t> away(seen.size(), UINT32_MAX);
+        const auto keep = [&](uint32_t colour) {
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                away[i] = std::min(away[i], Distance(seen[i], colour));
+            }
+        };
+        for (const uint32_t colour : look) {
+            keep(colour);
         }
-        const std::vector<uint32_t>& counts = colours_.counts();
-        std::stable_sort(order.begin(), order.end(),
-                         [&counts](uint32_t a, uint32_t b) { return counts[a] > counts[b]; });
-        std::vector<uint32_t> kept;
-        for (std::size_t i = 0; i < 256 && i < order.size(); ++i) {
-            kept.push_back(colours_.colours()[order[i]]);
+        while (kept.size() < 256) {
+            const auto farthest = std::max_element(away.begin(), away.end());
+            if (farthest == away.end() || *farthest == 0) {
+                break;
+            }
+            const uint32_t colour = seen[static_cast<std::size_t>(farthest - away.begin())];
+            kept.push_back(colour);
+            keep(colour);
         }
         ColourIndex nearest;
         std::vector<GifByteType> choice;
