@@ -16,13 +16,15 @@ CLANG_TIDY  ?= clang-tidy
 FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need;
-# locales holds the sources from which a test makes locales in other character sets.
+# locales holds the sources from which a test makes locales in other character sets; giflib
+# and FFmpeg's libraries encode --animate's GIF and MP4 files.
 PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev \
             qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev xvfb xauth fonts-dejavu-extra fonts-wqy-microhei \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
-            x11-utils xdotool imagemagick weston qt6-wayland poppler-utils locales
+            x11-utils xdotool imagemagick weston qt6-wayland poppler-utils locales \
+            libgif-dev libavcodec-dev libavformat-dev libswscale-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

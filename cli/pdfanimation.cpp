@@ -1,10 +1,8 @@
-#include <unistd.h>
-
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cerrno>
 #include <optional>
+#include <string>
 
 #include "animationwriter.h"
 #include "export.h"
@@ -12,15 +10,25 @@
 
 namespace {
 
-// The open file as a device for Qt's PDF writer, which cannot be told of a failed write: the
-// first failure is kept, and raised once the writer is done.
+// The open file as a device for Qt's PDF writer, which writes many small pieces and cannot be
+// told of a failed write: the pieces are gathered and written a block at a time, and the
+// first failure is kept and raised after each page.
 class FileDevice final : public QIODevice {
   public:
     explicit FileDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly); }
     bool isSequential() const override { return true; }
-    void raiseFailure() const {
+    // Writes what is gathered; raises the first failure.
+    void push() {
+        if (!failure_ && !gathered_.empty()) {
+            try {
+                WriteToFile(fd_, gathered_);
+            } catch (const FieldFileError& e) {
+                failure_ = e;
+            }
+            gathered_.clear();
+        }
         if (failure_) {
-            throw ErrorFromErrno(*failure_);
+            throw *failure_;
         }
     }
 
@@ -30,24 +38,14 @@ class FileDevice final : public QIODevice {
         if (failure_) {
             return -1;
         }
-        qint64 done = 0;
-        while (done < length) {
-            const ssize_t n = ::write(fd_, data + done, static_cast<std::size_t>(length - done));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                failure_ = n < 0 ? errno : ENOSPC;
-                return -1;
-            }
-            done += n;
-        }
+        gathered_.append(data, static_cast<std::size_t>(length));
         return length;
     }
 
   private:
     int fd_;
-    std::optional<int> failure_;
+    std::string gathered_;
+    std::optional<FieldFileError> failure_;
 };
 
 // A PDF with a page per frame, each drawn as --export draws its PDF picture: vector, the
@@ -67,14 +65,14 @@ class PdfWriter final : public AnimationWriter {
             throw AnimationNotMade("pdf");
         }
         PaintPdfPage(canvas_, painter, scale_, overlays);
-        device_.raiseFailure();
+        device_.push();
     }
 
     void finish() override {
         if (!canvas_.isActive() || !canvas_.end()) {
             throw AnimationNotMade("pdf");
         }
-        device_.raiseFailure();
+        device_.push();
     }
 
   private:

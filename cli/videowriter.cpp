@@ -65,6 +65,9 @@ class VideoWriter final : public AnimationWriter {
         encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
         encoder_->time_base = AVRational{1, 1000};
         encoder_->max_b_frames = 0;
+        // x264 would take a thread and the frames it holds for every core or so; a few keep
+        // it fast enough, and the memory it needs small.
+        encoder_->thread_count = 4;
         // A key frame at least every 50 frames, for a player's seek bar.
         encoder_->gop_size = 50;
         encoder_->color_range = AVCOL_RANGE_MPEG;
