@@ -465,7 +465,8 @@ std::vector<Option> AnimateTaskOptions() {
                    QCoreApplication::translate("CommandLine",
                                                "With --animate: a frame per step (step, when not "
                                                "given) or per wave number (wave)."),
-                   QStringLiteral("step|wave")),
+                   //: The values themselves, which stay as they are.
+                   QCoreApplication::translate("CommandLine", "step|wave")),
          animateOnly},
         {Described("from",
                    QCoreApplication::translate(

@@ -1,122 +1,94 @@
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include <dlfcn.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <cerrno>
-#include <map>
+#include <climits>
+#include <string>
 
 #include "animationwriter.h"
 #include "export.h"
 #include "fieldpainter.h"
 #include "posixfile.h"
+#include "videoencoder.h"
 
 namespace {
 
-// FFmpeg's errors that stand for an errno are the file's; any other is the encoder's.
-[[noreturn]] void Fail(int error) {
-    if (error < 0 && error > -4096 && AVERROR(-error) == error) {
-        throw ErrorFromErrno(-error);
+// The video module's calls, from the module beside the program: in the build's lib folder,
+// or the package's /usr/lib/ripplewalk, each as seen from the folder the program runs from.
+struct VideoModule {
+    RipplewalkVideoOpen open = nullptr;
+    RipplewalkVideoAdd add = nullptr;
+    RipplewalkVideoFinish finish = nullptr;
+    RipplewalkVideoClose close = nullptr;
+};
+
+std::string ProgramFolder() {
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        return {};
     }
-    throw AnimationNotMade("ffmpeg");
+    const std::string path(self, static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+const VideoModule& LoadVideoModule() {
+    static const VideoModule module = [] {
+        VideoModule found;
+        const std::string name = ProgramFolder() + VideoModuleFolder + "/" + VideoModuleName;
+        void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            return found;
+        }
+        // The module stays loaded to the end of the program.
+        found.open =
+            reinterpret_cast<RipplewalkVideoOpen>(::dlsym(handle, "ripplewalk_video_open"));
+        found.add = reinterpret_cast<RipplewalkVideoAdd>(::dlsym(handle, "ripplewalk_video_add"));
+        found.finish =
+            reinterpret_cast<RipplewalkVideoFinish>(::dlsym(handle, "ripplewalk_video_finish"));
+        found.close =
+            reinterpret_cast<RipplewalkVideoClose>(::dlsym(handle, "ripplewalk_video_close"));
+        return found;
+    }();
+    return module;
 }
 
 void Check(int result) {
-    if (result < 0) {
-        Fail(result);
+    if (result > 0) {
+        throw ErrorFromErrno(result);
+    }
+    if (result != 0) {
+        throw AnimationNotMade("video");
     }
 }
 
-// An H.264 video in an MP4 file, as browsers and slide programs play it: 4:2:0 colour, even
-// sides (an odd one gets a line of the picture's face), the index at the front. Time is
-// counted in milliseconds and each frame stays up for its delay, so the frame rate follows
-// the delays rather than repeating frames to a fixed one.
+// Frames of the picture's size, an odd side made even with a line of the picture's face, as
+// H.264 in 4:2:0 colour needs, handed to the video module.
 class VideoWriter final : public AnimationWriter {
   public:
-    VideoWriter(const std::string& path, double scale) : scale_(scale) {
-        // The program prints its own messages only.
-        av_log_set_level(AV_LOG_QUIET);
+    VideoWriter(const std::string& path, double scale) : module_(LoadVideoModule()), scale_(scale) {
+        if (module_.open == nullptr || module_.add == nullptr || module_.finish == nullptr ||
+            module_.close == nullptr) {
+            throw AnimationNotMade("no video module");
+        }
         const QSize size = PictureSize(scale);
         width_ = size.width() + (size.width() % 2);
         height_ = size.height() + (size.height() % 2);
-        Check(avformat_alloc_output_context2(&format_, nullptr, "mp4", path.c_str()));
-        // Debian's libavcodec has x264; any other H.264 encoder will do where it has not.
-        const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-        if (codec == nullptr) {
-            codec = avcodec_find_encoder(AV_CODEC_ID_H264);
+        int result = 0;
+        video_ = module_.open(path.c_str(), width_, height_, &result);
+        if (video_ == nullptr) {
+            Check(result != 0 ? result : RipplewalkVideoNotMade);
         }
-        if (codec == nullptr) {
-            throw AnimationNotMade("no H.264 encoder");
-        }
-        stream_ = avformat_new_stream(format_, nullptr);
-        encoder_ = avcodec_alloc_context3(codec);
-        frame_ = av_frame_alloc();
-        packet_ = av_packet_alloc();
-        if (stream_ == nullptr || encoder_ == nullptr || frame_ == nullptr || packet_ == nullptr) {
-            throw AnimationNotMade("ffmpeg");
-        }
-        encoder_->width = width_;
-        encoder_->height = height_;
-        encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
-        encoder_->time_base = AVRational{1, 1000};
-        encoder_->max_b_frames = 0;
-        // x264 would take a thread and the frames it holds for every core or so; a few keep
-        // it fast enough, and the memory it needs small.
-        encoder_->thread_count = 4;
-        // A key frame at least every 50 frames, for a player's seek bar.
-        encoder_->gop_size = 50;
-        encoder_->color_range = AVCOL_RANGE_MPEG;
-        encoder_->colorspace = AVCOL_SPC_BT709;
-        encoder_->color_primaries = AVCOL_PRI_BT709;
-        encoder_->color_trc = AVCOL_TRC_BT709;
-        if ((format_->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
-            encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        }
-        // Flat fills and thin lines: few bits keep them sharp at a high quality.
-        av_opt_set(encoder_->priv_data, "preset", "fast", 0);
-        av_opt_set(encoder_->priv_data, "tune", "animation", 0);
-        av_opt_set(encoder_->priv_data, "crf", "16", 0);
-        av_opt_set(encoder_->priv_data, "profile", "high", 0);
-        Check(avcodec_open2(encoder_, codec, nullptr));
-        Check(avcodec_parameters_from_context(stream_->codecpar, encoder_));
-        stream_->time_base = encoder_->time_base;
-
-        frame_->format = AV_PIX_FMT_YUV420P;
-        frame_->width = width_;
-        frame_->height = height_;
-        frame_->color_range = AVCOL_RANGE_MPEG;
-        frame_->colorspace = AVCOL_SPC_BT709;
-        Check(av_frame_get_buffer(frame_, 0));
-        scaler_ = sws_getContext(width_, height_, AV_PIX_FMT_BGRA, width_, height_,
-                                 AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
-        if (scaler_ == nullptr) {
-            throw AnimationNotMade("swscale");
-        }
-        const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-        sws_setColorspaceDetails(scaler_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-
-        Check(avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE));
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "movflags", "+faststart", 0);
-        const int header = avformat_write_header(format_, &options);
-        av_dict_free(&options);
-        Check(header);
     }
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
     ~VideoWriter() override {
-        sws_freeContext(scaler_);
-        av_packet_free(&packet_);
-        av_frame_free(&frame_);
-        avcodec_free_context(&encoder_);
-        if (format_ != nullptr) {
-            avio_closep(&format_->pb);
-            avformat_free_context(format_);
+        if (video_ != nullptr) {
+            module_.close(video_);
         }
     }
 
@@ -131,60 +103,18 @@ class VideoWriter final : public AnimationWriter {
             QPainter(&even).drawImage(0, 0, image);
             image = std::move(even);
         }
-        Check(av_frame_make_writable(frame_));
-        const uint8_t* source[] = {image.constBits()};
-        const int stride[] = {static_cast<int>(image.bytesPerLine())};
-        sws_scale(scaler_, source, stride, 0, height_, frame_->data, frame_->linesize);
-        frame_->pts = elapsed_;
-        durations_[elapsed_] = delay;
-        elapsed_ += delay;
-        Check(avcodec_send_frame(encoder_, frame_));
-        drain();
+        Check(
+            module_.add(video_, image.constBits(), static_cast<int>(image.bytesPerLine()), delay));
     }
 
-    void finish() override {
-        Check(avcodec_send_frame(encoder_, nullptr));
-        drain();
-        Check(av_write_trailer(format_));
-        const int closed = avio_closep(&format_->pb);
-        Check(closed);
-    }
+    void finish() override { Check(module_.finish(video_)); }
 
   private:
-    // Writes the packets the encoder has ready, each lasting its frame's delay.
-    void drain() {
-        for (;;) {
-            const int received = avcodec_receive_packet(encoder_, packet_);
-            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
-                return;
-            }
-            Check(received);
-            const auto known = durations_.find(packet_->pts);
-            if (known != durations_.end()) {
-                packet_->duration = known->second;
-                durations_.erase(known);
-            }
-            av_packet_rescale_ts(packet_, encoder_->time_base, stream_->time_base);
-            packet_->stream_index = stream_->index;
-            Check(av_interleaved_write_frame(format_, packet_));
-            if (format_->pb != nullptr && format_->pb->error < 0) {
-                Fail(format_->pb->error);
-            }
-        }
-    }
-
+    const VideoModule& module_;
     double scale_;
     int width_ = 0;
     int height_ = 0;
-    AVFormatContext* format_ = nullptr;
-    AVStream* stream_ = nullptr;
-    AVCodecContext* encoder_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
-    SwsContext* scaler_ = nullptr;
-    int64_t elapsed_ = 0;
-    // The delay of each frame still inside the encoder, by its time.
-    std::map<int64_t, int32_t> durations_;
+    RipplewalkVideo* video_ = nullptr;
 };
 
 }  // namespace

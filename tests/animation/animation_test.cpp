@@ -530,6 +530,26 @@ TEST_F(Animate, AFailedWriteLeavesNoFileAndTheOldOneAsItWas) {
     }
 }
 
+// Without its video module beside it the program writes no video, and says so as --export
+// says of a picture it could not make.
+TEST_F(Animate, WithoutTheVideoModuleNoVideoIsWritten) {
+    const QString bin = Path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QFile::copy(Program, bin + QStringLiteral("/ripplewalk")));
+    QFile::setPermissions(bin + QStringLiteral("/ripplewalk"),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    const Outcome run = RunProgram(
+        {QStringLiteral("exec bin/ripplewalk --animate run.mp4 small.txt")}, folder.path(), true);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "ripplewalk: cannot write 'run.mp4': the animation could not be made.\n");
+    EXPECT_EQ(Files(), QStringList{"small.txt"});
+    // The GIF needs no module.
+    EXPECT_EQ(RunProgram({QStringLiteral("exec bin/ripplewalk --animate run.gif small.txt")},
+                         folder.path(), true)
+                  .code,
+              0);
+}
+
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     // Qt's GIF reader needs an application object, which needs no display.
