@@ -275,7 +275,7 @@ TEST(ChooseFrames, StepsWaveNumbersAndStretches) {
         o.delay = 100;
         return o;
     };
-    const auto steps = [](std::vector<int64_t> entries, bool opened, bool path) {
+    const auto steps = [](const std::vector<int64_t>& entries, bool opened, bool path) {
         std::vector<AnimationFrame> frames;
         if (opened) {
             frames.push_back({Kind::Opened, 0, 100});
