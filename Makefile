@@ -133,8 +133,9 @@ run: build
 
 # The engine's benchmarks, reading field files at the size limit, then the main window's and
 # its file dialogs' memory, measured under the offscreen platform; the program's start-up is
-# measured on the X server started for it; --solve against --version, as processes; last
-# --worksheet's twenty exercises with their answers, drawn offscreen.
+# measured on the X server started for it; --solve against --version, as processes;
+# --worksheet's twenty exercises with their answers and a frame of --animate against the same
+# frame to PNG, drawn offscreen.
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/fieldfile_bench
@@ -142,6 +143,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ui_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
 	$(BUILD)/bin/worksheet_bench
+	$(BUILD)/bin/animation_bench
 	$(BUILD)/bin/solve_bench
 
 # The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
