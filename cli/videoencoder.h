@@ -30,7 +30,5 @@ using RipplewalkVideoClose = void (*)(RipplewalkVideo* video);
 
 }  // extern "C"
 
-// The module's file name, and the folder it is found in, relative to the folder the program
-// runs from.
+// The module's file name; it is found in RIPPLEWALK_MODULE_DIR beside the program's folder.
 inline constexpr const char* VideoModuleName = "libripplewalk-video.so";
-inline constexpr const char* VideoModuleFolder = "../lib/ripplewalk";

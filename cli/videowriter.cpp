@@ -1,9 +1,6 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <climits>
@@ -18,7 +15,7 @@
 namespace {
 
 // The video module's calls, from the module beside the program: in the build's lib folder,
-// or the package's /usr/lib/ripplewalk, each as seen from the folder the program runs from.
+// or the package's, each as seen from the folder the program runs from.
 struct VideoModule {
     RipplewalkVideoOpen open = nullptr;
     RipplewalkVideoAdd add = nullptr;
@@ -39,7 +36,8 @@ std::string ProgramFolder() {
 const VideoModule& LoadVideoModule() {
     static const VideoModule module = [] {
         VideoModule found;
-        const std::string name = ProgramFolder() + VideoModuleFolder + "/" + VideoModuleName;
+        const std::string name =
+            ProgramFolder() + "../" + RIPPLEWALK_MODULE_DIR + "/" + VideoModuleName;
         void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             return found;
