@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <queue>
+#include <string>
 #include <vector>
 
 #include "field.h"
 #include "path.h"
 #include "queue.h"
+#include "rules.h"
+#include "run.h"
+#include "runfigures.h"
 #include "silentview.h"
 
 namespace {
@@ -60,6 +64,23 @@ void BM_EngineWaveAndTrace(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EngineWaveAndTrace);
+
+// Each rule's run of its own over the open field, traced, with its figures: what a pane of
+// side-by-side runs costs at the end of a run.
+void BM_RuleRun(benchmark::State& state) {
+    const NamedRule& rule = AllRules()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(rule.name));
+    PrepareOpenField(0, 0);
+    const Board board = ProgramRun.board;
+    SilentView view;
+    for (auto _ : state) {
+        WaveRun run(board, *rule.rule);
+        run.complete(view);
+        run.trace(view);
+        benchmark::DoNotOptimize(FiguresOf(run));
+    }
+}
+BENCHMARK(BM_RuleRun)->ArgName("rule")->DenseRange(0, static_cast<int>(AllRules().size()) - 1);
 
 // Reference: a flat array, a plain FIFO, the same eight moves and the same admission rule.
 void BM_ReferenceBfs(benchmark::State& state) {

@@ -13,8 +13,9 @@
 void TracePath(WaveView& view);
 
 // Why the trace goes from one cell to the next: which of its neighbours, in the rule's order
-// (the fixed order for the program's run), hold one less than it, and the first of them,
-// which the trace takes.
+// (the fixed order for the program's run), hold one less than it and could have numbered it
+// by a step the rule allows (from both ends: and belong to its wave), and the first of
+// them, which the trace takes.
 struct TraceChoice {
     CellCoord from{-1, -1};
     int32_t value = 0;  // what `from` holds
@@ -35,5 +36,6 @@ struct TraceChoice {
 TraceChoice TraceChoiceAt(CellCoord from);
 
 // The choices of the path now traced, end cell first: one per entry of Path that has one
-// after it. Empty when no path is shown.
+// after it. Empty when no path is shown. (A run from both ends has its own member:
+// WaveRun::pathChoices.)
 std::vector<TraceChoice> PathChoices();

@@ -16,12 +16,17 @@ std::size_t IndexOf(int32_t x, int32_t y) {
            static_cast<std::size_t>(y);
 }
 
+std::size_t IndexOf(const WaveRun& run, CellCoord c) {
+    return static_cast<std::size_t>(c.x) * static_cast<std::size_t>(run.board.height) +
+           static_cast<std::size_t>(c.y);
+}
+
 // The cells that wave step `step` numbered (0: the seeding), column by column.
-std::vector<CellCoord> CellsNumberedBy(int32_t step) {
+std::vector<CellCoord> CellsNumberedBy(const WaveRun& run, int32_t step) {
     std::vector<CellCoord> cells;
-    for (int32_t x = 0; x < FieldWidth; ++x) {
-        for (int32_t y = 0; y < FieldHeight; ++y) {
-            if (NumberingStep(x, y) == step) {
+    for (int32_t x = 0; x < run.board.width; ++x) {
+        for (int32_t y = 0; y < run.board.height; ++y) {
+            if (run.numberingStep(x, y) == step) {
                 cells.push_back(CellCoord{x, y});
             }
         }
@@ -32,7 +37,7 @@ std::vector<CellCoord> CellsNumberedBy(int32_t step) {
 // Why `guesses`, cells between the ends, are no route from the end, which holds `endNumber`,
 // down to the start. The loops end after as many numbers as there are guesses, however large
 // a number a field file put on the end.
-RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
+RouteFault FaultOf(const WaveRun& run, std::span<const CellCoord> guesses, int32_t endNumber) {
     using Kind = RouteFault::Kind;
     const CellCoord none{-1, -1};
     RouteFault f;
@@ -50,7 +55,7 @@ RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
     RouteFault outside{Kind::None, 0, endNumber, none, none};
     RouteFault twice{Kind::None, 0, endNumber, none, none};
     for (const CellCoord g : guesses) {
-        const int32_t v = Field[g.x][g.y];
+        const int32_t v = run.board.cells[g.x][g.y];
         if (v < 2 || v >= endNumber) {
             if (outside.kind == Kind::None || v < outside.number) {
                 outside = RouteFault{Kind::OutOfRange, v, endNumber, g, none};
@@ -71,13 +76,13 @@ RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
             return RouteFault{Kind::Missing, v, endNumber, none, none};
         }
     }
-    holding.emplace(1, StartPoint);
-    holding.emplace(endNumber, EndPoint);
+    holding.emplace(1, run.board.start);
+    holding.emplace(endNumber, run.board.end);
     for (auto lower = holding.begin(), upper = std::next(lower); upper != holding.end();
          ++lower, ++upper) {
         const CellCoord a = upper->second;
         const CellCoord b = lower->second;
-        if (!ProgramRun.rule.joins(a, b)) {
+        if (!run.rule.joins(a, b)) {
             return RouteFault{Kind::Apart, upper->first, endNumber, a, b};
         }
     }
@@ -87,17 +92,28 @@ RouteFault FaultOf(std::span<const CellCoord> guesses, int32_t endNumber) {
 }  // namespace
 
 Question CurrentQuestion(Question chosen) {
-    return WaveDone ? Question::Path : chosen;
+    return CurrentQuestion(ProgramRun, chosen);
+}
+
+Question CurrentQuestion(const WaveRun& run, Question chosen) {
+    return run.done ? Question::Path : chosen;
 }
 
 bool Markable(Question question, int32_t x, int32_t y) {
-    if (!areValidCoords(x, y)) {
+    return Markable(ProgramRun, question, x, y);
+}
+
+bool Markable(const WaveRun& run, Question question, int32_t x, int32_t y) {
+    if (!run.board.inside(x, y)) {
         return false;
     }
-    const int32_t v = Field[x][y];
-    const bool seeded = WaveStarted || WaveDone;
-    // The seeding numbers the start whatever lies under it, a wall included.
-    if (!seeded && question != Question::Path && CellCoord{x, y} == StartPoint) {
+    const int32_t v = run.board.cells[x][y];
+    const bool seeded = run.started || run.done;
+    const CellCoord c{x, y};
+    // The seeding numbers the start whatever lies under it, a wall included (and from both
+    // ends a free end).
+    if (!seeded && question != Question::Path &&
+        (c == run.board.start || (run.rule.fromBothEnds && c == run.board.end))) {
         return true;
     }
     switch (question) {
@@ -106,7 +122,7 @@ bool Markable(Question question, int32_t x, int32_t y) {
         case Question::TakenNext:
             return seeded ? v > 0 : v != -1 && v <= 0;
         case Question::Path:
-            return v > 0 && !(CellCoord{x, y} == StartPoint) && !(CellCoord{x, y} == EndPoint);
+            return v > 0 && !(c == run.board.start) && !(c == run.board.end);
     }
     return false;
 }
@@ -213,15 +229,23 @@ Grade PracticeMarks::grade(std::span<const CellCoord> answer,
 }
 
 WaveMoment WaveMoment::Now() {
-    return WaveMoment{WaveStarted, WaveDone, WaveStepsTaken()};
+    return Of(ProgramRun);
+}
+
+WaveMoment WaveMoment::Of(const WaveRun& run) {
+    return WaveMoment{run.started, run.done, run.stepsTaken()};
 }
 
 std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
+    return StepAnswer(ProgramRun, question, before);
+}
+
+std::optional<Answer> StepAnswer(const WaveRun& run, Question question, const WaveMoment& before) {
     Answer a;
-    const WaveMoment now = WaveMoment::Now();
+    const WaveMoment now = WaveMoment::Of(run);
     if (!before.started && !before.done && now.started) {
         a.kind = Answer::Kind::Seeding;
-        a.cells = CellsNumberedBy(0);  // the start, which the seeding numbers and queues
+        a.cells = CellsNumberedBy(run, 0);  // the start, which the seeding numbers and queues
         return a;
     }
     if (!before.started) {
@@ -230,12 +254,12 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
     if (now.taken == before.taken + 1) {
         a.kind = Answer::Kind::Step;
         a.step = now.taken;
-        a.taken = WaveStepCell(now.taken);
+        a.taken = run.stepCell(now.taken);
         if (question == Question::TakenNext) {
             a.cells.push_back(a.taken);
             return a;
         }
-        a.cells = CellsNumberedBy(a.step);
+        a.cells = CellsNumberedBy(run, a.step);
         return a;
     }
     if (now.done && !before.done && now.taken == before.taken) {
@@ -246,42 +270,49 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before) {
 }
 
 Answer PathAnswer(std::span<const CellCoord> guesses) {
+    return PathAnswer(ProgramRun, guesses);
+}
+
+Answer PathAnswer(const WaveRun& run, std::span<const CellCoord> guesses) {
     Answer a;
     a.kind = Answer::Kind::Path;
-    a.reached = areValidCoords(EndPoint.x, EndPoint.y) && Field[EndPoint.x][EndPoint.y] > 0;
+    const Board& board = run.board;
+    const CellCoord end = board.end;
+    const CellCoord start = board.start;
+    a.reached = board.inside(end) && board.cells[end.x][end.y] > 0;
     if (!a.reached) {
         return a;
     }
-    const auto between = [](CellCoord c) { return !(c == StartPoint) && !(c == EndPoint); };
+    const auto between = [&](CellCoord c) { return !(c == start) && !(c == end); };
     // The cells of some shortest route: from the end down, every neighbour holding one less
     // than a cell already found. Found in falling numbers, so `found` is sorted that way.
-    std::vector<char> onRoute(Field.cells.size(), 0);
-    std::vector<CellCoord> found{EndPoint};
-    onRoute[IndexOf(EndPoint.x, EndPoint.y)] = 1;
+    std::vector<char> onRoute(board.cells.cells.size(), 0);
+    std::vector<CellCoord> found{end};
+    onRoute[IndexOf(run, end)] = 1;
     // The trace's own choices give them: its candidates at each cell.
     for (std::size_t i = 0; i < found.size(); ++i) {
-        const TraceChoice choice = TraceChoiceAt(found[i]);
+        const TraceChoice choice = run.traceChoiceAt(found[i]);
         for (int32_t k = 0; choice.value > 1 && k < choice.lowerCount; ++k) {
             const CellCoord n = choice.lower[k];
-            if (onRoute[IndexOf(n.x, n.y)] == 0) {
-                onRoute[IndexOf(n.x, n.y)] = 1;
+            if (onRoute[IndexOf(run, n)] == 0) {
+                onRoute[IndexOf(run, n)] = 1;
                 found.push_back(n);
             }
         }
     }
     std::vector<CellCoord> betweenEnds;
     for (const CellCoord g : guesses) {
-        if (areValidCoords(g.x, g.y) && between(g)) {
+        if (board.inside(g) && between(g)) {
             betweenEnds.push_back(g);
         }
     }
-    a.fault = FaultOf(betweenEnds, Field[EndPoint.x][EndPoint.y]);
+    a.fault = FaultOf(run, betweenEnds, board.cells[end.x][end.y]);
     // For each such cell, the most guesses a route from it down to the start passes, the cell
     // itself included; worked out from the start up.
-    std::vector<int32_t> most(Field.cells.size(), 0);
+    std::vector<int32_t> most(board.cells.cells.size(), 0);
     for (const CellCoord g : guesses) {
-        if (areValidCoords(g.x, g.y) && onRoute[IndexOf(g.x, g.y)] != 0 && between(g)) {
-            most[IndexOf(g.x, g.y)] = 1;
+        if (board.inside(g) && onRoute[IndexOf(run, g)] != 0 && between(g)) {
+            most[IndexOf(run, g)] = 1;
             a.alsoRight.push_back(g);
         }
     }
@@ -289,12 +320,12 @@ Answer PathAnswer(std::span<const CellCoord> guesses) {
     const auto below = [&](CellCoord c) {
         CellCoord best{-1, -1};
         int32_t bestCount = -1;
-        const TraceChoice choice = TraceChoiceAt(c);
+        const TraceChoice choice = run.traceChoiceAt(c);
         for (int32_t k = 0; k < choice.lowerCount; ++k) {
             const CellCoord n = choice.lower[k];
-            if (onRoute[IndexOf(n.x, n.y)] != 0 && most[IndexOf(n.x, n.y)] > bestCount) {
+            if (onRoute[IndexOf(run, n)] != 0 && most[IndexOf(run, n)] > bestCount) {
                 best = n;
-                bestCount = most[IndexOf(n.x, n.y)];
+                bestCount = most[IndexOf(run, n)];
             }
         }
         return best;
@@ -302,18 +333,18 @@ Answer PathAnswer(std::span<const CellCoord> guesses) {
     for (std::size_t i = found.size(); i-- > 0;) {
         const CellCoord c = found[i];
         if (const CellCoord b = below(c); b.x >= 0) {
-            most[IndexOf(c.x, c.y)] += most[IndexOf(b.x, b.y)];
+            most[IndexOf(run, c)] += most[IndexOf(run, b)];
         }
     }
-    for (CellCoord c = below(EndPoint); c.x >= 0; c = below(c)) {
+    for (CellCoord c = below(end); c.x >= 0; c = below(c)) {
         if (between(c)) {
             a.cells.push_back(c);
         }
     }
     std::vector<CellCoord> traced;
-    for (std::size_t i = 1; i < Path.size(); ++i) {
-        const CellCoord c = Path[i];
-        if (areValidCoords(c.x, c.y) && between(c)) {
+    for (std::size_t i = 1; i < run.path.size(); ++i) {
+        const CellCoord c = run.path[i];
+        if (board.inside(c) && between(c)) {
             traced.push_back(c);
         }
     }

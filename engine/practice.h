@@ -9,6 +9,10 @@
 
 // Practice: the learner marks the cells they expect the wave to give, and the marks are graded
 // against what the run record says the wave did. Nothing here changes the field or the run.
+// Each function reads the program's own run (ProgramRun); the ones given a run read that one
+// instead, a run of a one-way rule over a board of the field's size.
+
+class WaveRun;
 
 // What a cell of the field shows in practice.
 enum class CellMark : uint8_t {
@@ -47,6 +51,7 @@ inline constexpr StepQuestion StepQuestions[] = {
 // The question a mark answers in the current run state: the path once the wave is done,
 // otherwise `chosen`, a question about the next step.
 Question CurrentQuestion(Question chosen);
+Question CurrentQuestion(const WaveRun& run, Question chosen);
 
 // Whether the learner may mark (x, y) for `question`: for the cells numbered next, a cell that
 // is not a wall and holds no wave number; for the cell taken next, a numbered cell once the
@@ -54,6 +59,7 @@ Question CurrentQuestion(Question chosen);
 // cell that is neither the start nor the end. Before the seeding the start may be marked for
 // either step question whatever it holds, since the seeding numbers it.
 bool Markable(Question question, int32_t x, int32_t y);
+bool Markable(const WaveRun& run, Question question, int32_t x, int32_t y);
 
 // How one answer went: M cells asked, N of them guessed, K guesses wrong.
 struct Grade {
@@ -109,6 +115,7 @@ struct WaveMoment {
     bool done = false;
     int32_t taken = 0;  // the steps that took a cell since the seeding
     static WaveMoment Now();
+    static WaveMoment Of(const WaveRun& run);
 };
 
 // What keeps the learner's path guesses from being a route: a chain of neighbours from the
@@ -153,6 +160,7 @@ struct Answer {
 // The answer to `question` for the press of Next Step that took the wave from `before` to
 // where it is now, read from the run record; nothing when the press did not move the wave.
 std::optional<Answer> StepAnswer(Question question, const WaveMoment& before);
+std::optional<Answer> StepAnswer(const WaveRun& run, Question question, const WaveMoment& before);
 
 // The answer to the path question once the wave is done: the cells between the end and the
 // start, both left out, of a shortest route (each step to a neighbour holding one less); none
@@ -161,3 +169,4 @@ std::optional<Answer> StepAnswer(Question question, const WaveMoment& before);
 // first neighbour in the wave's order at each step): without guesses, the traced path. The
 // route's cells not guessed are missed; a guess on another shortest route is right as well.
 Answer PathAnswer(std::span<const CellCoord> guesses = {});
+Answer PathAnswer(const WaveRun& run, std::span<const CellCoord> guesses = {});

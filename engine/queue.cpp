@@ -5,6 +5,8 @@ void CellQueueState::reset() {
     head = 0;
     items.resize(1);
     items.shrink_to_fit();
+    taken.clear();
+    taken.shrink_to_fit();
 }
 
 void QueueReset() {

@@ -28,9 +28,9 @@ class WaveView {
     // Tell the user a notice in a modal box with an OK button; return once it is closed.
     virtual void ShowNotice(Notice notice) = 0;
 
-    // Made only by StepWaveBack, which undoes what pushQueueCell and popQueueCell did; a view
-    // that lists the queue must override both (and count QueueViewCount as those two do),
-    // since the default leaves the list as it is.
+    // Made by a step back, which undoes what pushQueueCell and popQueueCell did, and by a
+    // run whose rule takes the newest cell; a view that lists the queue must override both
+    // (and count QueueViewCount as those two do), since the default leaves the list as it is.
     // Remove the last entry of the queue view.
     virtual void popBackQueueCell() {}
     // Put (x, y) in front of the first entry of the queue view.
@@ -58,7 +58,8 @@ struct WaveStepBack {
     bool completionUndone = false;
     // PathShown was true and is false now: the path may no longer lead anywhere.
     bool pathHidden = false;
-    // The cell that the step had taken, waiting again at the head of the queue.
+    // The cell that the step had taken, waiting again at the head of the queue (at its end,
+    // for a rule that takes the newest).
     CellCoord taken{-1, -1};
     // The cells the step had numbered and queued, newest first (a step numbers at most
     // one per neighbour): the first `unnumbered` entries. They are free and out of the queue

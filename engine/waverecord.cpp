@@ -11,20 +11,56 @@ void WaveRun::clearRecord() {
     stepOf.cells.clear();
     stepOf.columns = 0;
     stepOf.rows = 0;
+    sideOf.cells.clear();
+    sideOf.columns = 0;
+    sideOf.rows = 0;
+    meeting = WaveMeeting{};
+    firstMeetingStep = -1;
 }
 
 void WaveRun::startRecord() {
     stepOf.columns = board.width;
     stepOf.rows = board.height;
     stepOf.cells.assign(board.cells.cells.size(), NotNumbered);
+    meeting = WaveMeeting{};
+    firstMeetingStep = -1;
+    if (rule.fromBothEnds) {
+        sideOf.columns = board.width;
+        sideOf.rows = board.height;
+        sideOf.cells.assign(board.cells.cells.size(), NoSide);
+    } else {
+        sideOf.cells.clear();
+        sideOf.columns = 0;
+        sideOf.rows = 0;
+    }
 }
 
 CellCoord WaveRun::stepCell(int32_t step) const {
-    if (step < 1 || step > queue.head) {
+    if (step < 1 || step > stepsTaken()) {
         return CellCoord{-1, -1};
+    }
+    if (rule.take == WaveRule::Take::Newest) {
+        return queue.taken[step - 1].cell;
     }
     return queue.items[step - 1];
 }
+
+bool WaveRun::fromEnd(int32_t x, int32_t y) const {
+    return rule.fromBothEnds && sidesFit() && numberingStep(x, y) != NotNumbered &&
+           sideOf[x][y] == EndSide;
+}
+
+namespace {
+
+// The first cell queued since the queue's reset, the start once seeded; (-1, -1) when none.
+CellCoord FirstEntry(const WaveRun& run) {
+    if (!run.queue.taken.empty()) {
+        return run.queue.taken.front().cell;
+    }
+    return run.queue.tail > 0 ? run.queue.items[0] : CellCoord{-1, -1};
+}
+
+}  // namespace
 
 int32_t WaveRun::numberingStep(int32_t x, int32_t y) const {
     if (!board.inside(x, y) || !recordFits() || board.cells[x][y] <= 0) {
@@ -32,11 +68,13 @@ int32_t WaveRun::numberingStep(int32_t x, int32_t y) const {
     }
     const int32_t step = stepOf[x][y];
     // A queue reset without a cleared record (opening a file) leaves steps that no longer
-    // happened, and a seeding that no longer stands.
-    if (step > queue.head) {
+    // happened, and a seeding that no longer stands: the start, and from both ends the end
+    // queued after it.
+    if (step > stepsTaken()) {
         return NotNumbered;
     }
-    if (step == 0 && (queue.tail == 0 || !(queue.items[0] == CellCoord{x, y}))) {
+    if (step == 0 && !(FirstEntry(*this) == CellCoord{x, y}) &&
+        !(rule.fromBothEnds && queue.tail > 1 && queue.items[1] == CellCoord{x, y})) {
         return NotNumbered;
     }
     return step;
@@ -66,24 +104,55 @@ int32_t TailAfter(const WaveRun& run, int32_t step) {
     return low;
 }
 
-void SetQueueAfter(const WaveRun& run, WaveStepFacts& facts, int32_t step) {
-    const int32_t tail = TailAfter(run, step);
+// The waiting cells right after step `step` (0 to the steps taken), and the oldest of them.
+struct QueueAt {
+    int32_t length = 0;
+    CellCoord oldest{-1, -1};
+};
+
+QueueAt QueueAfter(const WaveRun& run, int32_t step) {
+    QueueAt q;
+    const auto& taken = run.queue.taken;
+    if (run.rule.take == WaveRule::Take::Newest) {
+        // A stack's entries do not stay: each take noted what waited just before it.
+        if (step < static_cast<int32_t>(taken.size())) {
+            q.length = taken[step].waitingBefore;
+            q.oldest = taken[step].oldestBefore;
+        } else {
+            q.length = run.waiting();
+            q.oldest = q.length > 0 ? run.queue.items[run.queue.head] : CellCoord{-1, -1};
+        }
+        return q;
+    }
     // Right after step k, k entries have been taken.
-    facts.queueLength = tail - step;
-    facts.oldest = facts.queueLength > 0 ? run.queue.items[step] : CellCoord{-1, -1};
+    q.length = TailAfter(run, step) - step;
+    q.oldest = q.length > 0 ? run.queue.items[step] : CellCoord{-1, -1};
+    return q;
+}
+
+void SetQueueAfter(const WaveRun& run, WaveStepFacts& facts, int32_t step) {
+    const QueueAt q = QueueAfter(run, step);
+    facts.queueLength = q.length;
+    facts.oldest = q.oldest;
+}
+
+// The cells the run has numbered, the seeding's included: each was queued once.
+int32_t QueuedEver(const WaveRun& run) {
+    return run.queue.tail + static_cast<int32_t>(run.queue.taken.size());
 }
 
 }  // namespace
 
 bool WaveRun::seeded() const {
-    return (started || done) && queue.tail > 0 && recordFits();
+    return (started || done) && QueuedEver(*this) > 0 && recordFits();
 }
 
 int32_t WaveRun::recordedStepCount() const {
     if (!seeded()) {
         return 0;
     }
-    return 1 + stepsTaken() + (done && queue.isEmpty() ? 1 : 0);
+    const bool completed = done && (queue.isEmpty() || (rule.fromBothEnds && meetingLevelTaken()));
+    return 1 + stepsTaken() + (completed ? 1 : 0);
 }
 
 WaveStepFacts WaveRun::recordedStep(int32_t step) const {
@@ -94,21 +163,31 @@ WaveStepFacts WaveRun::recordedStep(int32_t step) const {
     facts.step = step;
     if (step == 0) {
         facts.kind = WaveStepFacts::Kind::Seeding;
-        facts.cell = queue.items[0];
+        facts.cell = FirstEntry(*this);
         facts.number = 1;
+        if (rule.fromBothEnds) {
+            facts.met = firstMeetingStep == 0;
+            if (!facts.met && queue.tail > 1 &&
+                numberingStep(queue.items[1].x, queue.items[1].y) == 0) {
+                facts.alsoSeeded = queue.items[1];
+            }
+        }
         SetQueueAfter(*this, facts, 0);
         return facts;
     }
     if (step > stepsTaken()) {
         facts.kind = WaveStepFacts::Kind::Emptied;
+        SetQueueAfter(*this, facts, stepsTaken());
         return facts;
     }
     facts.kind = WaveStepFacts::Kind::Took;
     facts.cell = stepCell(step);
     facts.number = board.cells[facts.cell.x][facts.cell.y];
     facts.neighbourCount = rule.count;
-    // What this step queued follows what the steps before it queued.
-    int32_t nextPlace = TailAfter(*this, step - 1) - step + 1;
+    facts.met = rule.fromBothEnds && firstMeetingStep == step;
+    const bool sides = rule.fromBothEnds && sidesFit();
+    // What this step queued follows what waited after the step before, less the cell taken.
+    int32_t nextPlace = QueueAfter(*this, step - 1).length;
     for (int32_t i = 0; i < rule.count; ++i) {
         NeighbourFact& n = facts.neighbours[i];
         const CellCoord d = rule.offsets[i];
@@ -125,14 +204,40 @@ WaveStepFacts WaveRun::recordedStep(int32_t step) const {
         } else if (n.value < 0) {
             n.found = NeighbourFound::Wall;
         } else {
-            // A cell numbered after this step was free when it looked, and so would have
-            // been numbered here: every numbered neighbour was numbered before.
+            // A cell numbered after this step, or still free, was free when it looked: only
+            // the rule's refusal kept the step out.
             n.found = NeighbourFound::Numbered;
             n.numberedBy = by;
+            n.refused = by > step || (by == NotNumbered && n.value == 0);
+            n.otherWave = sides && by != NotNumbered && by < step &&
+                          sideOf[n.cell.x][n.cell.y] != sideOf[facts.cell.x][facts.cell.y];
         }
     }
     SetQueueAfter(*this, facts, step);
     return facts;
+}
+
+int32_t WaveRun::longestWaiting() const {
+    if (!seeded()) {
+        return 0;
+    }
+    const int32_t steps = stepsTaken();
+    int32_t longest = 0;
+    if (rule.take == WaveRule::Take::Newest) {
+        for (const CellQueueState::Take& t : queue.taken) {
+            longest = std::max(longest, t.waitingBefore);
+        }
+        return std::max(longest, waiting());
+    }
+    // One sweep: the tail after each step only grows.
+    int32_t tail = 0;
+    for (int32_t k = 0; k <= steps; ++k) {
+        while (tail < queue.tail && EntryStep(*this, tail) <= k) {
+            ++tail;
+        }
+        longest = std::max(longest, tail - k);
+    }
+    return longest;
 }
 
 int32_t WaveRun::wholeRunStepCount() const {

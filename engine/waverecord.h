@@ -12,7 +12,8 @@
 // The run as the wave made it, for explaining and stepping back: which step numbered each
 // cell, and so from which cell. Only the step is stored per cell. The cell queue keeps every
 // entry since its last reset and wave step k always takes entry k - 1, so the cell a step
-// took, and with it every numbered cell's parent, is read from the queue at no cost.
+// took, and with it every numbered cell's parent, is read from the queue at no cost. A queue
+// used as a stack keeps its takes instead (CellQueueState::taken).
 
 // A cell the current run has not numbered.
 inline constexpr int32_t NotNumbered = -1;
@@ -68,6 +69,12 @@ struct NeighbourFact {
     int32_t numberedBy = NotNumbered;
     // Queued: its place among the waiting cells right after the step, 1 for the oldest.
     int32_t queuePlace = 0;
+    // Numbered, from both ends: by the other end's wave. The waves meet here.
+    bool otherWave = false;
+    // The cell was free when the step looked, but the rule refused the step to it (a squeeze
+    // between two walls), so the step left it. `found` is then Numbered, with the number and
+    // the step of the later step that numbered it, or value 0 and NotNumbered if none did.
+    bool refused = false;
 };
 
 // One step of the recorded run, read back from the record: nothing is stored per step.
@@ -97,13 +104,22 @@ struct WaveStepFacts {
     // Took: how many of them the step queued.
     int32_t queued = 0;
     // The waiting cells right after the step, and the oldest of them ((-1, -1) when none).
+    // From both ends, the step that completes the run after the meeting leaves cells waiting.
     int32_t queueLength = 0;
     CellCoord oldest{-1, -1};
+    // Seeding from both ends: the end, numbered 1 and queued after the start; (-1, -1) for
+    // any other step, and when the start is the end or the end is not free.
+    CellCoord alsoSeeded{-1, -1};
+    // From both ends: the waves first met in this step (a step that took a cell with a
+    // neighbour of the other wave; the seeding, when the start is the end). Later meetings
+    // show only in their neighbours' otherWave.
+    bool met = false;
 };
 
 // The steps of the current run the record can tell, from the seeding (0) on: none before a
 // seeding, then the seeding and every step that took a cell, and once the wave is done the
-// step that found the queue empty.
+// step that found the queue empty (from both ends: or that found the meeting's level taken,
+// Kind::Emptied as well).
 int32_t RecordedStepCount();
 
 // What step `step` (0 to RecordedStepCount() - 1) did; Kind::None for any other.

@@ -7,6 +7,7 @@
 #include "fieldtext.h"
 #include "path.h"
 #include "practice.h"
+#include "run.h"
 
 namespace {
 
@@ -329,6 +330,52 @@ TEST_F(Practice, MarksFollowTheLearnersPresses) {
     // Marks of another field size are not read.
     ResizeField(4, 4);
     EXPECT_EQ(marks.at(1, 1), CellMark::None);
+}
+
+// Practice over a run of its own by the four side neighbours, beside the program's run that
+// has not started: its steps, its path and the questions it asks are the four's.
+TEST_F(Practice, AnotherRunIsGradedByItsOwnRule) {
+    LoadField({"S..", "...", "..E"});
+    WaveRun four(ProgramRun.board, SideNeighbours);
+    const auto press = [&](Question q) {
+        const WaveMoment before = WaveMoment::Of(four);
+        if (four.started) {
+            four.step(view);
+        } else {
+            four.seed(view);
+        }
+        return StepAnswer(four, q, before);
+    };
+    EXPECT_TRUE(Markable(four, Question::TakenNext, 0, 0));
+    std::optional<Answer> a = press(Question::NumberedNext);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->kind, Answer::Kind::Seeding);
+    a = press(Question::NumberedNext);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->cells, (std::vector<CellCoord>{{0, 1}, {1, 0}}));  // no diagonal
+    EXPECT_FALSE(Markable(four, Question::NumberedNext, 1, 0));     // numbered now
+    EXPECT_TRUE(Markable(Question::NumberedNext, 1, 0));            // not in the program's run
+    a = press(Question::TakenNext);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->cells, (std::vector<CellCoord>{{0, 1}}));
+    while (!four.done) {
+        four.step(view);
+    }
+    four.trace(view);
+    EXPECT_FALSE(WaveStarted || WaveDone);
+    EXPECT_EQ(CurrentQuestion(four, Question::NumberedNext), Question::Path);
+    EXPECT_EQ(CurrentQuestion(Question::NumberedNext), Question::NumberedNext);
+
+    // The end holds 5: three cells lie between, each a side step from the next.
+    const Answer traced = PathAnswer(four);
+    EXPECT_TRUE(traced.reached);
+    EXPECT_EQ(traced.cells, (std::vector<CellCoord>{{1, 2}, {0, 2}, {0, 1}}));
+    EXPECT_FALSE(traced.otherThanTraced);
+    const Answer other = PathAnswer(four, std::vector<CellCoord>{{1, 0}, {1, 1}, {1, 2}});
+    EXPECT_EQ(other.fault.kind, RouteFault::Kind::None);
+    EXPECT_EQ(other.cells, (std::vector<CellCoord>{{1, 2}, {1, 1}, {1, 0}}));
+    EXPECT_TRUE(other.otherThanTraced);
+    EXPECT_FALSE(PathAnswer().reached);  // the program's run numbered nothing
 }
 
 TEST(PracticeTally, AddsAnswersUp) {

@@ -67,6 +67,11 @@ TEST_F(RunTest, TheRuleDecidesWhatTheWaveNumbersAndWhereTheTraceGoes) {
          CornerRule,
          {"2 1 -1 ", "2 -1 4 ", "3 3 4 "},
          {{2, 2}, {1, 2}, {0, 1}, {1, 0}}},
+        {"the trace refuses the squeeze too, though (1, 0) holds one less and comes first",
+         {"..#", "S#E", "..."},
+         CornerRule,
+         {"2 2 -1 ", "1 -1 3 ", "2 2 3 "},
+         {{2, 1}, {1, 2}, {0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +84,7 @@ TEST_F(RunTest, TheRuleDecidesWhatTheWaveNumbersAndWhereTheTraceGoes) {
         // Every step of the path is one the rule has.
         for (const TraceChoice& choice : run.pathChoices()) {
             EXPECT_TRUE(c.rule.joins(choice.from, choice.next()));
+            EXPECT_TRUE(c.rule.admits(run.board, choice.next(), choice.from));
         }
         // The record holds the whole run, which is then what a whole run counts.
         EXPECT_EQ(run.wholeRunStepCount(), run.recordedStepCount());
@@ -108,6 +114,27 @@ TEST_F(RunTest, StepFactsAndStepBackFollowTheRulesNeighbours) {
     EXPECT_EQ(Values(run), Values(seeded));
     EXPECT_EQ(run.queue.items, seeded.queue.items);
     EXPECT_EQ(run.stepOf.cells, seeded.stepOf.cells);
+}
+
+// A free neighbour that the rule keeps the step out of is told as refused, not as numbered
+// before; the eight without the test enter it.
+TEST_F(RunTest, AStepRefusedBetweenWallsIsToldAsSuch) {
+    for (const WaveRule* rule : {&CornerRule, &EightNeighbours}) {
+        WaveRun run = RunOver({".S#", ".#.", "..E"}, *rule);
+        run.complete(view);
+        // Step 1 takes the start; its last neighbour is (2, 1), across the walls' corner.
+        const NeighbourFact n = run.recordedStep(1).neighbours[7];
+        ASSERT_EQ(n.cell, (CellCoord{2, 1}));
+        if (rule == &CornerRule) {
+            EXPECT_EQ(n.found, NeighbourFound::Numbered);
+            EXPECT_TRUE(n.refused);
+            EXPECT_EQ(n.value, 4);
+            EXPECT_GT(n.numberedBy, 1);
+        } else {
+            EXPECT_EQ(n.found, NeighbourFound::Queued);
+            EXPECT_FALSE(n.refused);
+        }
+    }
 }
 
 TEST_F(RunTest, AnotherRunLeavesTheProgramsRunAsItWas) {
