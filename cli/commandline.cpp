@@ -24,6 +24,7 @@
 #include "languages.h"
 #include "localetext.h"
 #include "program.h"
+#include "rules.h"
 #include "worksheet.h"
 
 namespace {
@@ -176,6 +177,31 @@ struct TaskDeclaration {
     int (*run)(int argc, char* argv[], const CommandLineRequest& request);
 };
 
+// The rules' names as the help and a refusal list them, in the engine's order.
+QString RuleChoices() {
+    QStringList names;
+    for (const NamedRule& rule : AllRules()) {
+        names.append(
+            QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size())));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// The rule that --solve, --export, --generate and --worksheet run the wave by.
+void ReadRuleOption(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    if (!given.isSet("rule")) {
+        return;
+    }
+    const QString name = given.value("rule");
+    if (const NamedRule* rule = FindRule(ToBytes(name))) {
+        request.rule = rule->id;
+    } else {
+        //: %1 lists the rules' names, which are not translated; %2 is the name given.
+        refuse(QCoreApplication::translate("CommandLine", "--rule takes one of %1, not '%2'.")
+                   .arg(RuleChoices(), name));
+    }
+}
+
 // The series of exercises that --generate and --worksheet make: its count, difficulty and
 // seed.
 void ReadSeriesOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
@@ -226,9 +252,10 @@ void ReadSeriesOptions(const Given& given, CommandLineRequest& request, const Re
     }
 }
 
-void ReadSolveOptions(const Given& given, CommandLineRequest& request, const Refuse&) {
+void ReadSolveOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
     request.json = given.isSet("json");
     request.steps = given.isSet("steps");
+    ReadRuleOption(given, request, refuse);
 }
 
 // The picture's scale, which --export and --animate share.
@@ -251,6 +278,7 @@ void ReadExportOptions(const Given& given, CommandLineRequest& request, const Re
                    "CommandLine", "--export writes a .png, an .svg or a .pdf file, not '%1'.")
                    .arg(given.value("export")));
     }
+    ReadRuleOption(given, request, refuse);
     request.run = given.isSet("run");
     request.classroom = given.isSet("classroom");
     if (given.isSet("step")) {
@@ -331,6 +359,7 @@ void ReadGenerateOptions(const Given& given, CommandLineRequest& request, const 
     if (request.folder.empty()) {
         refuse(QCoreApplication::translate("CommandLine", "--generate needs a folder."));
     }
+    ReadRuleOption(given, request, refuse);
     ReadSeriesOptions(given, request, refuse);
 }
 
@@ -341,6 +370,7 @@ void ReadWorksheetOptions(const Given& given, CommandLineRequest& request, const
             QCoreApplication::translate("CommandLine", "--worksheet writes a .pdf file, not '%1'.")
                 .arg(given.value("worksheet")));
     }
+    ReadRuleOption(given, request, refuse);
     if (given.isSet("paper")) {
         const QString name = given.value("paper");
         if (name == QLatin1String("letter")) {
@@ -394,6 +424,20 @@ std::vector<Option> NoOptions() {
     return {};
 }
 
+// --rule, which the tasks that run a wave share.
+Option RuleTaskOption() {
+    return {Described("rule",
+                      //: %1 lists the rules' names, which are not translated.
+                      QCoreApplication::translate(
+                          "CommandLine",
+                          "With --solve, --export, --generate or --worksheet: run the wave by "
+                          "RULE, one of %1 (8 when not given).")
+                          .arg(RuleChoices()),
+                      QCoreApplication::translate("CommandLine", "RULE")),
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--%1 goes with --solve, --export, --generate or --worksheet only.")};
+}
+
 std::vector<Option> SolveTaskOptions() {
     return {{Described("solve", QCoreApplication::translate(
                                     "CommandLine",
@@ -406,7 +450,8 @@ std::vector<Option> SolveTaskOptions() {
                                     "CommandLine",
                                     "With --solve: tell every step of the wave and of the path "
                                     "in words, or add them to the JSON as \"steps\".")),
-             QT_TRANSLATE_NOOP("CommandLine", "--steps goes with --solve only.")}};
+             QT_TRANSLATE_NOOP("CommandLine", "--steps goes with --solve only.")},
+            RuleTaskOption()};
 }
 
 std::vector<Option> ExportTaskOptions() {
@@ -420,6 +465,7 @@ std::vector<Option> ExportTaskOptions() {
                            "Draw the field of FILE as the window's field view does, without a "
                            "window, to OUT: a .png, .svg or .pdf file."),
                        QCoreApplication::translate("CommandLine", "OUT"))},
+            RuleTaskOption(),
             {Described("run", QCoreApplication::translate(
                                   "CommandLine",
                                   "With --export: run the wave to its end and trace the path "
@@ -534,7 +580,8 @@ std::vector<Option> GenerateTaskOptions() {
                        "CommandLine",
                        "Write new exercise fields into the folder DIR, made from a seed; the "
                        "same options always write the same files."),
-                   QCoreApplication::translate("CommandLine", "DIR"))}};
+                   QCoreApplication::translate("CommandLine", "DIR"))},
+        RuleTaskOption()};
     std::ranges::move(SeriesTaskOptions(), std::back_inserter(options));
     return options;
 }
@@ -548,7 +595,8 @@ std::vector<Option> WorksheetTaskOptions() {
                        "CommandLine",
                        "Write the exercises that --generate would make as a PDF for a class to "
                        "OUT.pdf: a task page for each, then an answer page for each."),
-                   QCoreApplication::translate("CommandLine", "OUT.pdf"))}};
+                   QCoreApplication::translate("CommandLine", "OUT.pdf"))},
+        RuleTaskOption()};
     std::ranges::move(SeriesTaskOptions(), std::back_inserter(options));
     options.push_back({Described("paper",
                                  QCoreApplication::translate(
@@ -579,7 +627,7 @@ const TaskDeclaration TaskTable[] = {
      &RunWindowTask},
     {Task::Solve,
      "solve",
-     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--json] [--steps] FILE"),
+     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --solve [--rule RULE] [--json] [--steps] FILE"),
      &SolveTaskOptions,
      FileUse::Needed,
      nullptr,
@@ -591,7 +639,8 @@ const TaskDeclaration TaskTable[] = {
     {Task::Export,
      "export",
      QT_TRANSLATE_NOOP("CommandLine",
-                       "ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE"),
+                       "ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] "
+                       "[--classroom] FILE"),
      &ExportTaskOptions,
      FileUse::Needed,
      QT_TRANSLATE_NOOP("CommandLine", "--solve and --export cannot be used together."),
@@ -617,7 +666,8 @@ const TaskDeclaration TaskTable[] = {
      "generate",
      QT_TRANSLATE_NOOP(
          "CommandLine",
-         "ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]"),
+         "ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] "
+         "[--seed S]"),
      &GenerateTaskOptions,
      FileUse::None,
      QT_TRANSLATE_NOOP("CommandLine", "--generate cannot be used with --%1."),
@@ -629,8 +679,9 @@ const TaskDeclaration TaskTable[] = {
     {Task::Worksheet,
      "worksheet",
      QT_TRANSLATE_NOOP("CommandLine",
-                       "ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] "
-                       "[--seed S] [--paper a4|letter] [--title TEXT]"),
+                       "ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] "
+                       "[--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] "
+                       "[--title TEXT]"),
      &WorksheetTaskOptions,
      FileUse::None,
      QT_TRANSLATE_NOOP("CommandLine", "--worksheet cannot be used with --%1."),

@@ -8,11 +8,19 @@
 
 #include "exitcodes.h"
 
-// generate.h's; declared here so that the program's tests need not see the engine.
+// generate.h's and rules.h's; declared here so that the program's tests need not see the
+// engine.
 enum class Difficulty : uint8_t;
+enum class RuleId : uint8_t;
 
 // What each task reads from the command line, declared with the task in commandline.cpp's
 // table; the request carries the part of the task asked for.
+
+// --solve, --export, --generate and --worksheet: the rule the wave runs by (none: the
+// program's own, 8).
+struct RuleOptions {
+    RuleId rule{};  // 8
+};
 
 // --solve: JSON instead of text; every step of the wave and of the trace told too.
 struct SolveOptions {
@@ -68,7 +76,8 @@ struct WorksheetOptions {
 
 // What the command line asks of the program: a task, the usage lines of which the help shows,
 // and what every task shares.
-struct CommandLineRequest : SolveOptions,
+struct CommandLineRequest : RuleOptions,
+                            SolveOptions,
                             ExportOptions,
                             AnimateOptions,
                             SeriesOptions,

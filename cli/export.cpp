@@ -25,6 +25,7 @@
 #include "path.h"
 #include "posixfile.h"
 #include "readablelook.h"
+#include "rules.h"
 #include "solve.h"
 #include "waverecord.h"
 #include "windowsystem.h"
@@ -191,6 +192,7 @@ PreparedField PrepareField(const CommandLineRequest& request) {
         SayAboutFile(file, *refused);
         return {RefusedExit, true};
     }
+    ProgramRun.rule = *RuleById(request.rule).rule;
     ResetWave();
     PreparedField prepared;
     if (request.run || request.step) {

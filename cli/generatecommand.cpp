@@ -13,11 +13,16 @@
 #include "localetext.h"
 #include "windowtexts.h"
 
-std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t number) {
+std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t number, RuleId rule) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(number));
-    return std::string(DifficultyName(difficulty)) + "-" + std::to_string(seed) + "-" + digits +
-           ".field";
+    std::string name(DifficultyName(difficulty));
+    // The same seed gives another field by another rule; the name says which.
+    if (rule != RuleId::Eight) {
+        name += "-";
+        name += RuleById(rule).name;
+    }
+    return name + "-" + std::to_string(seed) + "-" + digits + ".field";
 }
 
 bool MakeFolders(const std::string& path) {
@@ -55,8 +60,10 @@ int WriteExerciseFiles(const CommandLineRequest& request) {
         return CommandLineRefused;
     }
     for (int32_t k = 1; k <= request.count; ++k) {
-        const GeneratedField field = GenerateField(ExerciseSeed(seed, k), request.difficulty);
-        const std::string name = prefix + ExerciseFileName(request.difficulty, seed, k);
+        const GeneratedField field =
+            GenerateField(ExerciseSeed(seed, k), request.difficulty, *RuleById(request.rule).rule);
+        const std::string name =
+            prefix + ExerciseFileName(request.difficulty, seed, k, request.rule);
         try {
             WriteFieldFile(name, ExerciseFieldContent(field));
         } catch (const FieldFileError& e) {

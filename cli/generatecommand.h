@@ -6,10 +6,13 @@
 #include "commandline.h"
 #include "exercise.h"
 #include "generate.h"
+#include "rules.h"
 
 // The file name of exercise `number` of a series: "<difficulty>-<seed>-<number>.field", the
-// number with four digits, so that a listing sorts the files in order.
-std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t number);
+// number with four digits, so that a listing sorts the files in order; made by a rule other
+// than 8, "<difficulty>-<rule>-<seed>-<number>.field".
+std::string ExerciseFileName(Difficulty difficulty, uint64_t seed, int32_t number,
+                             RuleId rule = RuleId::Eight);
 
 // Makes the folder `path`, given by its bytes, with every folder above it that is missing.
 // True when it is a folder now, also when it was one already.

@@ -11,6 +11,7 @@
 #include "fieldfile.h"
 #include "localetext.h"
 #include "posixfile.h"
+#include "rules.h"
 #include "steptext.h"
 #include "windowtexts.h"
 
@@ -154,7 +155,9 @@ int SolveCommand(const CommandLineRequest& request) {
         SayAboutFile(file, *refused);
         return RefusedExit;
     }
-    SolveOutcome outcome = SolveLoaded(request.json, request.steps);
+    const NamedRule& rule = RuleById(request.rule);
+    ProgramRun.rule = *rule.rule;
+    SolveOutcome outcome = SolveLoaded(ProgramRun, request.json, request.steps);
     if (outcome.fileNumber) {
         SayAboutFile(file, FileNumberText(*outcome.fileNumber));
         return outcome.code;
@@ -167,7 +170,7 @@ int SolveCommand(const CommandLineRequest& request) {
     if (!request.json) {
         QString text = AnswerText(outcome);
         if (request.steps) {
-            text += QString::fromStdString(StepsText(outcome, EndPoint));
+            text += QString::fromStdString(StepsText(outcome, ProgramRun, rule));
         }
         answer = ToLocaleBytes(text).toStdString();
     }

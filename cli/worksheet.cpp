@@ -187,7 +187,8 @@ void DrawHeading(PageWriter& page, const WorksheetSetup& setup, const WorksheetE
     const FittedTitle title = FitTitle(page, setup.title);
     page.text(title.font, title.text, 6);
     page.text(TextFont(14, true), heading, 3);
-    page.text(TextFont(10), WorksheetDifficultyLine(setup.difficulty, exercise.seed), 8);
+    page.text(TextFont(10),
+              WorksheetDifficultyLine(setup.difficulty, exercise.seed, RuleById(setup.rule)), 8);
 }
 
 // The field drawn at the current line in `painter`'s look, as wide as the page allows and
@@ -290,17 +291,24 @@ void DrawTaskPage(QPainter& canvas, const QRect& content, const WorksheetSetup& 
 
     const QString startMark = WorksheetStartMark();
     const QString endMark = WorksheetEndMark();
-    const WorksheetTaskTexts words = WorksheetTaskWords(startMark, StartPoint, endMark, EndPoint);
+    const WorksheetTaskTexts words =
+        WorksheetTaskWords(startMark, StartPoint, endMark, EndPoint, RuleById(setup.rule));
     const QFont body = TextFont(11);
     const QFont bold = TextFont(12, true);
-    const int below = page.measure(body, words.legend) + 16 + page.measure(bold, words.heading) +
-                      6 + page.measure(body, words.numbers) + 8 + page.measure(body, words.queue) +
-                      4 + WritingRows * WritingRowHeight + 12 + page.measure(body, words.path);
+    int below = page.measure(body, words.legend) + 16 + page.measure(bold, words.heading) + 6 +
+                page.measure(body, words.numbers) + 8 + page.measure(body, words.queue) + 4 +
+                WritingRows * WritingRowHeight + 12 + page.measure(body, words.path);
+    if (!words.rule.isEmpty()) {
+        below += page.measure(body, words.rule) + 16;
+    }
     const FieldLayout layout = DrawField(page, painter, page.room() - below - 8);
     MarkCell(canvas, layout, StartPoint, startMark);
     MarkCell(canvas, layout, EndPoint, endMark);
     page.skip(8);
     page.text(body, words.legend, 16);
+    if (!words.rule.isEmpty()) {
+        page.text(body, words.rule, 16);
+    }
     page.text(bold, words.heading, 6);
     page.text(body, words.numbers, 8);
     page.text(body, words.queue, 4);
@@ -370,12 +378,14 @@ QPageSize PaperSize(CommandLineRequest::Paper paper) {
 
 }  // namespace
 
-WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t number) {
+WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t number, RuleId rule) {
+    const WaveRule& wave = *RuleById(rule).rule;
     WorksheetExercise exercise;
     exercise.number = number;
     exercise.seed = ExerciseSeed(seed, number);
-    exercise.field = GenerateField(exercise.seed, difficulty);
+    exercise.field = GenerateField(exercise.seed, difficulty, wave);
     LoadExercise(exercise.field);
+    ProgramRun.rule = wave;
     exercise.loaded = ProgramRun;
     SilentView view;
     RunWave(view);
@@ -399,7 +409,7 @@ QByteArray DrawWorksheet(const WorksheetSetup& setup) {
     std::vector<WorksheetExercise> exercises;
     exercises.reserve(static_cast<std::size_t>(setup.count));
     for (int32_t k = 1; k <= setup.count; ++k) {
-        exercises.push_back(SolveExercise(setup.seed, setup.difficulty, k));
+        exercises.push_back(SolveExercise(setup.seed, setup.difficulty, k, setup.rule));
     }
     QByteArray bytes;
     QBuffer out(&bytes);
@@ -448,6 +458,7 @@ int WriteWorksheet(const char* program, const CommandLineRequest& request) {
     setup.paper = request.paper;
     setup.seed = seed;
     setup.count = request.count;
+    setup.rule = request.rule;
     QByteArray pdf;
     try {
         pdf = DrawWorksheet(setup);

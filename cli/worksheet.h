@@ -8,6 +8,7 @@
 #include "cellcoord.h"
 #include "commandline.h"
 #include "generate.h"
+#include "rules.h"
 #include "run.h"
 
 // A worksheet for a class: the exercises --generate makes for a count, difficulty and seed,
@@ -32,13 +33,15 @@ struct WorksheetExercise {
 // How many cells taken from the queue an exercise asks for.
 inline constexpr int32_t TakenCellsAsked = 10;
 
-// Exercise `number` of the series from `seed`, the field --generate writes for it, run to
-// its end and traced. Leaves that field, run and traced, in the engine.
-WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t number);
+// Exercise `number` of the series from `seed`, the field --generate writes for it by `rule`,
+// run by that rule to its end and traced. Leaves that field, run and traced, in the engine.
+WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t number,
+                                RuleId rule = RuleId::Eight);
 
 struct WorksheetSetup {
     QString title;
     Difficulty difficulty{};
+    RuleId rule = RuleId::Eight;
     CommandLineRequest::Paper paper = CommandLineRequest::Paper::A4;
     uint64_t seed = 0;
     int32_t count = 1;

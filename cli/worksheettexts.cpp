@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QCoreApplication>
 
+#include "rules.h"
 #include "steptext.h"
 #include "windowtexts.h"
 
@@ -16,6 +17,19 @@ QString WorksheetDifficultyLine(Difficulty difficulty, uint64_t seed) {
     return QCoreApplication::translate("Worksheet", "Difficulty: %1 · Seed: %2")
         .arg(DifficultyWords(difficulty))
         .arg(static_cast<qulonglong>(seed));
+}
+
+QString WorksheetDifficultyLine(Difficulty difficulty, uint64_t seed, const NamedRule& rule) {
+    if (rule.id == RuleId::Eight) {
+        return WorksheetDifficultyLine(difficulty, seed);
+    }
+    //: Under an exercise's heading of a worksheet made by another rule than 8: %1 is the
+    //: difficulty, %2 the seed, %3 the rule's name ("4", "stack", ...), which is not
+    //: translated.
+    return QCoreApplication::translate("Worksheet", "Difficulty: %1 · Seed: %2 · Rule: %3")
+        .arg(DifficultyWords(difficulty))
+        .arg(static_cast<qulonglong>(seed))
+        .arg(QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size())));
 }
 
 QString WorksheetTaskHeading(int32_t exercise) {
@@ -50,6 +64,12 @@ QString WorksheetEndMark() {
 
 WorksheetTaskTexts WorksheetTaskWords(const QString& startMark, CellCoord start,
                                       const QString& endMark, CellCoord end) {
+    return WorksheetTaskWords(startMark, start, endMark, end, RuleById(RuleId::Eight));
+}
+
+WorksheetTaskTexts WorksheetTaskWords(const QString& startMark, CellCoord start,
+                                      const QString& endMark, CellCoord end,
+                                      const NamedRule& rule) {
     WorksheetTaskTexts t;
     //: Under a task page's field: %1 and %3 are the letters in the start's and the end's
     //: cells, %2 and %4 those cells, e.g. "(2, 3)".
@@ -58,16 +78,30 @@ WorksheetTaskTexts WorksheetTaskWords(const QString& startMark, CellCoord start,
                                            "are walls.")
                    .arg(startMark, CellWords(start, CellBreak::Never), endMark,
                         CellWords(end, CellBreak::Never));
+    if (rule.id != RuleId::Eight) {
+        t.rule = RuleWords(rule);
+    }
     t.heading = QCoreApplication::translate("Worksheet", "Tasks");
-    t.numbers = QCoreApplication::translate(
-        "Worksheet",
-        "1. Run the wave from the start: write its wave number in every cell the wave "
-        "reaches. The start holds 1.");
+    t.numbers =
+        rule.id == RuleId::Bidirectional
+            ? QCoreApplication::translate(
+                  "Worksheet",
+                  "1. Run the waves from the start and from the end: write in every cell they "
+                  "reach its number, counted from 1 at the start or at the end.")
+            : QCoreApplication::translate(
+                  "Worksheet",
+                  "1. Run the wave from the start: write its wave number in every cell the wave "
+                  "reaches. The start holds 1.");
     t.queue = QCoreApplication::translate(
         "Worksheet",
         "2. List the first ten cells in the order they leave the queue, each as (column, row).");
-    t.path = QCoreApplication::translate("Worksheet",
-                                         "3. Draw a shortest path from the end back to the start.");
+    // The stack's numbers are not distances: its path is the trace's, not a shortest one.
+    t.path = rule.id == RuleId::Stack
+                 ? QCoreApplication::translate("Worksheet",
+                                               "3. Draw a path from the end back to the start, "
+                                               "each step to a neighbour holding one less.")
+                 : QCoreApplication::translate(
+                       "Worksheet", "3. Draw a shortest path from the end back to the start.");
     return t;
 }
 

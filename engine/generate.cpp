@@ -63,15 +63,15 @@ bool Inside(const CellGrid& g, int32_t x, int32_t y) {
     return x >= 0 && x < g.columns && y >= 0 && y < g.rows;
 }
 
-// A wave from `start` over `cells` as the program runs it, to its end, on a board of its own;
-// and the most cells that waited in the queue at once.
+// A wave by `rule` from `start` over `cells` as the program runs it, to its end, on a board of
+// its own; and the most cells that waited in the queue at once.
 struct Wave {
     WaveRun run;
     int32_t longestQueue = 0;
 };
 
-Wave RunWave(const CellGrid& cells, CellCoord start, CellCoord end = CellCoord{-1, -1}) {
-    Wave w{WaveRun(Board{cells.columns, cells.rows, cells, start, end})};
+Wave RunWave(const CellGrid& cells, CellCoord start, CellCoord end, const WaveRule& rule) {
+    Wave w{WaveRun(Board{cells.columns, cells.rows, cells, start, end}, rule)};
     // Room for every cell at once: many fields are measured, and growing slot by slot shows.
     w.run.queue.items.reserve(cells.cells.size() + 1);
     SilentView view;
@@ -205,7 +205,7 @@ int32_t MaxWaves(const Profile& p, int32_t longer) {
 // One attempt at a field of the given size in the difficulty's style; nothing when its free
 // cells leave no end at the profile's distance from the start.
 std::optional<GeneratedField> Attempt(Random& random, Difficulty difficulty, int32_t width,
-                                      int32_t height) {
+                                      int32_t height, const WaveRule& rule) {
     const Profile& p = ProfileOf(difficulty);
     GeneratedField f;
     f.cells.redim(width, height);
@@ -228,7 +228,10 @@ std::optional<GeneratedField> Attempt(Random& random, Difficulty difficulty, int
             break;
         }
     }
-    const Wave wave = RunWave(f.cells, start);
+    // The end is yet to be chosen: the rule's wave from the start alone.
+    WaveRule fromStart = rule;
+    fromStart.fromBothEnds = false;
+    const Wave wave = RunWave(f.cells, start, CellCoord{-1, -1}, fromStart);
     const int32_t longer = std::max(width, height);
     std::vector<CellCoord> ends;
     for (int32_t x = 0; x < width; ++x) {
@@ -247,7 +250,8 @@ std::optional<GeneratedField> Attempt(Random& random, Difficulty difficulty, int
     return f;
 }
 
-GeneratedField Generate(uint64_t seed, Difficulty difficulty, std::optional<CellCoord> size) {
+GeneratedField Generate(uint64_t seed, Difficulty difficulty, std::optional<CellCoord> size,
+                        const WaveRule& rule) {
     // Each difficulty its own stream, so that one seed gives three unrelated fields.
     Random random(seed ^ (0xD1B54A32D192ED03ULL * (static_cast<uint64_t>(difficulty) + 1)));
     const Profile& p = ProfileOf(difficulty);
@@ -258,11 +262,12 @@ GeneratedField Generate(uint64_t seed, Difficulty difficulty, std::optional<Cell
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const int32_t width = size ? size->x : random.between(p.minWidth, p.maxWidth);
         const int32_t height = size ? size->y : random.between(p.minHeight, p.maxHeight);
-        std::optional<GeneratedField> f = Attempt(random, difficulty, width, height);
+        std::optional<GeneratedField> f = Attempt(random, difficulty, width, height, rule);
         if (!f) {
             continue;
         }
-        if (FitsProfile(MeasureField(f->cells, f->start, f->end), difficulty, size.has_value())) {
+        if (FitsProfile(MeasureField(f->cells, f->start, f->end, rule), difficulty,
+                        size.has_value())) {
             return std::move(*f);
         }
         kept = std::move(f);
@@ -302,7 +307,8 @@ std::optional<Difficulty> DifficultyNamed(std::string_view name) {
     return std::nullopt;
 }
 
-FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end) {
+FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end,
+                           const WaveRule& rule) {
     FieldMeasures m;
     m.width = cells.columns;
     m.height = cells.rows;
@@ -310,7 +316,7 @@ FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end
     if (!Inside(cells, start.x, start.y) || !Inside(cells, end.x, end.y)) {
         return m;
     }
-    Wave wave = RunWave(cells, start, end);
+    Wave wave = RunWave(cells, start, end, rule);
     m.longestQueue = wave.longestQueue;
     const auto number = [&](int32_t x, int32_t y) {
         return Inside(cells, x, y) ? wave.run.board.cells[x][y] : -1;
@@ -327,18 +333,17 @@ FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end
             }
         }
     }
-    const int32_t endNumber = number(end.x, end.y);
-    m.reached = endNumber > 0;
+    // The trace from the end, as Hilight Path walks it; a one-way wave's path is as long as
+    // the end's number, and the path of waves from both ends goes through their meeting.
+    SilentView view;
+    wave.run.trace(view);
+    m.reached = wave.run.pathShown;
     if (!m.reached) {
         return m;
     }
-    m.waves = endNumber - 1;
-    // The trace from the end, as Hilight Path walks it.
-    SilentView view;
-    wave.run.trace(view);
-    const std::vector<CellCoord>& path = wave.run.path;
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        m.ties += wave.run.traceChoiceAt(path[i]).lowerCount > 1 ? 1 : 0;
+    m.waves = static_cast<int32_t>(wave.run.path.size()) - 1;
+    for (const TraceChoice& choice : wave.run.pathChoices()) {
+        m.ties += choice.lowerCount > 1 ? 1 : 0;
     }
     return m;
 }
@@ -363,13 +368,14 @@ bool FitsProfile(const FieldMeasures& m, Difficulty difficulty, bool ownSize) {
     return sized && walls && waves && queue && ties && squeezes;
 }
 
-GeneratedField GenerateField(uint64_t seed, Difficulty difficulty) {
-    return Generate(seed, difficulty, std::nullopt);
+GeneratedField GenerateField(uint64_t seed, Difficulty difficulty, const WaveRule& rule) {
+    return Generate(seed, difficulty, std::nullopt, rule);
 }
 
-GeneratedField GenerateField(uint64_t seed, Difficulty difficulty, int32_t width, int32_t height) {
+GeneratedField GenerateField(uint64_t seed, Difficulty difficulty, int32_t width, int32_t height,
+                             const WaveRule& rule) {
     const auto side = [](int32_t s) { return std::clamp<int32_t>(s, 6, MaxFieldSide); };
-    return Generate(seed, difficulty, CellCoord{side(width), side(height)});
+    return Generate(seed, difficulty, CellCoord{side(width), side(height)}, rule);
 }
 
 uint64_t ExerciseSeed(uint64_t seed, int32_t number) {

@@ -6,6 +6,7 @@
 
 #include "cellcoord.h"
 #include "field.h"
+#include "rule.h"
 
 // Fresh exercise fields from a 64-bit seed and a difficulty. The same seed and difficulty give
 // the same field on every platform and with every compiler: the random numbers come from the
@@ -30,14 +31,16 @@
 //   ties on the traced path  at most L/2     at least 1        at least 1 and L/5
 //   squeezes                 none            at most area/40   at least 1
 //
-// waves: the steps from the start to the end, the end's wave number less one. Longest queue:
+// waves: the steps from the start to the end, the end's wave number less one (the traced
+// path's length, by a rule of one's own). Longest queue:
 // the most cells waiting at once while the wave runs to its end. Ties: cells of the traced
 // path, the start left out, with two or more neighbours holding one less, where the trace
 // picks the first in the wave's order. Squeezes: diagonal steps between two numbered cells
 // whose two shared neighbours are both walls.
 //
 // A size of one's own (6 to 50 a side) keeps the difficulty's style and the profile's
-// relative measures; only the size row is the caller's.
+// relative measures; only the size row is the caller's. A rule of one's own measures the
+// field by that rule's run: its waves, queue and ties (the squeezes are the field's).
 
 enum class Difficulty : uint8_t { Easy, Medium, Hard };
 
@@ -50,15 +53,16 @@ struct FieldMeasures {
     int32_t height = 0;
     int32_t walls = 0;
     bool reached = false;  // the wave numbers the end
-    int32_t waves = 0;     // the end's wave number less one; 0 when not reached
+    int32_t waves = 0;     // the traced path's length; 0 when not reached
     int32_t longestQueue = 0;
     int32_t ties = 0;
     int32_t squeezes = 0;
 };
 
-// Runs a wave of its own over `cells` (0 free, -1 wall, column first) from `start` and
-// measures it as the profiles do; leaves the program's field, queue and flags alone.
-FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end);
+// Runs a wave of its own by `rule` over `cells` (0 free, -1 wall, column first) from `start`
+// and measures it as the profiles do; leaves the program's field, queue and flags alone.
+FieldMeasures MeasureField(const CellGrid& cells, CellCoord start, CellCoord end,
+                           const WaveRule& rule = EightNeighbours);
 
 // Whether `m` fits the profile of `difficulty`; the size row is checked only when `ownSize`
 // is false.
@@ -70,11 +74,13 @@ struct GeneratedField {
     CellCoord end{-1, -1};
 };
 
-// The field of `seed` at `difficulty`, its size the profile's.
-GeneratedField GenerateField(uint64_t seed, Difficulty difficulty);
+// The field of `seed` at `difficulty`, its size the profile's, measured by `rule`.
+GeneratedField GenerateField(uint64_t seed, Difficulty difficulty,
+                             const WaveRule& rule = EightNeighbours);
 
 // The same at a size of one's own, each side clamped to 6 to MaxFieldSide.
-GeneratedField GenerateField(uint64_t seed, Difficulty difficulty, int32_t width, int32_t height);
+GeneratedField GenerateField(uint64_t seed, Difficulty difficulty, int32_t width, int32_t height,
+                             const WaveRule& rule = EightNeighbours);
 
 // Exercise `number` (from 1) of a series that starts at `seed`: the field of seed + number - 1,
 // so that each exercise has a seed of its own and the next one is a seed further.

@@ -10,6 +10,7 @@
 #include "fieldtext.h"
 #include "path.h"
 #include "queue.h"
+#include "rules.h"
 
 namespace {
 
@@ -228,6 +229,28 @@ TEST(Generate, AFieldOfOwnSize) {
     const GeneratedField small = GenerateField(7, Difficulty::Easy, 1, 99);
     EXPECT_EQ(small.cells.columns, 6);
     EXPECT_EQ(small.cells.rows, MaxFieldSide);
+}
+
+// By a rule of its own, a field keeps the profile measured by that rule's wave: for the waves
+// from both ends by the path through their meeting, which is as long as the one-way wave's.
+TEST(Generate, AFieldByARuleKeepsTheProfileByThatRule) {
+    for (const NamedRule& rule : AllRules()) {
+        for (const Difficulty d : Difficulties) {
+            for (uint64_t seed = 0; seed < 40; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << rule.name << " " << DifficultyName(d) << " seed " << seed);
+                const GeneratedField f = GenerateField(seed, d, *rule.rule);
+                const FieldMeasures m = MeasureField(f.cells, f.start, f.end, *rule.rule);
+                EXPECT_TRUE(FitsProfile(m, d));
+                if (rule.id == RuleId::Bidirectional) {
+                    EXPECT_EQ(m.waves, MeasureField(f.cells, f.start, f.end).waves);
+                }
+            }
+        }
+    }
+    // The program's own rule is the default.
+    EXPECT_EQ(Rows(GenerateField(5, Difficulty::Hard, EightNeighbours)),
+              Rows(GenerateField(5, Difficulty::Hard)));
 }
 
 }  // namespace

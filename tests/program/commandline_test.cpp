@@ -32,15 +32,19 @@ namespace {
 const QString Program = QStringLiteral(RIPPLEWALK_PROGRAM);
 // The program names itself, not the path it was started by.
 const QString Usage = QStringLiteral("Usage: ripplewalk [options] [FILE]");
-const QString SolveUsage = QStringLiteral("Usage: ripplewalk --solve [--json] [--steps] FILE");
+const QString SolveUsage =
+    QStringLiteral("Usage: ripplewalk --solve [--rule RULE] [--json] [--steps] FILE");
 const QString ExportUsage = QStringLiteral(
-    "Usage: ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] "
+    "Usage: ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] "
     "FILE");
 const QString GenerateUsage = QStringLiteral(
-    "Usage: ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]");
+    "Usage: ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] "
+    "[--seed S]");
 const QString WorksheetUsage = QStringLiteral(
-    "Usage: ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] "
-    "[--paper a4|letter] [--title TEXT]");
+    "Usage: ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] "
+    "[--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]");
+// The rules' names, in the order every list of them gives.
+const QString RuleNames = QStringLiteral("8, 4, 8-no-squeeze, 8-clockwise, bidirectional, stack");
 
 struct Outcome {
     bool exited = false;  // of itself, not killed by a signal
@@ -128,6 +132,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
                  "--from <N>",
                  "--to <M>",
                  "--delay <MS>",
+                 "--rule <RULE>",
                  "ripplewalk --solve maze.field",
                  "ripplewalk --export wave.png --step 5 --scale 2 maze.field",
                  "--language <CODE>",
@@ -143,6 +148,9 @@ TEST(CommandLine, HelpPrintsTheUsageAndTheOptionsToStandardOutput) {
                  "ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345"}) {
             EXPECT_TRUE(run.out.contains(line)) << line.toStdString();
         }
+        // The rules are named as the engine lists them.
+        EXPECT_TRUE(run.out.simplified().contains(
+            QStringLiteral("run the wave by RULE, one of %1 (8 when not given).").arg(RuleNames)));
         // Qt's options are accepted but not described as the program's own.
         EXPECT_FALSE(run.out.contains("--platform"));
     }
@@ -163,10 +171,11 @@ TEST(CommandLine, VersionPrintsTheProgramAndItsVersionToStandardOutput) {
 TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) {
     struct Case {
         QStringList arguments;
-        const char* problem;
+        QString problem;
         QString usage;
     };
     const QString png = QStringLiteral("x.png");
+    const QString unknownRule = QStringLiteral("--rule takes one of %1, not '%2'.");
     const Case cases[] = {
         {{"--bogus"}, "Unknown option 'bogus'.", Usage},
         {{"-x", "a.txt"}, "Unknown option 'x'.", Usage},
@@ -323,6 +332,26 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
         {{"--worksheet", "w.pdf", "--paper", "x", "--count", "0"},
          "--paper is a4 or letter, not 'x'.",
          WorksheetUsage},
+        // A rule is asked for by its exact name, with every task that runs a wave.
+        {{"--solve", "--rule", "6", "a.txt"}, unknownRule.arg(RuleNames, "6"), SolveUsage},
+        {{"--solve", "--rule=Stack", "a.txt"}, unknownRule.arg(RuleNames, "Stack"), SolveUsage},
+        {{"--solve", "--rule=", "a.txt"}, unknownRule.arg(RuleNames, ""), SolveUsage},
+        {{"--export", png, "--rule", "8 ", "a.txt"}, unknownRule.arg(RuleNames, "8 "), ExportUsage},
+        {{"--generate", "d", "--rule", "four"}, unknownRule.arg(RuleNames, "four"), GenerateUsage},
+        {{"--worksheet", "w.pdf", "--rule", "queue"},
+         unknownRule.arg(RuleNames, "queue"),
+         WorksheetUsage},
+        {{"--solve", "--rule"}, "Missing value after '--rule'.", SolveUsage},
+        {{"--solve", "--rule", "4", "--rule", "4", "a.txt"},
+         "--rule was given more than once.",
+         SolveUsage},
+        {{"--rule", "4", "a.txt"},
+         "--rule goes with --solve, --export, --animate, --generate or --worksheet only.",
+         Usage},
+        // The output's check comes before the rule's, in the order of the usage line.
+        {{"--export", "x.jpg", "--rule", "x", "a.txt"},
+         "--export writes a .png, an .svg or a .pdf file, not 'x.jpg'.",
+         ExportUsage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -1134,6 +1163,354 @@ TEST_F(Answers, WorksheetHasTheTaskPagesThenTheAnswerPagesOfTheGeneratedFields) 
             }
         }
         EXPECT_EQ(Digits(key), Digits(shown));
+    }
+}
+
+// The rules' answers on two fields small enough to number by hand: an open corner, and a start
+// whose only way out is a diagonal between two walls. Every rule answers in the same text and
+// JSON, and tells its steps in its own words.
+const QByteArray Corner = "2 2\r\n0 0 \r\n-1 0 \r\n0 0\r\n1 1\r\n";
+const QByteArray Squeeze = "3 2\r\n0 -1 0 \r\n-1 0 0 \r\n0 0\r\n2 1\r\n";
+
+TEST_F(Answers, SolveAnswersByTheRuleAskedFor) {
+    Write(QStringLiteral("corner.txt"), Corner);
+    Write(QStringLiteral("squeeze.txt"), Squeeze);
+    const QString seeding = QStringLiteral(
+        "Seeding: the start (0, 0) gets 1 and is put in the queue, where it waits alone.\n\n");
+    const QString reached = QStringLiteral(
+        "From (1, 0), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
+        "(0, 0) holds 1: the path has reached the start.\n");
+    const QString traced = QStringLiteral(
+        "The path is traced from the end back to the start, each time to a neighbour holding "
+        "one less.\n\n");
+    struct Case {
+        QStringList arguments;
+        int code;
+        QString out;
+    };
+    const Case cases[] = {
+        {{"--solve", "--rule", "8", "corner.txt"},
+         0,
+         "1 2\n# 2\n\npath: (0, 0) (1, 1)\nlength: 1\n"},
+        // By the sides only, round the wall: one step more.
+        {{"--solve", "--rule", "4", "corner.txt"},
+         0,
+         "1 2\n# 3\n\npath: (0, 0) (1, 0) (1, 1)\nlength: 2\n"},
+        {{"--rule=4", "--json", "--solve", "corner.txt"},
+         0,
+         "{\n  \"width\": 2,\n  \"height\": 2,\n  \"start\": [0, 0],\n  \"end\": [1, 1],\n"
+         "  \"numbers\": [\n    [1, 2],\n    [-1, 3]\n  ],\n"
+         "  \"path\": [[0, 0], [1, 0], [1, 1]],\n  \"length\": 2\n}\n"},
+        // Four neighbours a step, left, up, down, right.
+        {{"--solve", "--steps", "--rule", "4", "corner.txt"},
+         0,
+         "1 2\n# 3\n\npath: (0, 0) (1, 0) (1, 1)\nlength: 2\n\n" + seeding +
+             "Step 1 took (0, 0), which holds 1, from the queue. It numbered (1, 0) with 2 and "
+             "queued it; (0, 1) is a wall; (-1, 0) and (0, -1) lie outside the field.\n\n"
+             "Step 2 took (1, 0), which holds 2, from the queue. It numbered (1, 1) with 3 and "
+             "queued it; (0, 0) already holds 1; (1, -1) and (2, 0) lie outside the field.\n\n"
+             "Step 3 took (1, 1), which holds 3, from the queue. It numbered no cell; (0, 1) is "
+             "a wall; (1, 0) already holds 2; (1, 2) and (2, 1) lie outside the field.\n\n"
+             "Step 4 found the queue empty: the wave is done.\n\n" +
+             traced +
+             "From (1, 1), which holds 3, the path goes to (1, 0), the only neighbour holding "
+             "2.\n\n" +
+             reached},
+        // The same numbers as 8, the neighbours told clockwise from the one above.
+        {{"--solve", "--steps", "--rule", "8-clockwise", "corner.txt"},
+         0,
+         "1 2\n# 2\n\npath: (0, 0) (1, 1)\nlength: 1\n\n" + seeding +
+             "Step 1 took (0, 0), which holds 1, from the queue. It numbered (1, 0) and (1, 1) "
+             "with 2 and queued them; (0, 1) is a wall; (0, -1), (1, -1), (-1, 1), (-1, 0) and "
+             "(-1, -1) lie outside the field.\n\n"
+             "Step 2 took (1, 0), which holds 2, from the queue. It numbered no cell; (1, 1) "
+             "already holds 2; (0, 1) is a wall; (0, 0) already holds 1; (1, -1), (2, -1), "
+             "(2, 0), (2, 1) and (0, -1) lie outside the field.\n\n"
+             "Step 3 took (1, 1), which holds 2, from the queue. It numbered no cell; (1, 0) "
+             "already holds 2; (0, 1) is a wall; (0, 0) already holds 1; (2, 0), (2, 1), (2, 2), "
+             "(1, 2) and (0, 2) lie outside the field.\n\n"
+             "Step 4 found the queue empty: the wave is done.\n\n" +
+             traced +
+             "From (1, 1), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
+             "(0, 0) holds 1: the path has reached the start.\n"},
+        // Newest first: the same numbers here, the steps in another order, and a word on
+        // the stack's numbers before the trace.
+        {{"--solve", "--steps", "--rule", "stack", "corner.txt"},
+         0,
+         "1 2\n# 2\n\npath: (0, 0) (1, 1)\nlength: 1\n\n" + seeding +
+             "Step 1 took the newest cell (0, 0), which holds 1, from the queue. It numbered "
+             "(1, 0) and (1, 1) with 2 and queued them; (0, 1) is a wall; (-1, -1), (-1, 0), "
+             "(-1, 1), (0, -1) and (1, -1) lie outside the field.\n\n"
+             "Step 2 took the newest cell (1, 1), which holds 2, from the queue. It numbered no "
+             "cell; (0, 0) already holds 1; (0, 1) is a wall; (1, 0) already holds 2; (0, 2), "
+             "(1, 2), (2, 0), (2, 1) and (2, 2) lie outside the field.\n\n"
+             "Step 3 took the newest cell (1, 0), which holds 2, from the queue. It numbered no "
+             "cell; (0, 0) already holds 1; (0, 1) is a wall; (1, 1) already holds 2; (0, -1), "
+             "(1, -1), (2, -1), (2, 0) and (2, 1) lie outside the field.\n\n"
+             "Step 4 found the queue empty: the wave is done.\n\n"
+             "The path is traced from the end back to the start, each time to a neighbour "
+             "holding one less. The stack's numbers are not distances, so this path need not be "
+             "a shortest one.\n\n"
+             "From (1, 1), which holds 2, the path goes to (0, 0), the only neighbour holding 1. "
+             "(0, 0) holds 1: the path has reached the start.\n"},
+        // Both ends seeded; the start's first step meets the end, the end's step finishes
+        // that level, and the run stops with (1, 0) still waiting.
+        {{"--solve", "--steps", "--rule", "bidirectional", "corner.txt"},
+         0,
+         "1 2\n# 1\n\npath: (0, 0) (1, 1)\nlength: 1\n\n"
+         "Seeding: the start (0, 0) and the end (1, 1) get 1 and are put in the queue, where "
+         "they wait, the start first.\n\n"
+         "Step 1 took (0, 0), which holds 1 counted from the start, from the queue. It numbered "
+         "(1, 0) with 2 and queued it; (0, 1) is a wall; (1, 1) holds 1 from the other wave: the "
+         "waves meet here; (-1, -1), (-1, 0), (-1, 1), (0, -1) and (1, -1) lie outside the "
+         "field. The waves have met: the run takes the other waiting cells that hold 1, then "
+         "stops at the shortest meeting.\n\n"
+         "Step 2 took (1, 1), which holds 1 counted from the end, from the queue. It numbered no "
+         "cell; (0, 0) holds 1 from the other wave: the waves meet here; (0, 1) is a wall; "
+         "(1, 0) holds 2 from the other wave: the waves meet here; (0, 2), (1, 2), (2, 0), "
+         "(2, 1) and (2, 2) lie outside the field.\n\n"
+         "Step 3: the waves have met and every cell of the level they met in has been taken: "
+         "the run is done, with cells still waiting.\n\n"
+         "The waves met between the start (0, 0) and the end (1, 1), which are neighbours: the "
+         "path is these two cells.\n"},
+        {{"--solve", "--json", "--steps", "--rule", "bidirectional", "corner.txt"},
+         0,
+         "{\n  \"width\": 2,\n  \"height\": 2,\n  \"start\": [0, 0],\n  \"end\": [1, 1],\n"
+         "  \"numbers\": [\n    [1, 2],\n    [-1, 1]\n  ],\n"
+         "  \"path\": [[0, 0], [1, 1]],\n  \"length\": 1,\n  \"steps\": [\n"
+         "    {\"taken\": null, \"number\": 1, \"queued\": [0, 0], \"alsoQueued\": [1, 1], "
+         "\"neighbours\": []},\n"
+         "    {\"taken\": [0, 0], \"number\": 1, \"met\": true, \"neighbours\": [{\"cell\": "
+         "[-1, -1], \"found\": \"outside\"}, {\"cell\": [-1, 0], \"found\": \"outside\"}, "
+         "{\"cell\": [-1, 1], \"found\": \"outside\"}, {\"cell\": [0, -1], \"found\": "
+         "\"outside\"}, {\"cell\": [0, 1], \"found\": \"wall\"}, {\"cell\": [1, -1], "
+         "\"found\": \"outside\"}, {\"cell\": [1, 0], \"found\": \"queued\", \"number\": 2}, "
+         "{\"cell\": [1, 1], \"found\": \"numbered\", \"otherWave\": true}]},\n"
+         "    {\"taken\": [1, 1], \"number\": 1, \"fromEnd\": true, \"neighbours\": "
+         "[{\"cell\": [0, 0], \"found\": \"numbered\", \"otherWave\": true}, {\"cell\": "
+         "[0, 1], \"found\": \"wall\"}, {\"cell\": [0, 2], \"found\": \"outside\"}, "
+         "{\"cell\": [1, 0], \"found\": \"numbered\", \"otherWave\": true}, {\"cell\": "
+         "[1, 2], \"found\": \"outside\"}, {\"cell\": [2, 0], \"found\": \"outside\"}, "
+         "{\"cell\": [2, 1], \"found\": \"outside\"}, {\"cell\": [2, 2], \"found\": "
+         "\"outside\"}]},\n"
+         "    {\"taken\": null, \"number\": null, \"neighbours\": []}\n  ]\n}\n"},
+        {{"--solve", "--rule", "bidirectional", "squeeze.txt"},
+         0,
+         "1 # 2\n# 2 1\n\npath: (0, 0) (1, 1) (2, 1)\nlength: 2\n"},
+        {{"--solve", "--rule", "8", "squeeze.txt"},
+         0,
+         "1 # 3\n# 2 3\n\npath: (0, 0) (1, 1) (2, 1)\nlength: 2\n"},
+        {{"--solve", "--rule", "8-no-squeeze", "squeeze.txt"},
+         1,
+         "1 # .\n# . .\n\nNo valid path exists!\n"},
+        // The free diagonal neighbour is said to be refused, not numbered.
+        {{"--solve", "--steps", "--rule", "8-no-squeeze", "squeeze.txt"},
+         1,
+         "1 # .\n# . .\n\nNo valid path exists!\n\n" + seeding +
+             "Step 1 took (0, 0), which holds 1, from the queue. It numbered no cell; (0, 1) is "
+             "a wall; (1, 0) is a wall; (1, 1) is free, but the diagonal step to it passes "
+             "between two walls, which this rule forbids; (-1, -1), (-1, 0), (-1, 1), (0, -1) "
+             "and (1, -1) lie outside the field.\n\n"
+             "Step 2 found the queue empty: the wave is done.\n\n"
+             "The path: the end (2, 1) holds no wave number, so there is no path.\n"},
+        {{"--solve", "--json", "--steps", "--rule", "8-no-squeeze", "squeeze.txt"},
+         1,
+         "{\n  \"width\": 3,\n  \"height\": 2,\n  \"start\": [0, 0],\n  \"end\": [2, 1],\n"
+         "  \"numbers\": [\n    [1, -1, 0],\n    [-1, 0, 0]\n  ],\n"
+         "  \"path\": null,\n  \"length\": null,\n  \"steps\": [\n"
+         "    {\"taken\": null, \"number\": 1, \"queued\": [0, 0], \"neighbours\": []},\n"
+         "    {\"taken\": [0, 0], \"number\": 1, \"neighbours\": [{\"cell\": [-1, -1], \"found\": "
+         "\"outside\"}, {\"cell\": [-1, 0], \"found\": \"outside\"}, {\"cell\": [-1, 1], "
+         "\"found\": \"outside\"}, {\"cell\": [0, -1], \"found\": \"outside\"}, {\"cell\": "
+         "[0, 1], \"found\": \"wall\"}, {\"cell\": [1, -1], \"found\": \"outside\"}, {\"cell\": "
+         "[1, 0], \"found\": \"wall\"}, {\"cell\": [1, 1], \"found\": \"refused\"}]},\n"
+         "    {\"taken\": null, \"number\": null, \"neighbours\": []}\n  ]\n}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = RunProgram(c.arguments, {}, folder.path());
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// --rule 8 is the program's own rule: every answer, picture and series is byte for byte the
+// one given without --rule, on every example.
+TEST_F(Answers, RuleEightIsThePrograms) {
+    const QDir examples(QStringLiteral(RIPPLEWALK_EXAMPLES));
+    const QStringList fields = examples.entryList({"*.field"}, QDir::Files, QDir::Name);
+    ASSERT_GE(fields.size(), 5);
+    const QStringList eight = {"--rule", "8"};
+    for (const QString& name : fields) {
+        const QString file = examples.filePath(name);
+        for (const QStringList& task :
+             {QStringList{"--solve"}, QStringList{"--solve", "--json"},
+              QStringList{"--solve", "--steps"}, QStringList{"--solve", "--json", "--steps"}}) {
+            SCOPED_TRACE((name + " " + task.join(' ')).toStdString());
+            const Outcome plain = RunProgram(task + QStringList{file});
+            const Outcome ruled = RunProgram(task + eight + QStringList{file});
+            EXPECT_EQ(ruled.code, plain.code);
+            EXPECT_EQ(ruled.outBytes, plain.outBytes);
+            EXPECT_EQ(ruled.errBytes, plain.errBytes);
+            EXPECT_FALSE(plain.outBytes.isEmpty());
+        }
+        for (const QStringList& picture :
+             {QStringList{"--run"}, QStringList{"--step", "4", "--classroom"}}) {
+            SCOPED_TRACE((name + " " + picture.join(' ')).toStdString());
+            const Outcome plain =
+                RunProgram(QStringList{"--export", "a.svg", file} + picture, {}, folder.path());
+            const Outcome ruled = RunProgram(
+                QStringList{"--export", "b.svg", file} + picture + eight, {}, folder.path());
+            EXPECT_EQ(ruled.code, plain.code);
+            EXPECT_EQ(Read(QStringLiteral("b.svg")), Read(QStringLiteral("a.svg")));
+        }
+    }
+    for (const char* difficulty : {"easy", "medium", "hard"}) {
+        SCOPED_TRACE(difficulty);
+        const QStringList series = {"--count", "4", "--seed", "42", "--difficulty", difficulty};
+        const Outcome plain =
+            RunProgram(QStringList{"--generate", "a"} + series, {}, folder.path());
+        const Outcome ruled =
+            RunProgram(QStringList{"--generate", "b"} + eight + series, {}, folder.path());
+        EXPECT_EQ(plain.code, 0);
+        EXPECT_EQ(ruled.out, QString(plain.out).replace(QLatin1String("a/"), QLatin1String("b/")));
+        for (const QString& written : QDir(folder.filePath("a")).entryList(QDir::Files)) {
+            EXPECT_EQ(Read("b/" + written), Read("a/" + written)) << written.toStdString();
+        }
+    }
+    const QStringList sheet = {"--count", "2", "--seed", "9", "--difficulty", "medium"};
+    ASSERT_EQ(RunProgram(QStringList{"--worksheet", "a.pdf"} + sheet, {}, folder.path()).code, 0);
+    ASSERT_EQ(
+        RunProgram(QStringList{"--worksheet", "b.pdf"} + sheet + eight, {}, folder.path()).code, 0);
+    const QStringList pages = PdfPages(folder.filePath(QStringLiteral("a.pdf")));
+    EXPECT_EQ(pages.size(), 4);
+    EXPECT_EQ(PdfPages(folder.filePath(QStringLiteral("b.pdf"))), pages);
+    EXPECT_FALSE(pages.join(' ').contains(QLatin1String("Rule")));
+}
+
+// --export draws the rule's run: its numbers and path, and no path where the rule finds none.
+TEST_F(Answers, ExportDrawsTheRulesRun) {
+    Write(QStringLiteral("corner.txt"), Corner);
+    Write(QStringLiteral("squeeze.txt"), Squeeze);
+    ASSERT_EQ(RunProgram({"--export", "8.svg", "--run", "corner.txt"}, {}, folder.path()).code, 0);
+    ASSERT_EQ(
+        RunProgram({"--export", "4.svg", "--run", "--rule", "4", "corner.txt"}, {}, folder.path())
+            .code,
+        0);
+    const QByteArray eight = Read(QStringLiteral("8.svg"));
+    const QByteArray four = Read(QStringLiteral("4.svg"));
+    // The path's cells after its start in red: (1, 1) by 8; (1, 0) and (1, 1) by 4, whose end
+    // holds 3.
+    EXPECT_EQ(eight.count("fill=\"#ff0000\""), 1);
+    EXPECT_EQ(four.count("fill=\"#ff0000\""), 2);
+    EXPECT_FALSE(eight.contains(">3</text>"));
+    EXPECT_TRUE(four.contains(">3</text>"));
+
+    // Stepped, the same steps of another rule: after the start's step, 8 has numbered the end.
+    ASSERT_EQ(
+        RunProgram({"--export", "8s.svg", "--step", "1", "squeeze.txt"}, {}, folder.path()).code,
+        0);
+    ASSERT_EQ(
+        RunProgram({"--export", "ns.svg", "--step", "1", "--rule", "8-no-squeeze", "squeeze.txt"},
+                   {}, folder.path())
+            .code,
+        0);
+    EXPECT_TRUE(Read(QStringLiteral("8s.svg")).contains(">2</text>"));
+    EXPECT_FALSE(Read(QStringLiteral("ns.svg")).contains(">2</text>"));
+
+    // No path by the rule: the picture is written, and the answer ends with 1.
+    const Outcome closed = RunProgram(
+        {"--export", "n.png", "--run", "--rule", "8-no-squeeze", "squeeze.txt"}, {}, folder.path());
+    ASSERT_TRUE(closed.exited);
+    EXPECT_EQ(closed.code, 1);
+    EXPECT_EQ(closed.err, "ripplewalk: squeeze.txt: No valid path exists!\n");
+    EXPECT_FALSE(QImage::fromData(Read(QStringLiteral("n.png")), "PNG").isNull());
+}
+
+// --generate measures its exercises by the rule it is given: each one's end lies as far from
+// the start as the profile asks by that rule's path, and the files say the rule in their names.
+TEST_F(Answers, GenerateMeasuresTheExercisesByTheRule) {
+    for (const char* rule : {"4", "bidirectional", "stack"}) {
+        SCOPED_TRACE(rule);
+        const QString folder = QStringLiteral("g-%1").arg(QLatin1String(rule));
+        const Outcome run =
+            RunProgram({"--generate", folder, "--rule", rule, "--count", "10", "--seed", "1"}, {},
+                       this->folder.path());
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QStringList names = run.out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(names.size(), 10);
+        for (int k = 1; k <= 10; ++k) {
+            const QString& name = names[k - 1];
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(name, QStringLiteral("%1/easy-%2-1-%3.field")
+                                .arg(folder, QLatin1String(rule))
+                                .arg(k, 4, 10, QLatin1Char('0')));
+            const Outcome solved =
+                RunProgram({"--solve", "--json", "--rule", rule, name}, {}, this->folder.path());
+            ASSERT_EQ(solved.code, 0);
+            const QJsonObject answer = QJsonDocument::fromJson(solved.out.toUtf8()).object();
+            const int longer = std::max(answer["width"].toInt(), answer["height"].toInt());
+            // Easy: from half the longer side to the longer side.
+            EXPECT_GE(answer["length"].toInt(), (longer + 1) / 2);
+            EXPECT_LE(answer["length"].toInt(), longer);
+        }
+    }
+}
+
+// The worksheet's exercises are the rule's: the fields --generate writes by it, their answers
+// --solve gives by it, and the rule said on every page.
+TEST_F(Answers, WorksheetSetsAndAnswersTheExercisesByTheRule) {
+    const QStringList series = {"--count", "2", "--difficulty", "medium", "--seed", "41"};
+    for (const char* rule : {"4", "stack"}) {
+        SCOPED_TRACE(rule);
+        const QStringList ruled = {"--rule", rule};
+        ASSERT_EQ(
+            RunProgram(QStringList{"--worksheet", "w.pdf"} + ruled + series, {}, folder.path())
+                .code,
+            0);
+        ASSERT_EQ(
+            RunProgram(QStringList{"--generate", "g"} + ruled + series, {}, folder.path()).code, 0);
+        const QStringList pages = PdfPages(folder.filePath(QStringLiteral("w.pdf")));
+        ASSERT_EQ(pages.size(), 4);
+        for (int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE(k);
+            const Outcome solved = RunProgram(
+                {"--solve", "--json", "--rule", rule,
+                 QStringLiteral("g/medium-%1-41-000%2.field").arg(QLatin1String(rule)).arg(k)},
+                {}, folder.path());
+            ASSERT_EQ(solved.code, 0) << solved.err.toStdString();
+            const QJsonObject answer = QJsonDocument::fromJson(solved.out.toUtf8()).object();
+            QStringList path;
+            for (const QJsonValue c : answer["path"].toArray()) {
+                path << QStringLiteral("(%1, %2)").arg(c[0].toInt()).arg(c[1].toInt());
+            }
+            const QString line = QStringLiteral("Difficulty: Medium · Seed: %1 · Rule: %2 ")
+                                     .arg(40 + k)
+                                     .arg(QLatin1String(rule));
+            EXPECT_TRUE(pages[k - 1].contains(line)) << pages[k - 1].toStdString();
+            EXPECT_TRUE(pages[1 + k].contains(line)) << pages[1 + k].toStdString();
+            EXPECT_TRUE(pages[1 + k].contains(
+                QStringLiteral("The path the program traces, from the start to the end: %1 "
+                               "Length: %2")
+                    .arg(path.join(' '))
+                    .arg(answer["length"].toInt())))
+                << pages[1 + k].toStdString();
+        }
+        const QString& task = pages[0];
+        if (QLatin1String(rule) == QLatin1String("4")) {
+            EXPECT_TRUE(task.contains("Rule 4: the four side neighbours: left, up, down, right"));
+            EXPECT_TRUE(task.contains("Draw a shortest path from the end back to the start."));
+        } else {
+            // The stack's path is the trace's, which need not be a shortest one.
+            EXPECT_TRUE(task.contains(
+                "Rule stack: the queue used as a stack; its numbers are not distances"));
+            EXPECT_TRUE(
+                task.contains("Draw a path from the end back to the start, each step to "
+                              "a neighbour holding one less."));
+        }
     }
 }
 

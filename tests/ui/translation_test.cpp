@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "languages.h"
 #include "practicewindow.h"
 #include "pseudotranslator.h"
+#include "rules.h"
 #include "stepswindow.h"
 #include "tsfile.h"
 
@@ -292,10 +294,19 @@ TEST_F(Translation, TheCommandLineIsTranslated) {
         }
     }
     qInstallMessageHandler(nullptr);
-    // What stays English: the options, the program's name and the files' names.
-    static const QRegularExpression untranslated(
-        QStringLiteral("(^|[\\s\\[|,])--?[a-z][a-z-]*|\\S*\\.field\\b|%1")
-            .arg(QLatin1String(ProgramName)));
+    // What stays English: the options, the rules' names, the program's name and the files'
+    // names.
+    QStringList names;
+    for (const NamedRule& rule : AllRules()) {
+        names << QRegularExpression::escape(
+            QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size())));
+    }
+    // Longest first, so that "8" does not leave "-no-squeeze" behind.
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    const QRegularExpression untranslated(
+        QStringLiteral("(^|[\\s\\[|,])--?[a-z][a-z-]*|\\S*\\.field\\b|%1|\\b(%2)\\b")
+            .arg(QLatin1String(ProgramName), names.join(QLatin1Char('|'))));
     for (ShownText& s : shown) {
         s.text.remove(untranslated);
     }
