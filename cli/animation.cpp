@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "export.h"
 #include "field.h"
@@ -19,6 +20,7 @@
 #include "path.h"
 #include "posixfile.h"
 #include "readablelook.h"
+#include "rules.h"
 #include "run.h"
 #include "silentview.h"
 #include "solve.h"
@@ -90,14 +92,28 @@ std::vector<AnimationFrame> ChooseFrames(const RunShape& run, const AnimateOptio
 
 namespace {
 
-// The field read and checked, the run's shape found by a run to its end; nothing when the
-// file or its points were refused, which has been told.
-std::optional<RunShape> ShapeOfRun(const std::string& file, int& code) {
+// The field as read, with no run begun on it.
+void PutBack(const Board& opened) {
+    ProgramRun.board = opened;
+    ClearWaveRecord();
+    ResetWave();
+}
+
+// The field read and checked, the run's shape found by a run by `rule` to its end; nothing
+// when the file or its points were refused, which has been told.
+// The run's shape, and the field as read, from which its path frame is run again.
+struct PreparedRun {
+    RunShape shape;
+    Board opened;
+};
+
+std::optional<PreparedRun> ShapeOfRun(const std::string& file, RuleId rule, int& code) {
     if (const std::optional<QString> refused = ReadFieldFileWords(file)) {
         SayAboutFile(file, *refused);
         code = RefusedExit;
         return std::nullopt;
     }
+    ProgramRun.rule = *RuleById(rule).rule;
     ResetWave();
     if (!PointsInsideField()) {
         SayAboutFile(file, NoticeWords(Notice::PointsNotSet));
@@ -126,10 +142,8 @@ std::optional<RunShape> ShapeOfRun(const std::string& file, int& code) {
         SayAboutFile(file, NoticeWords(Notice::NoValidPath));
         code = NoPathExit;
     }
-    ProgramRun.board = opened;
-    ClearWaveRecord();
-    ResetWave();
-    return shape;
+    PutBack(opened);
+    return PreparedRun{std::move(shape), opened};
 }
 
 // The line on a terminal's standard error that tells how far a long run has come, redrawn
@@ -176,7 +190,8 @@ class Progress {
 // Brings the run to the state `frame` shows and hands the frame to `writer`.
 class FrameDriver {
   public:
-    FrameDriver(const FieldPainter& painter, bool rings) : painter_(painter), rings_(rings) {}
+    FrameDriver(const FieldPainter& painter, bool rings, const Board& opened)
+        : painter_(painter), rings_(rings), opened_(opened) {}
 
     void add(AnimationWriter& writer, const AnimationFrame& frame) {
         FieldOverlays overlays;
@@ -190,12 +205,10 @@ class FrameDriver {
                 overlays.numbered = rings.numbered;
             }
         } else if (frame.kind == AnimationFrame::Kind::Path) {
-            if (!WaveStarted) {
-                SeedWave(engine_);
-            }
-            while (!WaveDone) {
-                doTheWave(engine_);
-            }
+            // As --export --run makes it: the whole run at once from the field as read, which
+            // for some rules ends otherwise than its steps one by one.
+            PutBack(opened_);
+            RunWave(engine_);
             TracePath(engine_);
         }
         writer.add(painter_, overlays, frame.delay);
@@ -214,6 +227,7 @@ class FrameDriver {
 
     const FieldPainter& painter_;
     bool rings_;
+    const Board& opened_;
     SilentView engine_;
 };
 
@@ -222,15 +236,15 @@ class FrameDriver {
 int WriteAnimation(const char* program, const CommandLineRequest& request) {
     SilenceQtMessages();
     int code = SolvedExit;
-    std::optional<RunShape> shape;
+    std::optional<PreparedRun> prepared;
     {
         const TWordsApplication words(const_cast<char*>(program), request.language);
-        shape = ShapeOfRun(*request.file, code);
+        prepared = ShapeOfRun(*request.file, request.rule, code);
     }
-    if (!shape) {
+    if (!prepared) {
         return code;
     }
-    const std::vector<AnimationFrame> frames = ChooseFrames(*shape, request);
+    const std::vector<AnimationFrame> frames = ChooseFrames(prepared->shape, request);
 
     const TPictureApplication application(program, request);
     FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
@@ -239,7 +253,7 @@ int WriteAnimation(const char* program, const CommandLineRequest& request) {
         ReplaceFileContent(request.out, [&](int fd, const std::string& path) {
             const std::unique_ptr<AnimationWriter> writer =
                 MakeAnimationWriter(AnimationFormatOf(request.out), fd, path, request.scale);
-            FrameDriver driver(painter, request.classroom);
+            FrameDriver driver(painter, request.classroom, prepared->opened);
             Progress progress(frames.size());
             for (std::size_t i = 0; i < frames.size(); ++i) {
                 driver.add(*writer, frames[i]);

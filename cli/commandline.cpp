@@ -315,6 +315,7 @@ void ReadAnimateOptions(const Given& given, CommandLineRequest& request, const R
                    "CommandLine", "--animate writes a .gif, an .mp4 or a .pdf file, not '%1'.")
                    .arg(given.value("animate")));
     }
+    ReadRuleOption(given, request, refuse);
     if (given.isSet("frames")) {
         const QString kind = given.value("frames");
         if (kind == QLatin1String("wave")) {
@@ -430,12 +431,13 @@ Option RuleTaskOption() {
                       //: %1 lists the rules' names, which are not translated.
                       QCoreApplication::translate(
                           "CommandLine",
-                          "With --solve, --export, --generate or --worksheet: run the wave by "
-                          "RULE, one of %1 (8 when not given).")
+                          "With --solve, --export, --animate, --generate or --worksheet: run the "
+                          "wave by RULE, one of %1 (8 when not given).")
                           .arg(RuleChoices()),
                       QCoreApplication::translate("CommandLine", "RULE")),
-            QT_TRANSLATE_NOOP("CommandLine",
-                              "--%1 goes with --solve, --export, --generate or --worksheet only.")};
+            QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "--%1 goes with --solve, --export, --animate, --generate or --worksheet only.")};
 }
 
 std::vector<Option> SolveTaskOptions() {
@@ -507,6 +509,7 @@ std::vector<Option> AnimateTaskOptions() {
                        "without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with "
                        "a page per frame. The field as opened comes first, the path last."),
                    QCoreApplication::translate("CommandLine", "OUT"))},
+        RuleTaskOption(),
         {Described("frames",
                    QCoreApplication::translate("CommandLine",
                                                "With --animate: a frame per step (step, when not "
@@ -652,8 +655,8 @@ const TaskDeclaration TaskTable[] = {
     {Task::Animate,
      "animate",
      QT_TRANSLATE_NOOP("CommandLine",
-                       "ripplewalk --animate OUT [--frames step|wave] [--from N] [--to M] "
-                       "[--delay MS] [--scale F] [--classroom] FILE"),
+                       "ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] "
+                       "[--to M] [--delay MS] [--scale F] [--classroom] FILE"),
      &AnimateTaskOptions,
      FileUse::Needed,
      QT_TRANSLATE_NOOP("CommandLine", "--animate cannot be used with --%1."),

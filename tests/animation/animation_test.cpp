@@ -11,6 +11,9 @@ extern "C" {
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -21,6 +24,7 @@ extern "C" {
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,8 +46,8 @@ using Frames = AnimateOptions::Frames;
 const QString Program = QStringLiteral(RIPPLEWALK_PROGRAM);
 const QString Maze = QStringLiteral(RIPPLEWALK_EXAMPLES_DIR "/maze.field");
 const QString Usage = QStringLiteral(
-    "\nUsage: ripplewalk --animate OUT [--frames step|wave] [--from N] [--to M] [--delay MS] "
-    "[--scale F] [--classroom] FILE\n");
+    "\nUsage: ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] "
+    "[--delay MS] [--scale F] [--classroom] FILE\n");
 
 // Start (0, 0), end (2, 1), a wall between them. Its steps: the seeding; (0, 0) taken, which
 // numbers two cells 2; the two taken, the second numbering two cells 3; those two taken; the
@@ -426,6 +430,52 @@ TEST_F(Animate, FramesAreTheExportedPicturesForTheirTimes) {
     }
 }
 
+// By each rule the frames are that rule's run: one per entry of its steps, each the picture
+// --export --rule draws of it, and its path where it finds one.
+TEST_F(Animate, EachRulesRunIsAnimated) {
+    const QString field = Path(QStringLiteral("rooms.txt"));
+    {
+        QFile file(field);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "5 4\r\n0 0 0 0 0 \r\n0 -1 -1 -1 0 \r\n0 0 0 -1 0 \r\n0 -1 0 0 0 \r\n0 0\r\n"
+            "4 3\r\n");
+    }
+    std::vector<int> counts;
+    for (const char* rule : {"8", "4", "8-no-squeeze", "8-clockwise", "bidirectional", "stack"}) {
+        SCOPED_TRACE(rule);
+        const QStringList ruled{"--rule", QString::fromLatin1(rule)};
+        QProcess solve;
+        solve.start(Program,
+                    QStringList{"--solve", "--json", "--steps"} + ruled + QStringList{field});
+        ASSERT_TRUE(solve.waitForFinished());
+        const QJsonObject answer = QJsonDocument::fromJson(solve.readAllStandardOutput()).object();
+        const auto steps = static_cast<int>(answer.value("steps").toArray().size());
+        const bool path = !answer.value("path").isNull();
+        ASSERT_GT(steps, 0);
+
+        const QString gif = Path(QStringLiteral("rule.gif"));
+        ASSERT_EQ(
+            RunProgram(QStringList{"--animate", gif} + ruled + QStringList{field}, folder.path())
+                .code,
+            path ? 0 : 1);
+        const Played played = PlayGif(gif);
+        ASSERT_EQ(static_cast<int>(played.frames.size()), 1 + steps + (path ? 1 : 0));
+        counts.push_back(steps);
+        EXPECT_EQ(played.frames.front(), Exported(ruled, field));
+        for (int k = 0; k < steps; ++k) {
+            EXPECT_EQ(played.frames[static_cast<std::size_t>(k) + 1],
+                      Exported(ruled + QStringList{"--step", QString::number(k)}, field))
+                << "step " << k;
+        }
+        if (path) {
+            EXPECT_EQ(played.frames.back(), Exported(ruled + QStringList{"--run"}, field));
+        }
+    }
+    // The rules make runs of their own.
+    EXPECT_GT(std::set<int>(counts.begin(), counts.end()).size(), 1U);
+}
+
 TEST_F(Animate, WithoutAPathTheAnimationIsWrittenAndEndsWithOne) {
     const QString field = QStringLiteral(RIPPLEWALK_EXAMPLES_DIR "/unreachable-end.field");
     const Outcome run = RunProgram({"--animate", "none.gif", field}, folder.path());
@@ -463,6 +513,8 @@ TEST_F(Animate, ARefusedCommandLineWritesNothing) {
         {{"--animate", "a.gif", "--delay", "60001", "small.txt"},
          "--delay needs a whole number of milliseconds from 20 to 60000, not '60001'."},
         {{"--animate", "a.gif", "--step", "3", "small.txt"}, "--step goes with --export only."},
+        {{"--animate", "a.gif", "--rule", "6", "small.txt"},
+         "--rule takes one of 8, 4, 8-no-squeeze, 8-clockwise, bidirectional, stack, not '6'."},
         {{"--animate", "a.gif"}, "--animate needs a FILE."},
     };
     for (const Case& c : cases) {
