@@ -16,13 +16,15 @@ CLANG_TIDY  ?= clang-tidy
 FUZZ_SECONDS ?= 600
 
 # Debian packages the build, the tests, the benchmarks, the fuzzer and the package need;
-# locales holds the sources from which a test makes locales in other character sets.
+# locales holds the sources from which a test makes locales in other character sets; giflib
+# and FFmpeg's libraries encode --animate's GIF and MP4 files.
 PACKAGES := cmake g++ make pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev \
             qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev xvfb xauth fonts-dejavu-extra fonts-wqy-microhei \
             clang libclang-rt-dev clang-tidy \
             dpkg-dev file desktop-file-utils appstream lintian man-db groff-base \
-            x11-utils xdotool imagemagick weston qt6-wayland poppler-utils locales
+            x11-utils xdotool imagemagick weston qt6-wayland poppler-utils locales \
+            libgif-dev libavcodec-dev libavformat-dev libswscale-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -131,8 +133,9 @@ run: build
 
 # The engine's benchmarks, reading field files at the size limit, then the main window's and
 # its file dialogs' memory, measured under the offscreen platform; the program's start-up is
-# measured on the X server started for it; --solve against --version, as processes; last
-# --worksheet's twenty exercises with their answers, drawn offscreen.
+# measured on the X server started for it; --solve against --version, as processes;
+# --worksheet's twenty exercises with their answers and a frame of --animate against the same
+# frame to PNG, drawn offscreen.
 bench: build
 	$(BUILD)/bin/engine_bench
 	$(BUILD)/bin/fieldfile_bench
@@ -140,6 +143,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/ui_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/dialog_bench
 	$(BUILD)/bin/worksheet_bench
+	$(BUILD)/bin/animation_bench
 	$(BUILD)/bin/solve_bench
 
 # The field-file code under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,

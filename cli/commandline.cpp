@@ -13,6 +13,7 @@
 #include <limits>
 #include <utility>
 
+#include "animation.h"
 #include "appinfo.h"
 #include "checktrace.h"
 #include "comparecommand.h"
@@ -96,7 +97,7 @@ QCommandLineOption HiddenOption(const char* name, const QString& valueName = QSt
 using Task = CommandLineRequest::Task;
 
 // A set of tasks, one bit each.
-using Tasks = uint8_t;
+using Tasks = uint32_t;
 constexpr Tasks Only(Task task) {
     return static_cast<Tasks>(1U << static_cast<unsigned>(task));
 }
@@ -264,6 +265,18 @@ void ReadSolveOptions(const Given& given, CommandLineRequest& request, const Ref
 }
 
 void ReadPictureOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse);
+// The picture's scale, which --export and --animate share.
+void ReadScale(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    if (given.isSet("scale")) {
+        bool number = false;
+        request.scale = given.value("scale").toDouble(&number);
+        if (!number || !(request.scale >= 0.5 && request.scale <= 8)) {
+            refuse(QCoreApplication::translate("CommandLine",
+                                               "--scale needs a number from 0.5 to 8, not '%1'.")
+                       .arg(given.value("scale")));
+        }
+    }
+}
 
 void ReadExportOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
     request.out = ToBytes(given.value("export"));
@@ -290,15 +303,68 @@ void ReadPictureOptions(const Given& given, CommandLineRequest& request, const R
         }
         request.step = n;
     }
-    if (given.isSet("scale")) {
-        bool number = false;
-        request.scale = given.value("scale").toDouble(&number);
-        if (!number || !(request.scale >= 0.5 && request.scale <= 8)) {
-            refuse(QCoreApplication::translate("CommandLine",
-                                               "--scale needs a number from 0.5 to 8, not '%1'.")
-                       .arg(given.value("scale")));
+    ReadScale(given, request, refuse);
+}
+
+// A step of the run for --from or --to, refused with `refusal` unless a whole number from 0 up.
+std::optional<int64_t> ReadRunStep(const Given& given, const char* name, const char* refusal,
+                                   const Refuse& refuse) {
+    if (!given.isSet(name)) {
+        return std::nullopt;
+    }
+    bool whole = false;
+    const qlonglong n = given.value(name).toLongLong(&whole);
+    if (!whole || n < 0) {
+        refuse(Words(refusal, given.value(name)));
+    }
+    return n;
+}
+
+void ReadAnimateOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    request.out = ToBytes(given.value("animate"));
+    if (AnimationFormatOf(request.out) == AnimationFormat::None) {
+        refuse(QCoreApplication::translate(
+                   "CommandLine", "--animate writes a .gif, an .mp4 or a .pdf file, not '%1'.")
+                   .arg(given.value("animate")));
+    }
+    ReadRuleOption(given, request, refuse);
+    if (given.isSet("frames")) {
+        const QString kind = given.value("frames");
+        if (kind == QLatin1String("wave")) {
+            request.frames = AnimateOptions::Frames::Wave;
+        } else if (kind != QLatin1String("step")) {
+            refuse(QCoreApplication::translate("CommandLine", "--frames is step or wave, not '%1'.")
+                       .arg(kind));
         }
     }
+    request.from = ReadRunStep(
+        given, "from",
+        QT_TRANSLATE_NOOP("CommandLine", "--from needs a whole number from 0 up, not '%1'."),
+        refuse);
+    request.to = ReadRunStep(
+        given, "to",
+        QT_TRANSLATE_NOOP("CommandLine", "--to needs a whole number from 0 up, not '%1'."), refuse);
+    if (request.from && request.to && *request.from > *request.to) {
+        //: %1 is the first step asked for, %2 the last.
+        refuse(QCoreApplication::translate("CommandLine", "--from %1 comes after --to %2.")
+                   .arg(*request.from)
+                   .arg(*request.to));
+    }
+    if (given.isSet("delay")) {
+        bool whole = false;
+        const int ms = given.value("delay").toInt(&whole);
+        if (!whole || ms < MinFrameDelay || ms > MaxFrameDelay) {
+            refuse(QCoreApplication::translate(
+                       "CommandLine",
+                       "--delay needs a whole number of milliseconds from %1 to %2, not '%3'.")
+                       .arg(MinFrameDelay)
+                       .arg(MaxFrameDelay)
+                       .arg(given.value("delay")));
+        }
+        request.delay = ms;
+    }
+    request.classroom = given.isSet("classroom");
+    ReadScale(given, request, refuse);
 }
 
 void ReadCompareOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
@@ -392,6 +458,10 @@ int RunCompare(int, char* argv[], const CommandLineRequest& request) {
     return WriteComparison(argv[0], request);
 }
 
+int RunAnimate(int, char* argv[], const CommandLineRequest& request) {
+    return WriteAnimation(argv[0], request);
+}
+
 int RunGenerate(int, char*[], const CommandLineRequest& request) {
     return WriteExerciseFiles(request);
 }
@@ -419,12 +489,12 @@ Option RuleTaskOption() {
                       //: %1 lists the rules' names, which are not translated.
                       QCoreApplication::translate(
                           "CommandLine",
-                          "With --solve, --export, --generate, --worksheet or --check-trace: "
-                          "run the wave by RULE, one of %1 (8 when not given).")
+                          "With --solve, --export, --animate, --generate, --worksheet or "
+                          "--check-trace: run the wave by RULE, one of %1 (8 when not given).")
                           .arg(RuleChoices()),
                       QCoreApplication::translate("CommandLine", "RULE")),
             QT_TRANSLATE_NOOP("CommandLine",
-                              "--%1 goes with --solve, --export, --generate, "
+                              "--%1 goes with --solve, --export, --animate, --generate, "
                               "--worksheet or --check-trace only.")};
 }
 
@@ -444,9 +514,15 @@ std::vector<Option> SolveTaskOptions() {
             RuleTaskOption()};
 }
 
+// The tasks that draw a picture at a scale.
+const char* const ScaleOnly =
+    QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --export, --animate or --compare only.");
+
 std::vector<Option> ExportTaskOptions() {
     const char* const exportOnly =
         QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --export only.");
+    const char* const lookOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --export or --animate only.");
     return {{Described("export",
                        QCoreApplication::translate(
                            "CommandLine",
@@ -469,18 +545,72 @@ std::vector<Option> ExportTaskOptions() {
             {Described("scale",
                        QCoreApplication::translate(
                            "CommandLine",
-                           "With --export: the picture's scale, 0.5 to 8 (1: %1 x %2 pixels).")
+                           "With --export, --animate or --compare: the picture's scale, 0.5 to "
+                           "8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).")
                            .arg(FieldViewSize.width())
-                           .arg(FieldViewSize.height()),
+                           .arg(FieldViewSize.height())
+                           .arg(CompareSlideSize.width())
+                           .arg(CompareSlideSize.height()),
                        QCoreApplication::translate("CommandLine", "F")),
-             exportOnly},
+             ScaleOnly},
             {Described("classroom",
                        QCoreApplication::translate(
                            "CommandLine",
-                           "With --export: draw the Classroom window's readable look: large "
-                           "centred numbers, colours that survive grey print, column and row "
-                           "numbers.")),
-             exportOnly}};
+                           "With --export or --animate: draw the Classroom window's readable "
+                           "look: large centred numbers, colours that survive grey print, column "
+                           "and row numbers; with --step or --animate, the step's rings.")),
+             lookOnly}};
+}
+
+std::vector<Option> AnimateTaskOptions() {
+    const char* const animateOnly =
+        QT_TRANSLATE_NOOP("CommandLine", "--%1 goes with --animate only.");
+    std::vector<Option> options{
+        {Described("animate",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "Draw the run over FILE frame by frame, as --export --step draws each step, "
+                       "without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with "
+                       "a page per frame. The field as opened comes first, the path last."),
+                   QCoreApplication::translate("CommandLine", "OUT"))},
+        RuleTaskOption(),
+        {Described("frames",
+                   QCoreApplication::translate("CommandLine",
+                                               "With --animate: a frame per step (step, when not "
+                                               "given) or per wave number (wave)."),
+                   //: The values themselves, which stay as they are.
+                   QCoreApplication::translate("CommandLine", "step|wave")),
+         animateOnly},
+        {Described("from",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "With --animate: begin at step N of the run (0: the start numbered) "
+                       "instead of the field as opened."),
+                   QCoreApplication::translate("CommandLine", "N")),
+         animateOnly},
+        {Described(
+             "to",
+             QCoreApplication::translate(
+                 "CommandLine", "With --animate: end at step M of the run instead of the path."),
+             QCoreApplication::translate("CommandLine", "M")),
+         animateOnly},
+        {Described("delay",
+                   QCoreApplication::translate(
+                       "CommandLine",
+                       "With --animate: how long a frame stays up, %1 to %2 milliseconds (400 "
+                       "when not given); the first and the last stay four times as long.")
+                       .arg(MinFrameDelay)
+                       .arg(MaxFrameDelay),
+                   QCoreApplication::translate("CommandLine", "MS")),
+         animateOnly}};
+    std::vector<Option> look = ExportTaskOptions();
+    for (Option& option : look) {
+        if (option.option.names().front() == QLatin1String("scale") ||
+            option.option.names().front() == QLatin1String("classroom")) {
+            options.push_back(std::move(option));
+        }
+    }
+    return options;
 }
 
 std::vector<Option> CompareTaskOptions() {
@@ -505,7 +635,7 @@ std::vector<Option> CompareTaskOptions() {
             {Described("step", QString(), QCoreApplication::translate("CommandLine", "N")),
              pictureOnly},
             {Described("scale", QString(), QCoreApplication::translate("CommandLine", "F")),
-             pictureOnly}};
+             ScaleOnly}};
 }
 
 // The series of exercises, which --generate and --worksheet share.
@@ -635,6 +765,19 @@ const TaskDeclaration TaskTable[] = {
      &ReadCompareOptions,
      false,
      &RunCompare},
+    {Task::Animate,
+     "animate",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] "
+                       "[--to M] [--delay MS] [--scale F] [--classroom] FILE"),
+     &AnimateTaskOptions,
+     FileUse::Needed,
+     QT_TRANSLATE_NOOP("CommandLine", "--animate cannot be used with --%1."),
+     {},
+     nullptr,
+     &ReadAnimateOptions,
+     false,
+     &RunAnimate},
     {Task::Generate,
      "generate",
      QT_TRANSLATE_NOOP(

@@ -44,6 +44,21 @@ struct CompareOptions {
     std::vector<std::string> compareRules;
 };
 
+// --animate: a frame per step or per wave number; the stretch of the run's steps from `from`
+// to `to` (none: from the field as opened, to the path); how long a frame stays up. The
+// picture's scale and look are ExportOptions'.
+struct AnimateOptions {
+    enum class Frames : uint8_t { Step, Wave };
+    Frames frames = Frames::Step;
+    std::optional<int64_t> from;
+    std::optional<int64_t> to;
+    int32_t delay = 400;
+};
+
+// The shortest and the longest time a frame of --animate stays up, in milliseconds.
+inline constexpr int32_t MinFrameDelay = 20;
+inline constexpr int32_t MaxFrameDelay = 60000;
+
 // --generate and --worksheet: how many exercises, their difficulty, and the series' seed
 // (none: drawn from the clock).
 struct SeriesOptions {
@@ -76,11 +91,21 @@ struct CommandLineRequest : RuleOptions,
                             SolveOptions,
                             ExportOptions,
                             CompareOptions,
+                            AnimateOptions,
                             SeriesOptions,
                             GenerateOptions,
                             WorksheetOptions,
                             CheckTraceOptions {
-    enum class Task : uint8_t { Window, Solve, Export, Compare, Generate, Worksheet, CheckTrace };
+    enum class Task : uint8_t {
+        Window,
+        Solve,
+        Export,
+        Compare,
+        Generate,
+        Worksheet,
+        Animate,
+        CheckTrace
+    };
 
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.
@@ -90,7 +115,7 @@ struct CommandLineRequest : RuleOptions,
     // were given, which is the name the file system knows, whatever the locale's encoding.
     std::optional<std::string> file;
     // The file written: --export's and --compare's picture, PNG, SVG or PDF by its ending;
-    // --worksheet's PDF.
+    // --worksheet's PDF; --animate's GIF, MP4 or PDF.
     std::string out;
     // --language: the language to show the program in, instead of the user's; only a code
     // that names English or a translated language is taken.

@@ -54,6 +54,77 @@ QSize PictureSize(double scale) {
 
 namespace {
 
+// Pages of `size` pixels at 96 dots per inch, as the SVG drawing; shapes and text stay
+// vector, the text searchable.
+void SetUpPdfPages(QPdfWriter& pdf, QSize size) {
+    pdf.setTitle(QStringLiteral("Ripplewalk field"));
+    pdf.setCreator(QStringLiteral("Ripplewalk"));
+    pdf.setResolution(96);
+    pdf.setPageSize(
+        QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+// `drawing` painted into an image of `size` pixels at `scale`'s resolution; null when there is
+// no memory for it.
+QImage DrawImage(const PictureDrawing& drawing, double scale, QSize size) {
+    // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return image;
+    }
+    // A fractional scale leaves part of the last pixels outside the view's area.
+    image.fill(drawing.face);
+    // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
+    // below 1 the painter scales the drawing down itself.
+    image.setDevicePixelRatio(std::max(scale, 1.0));
+    {
+        QPainter canvas(&image);
+        if (scale < 1) {
+            canvas.scale(scale, scale);
+        }
+        drawing.paint(canvas);
+    }
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The field view's picture that `painter` paints.
+PictureDrawing FieldDrawing(const FieldPainter& painter, const FieldOverlays& overlays) {
+    const QRect view(QPoint(0, 0), FieldViewSize);
+    return {FieldViewSize, painter.face(), [&painter, &overlays, view](QPainter& canvas) {
+                painter.paint(canvas, view.size(), overlays, view);
+            }};
+}
+
+}  // namespace
+
+void SetUpPicturePdf(QPdfWriter& pdf, double scale) {
+    SetUpPdfPages(pdf, PictureSize(scale));
+}
+
+void PaintPdfPage(QPainter& canvas, const FieldPainter& painter, double scale,
+                  const FieldOverlays& overlays) {
+    canvas.save();
+    canvas.scale(scale, scale);
+    FieldDrawing(painter, overlays).paint(canvas);
+    canvas.restore();
+}
+
+QImage DrawImage(const FieldPainter& painter, double scale, const FieldOverlays& overlays) {
+    return DrawImage(FieldDrawing(painter, overlays), scale, PictureSize(scale));
+}
+
+void StylePicture(FieldPainter& painter, bool classroom) {
+    if (classroom) {
+        StyleReadable(painter);
+    } else {
+        ApplyFormLook(painter);
+    }
+}
+
+namespace {
+
 // Each writer paints `drawing` into `out` at `scale`, the drawing's area being `view`; false
 // when the picture could not be made.
 bool WriteSvg(const PictureDrawing& drawing, QIODevice& out, double, const QRect& view,
@@ -72,15 +143,8 @@ bool WriteSvg(const PictureDrawing& drawing, QIODevice& out, double, const QRect
 
 bool WritePdf(const PictureDrawing& drawing, QIODevice& out, double scale, const QRect&,
               const QSize& size) {
-    // One page the picture's size, at 96 dots per inch as the SVG drawing; shapes and text
-    // stay vector, the text searchable.
     QPdfWriter pdf(&out);
-    pdf.setTitle(QStringLiteral("Ripplewalk field"));
-    pdf.setCreator(QStringLiteral("Ripplewalk"));
-    pdf.setResolution(96);
-    pdf.setPageSize(
-        QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetUpPdfPages(pdf, size);
     QPainter canvas(&pdf);
     canvas.scale(scale, scale);
     drawing.paint(canvas);
@@ -89,21 +153,7 @@ bool WritePdf(const PictureDrawing& drawing, QIODevice& out, double scale, const
 
 bool WritePng(const PictureDrawing& drawing, QIODevice& out, double scale, const QRect&,
               const QSize& size) {
-    // Painted at the scale's resolution, as on a screen of that pixel ratio, not enlarged.
-    QImage image(size, QImage::Format_RGB32);
-    // A fractional scale leaves part of the last pixels outside the view's area.
-    image.fill(drawing.face);
-    // QPainter takes a pixel ratio below 1 for 1 and would draw the top left part only;
-    // below 1 the painter scales the drawing down itself.
-    image.setDevicePixelRatio(std::max(scale, 1.0));
-    {
-        QPainter canvas(&image);
-        if (scale < 1) {
-            canvas.scale(scale, scale);
-        }
-        drawing.paint(canvas);
-    }
-    image.setDevicePixelRatio(1);
+    const QImage image = DrawImage(drawing, scale, size);
     // A picture too large for the memory left is a null image, which encodes to nothing.
     return !image.isNull() && image.save(&out, "PNG");
 }
@@ -153,11 +203,7 @@ QByteArray DrawPicture(const PictureDrawing& drawing, PictureFormat format, doub
 
 QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
                        const FieldOverlays& overlays) {
-    const QRect view(QPoint(0, 0), FieldViewSize);
-    return DrawPicture(
-        {FieldViewSize, painter.face(),
-         [&](QPainter& canvas) { painter.paint(canvas, view.size(), overlays, view); }},
-        format, scale);
+    return DrawPicture(FieldDrawing(painter, overlays), format, scale);
 }
 
 namespace {
@@ -246,11 +292,7 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     const TPictureApplication application(program, request);
     // The window's font and colours, with no window; or the Classroom window's.
     FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
-    if (request.classroom) {
-        StyleReadable(painter);
-    } else {
-        ApplyFormLook(painter);
-    }
+    StylePicture(painter, request.classroom);
     // The Classroom window's rings on the step the picture stops at.
     StepRings rings;
     FieldOverlays overlays;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 class FieldPainter;
 class QPainter;
+class QPdfWriter;
 
 // The picture formats of --export, by the ending of OUT in any letter case.
 enum class PictureFormat : uint8_t { None, Png, Svg, Pdf };
@@ -61,6 +63,18 @@ struct PictureDrawing {
 // resolution, SVG with its shapes and text, or PDF: that drawing on one page of the picture's
 // size. Empty when it could not be made.
 QByteArray DrawPicture(const PictureDrawing& drawing, PictureFormat format, double scale);
+// The window's font and colours on `painter`, with no window; or the Classroom window's when
+// `classroom`, whose look the painter was made with.
+void StylePicture(FieldPainter& painter, bool classroom);
+
+// The PNG picture's image: PictureSize(scale) pixels painted at that resolution; null when
+// there is no memory for it.
+QImage DrawImage(const FieldPainter& painter, double scale, const FieldOverlays& overlays = {});
+
+// The PDF picture's pages: the picture's size, no margins; and one page's drawing, vector.
+void SetUpPicturePdf(QPdfWriter& pdf, double scale);
+void PaintPdfPage(QPainter& canvas, const FieldPainter& painter, double scale,
+                  const FieldOverlays& overlays);
 
 // The picture that `painter` paints of the current state in the field view's size, by the
 // format's writer: PNG of PictureSize(scale) pixels painted at that resolution, SVG with a

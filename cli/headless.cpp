@@ -61,6 +61,15 @@ QString PictureNotMadeWords() {
     return QCoreApplication::translate("Headless", "the picture could not be made.");
 }
 
+QString AnimationNotMadeWords() {
+    return QCoreApplication::translate("Headless", "the animation could not be made.");
+}
+
+QString AnimationProgressWords(qint64 done, qint64 total) {
+    //: %1 frames of %2 have been drawn and written.
+    return QCoreApplication::translate("Headless", "frame %1 of %2").arg(done).arg(total);
+}
+
 QString FolderNotMadeWords() {
     return QCoreApplication::translate("CommandLine", "cannot make the folder.");
 }

@@ -28,6 +28,12 @@ QString PictureTitle();
 // Why --export wrote no picture: it could not be made.
 QString PictureNotMadeWords();
 
+// Why --animate wrote no animation: its encoder could not make it.
+QString AnimationNotMadeWords();
+
+// How far --animate has come, for a line on a terminal.
+QString AnimationProgressWords(qint64 done, qint64 total);
+
 // Why --generate wrote no exercise: its folder could not be made.
 QString FolderNotMadeWords();
 

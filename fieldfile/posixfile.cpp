@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -243,6 +244,11 @@ void WriteToFile(int fd, std::string_view bytes) {
 }
 
 void ReplaceFileContent(const std::string& name, std::string_view bytes) {
+    ReplaceFileContent(name, [bytes](int fd, const std::string&) { WriteToFile(fd, bytes); });
+}
+
+void ReplaceFileContent(const std::string& name,
+                        const std::function<void(int fd, const std::string& path)>& write) {
     CheckName(name);
     const std::string target = FollowLinks(name);
     struct stat old;
@@ -277,7 +283,7 @@ void ReplaceFileContent(const std::string& name, std::string_view bytes) {
             throw ErrorFromErrno(errno);
         }
     }
-    WriteToFile(fd, bytes);
+    write(fd, temp.path());
     if (::fsync(fd) != 0) {
         throw ErrorFromErrno(errno);
     }

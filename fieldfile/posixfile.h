@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,3 +50,8 @@ void WriteToFile(int fd, std::string_view bytes);
 // that exists but is not a regular file, or that the caller may not write, is refused as
 // IoFileAccessDenied.
 void ReplaceFileContent(const std::string& name, std::string_view bytes);
+
+// The same for content written as it is made: `write` puts it into the temporary file, by its
+// descriptor or by its path, and raises a FieldFileError when that fails.
+void ReplaceFileContent(const std::string& name,
+                        const std::function<void(int fd, const std::string& path)>& write);

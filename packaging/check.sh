@@ -75,6 +75,21 @@ case "$depends" in
     *libqt6svg6*) ;;
     *) fail "the package does not depend on Qt's SVG library: '$depends'" ;;
 esac
+# --animate encodes GIF with giflib and H.264 video in MP4 with FFmpeg's libraries.
+for library in libgif7 libavcodec libavformat libavutil libswscale; do
+    case "$depends" in
+        *"$library"*) ;;
+        *) fail "the package does not depend on $library: '$depends'" ;;
+    esac
+done
+# The packaged program finds its video module where the package puts it.
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/ripplewalk" --animate "$root/check.mp4" --to 1 \
+    "$root/usr/share/ripplewalk/examples/maze.field" ||
+    fail "the packaged program writes no video"
+rm -f "$root/check.mp4"
+grep -q "giflib" "$root/usr/share/doc/ripplewalk/copyright" &&
+    grep -q "FFmpeg" "$root/usr/share/doc/ripplewalk/copyright" ||
+    fail "the copyright file does not name the licences of giflib and FFmpeg"
 # Qt's own dialogs in the program's language.
 case "$depends" in
     *qt6-translations-l10n*) ;;
