@@ -217,7 +217,8 @@ class FrameDriver {
   private:
     // What `step` + 1 presses of Next Step leave, from where the run stands.
     void stepTo(int64_t step) {
-        if (!WaveStarted) {
+        // A done wave has WaveStarted false again, and a seeding would start it over.
+        if (!WaveStarted && !WaveDone) {
             SeedWave(engine_);
         }
         while (CurrentRecordedStep() < step && !WaveDone) {
