@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "comparewindow.h"
 #include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
@@ -1140,4 +1141,36 @@ TEST_F(Practice, ATraceIsCheckedFromTheWindow) {
     chosen.reset();
     Window().checkTrace->click();
     EXPECT_EQ(Report(), before);
+}
+
+// A mistake that a rule of the program's list makes shows that rule in the Compare window,
+// where it is open: in a pane added for it, none when a pane shows it already.
+TEST_F(Practice, TheCompareWindowShowsTheMistakesRule) {
+    Start(MistakesField);
+    Perform("NNN");
+    Window().choice(Question::TakenNext)->click();
+    const auto newestTaken = [this] {
+        PressCell(3, 0);  // the newest waiting cell: the stack's
+        Perform("N");
+        ASSERT_EQ(form->practice().lastMistake()->mistake, Mistake::NewestTakenNext);
+        StepBack();
+    };
+    // Closed, it is left as it was.
+    newestTaken();
+    EXPECT_FALSE(form->compare().active());
+    TypeKey(Qt::Key_F6, Qt::NoModifier);
+    ASSERT_TRUE(form->compare().active());
+    form->compare().setPaneCount(2);
+    form->compare().setPaneRule(1, RuleId::Four);
+    newestTaken();
+    EXPECT_EQ(form->compare().rules(),
+              (std::vector<RuleId>{RuleId::Eight, RuleId::Four, RuleId::Stack}));
+    ASSERT_NE(form->compare().paneRun(2), nullptr);
+    newestTaken();
+    EXPECT_EQ(form->compare().rules().size(), 3U);
+    // A mistake of no rule of the list leaves the panes as they are.
+    PressCell(1, 0);  // the lowest waiting cell
+    Perform("N");
+    EXPECT_EQ(form->practice().lastMistake()->mistake, Mistake::LowestTakenNext);
+    EXPECT_EQ(form->compare().rules().size(), 3U);
 }
