@@ -1090,7 +1090,9 @@ TEST_F(Practice, ATraceIsCheckedFromTheWindow) {
         field << Lines({"4 1", "0 0 0 0", "0 0", "3 0"});
     }
     Start({"S..E"});
+    PressCell(0, 0);
     Perform("N");  // a run under way: the trace is checked against the whole wave still
+    ASSERT_EQ(Marks(), (std::vector<std::string>{"R..."}));
     std::optional<QString> chosen;
     form->practice().setTraceAsker([&chosen](QWidget*) { return chosen; });
     struct Case {
@@ -1135,6 +1137,8 @@ TEST_F(Practice, ATraceIsCheckedFromTheWindow) {
         chosen = dir.filePath(name);
         Window().checkTrace->click();
         EXPECT_EQ(Report().toStdString(), said.toStdString());
+        // The graded marks were the step's, which the report is no longer about.
+        EXPECT_EQ(Marks(), (std::vector<std::string>{"...."}));
         EXPECT_EQ(TPractice::TraceFileReport(*chosen, RuleById(RuleId::Eight)).right, c.code == 0);
     }
     const QString before = Report();

@@ -990,6 +990,10 @@ void TPractice::checkTrace() {
     }
     report_ = TraceFileReport(*path, rule()).words;
     why_.reset();
+    // The marks graded were the last answer's, which the report no longer tells.
+    if (marks_.graded()) {
+        marks_.clear();
+    }
     showMarks();
     refresh();
 }
