@@ -1142,7 +1142,7 @@ Aufruf: </translation>
         <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
-        <translation>%1: die Regel des Hauptfensters.</translation>
+        <translation>%1. Das ist die Regel des Hauptfensters.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1141,7 +1141,7 @@ Uso: </translation>
         <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
-        <translation>%1: la regla de la ventana principal.</translation>
+        <translation>%1. Es la regla de la ventana principal.</translation>
     </message>
     <message>
         <location line="+5"/>

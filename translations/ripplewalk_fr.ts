@@ -1142,7 +1142,7 @@ Usage&#xa0;: </translation>
         <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
-        <translation>%1&#xa0;: la règle de la fenêtre principale.</translation>
+        <translation>%1. C&apos;est la règle de la fenêtre principale.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1139,7 +1139,7 @@ Usage: </source>
         <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
-        <translation>%1: правило главного окна.</translation>
+        <translation>%1. Это правило главного окна.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -485,8 +485,9 @@ OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</trans
         <location line="+80"/>
         <source>With --solve, --export, --generate or --worksheet: run the wave by RULE, one of %1 (8 when not given).</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation>与 --solve、--export、--generate 或 --worksheet 一起使用：
-按规则 RULE 运行波，RULE 为 %1 之一（未给出时为 8）。</translation>
+        <translation>与 --solve、--export、--generate 或 --worksheet
+一起使用：按规则 RULE 运行波，RULE 为以下之一：
+%1（未给出时为 8）。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -506,14 +507,16 @@ OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</trans
     <message>
         <location line="+2"/>
         <source>Draw FILE run by several rules side by side for a slide, without a window, to OUT: a .png, .svg or .pdf file, each pane with its figures.</source>
-        <translation>不打开窗口，把 FILE 按几种规则运行的结果并排画成幻灯片，
-写入 OUT：.png、.svg 或 .pdf 文件，每个窗格附带各自的数据。</translation>
+        <translation>不打开窗口，把 FILE 按几种规则运行的结果
+并排画成幻灯片，写入 OUT：.png、.svg 或 .pdf 文件，
+每个窗格附带各自的数据。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>With --compare: the panes&apos; rules, two to four rule names separated by commas; the cells where a pane&apos;s numbers differ from the first pane&apos;s are marked.</source>
-        <translation>与 --compare 一起使用：各窗格的规则，两到四个用逗号分隔的规则名；
-某个窗格中值与第一个窗格不同的格子会被标出。</translation>
+        <translation>与 --compare 一起使用：各窗格的规则，两到四个
+用逗号分隔的规则名；某个窗格中值与第一个窗格
+不同的格子会被标出。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1154,7 +1157,7 @@ Usage: </source>
         <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
-        <translation>%1：主窗口的规则。</translation>
+        <translation>%1。这是主窗口的规则。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1357,7 +1360,7 @@ Usage: </source>
         <location line="+4"/>
         <source>Rule %1: the four side neighbours: left, up, down, right</source>
         <extracomment>A rule in one line; %1 is its name, &quot;4&quot;, which is not translated.</extracomment>
-        <translation>规则 %1：四个边相邻的格子：左、上、下、右</translation>
+        <translation>规则 %1：四个边相邻的格子（左、上、下、右）</translation>
     </message>
     <message>
         <location line="+4"/>
