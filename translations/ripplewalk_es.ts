@@ -25,6 +25,281 @@
     </message>
 </context>
 <context>
+    <name>CheckTrace</name>
+    <message>
+        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <source>nothing</source>
+        <extracomment>What a step queued when it queued no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>: %1</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: %1, %2</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the trace gives the path %1; the wave finds none</source>
+        <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace finds no path; the wave traces %1</source>
+        <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the path %1 is no shortest path; the wave traces %2</source>
+        <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the diagonals forgotten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the queue used as a stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a cell numbered again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a wall numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the cell taken numbered instead of its neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second cell taken instead of the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the newest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the lowest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to a cell that is no neighbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to any smaller number rather than one less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path from the start by rising numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a trace: larger than %1 MB.</source>
+        <extracomment>%1 is the largest size read, in megabytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not a trace: not JSON: %1 at byte %2.</source>
+        <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a JSON object.</source>
+        <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a cell [x, y] of two whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 lies outside the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
+        <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
+        <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not a trace: %1</source>
+        <extracomment>%1 says what is wrong where in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
+        <extracomment>%1 is the number of steps the trace holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its numbers are the wave&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It finds no path, and there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its path is a shortest one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>step 0: queued %1; the wave starts by queuing %2</source>
+        <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: took %2 and queued %3; the wave queues %4</source>
+        <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: gave %2 the number %3; the wave gives it %4</source>
+        <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>step %1: took %2; the wave is already done there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace ends after step %1; the wave goes on and takes %2</source>
+        <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the numbers differ at %1: the trace has %2, the wave %3</source>
+        <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Classroom</name>
     <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
@@ -164,69 +439,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+563"/>
+        <location filename="../cli/commandline.cpp" line="+722"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-319"/>
         <source>--generate needs a folder.</source>
         <translation>--generate necesita una carpeta.</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-185"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count necesita un número entero de 1 a %1, no &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <source>
-Examples:
-  ripplewalk maze.field
-      Opens the window with the field of maze.field.
-  ripplewalk --solve maze.field
-      Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Draws the field after the start and 5 wave steps, at twice the size.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Writes 20 hard exercise fields into the folder class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
-
---solve and --export need no display. They end with 0 when done (--solve: a path was
-found), 1 when there is no path (--solve, and --export with --run), and 2 when the
-command line or the file was refused, the start or the end lies outside the field, or
-the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written;
---worksheet with 0 once the PDF is written, and 2 when the command line was refused or
-the PDF could not be written.
-</source>
-        <translation>
-Ejemplos:
-  ripplewalk maze.field
-      Abre la ventana con el campo de maze.field.
-  ripplewalk --solve maze.field
-      Muestra el campo numerado y el camino; --json los muestra en JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Dibuja el campo tras el inicio y 5 pasos de la onda, al doble de tamaño.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Escribe 20 campos de ejercicio difíciles en la carpeta class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Escribe los mismos 20 ejercicios en un PDF para imprimir: primero las
-      páginas de tareas, después las soluciones.
-
---solve y --export no necesitan pantalla. Terminan con 0 si todo va bien
-(--solve: se encontró un camino), 1 si no hay camino (--solve, y --export con
---run), y 2 si se rechazó la línea de comandos o el archivo, si el inicio o el
-fin quedan fuera del campo, o si no se pudo escribir la imagen. --generate
-termina con 0 cuando ha escrito todos los archivos, y 2 si se rechazó la línea
-de comandos o no se pudo escribir la carpeta; --worksheet, con 0 cuando ha
-escrito el PDF, y 2 si se rechazó la línea de comandos o no se pudo escribir
-el PDF.
-</translation>
-    </message>
-    <message>
-        <location line="+179"/>
+        <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty es easy, medium o hard, no &apos;%1&apos;.</translation>
     </message>
@@ -242,7 +470,7 @@ el PDF.
         <translation>--seed %1 con --count %2 necesitaría semillas mayores que 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+161"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet escribe un archivo .pdf, no &apos;%1&apos;.</translation>
     </message>
@@ -257,7 +485,63 @@ el PDF.
         <translation>--title necesita un texto.</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+117"/>
+        <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--%1 goes with --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step|wave</source>
+        <extracomment>The values themselves, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: end at step M of the run instead of the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+400"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Observa cómo el algoritmo de onda halla el camino más corto en una cuadrícula.
@@ -274,12 +558,88 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-348"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Lanza la onda sobre FILE hasta el final, sin ventana, y muestra el campo numerado y el camino.</translation>
     </message>
     <message>
+        <location line="-457"/>
+        <source>
+Examples:
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
+      Prints the numbered field and the path; --json prints them as JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Draws the field after the start and 5 wave steps, at twice the size.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
+  ripplewalk --check-trace mine.json maze.field
+      Checks the wave your own program printed, in the JSON of --solve --json --steps,
+      step by step, and names the first difference and the known mistake it matches.
+
+--solve and --export need no display. They end with 0 when done (--solve: a path was
+found), 1 when there is no path (--solve, and --export with --run), and 2 when the
+command line or the file was refused, the start or the end lies outside the field, or
+the picture could not be written. --generate ends with 0 once every file is written,
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
+it differs, and 2 when the command line, the field or the trace was refused.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
+        <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--frames is step or wave, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--from %1 comes after --to %2.</source>
+        <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>--check-trace needs a trace file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>Con --solve: muestra en su lugar un único objeto JSON.</translation>
     </message>
@@ -289,18 +649,29 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --solve: explica con palabras cada paso de la onda y del camino, o los añade al JSON como &quot;steps&quot;.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>--%1 goes with --export, --animate or --compare only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --export or --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Dibuja el campo de FILE como lo dibuja la ventana, pero sin ventana, en OUT: un archivo .png, .svg o .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+40"/>
+        <location line="+44"/>
+        <location line="+50"/>
         <source>OUT</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-92"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>Con --export: antes lanza la onda hasta el final y traza el camino.</translation>
     </message>
@@ -311,19 +682,15 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <location line="+4"/>
-        <location line="+38"/>
+        <location line="+46"/>
+        <location line="+46"/>
         <location line="+15"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>Con --export: la escala de la imagen, de 0.5 a 8 (1: %1 x %2 píxeles).</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+32"/>
+        <location line="-96"/>
+        <location line="+83"/>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -353,12 +720,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --generate o --worksheet: la semilla del primer campo, un número entero de 0 a 18446744073709551615; los campos siguientes toman las semillas siguientes. Si no se indica, se toma del reloj y se muestra.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+144"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet no puede usarse con --%1.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-159"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 solo va con --generate o --worksheet.</translation>
     </message>
@@ -368,7 +735,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--%1 solo va con --worksheet.</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+258"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 no lleva FILE, pero se indicó &apos;%2&apos;.</translation>
     </message>
@@ -416,7 +783,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>no se puede abrir la ventana: no se alcanzó ninguna pantalla (véanse DISPLAY y WAYLAND_DISPLAY); --solve y --export no necesitan pantalla</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-191"/>
+        <location filename="../cli/commandline.cpp" line="-226"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -426,12 +793,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>S</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>Con --export: dibuja el aspecto legible de la ventana Aula: números grandes y centrados, colores que resisten la impresión en gris, números de columna y de fila.</translation>
-    </message>
-    <message>
-        <location line="+229"/>
+        <location line="+208"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Muestra el programa en el idioma CODE (como de, fr o zh_CN; en para inglés) en lugar del idioma del escritorio.</translation>
     </message>
@@ -441,18 +803,18 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-189"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Escribe en OUT.pdf, como PDF para una clase, los ejercicios que crearía --generate: una página de tareas por cada uno y, después, una página de soluciones por cada uno.</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location line="-480"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule admite una de %1, no &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+167"/>
         <source>--compare writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--compare escribe un archivo .png, .svg o .pdf, no &apos;%1&apos;.</translation>
     </message>
@@ -473,23 +835,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--rules indica de dos a cuatro reglas separadas por comas, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+80"/>
-        <source>With --solve, --export, --generate or --worksheet: run the wave by RULE, one of %1 (8 when not given).</source>
-        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation>Con --solve, --export, --generate o --worksheet: lanza la onda según la regla RULE, una de %1 (8 si no se indica).</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+101"/>
         <source>RULE</source>
         <translation>RULE</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>--%1 goes with --solve, --export, --generate or --worksheet only.</source>
-        <translation>--%1 solo va con --solve, --export, --generate o --worksheet.</translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="+123"/>
         <source>--%1 goes with --export or --compare only.</source>
         <translation>--%1 solo va con --export o --compare.</translation>
     </message>
@@ -539,7 +890,17 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+7"/>
+        <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TRACE.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</source>
         <translation>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</translation>
     </message>
@@ -560,6 +921,16 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <location line="+8"/>
+        <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--animate cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
         <translation>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
@@ -569,7 +940,17 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+14"/>
+        <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--check-trace cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+203"/>
         <source>value</source>
         <translation>valor</translation>
     </message>
@@ -604,12 +985,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-329"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve y --export no pueden usarse juntas.</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-241"/>
         <source>--json goes with --solve only.</source>
         <translation>--json solo va con --solve.</translation>
     </message>
@@ -619,33 +1000,33 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--steps solo va con --solve.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 solo va con --export.</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+399"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 se indicó más de una vez.</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-133"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate no puede usarse con --%1.</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-38"/>
         <location line="+13"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run y --step no pueden usarse juntas.</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+174"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 necesita un FILE.</translation>
     </message>
     <message>
-        <location line="-489"/>
+        <location line="-654"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export escribe un archivo .png, .svg o .pdf, no &apos;%1&apos;.</translation>
     </message>
@@ -655,19 +1036,19 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--step necesita un número entero desde 0, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-26"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
         <translation>--scale necesita un número de 0.5 a 8, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+637"/>
+        <location line="+838"/>
         <source>
 Usage: </source>
         <translation>
 Uso: </translation>
     </message>
     <message>
-        <location filename="../cli/headless.cpp" line="+94"/>
+        <location filename="../cli/headless.cpp" line="+103"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>semilla: %1</translation>
@@ -694,6 +1075,63 @@ Uso: </translation>
         <location line="+1"/>
         <source>Compared fields</source>
         <translation>Campos comparados</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/comparetexts.cpp" line="+20"/>
+        <location line="+6"/>
+        <source>%1 of %2</source>
+        <extracomment>A figure so far of the same figure at the end of the run, e.g. &quot;12 of 40&quot;.
+----------
+A figure the run has none of yet.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>none</source>
+        <translation type="unfinished">ninguna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path %1</source>
+        <translation>camino %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path</source>
+        <translation>sin camino</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · steps %2 · cells numbered %3 · longest queue %4 · end&apos;s number %5 · %6</source>
+        <extracomment>Under a pane: %1 the rule, then the figures: steps, cells numbered, the longest queue, the end&apos;s number, and %6 the path (&quot;path 12 of 15&quot; or &quot;no path&quot;).</extracomment>
+        <translation>%1 · pasos %2 · celdas numeradas %3 · cola más larga %4 · número del fin %5 · %6</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rule of pane %1</source>
+        <extracomment>A screen reader&apos;s name of the rule choice of a pane, e.g. &quot;Rule of pane 2&quot;.</extracomment>
+        <translation>Regla del panel %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pane 1: %1, the program&apos;s rule</source>
+        <extracomment>The first pane&apos;s rule, which cannot be changed, e.g. &quot;Pane 1: 8, the program&apos;s rule&quot;.</extracomment>
+        <translation>Panel 1: %1, la regla del programa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hatched corners: the number differs from the first pane&apos;s. Underlined: numbered by the wave from the end. “12 of 40”: 12 so far, 40 at the end of the run.</source>
+        <translation>Esquinas rayadas: el número difiere del del primer panel. Subrayado: numerado por la onda desde el fin. «12 de 40»: 12 hasta ahora, 40 al final de la ejecución.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · F11: pantalla completa · Ctrl+C: copiar · F6: cerrar</translation>
     </message>
 </context>
 <context>
@@ -748,7 +1186,7 @@ Uso: </translation>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../cli/headless.cpp" line="-8"/>
+        <location filename="../cli/headless.cpp" line="-17"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Campo de Ripplewalk</translation>
@@ -765,7 +1203,18 @@ Uso: </translation>
         <translation>no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>the animation could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>frame %1 of %2</source>
+        <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) tiene %3 del archivo, no un número que diera la onda; el camino no puede trazarse a través de ella.</translation>

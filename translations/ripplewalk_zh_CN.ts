@@ -25,6 +25,281 @@
     </message>
 </context>
 <context>
+    <name>CheckTrace</name>
+    <message>
+        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <source>nothing</source>
+        <extracomment>What a step queued when it queued no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>: %1</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: %1, %2</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the trace gives the path %1; the wave finds none</source>
+        <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace finds no path; the wave traces %1</source>
+        <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the path %1 is no shortest path; the wave traces %2</source>
+        <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the diagonals forgotten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the queue used as a stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a cell numbered again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a wall numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the cell taken numbered instead of its neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second cell taken instead of the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the newest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the lowest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to a cell that is no neighbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to any smaller number rather than one less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path from the start by rising numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a trace: larger than %1 MB.</source>
+        <extracomment>%1 is the largest size read, in megabytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not a trace: not JSON: %1 at byte %2.</source>
+        <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a JSON object.</source>
+        <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a cell [x, y] of two whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 lies outside the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
+        <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
+        <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not a trace: %1</source>
+        <extracomment>%1 says what is wrong where in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
+        <extracomment>%1 is the number of steps the trace holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its numbers are the wave&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It finds no path, and there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its path is a shortest one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>step 0: queued %1; the wave starts by queuing %2</source>
+        <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: took %2 and queued %3; the wave queues %4</source>
+        <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: gave %2 the number %3; the wave gives it %4</source>
+        <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>step %1: took %2; the wave is already done there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace ends after step %1; the wave goes on and takes %2</source>
+        <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the numbers differ at %1: the trace has %2, the wave %3</source>
+        <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Classroom</name>
     <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
@@ -164,65 +439,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+563"/>
+        <location filename="../cli/commandline.cpp" line="+722"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [选项] [FILE]</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-319"/>
         <source>--generate needs a folder.</source>
         <translation>--generate 需要一个文件夹。</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-185"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count 需要 1 到 %1 之间的整数，而不是 &apos;%2&apos;。</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <source>
-Examples:
-  ripplewalk maze.field
-      Opens the window with the field of maze.field.
-  ripplewalk --solve maze.field
-      Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Draws the field after the start and 5 wave steps, at twice the size.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Writes 20 hard exercise fields into the folder class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
-
---solve and --export need no display. They end with 0 when done (--solve: a path was
-found), 1 when there is no path (--solve, and --export with --run), and 2 when the
-command line or the file was refused, the start or the end lies outside the field, or
-the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written;
---worksheet with 0 once the PDF is written, and 2 when the command line was refused or
-the PDF could not be written.
-</source>
-        <translation>
-示例：
-  ripplewalk maze.field
-      打开窗口，显示 maze.field 中的网格。
-  ripplewalk --solve maze.field
-      输出标号后的网格和路径；加上 --json 则以 JSON 格式输出。
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      绘制初始步及其后 5 步波之后的网格，尺寸放大到两倍。
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      在文件夹 class 中写入 20 个困难的练习网格。
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      把同样的 20 道习题写成可打印的 PDF：先是题目页，然后是答案页。
-
---solve 和 --export 无需图形界面。完成时退出码为 0（--solve：找到了路径）；
-没有路径时为 1（--solve，以及带 --run 的 --export）；命令行或文件被拒绝、
-起点或终点在网格之外、或图片无法写入时为 2。--generate 在写完所有文件后
-退出码为 0，命令行被拒绝或文件夹无法写入时为 2；--worksheet 在写完 PDF 后
-退出码为 0，命令行被拒绝或 PDF 无法写入时为 2。
-</translation>
-    </message>
-    <message>
-        <location line="+179"/>
+        <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty 应为 easy、medium 或 hard，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -238,7 +470,7 @@ the PDF could not be written.
         <translation>--seed %1 配合 --count %2 需要超过 18446744073709551615 的种子。</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+161"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet 只能写入 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -253,7 +485,63 @@ the PDF could not be written.
         <translation>--title 需要一段文字。</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+117"/>
+        <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--%1 goes with --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step|wave</source>
+        <extracomment>The values themselves, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: end at step M of the run instead of the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+400"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>观看波算法在网格上寻找最短路径。
@@ -270,13 +558,89 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>显示版本并退出。</translation>
     </message>
     <message>
-        <location line="-253"/>
+        <location line="-348"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>不打开窗口，在 FILE 上把波运行到结束，
 并输出标号后的网格和路径。</translation>
     </message>
     <message>
+        <location line="-457"/>
+        <source>
+Examples:
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
+      Prints the numbered field and the path; --json prints them as JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Draws the field after the start and 5 wave steps, at twice the size.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
+  ripplewalk --check-trace mine.json maze.field
+      Checks the wave your own program printed, in the JSON of --solve --json --steps,
+      step by step, and names the first difference and the known mistake it matches.
+
+--solve and --export need no display. They end with 0 when done (--solve: a path was
+found), 1 when there is no path (--solve, and --export with --run), and 2 when the
+command line or the file was refused, the start or the end lies outside the field, or
+the picture could not be written. --generate ends with 0 once every file is written,
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
+it differs, and 2 when the command line, the field or the trace was refused.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
+        <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--frames is step or wave, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--from %1 comes after --to %2.</source>
+        <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>--check-trace needs a trace file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>与 --solve 一起使用：改为输出一个 JSON 对象。</translation>
     </message>
@@ -287,19 +651,30 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 或将其作为 &quot;steps&quot; 加入 JSON。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
+        <source>--%1 goes with --export, --animate or --compare only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --export or --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>不打开窗口，按窗口中网格的样子绘制 FILE 的网格，
 写入 OUT：.png、.svg 或 .pdf 文件。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+40"/>
+        <location line="+44"/>
+        <location line="+50"/>
         <source>OUT</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-92"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>与 --export 一起使用：先把波运行到结束并回溯路径。</translation>
     </message>
@@ -311,20 +686,15 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+38"/>
+        <location line="+46"/>
+        <location line="+46"/>
         <location line="+15"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>与 --export 一起使用：图片的缩放比例，0.5 到 8
-（1：%1 x %2 像素）。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+32"/>
+        <location line="-96"/>
+        <location line="+83"/>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -359,12 +729,12 @@ easy（未给出时）、medium 或 hard。</translation>
 之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+144"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet 不能与 --%1 一起使用。</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-159"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 只能与 --generate 或 --worksheet 一起使用。</translation>
     </message>
@@ -374,7 +744,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>--%1 只能与 --worksheet 一起使用。</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+258"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 不接受 FILE，但给出了 &apos;%2&apos;。</translation>
     </message>
@@ -422,7 +792,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>无法打开窗口：无法连接到任何显示（见 DISPLAY 和 WAYLAND_DISPLAY）；--solve 和 --export 不需要显示</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-191"/>
+        <location filename="../cli/commandline.cpp" line="-226"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -432,13 +802,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>S</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>与 --export 一起使用：按“课堂”窗口的易读样式绘制：
-居中的大号数字、灰度打印后仍可分辨的颜色、列号和行号。</translation>
-    </message>
-    <message>
-        <location line="+229"/>
+        <location line="+208"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>以语言 CODE（如 de、fr 或 zh_CN；en 为英语）
 显示程序，而不使用桌面的语言。</translation>
@@ -449,19 +813,19 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-189"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>把 --generate 会生成的习题写成供课堂使用的 PDF 文件
 OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location line="-480"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+167"/>
         <source>--compare writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--compare 只能写入 .png、.svg 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -482,25 +846,12 @@ OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</trans
         <translation>--rules 应为两到四个用逗号分隔的规则名，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+80"/>
-        <source>With --solve, --export, --generate or --worksheet: run the wave by RULE, one of %1 (8 when not given).</source>
-        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation>与 --solve、--export、--generate 或 --worksheet
-一起使用：按规则 RULE 运行波，RULE 为以下之一：
-%1（未给出时为 8）。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+101"/>
         <source>RULE</source>
         <translation>RULE</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>--%1 goes with --solve, --export, --generate or --worksheet only.</source>
-        <translation>--%1 只能与 --solve、--export、--generate 或 --worksheet 一起使用。</translation>
-    </message>
-    <message>
-        <location line="+61"/>
+        <location line="+123"/>
         <source>--%1 goes with --export or --compare only.</source>
         <translation>--%1 只能与 --export 或 --compare 一起使用。</translation>
     </message>
@@ -555,7 +906,17 @@ a4（未给出时）或 letter。</translation>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+7"/>
+        <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TRACE.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</source>
         <translation>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</translation>
     </message>
@@ -576,6 +937,16 @@ a4（未给出时）或 letter。</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--animate cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
         <translation>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
     </message>
@@ -585,7 +956,17 @@ a4（未给出时）或 letter。</translation>
         <translation>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+14"/>
+        <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--check-trace cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+203"/>
         <source>value</source>
         <translation>值</translation>
     </message>
@@ -620,12 +1001,12 @@ a4（未给出时）或 letter。</translation>
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="-305"/>
+        <location line="-329"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve 和 --export 不能同时使用。</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-241"/>
         <source>--json goes with --solve only.</source>
         <translation>--json 只能与 --solve 一起使用。</translation>
     </message>
@@ -635,33 +1016,33 @@ a4（未给出时）或 letter。</translation>
         <translation>--steps 只能与 --solve 一起使用。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 只能与 --export 一起使用。</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+399"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 被给出了不止一次。</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-133"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate 不能与 --%1 一起使用。</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-38"/>
         <location line="+13"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run 和 --step 不能同时使用。</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+174"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 需要一个 FILE。</translation>
     </message>
     <message>
-        <location line="-489"/>
+        <location line="-654"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export 只能写入 .png、.svg 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -671,19 +1052,19 @@ a4（未给出时）或 letter。</translation>
         <translation>--step 需要一个不小于 0 的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-26"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
         <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+637"/>
+        <location line="+838"/>
         <source>
 Usage: </source>
         <translation>
 用法: </translation>
     </message>
     <message>
-        <location filename="../cli/headless.cpp" line="+94"/>
+        <location filename="../cli/headless.cpp" line="+103"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>种子：%1</translation>
@@ -710,6 +1091,63 @@ Usage: </source>
         <location line="+1"/>
         <source>Compared fields</source>
         <translation>参与比较的网格</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/comparetexts.cpp" line="+20"/>
+        <location line="+6"/>
+        <source>%1 of %2</source>
+        <extracomment>A figure so far of the same figure at the end of the run, e.g. &quot;12 of 40&quot;.
+----------
+A figure the run has none of yet.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>none</source>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path %1</source>
+        <translation>路径 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path</source>
+        <translation>无路径</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · steps %2 · cells numbered %3 · longest queue %4 · end&apos;s number %5 · %6</source>
+        <extracomment>Under a pane: %1 the rule, then the figures: steps, cells numbered, the longest queue, the end&apos;s number, and %6 the path (&quot;path 12 of 15&quot; or &quot;no path&quot;).</extracomment>
+        <translation>%1 · 步数 %2 · 已标号格子 %3 · 最长队列 %4 · 终点的值 %5 · %6</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rule of pane %1</source>
+        <extracomment>A screen reader&apos;s name of the rule choice of a pane, e.g. &quot;Rule of pane 2&quot;.</extracomment>
+        <translation>窗格 %1 的规则</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pane 1: %1, the program&apos;s rule</source>
+        <extracomment>The first pane&apos;s rule, which cannot be changed, e.g. &quot;Pane 1: 8, the program&apos;s rule&quot;.</extracomment>
+        <translation>窗格 1：%1，程序自身的规则</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hatched corners: the number differs from the first pane&apos;s. Underlined: numbered by the wave from the end. “12 of 40”: 12 so far, 40 at the end of the run.</source>
+        <translation>斜线角：该格的值与第一个窗格不同。下划线：由从终点出发的波标号。“12 / 40”：目前为 12，运行结束时为 40。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · F11：全屏 · Ctrl+C：复制 · F6：关闭</translation>
     </message>
 </context>
 <context>
@@ -764,7 +1202,7 @@ Usage: </source>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../cli/headless.cpp" line="-8"/>
+        <location filename="../cli/headless.cpp" line="-17"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk 网格</translation>
@@ -781,7 +1219,18 @@ Usage: </source>
         <translation>无法写入 &apos;%1&apos;：%2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>the animation could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>frame %1 of %2</source>
+        <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) 的值 %3 来自文件，不是波标出的数；路径无法经由它回溯。</translation>
