@@ -865,14 +865,14 @@ TEST_F(Practice, AWrongStepNamesItsMistake) {
         StepBack();
     }
     EXPECT_EQ(Window().mistakes->text(),
-              "Mistakes named: once: diagonals forgotten; once: the queue as a stack; once: a "
-              "cell marked again; once: a wall numbered; once: the cell taken marked; once: the "
-              "second cell's neighbours.");
+              "Mistakes named: once: the diagonals forgotten; once: the queue used as a stack; "
+              "once: a cell numbered again; once: a wall numbered; once: the cell taken numbered "
+              "instead of its neighbours; once: the second cell taken instead of the first.");
     PressCell(1, 1);
     PressCell(2, 0);
     Perform("N");
     EXPECT_TRUE(StartsWith(Window().mistakes->text(),
-                           "Mistakes named: twice: diagonals forgotten; once: the queue"));
+                           "Mistakes named: twice: the diagonals forgotten; once: the queue"));
     EXPECT_TRUE(Window().mistakes->isVisible());
     Window().clearScore->click();
     EXPECT_FALSE(Window().mistakes->isVisible());
@@ -913,7 +913,7 @@ TEST_F(Practice, AWrongCellTakenNextNamesItsMistake) {
         StepBack();
     }
     EXPECT_EQ(Window().mistakes->text(),
-              "Mistakes named: once: the newest taken; once: the lowest taken.");
+              "Mistakes named: once: the newest cell taken; once: the lowest cell taken.");
 }
 
 // The path: up from the start by rising numbers and a step to a cell that is no neighbour

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "checktracetexts.h"
 #include "rules.h"
 #include "run.h"
 #include "steptext.h"
@@ -296,34 +297,6 @@ QString PracticeMistakeWords(const MistakeMatch& m, const WaveRun& before) {
     return {};
 }
 
-QString PracticeMistakeName(Mistake mistake) {
-    switch (mistake) {
-        case Mistake::DiagonalsForgotten:
-            return QCoreApplication::translate("PracticeText", "diagonals forgotten");
-        case Mistake::QueueAsStack:
-            return QCoreApplication::translate("PracticeText", "the queue as a stack");
-        case Mistake::MarkedAgain:
-            return QCoreApplication::translate("PracticeText", "a cell marked again");
-        case Mistake::WallNumbered:
-            return QCoreApplication::translate("PracticeText", "a wall numbered");
-        case Mistake::TakenCellMarked:
-            return QCoreApplication::translate("PracticeText", "the cell taken marked");
-        case Mistake::SecondCellsNeighbours:
-            return QCoreApplication::translate("PracticeText", "the second cell's neighbours");
-        case Mistake::NewestTakenNext:
-            return QCoreApplication::translate("PracticeText", "the newest taken");
-        case Mistake::LowestTakenNext:
-            return QCoreApplication::translate("PracticeText", "the lowest taken");
-        case Mistake::PathNotNeighbour:
-            return QCoreApplication::translate("PracticeText", "a step to no neighbour");
-        case Mistake::PathAnySmaller:
-            return QCoreApplication::translate("PracticeText", "a step to any smaller number");
-        case Mistake::PathFromStartRising:
-            return QCoreApplication::translate("PracticeText", "rising from the start");
-    }
-    return {};
-}
-
 QString PracticeMistakeScore(std::span<const std::pair<Mistake, int32_t>> counts) {
     QStringList parts;
     for (const auto& [mistake, count] : counts) {
@@ -335,15 +308,15 @@ QString PracticeMistakeScore(std::span<const std::pair<Mistake, int32_t>> counts
             : count == 2 ? QCoreApplication::translate("PracticeText", "twice")
                          //: How often a mistake was named, 3 or more.
                          : QCoreApplication::translate("PracticeText", "%1 times").arg(count);
-        //: One mistake in the score: %1 how often, %2 its short name, e.g. "twice: diagonals
-        //: forgotten".
+        //: One mistake in the score: %1 how often, %2 its short name, e.g. "twice: the
+        //: diagonals forgotten".
         parts.append(QCoreApplication::translate("PracticeText", "%1: %2")
-                         .arg(often, PracticeMistakeName(mistake)));
+                         .arg(often, MistakeShortWords(mistake)));
     }
     if (parts.isEmpty()) {
         return {};
     }
-    //: The mistakes named in the session, e.g. "twice: diagonals forgotten; once: a wall
+    //: The mistakes named in the session, e.g. "twice: the diagonals forgotten; once: a wall
     //: numbered".
     return QCoreApplication::translate("PracticeText", "Mistakes named: %1.")
         .arg(parts.join(QCoreApplication::translate("PracticeText", "; ")));

@@ -63,10 +63,9 @@ QString PracticeOtherShortestPath(const NamedRule& rule);
 // `before` is the run the answer was about as it stood before the step (for the path, the
 // finished run): the numbers its cells hold are said from it.
 QString PracticeMistakeWords(const MistakeMatch& match, const WaveRun& before);
-// A mistake's short name, as the score counts it: "diagonals forgotten".
-QString PracticeMistakeName(Mistake mistake);
-// The score's line of the mistakes named, each with how often: "Mistakes named: twice:
-// diagonals forgotten; once: a wall numbered."; empty when none was.
+// The score's line of the mistakes named, each with how often and the short name that
+// `--check-trace` gives it: "Mistakes named: twice: the diagonals forgotten; once: a wall
+// numbered."; empty when none was.
 QString PracticeMistakeScore(std::span<const std::pair<Mistake, int32_t>> counts);
 
 // A "Why?" question after a right step: why `cell` gets `number`.
