@@ -178,6 +178,14 @@ std::optional<MistakeMatch> Nearest(const std::vector<Candidate>& candidates, co
         if (c.step == right) {
             continue;  // not a mistake here: its step is the right one
         }
+        // Nearness alone would name a rule whose step holds fewer cells for marks that share
+        // nothing with it (none at all, or a wall alone): the marks must hold a cell of its
+        // step, and one that sets it apart from the right answer where it has such cells.
+        const Cells shared = Both(marks, c.step);
+        const Cells apart = Without(c.step, right);
+        if (shared.empty() || (!apart.empty() && Both(marks, apart).empty())) {
+            continue;
+        }
         const int32_t d = Distance(marks, c.step);
         if (d < rightDistance && (!best || d < best->distance)) {
             best = MistakeMatch{c.mistake, {}, c.wrongCell, rightCell, c.step, d, rightDistance};

@@ -200,6 +200,17 @@ TEST(Mistakes, TheCellsNumberedNextNameTheWrongRuleTheyFollow) {
 
 // The cell taken next: the newest and the lowest waiting cell, named only where they are not
 // the oldest.
+// Marks that share no cell with a wrong rule's step are never that rule's, however near a
+// smaller step lies to them: no marks at all name nothing, and a wall alone is a wall.
+TEST(Mistakes, MarksSharingNothingWithAWrongStepNameItNot) {
+    const WaveRun before = RunAfter(Room, 1);
+    EXPECT_FALSE(MatchMistake(before, Question::NumberedNext, {}).has_value());
+    const std::optional<MistakeMatch> wall =
+        MatchMistake(before, Question::NumberedNext, Cells{{2, 1}});
+    ASSERT_TRUE(wall.has_value());
+    EXPECT_EQ(MistakeKey(wall->mistake), MistakeKey(Mistake::WallNumbered));
+}
+
 TEST(Mistakes, TheCellTakenNextNamesTheNewestOrTheLowest) {
     struct Case {
         const char* name;
