@@ -481,19 +481,20 @@ QByteArray DrawWorksheet(const WorksheetSetup& setup, const WorksheetProgress& p
 WorksheetPreview DrawWorksheetPreview(const WorksheetSetup& setup, int width, qreal ratio) {
     const WorksheetExercise exercise = SolveExercise(setup.seed, setup.difficulty, 1, setup.rule);
     const QSize points = PaperSize(setup.paper).sizePoints();
-    const qreal scale = static_cast<qreal>(width) / ratio / points.width();
-    const QSize size(width, qRound(points.height() * scale * ratio));
     const QRect content = PageContent(setup.paper);
     const WorksheetPainters painters;
+    // Drawn a pixel to a point, as the lines and letters are laid out for, and only then made
+    // smaller: drawn small, the field's thin lines would come and go with the rounding.
     const auto page = [&](const auto& draw) {
-        QImage image(size, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
+        QImage image(points, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter canvas(&image);
         canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.scale(scale, scale);
         draw(canvas);
-        return image;
+        canvas.end();
+        QImage shown = image.scaledToWidth(width, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        return shown;
     };
     WorksheetPreview preview;
     preview.task = page(

@@ -38,7 +38,9 @@ namespace {
 // The most exercises one worksheet holds, as for --worksheet.
 constexpr int MostExercises = 1000;
 // The width of each preview page in pixels.
-constexpr int PreviewWidth = 230;
+constexpr int PreviewWidth = 260;
+// The least width of each field, so that the title's placeholder shows whole.
+constexpr int ChoiceWidth = 240;
 
 QSettings Settings() {
     return QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"));
@@ -109,6 +111,10 @@ TWorksheetDialog::TWorksheetDialog(TModalDialogs& dialogs, QWidget* parent)
     title->setObjectName(QStringLiteral("title"));
     title->setPlaceholderText(DefaultWorksheetTitle());
 
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{count, difficulty, rule, seed, paper, title}) {
+        field->setMinimumWidth(ChoiceWidth);
+    }
     auto* form = new QFormLayout;
     form->addRow(tr("&Count:"), count);
     form->addRow(tr("&Difficulty:"), difficulty);
