@@ -153,8 +153,9 @@ TEST_F(WorksheetDialog, RemembersItsLastChoices) {
     EXPECT_EQ(dialogs->saveOffered.back(), Path("monday.pdf"));
 }
 
-// Cancelled while it runs, a worksheet of a thousand exercises leaves no file, and an
-// existing file as it was.
+// Cancelled while it runs, from the progress box or by Escape in the dialog, a worksheet of
+// a thousand exercises leaves no file, and an existing file as it was; the dialog stays open,
+// its controls off while it runs.
 TEST_F(WorksheetDialog, CancelledLeavesNoFileAndAnExistingOneAsItWas) {
     {
         QFile old(Path("old.pdf"));
@@ -163,24 +164,37 @@ TEST_F(WorksheetDialog, CancelledLeavesNoFileAndAnExistingOneAsItWas) {
     }
     LoadField({"S.", ".E"});
     const FieldSnapshot before = TakeFieldSnapshot();
-    for (const char* name : {"old.pdf", "new.pdf"}) {
-        SCOPED_TRACE(name);
-        TWorksheetDialog dialog(*dialogs, form.get());
-        dialog.count->setValue(1000);
-        int64_t shown = -1;
-        // At the first chance the events get while the worksheet is made.
-        QTimer::singleShot(0, &dialog, [&] {
-            auto* progress = dialog.findChild<QProgressDialog*>();
-            ASSERT_NE(progress, nullptr);
-            shown = progress->maximum();
-            progress->cancel();
-        });
-        EXPECT_FALSE(dialog.writeTo(Path(name)));
-        EXPECT_EQ(shown, 3000);
-        EXPECT_EQ(dialog.status->text().toStdString(), "Cancelled: no file was written.");
-        EXPECT_EQ(Read(Path("old.pdf")), "old worksheet");
-        EXPECT_EQ(Files(), QStringList{"old.pdf"});
-        EXPECT_EQ(TakeFieldSnapshot(), before);
+    for (const bool escape : {false, true}) {
+        for (const char* name : {"old.pdf", "new.pdf"}) {
+            SCOPED_TRACE(std::string(name) + (escape ? " by Escape" : " by Cancel"));
+            TWorksheetDialog dialog(*dialogs, form.get());
+            dialog.show();
+            dialog.count->setValue(1000);
+            int64_t steps = -1;
+            bool controlsOff = false;
+            // At the first chance the events get while the worksheet is made.
+            QTimer::singleShot(0, &dialog, [&] {
+                auto* progress = dialog.findChild<QProgressDialog*>();
+                ASSERT_NE(progress, nullptr);
+                steps = progress->maximum();
+                controlsOff = !dialog.write->isEnabled() && !dialog.count->isEnabled() &&
+                              !dialog.title->isEnabled();
+                if (escape) {
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                } else {
+                    progress->cancel();
+                }
+            });
+            EXPECT_FALSE(dialog.writeTo(Path(name)));
+            EXPECT_EQ(steps, 3000);
+            EXPECT_TRUE(controlsOff);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(dialog.write->isEnabled() && dialog.count->isEnabled());
+            EXPECT_EQ(dialog.status->text().toStdString(), "Cancelled: no file was written.");
+            EXPECT_EQ(Read(Path("old.pdf")), "old worksheet");
+            EXPECT_EQ(Files(), QStringList{"old.pdf"});
+            EXPECT_EQ(TakeFieldSnapshot(), before);
+        }
     }
 }
 

@@ -116,7 +116,7 @@ TWorksheetDialog::TWorksheetDialog(TModalDialogs& dialogs, QWidget* parent)
         field->setMinimumWidth(ChoiceWidth);
     }
     auto* form = new QFormLayout;
-    form->addRow(tr("&Count:"), count);
+    form->addRow(tr("C&ount:"), count);
     form->addRow(tr("&Difficulty:"), difficulty);
     form->addRow(tr("&Rule:"), rule);
     form->addRow(tr("&Seed:"), seed);
@@ -146,7 +146,7 @@ TWorksheetDialog::TWorksheetDialog(TModalDialogs& dialogs, QWidget* parent)
     status->setWordWrap(true);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* buttons = new QDialogButtonBox(this);
+    auto* buttons = buttons_ = new QDialogButtonBox(this);
     write = buttons->addButton(tr("&Write…"), QDialogButtonBox::AcceptRole);
     write->setObjectName(QStringLiteral("write"));
     buttons->addButton(QDialogButtonBox::Close);
@@ -240,6 +240,10 @@ bool TWorksheetDialog::writeTo(const QString& fileName) {
     progress.setAutoClose(false);
     QByteArray pdf;
     bool cancelled = false;
+    // The progress box takes the events while it works, before it shows too.
+    enableControls(false);
+    writing_ = true;
+    cancelAsked_ = false;
     {
         BorrowedEngine engine;
         try {
@@ -248,13 +252,15 @@ bool TWorksheetDialog::writeTo(const QString& fileName) {
                     progress.setValue(static_cast<int>(done));
                     QCoreApplication::processEvents();
                 });
-                cancelled = progress.wasCanceled();
+                cancelled = progress.wasCanceled() || cancelAsked_;
                 return !cancelled;
             });
         } catch (const std::bad_alloc&) {
             pdf.clear();
         }
     }
+    writing_ = false;
+    enableControls(true);
     progress.close();
     if (cancelled) {
         status->setText(WorksheetCancelledWords());
@@ -281,6 +287,26 @@ bool TWorksheetDialog::writeTo(const QString& fileName) {
     }
     remember();
     return true;
+}
+
+void TWorksheetDialog::reject() {
+    if (writing_) {
+        cancelAsked_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void TWorksheetDialog::enableControls(bool enabled) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(count), static_cast<QWidget*>(difficulty),
+          static_cast<QWidget*>(rule), static_cast<QWidget*>(seed), static_cast<QWidget*>(paper),
+          static_cast<QWidget*>(title), static_cast<QWidget*>(buttons_)}) {
+        control->setEnabled(enabled);
+    }
+    if (enabled) {
+        write->setEnabled(setup().has_value());
+    }
 }
 
 void TWorksheetDialog::askAndWrite() {

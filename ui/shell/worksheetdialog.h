@@ -9,6 +9,7 @@
 #include "worksheet.h"
 
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,8 @@ class TWorksheetDialog : public QDialog {
     bool writeTo(const QString& fileName);
     // Draws the preview now rather than once the changes have settled.
     void updatePreview();
+    // Closes the dialog; while a worksheet is being written, cancels it instead.
+    void reject() override;
 
     QSpinBox* count;
     QComboBox* difficulty;
@@ -56,9 +59,14 @@ class TWorksheetDialog : public QDialog {
     void askAndWrite();
     void recall();
     void remember() const;
+    // The controls that change the worksheet or start another, off while one is written.
+    void enableControls(bool enabled);
 
     TModalDialogs& dialogs_;
+    QDialogButtonBox* buttons_ = nullptr;
     QTimer* previewTimer_;
     uint64_t clockSeed_;
     QString lastFile_;
+    bool writing_ = false;
+    bool cancelAsked_ = false;
 };
