@@ -434,7 +434,8 @@ TEST_F(Classroom, RingsAndTextsTellOneStepDuringATimedRun) {
                 EXPECT_EQ(ToldStep(), CurrentRecordedStep());
             }
         }
-        QTRY_COMPARE(ToldStep(), CurrentRecordedStep());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ToldStep() == CurrentRecordedStep(); }));
+        ASSERT_EQ(ToldStep(), CurrentRecordedStep());
         EXPECT_EQ(OneStepShown(), "");
         Perform("PR");
         Settle();

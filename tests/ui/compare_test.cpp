@@ -96,7 +96,8 @@ TEST_F(Compare, MarksTheDifferencesAndEachPanesPath) {
     const TFollowingRun& eight = *form->compare().paneRun(0);
     const TFollowingRun& four = *form->compare().paneRun(1);
     ASSERT_TRUE(eight.ended() && four.ended());
-    QTRY_VERIFY(Window().view->panes().size() == 2 && Words(1).contains("no path"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Window().view->panes().size() == 2 && Words(1).contains("no path"); }));
     EXPECT_FALSE(Words(0).contains("no path"));
     EXPECT_TRUE(Words(0).contains("path 6")) << Words(0).toStdString();
     const QImage shown = Shown();
@@ -141,7 +142,7 @@ TEST_F(Compare, EveryPaneSizesItsNumbersAlike) {
     TypeToCompare(Qt::Key_End);
     ASSERT_TRUE(WaveDone);
     const TCompareView& view = *Window().view;
-    QTRY_VERIFY(view.panes().size() == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.panes().size() == 2; }));
     const std::vector<ComparePaneRects> rects = view.comparison().layOut(view.size(), view.panes());
     ASSERT_EQ(rects[0].field.size(), rects[1].field.size());
     const std::optional<NumberStyle> first =
@@ -164,7 +165,7 @@ TEST_F(Compare, UnderlinesTheNumbersOfTheWaveFromTheEnd) {
     }
     const WaveRun& both = form->compare().paneRun(1)->run();
     ASSERT_TRUE(both.rule.fromBothEnds);
-    QTRY_VERIFY(Window().view->panes().size() == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window().view->panes().size() == 2; }));
     Settle();
     const QImage shown = Shown();
     const qreal ratio = shown.devicePixelRatio();
@@ -213,7 +214,8 @@ TEST_F(Compare, KeysChoicesAndCopy) {
     }
     ASSERT_NE(form->compare().paneRun(3), nullptr);
     EXPECT_EQ(form->compare().paneRun(3)->rule().id, RuleId::Stack);
-    QTRY_COMPARE(Window().view->panes().size(), 4U);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Window().view->panes().size() == 4U; }));
+    ASSERT_EQ(Window().view->panes().size(), 4U);
 
     QGuiApplication::clipboard()->clear();
     TypeToCompare(Qt::Key_C, Qt::ControlModifier);
@@ -228,9 +230,9 @@ TEST_F(Compare, KeysChoicesAndCopy) {
         "");
 
     TypeToCompare(Qt::Key_F11);
-    QTRY_VERIFY(Window().isFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window().isFullScreen(); }));
     TypeToCompare(Qt::Key_Escape);
-    QTRY_VERIFY(!Window().isFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isFullScreen(); }));
     const std::vector<RuleId> chosen = form->compare().rules();
     TypeToCompare(Qt::Key_F6);
     EXPECT_FALSE(form->compare().active());

@@ -938,7 +938,7 @@ TEST_F(Practice, AWrongPathNamesItsMistake) {
     };
     Start({"S....", ".....", "....E"});
     Perform("P");
-    QTRY_VERIFY(WaveDone);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WaveDone; }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const CellCoord cell : c.marks) {

@@ -203,7 +203,9 @@ TEST_F(WorksheetDialog, PreviewShowsTheFirstTaskPageAndItsAnswerPage) {
     TWorksheetDialog dialog(*dialogs, form.get());
     dialog.seed->setText(QStringLiteral("3"));
     const auto image = [](const QLabel* label) { return label->pixmap().toImage(); };
-    QTRY_VERIFY(!dialog.taskPreview->pixmap().isNull() && !dialog.answerPreview->pixmap().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !dialog.taskPreview->pixmap().isNull() && !dialog.answerPreview->pixmap().isNull();
+    }));
     const auto dark = [](const QImage& page) {
         int n = 0;
         for (int y = 0; y < page.height(); ++y) {
@@ -222,12 +224,14 @@ TEST_F(WorksheetDialog, PreviewShowsTheFirstTaskPageAndItsAnswerPage) {
     EXPECT_NE(task, answer);
 
     dialog.seed->setText(QStringLiteral("4"));
-    QTRY_VERIFY(image(dialog.taskPreview) != task);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image(dialog.taskPreview) != task; }));
     dialog.paper->setCurrentIndex(1);
-    QTRY_COMPARE(image(dialog.taskPreview).height(), qRound(task.width() * 11.0 / 8.5));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return image(dialog.taskPreview).height() == qRound(task.width() * 11.0 / 8.5); }));
+    ASSERT_EQ(image(dialog.taskPreview).height(), qRound(task.width() * 11.0 / 8.5));
     // A seed out of range shows no new pages and writes nothing.
     dialog.seed->setText(QStringLiteral("18446744073709551616"));
-    QTRY_VERIFY(!dialog.write->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.write->isEnabled(); }));
     EXPECT_FALSE(dialog.status->text().isEmpty());
 }
 
