@@ -28,6 +28,7 @@
 #include "steptext.h"
 #include "waverecord.h"
 #include "windowtexts.h"
+#include "zoomarea.h"
 
 namespace {
 
@@ -253,7 +254,11 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     field = new TShownClassroomView(this);
     field->setObjectName(QStringLiteral("field"));
     field->setAccessibleName(Tr(Text::FieldName));
-    left->addWidget(field, 1);
+    zoom = new TZoomArea(
+        field, [this](int digits) { return field->sizeForDigits(digits); },
+        [this](QSize size) { return field->digitsAt(size); }, this);
+    zoom->setObjectName(QStringLiteral("zoom"));
+    left->addWidget(zoom, 1);
     words = MakeText(this, "words");
     left->addWidget(words);
     layout->addLayout(left, 1);
@@ -301,14 +306,46 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     endAction = MakeKey(this, "endAction", {Qt::Key_End});
     fullScreenAction = MakeKey(this, "fullScreenAction", {Qt::Key_F11});
     leaveFullScreenAction = MakeKey(this, "leaveFullScreenAction", {Qt::Key_Escape});
+    // Bare +, - and F for a presenter's keyboard; Ctrl++, Ctrl+- and Ctrl+0 as elsewhere.
+    zoomInAction = MakeKey(this, "zoomInAction",
+                           {Qt::Key_Plus, Qt::Key_Equal, QKeySequence(QKeySequence::ZoomIn)});
+    zoomOutAction =
+        MakeKey(this, "zoomOutAction", {Qt::Key_Minus, QKeySequence(QKeySequence::ZoomOut)});
+    fitAction = MakeKey(this, "fitAction", {Qt::Key_F, Qt::CTRL | Qt::Key_0});
     connect(fullScreenAction, &QAction::triggered, this, &TClassroomWindow::toggleFullScreen);
     connect(leaveFullScreenAction, &QAction::triggered, this, [this] {
         if (isFullScreen()) {
             toggleFullScreen();
         }
     });
+    connect(zoomInAction, &QAction::triggered, zoom, &TZoomArea::zoomIn);
+    connect(zoomOutAction, &QAction::triggered, zoom, &TZoomArea::zoomOut);
+    connect(fitAction, &QAction::triggered, zoom, &TZoomArea::fit);
+    connect(field, &TClassroomView::cursorKeyed, this, [this] {
+        const CellCoord c = field->cursorCell();
+        if (areValidCoords(c.x, c.y)) {
+            zoom->keepInView(field->cellLayout().cellRect(c.x, c.y));
+        }
+    });
     field->setFocus();
     fitTexts();
+}
+
+void TClassroomWindow::followCells(CellCoord taken, const std::vector<CellCoord>& cells) {
+    if (zoom->fitted()) {
+        return;
+    }
+    const FieldLayout& l = field->cellLayout();
+    QRect area;
+    for (const CellCoord c : cells) {
+        if (areValidCoords(c.x, c.y)) {
+            area |= l.cellRect(c.x, c.y);
+        }
+    }
+    if (areValidCoords(taken.x, taken.y)) {
+        area |= l.cellRect(taken.x, taken.y);
+    }
+    zoom->follow(area);
 }
 
 void TClassroomWindow::showRunOf(std::function<WaveRun*()> run) {
@@ -447,6 +484,8 @@ void TClassroom::repaintField() {
     TClassroomView& view = *window()->field;
     view.setTreeShown(mainView_.treeShown() && !EditMode);
     const ShownRun shown(taught());
+    // Zoomed, the cells grow as the numbers grow longer, so that the digits keep their height.
+    window()->zoom->relayout();
     view.repaintChanges();
 }
 
@@ -484,7 +523,13 @@ void TClassroom::refreshTexts() {
         line = ClassroomUnderRule(practice_->rule(), line);
     }
     // The rings on the field pick out the step the texts tell, never another. The field is
-    // drawn first, at once, while no text waits to be laid out with it.
+    // drawn first, at once, while no text waits to be laid out with it, the cells just
+    // numbered brought into view.
+    {
+        const ShownRun shown(taught());
+        w.zoom->relayout();
+        w.followCells(rings.taken, rings.numbered);
+    }
     w.field->setStepCells(rings.taken, std::move(rings.numbered));
     repaintField();
     SetShownText(w.stepLine, line);
@@ -501,7 +546,9 @@ void TClassroom::copy() const {
         QImage picture;
         {
             const ShownRun shown(taught());
-            picture = window()->field->picture(window()->field->devicePixelRatioF());
+            // The whole field, as it shows fitted to the window, however it is zoomed.
+            picture = window()->field->picture(window()->field->devicePixelRatioF(),
+                                               window()->zoom->viewport()->size());
         }
         CopyField(picture);
     }

@@ -15,6 +15,7 @@ class QLabel;
 class QScrollArea;
 class TClassroomView;
 class TFieldView;
+class TZoomArea;
 class TPractice;
 class WaveRun;
 
@@ -30,6 +31,8 @@ class TClassroomWindow : public TCompanionWindow {
     ~TClassroomWindow() override;
 
     TClassroomView* field;
+    // The field's window: fitted, or zoomed and panned.
+    TZoomArea* zoom;
     QLabel* stepLine;
     // What the main window's message box says of the run, while the run stands as it did.
     QLabel* notice;
@@ -43,6 +46,12 @@ class TClassroomWindow : public TCompanionWindow {
     QAction* endAction;
     QAction* fullScreenAction;
     QAction* leaveFullScreenAction;
+    QAction* zoomInAction;
+    QAction* zoomOutAction;
+    QAction* fitAction;
+
+    // The cells `cells` of the field and `taken`, kept in view while zoomed.
+    void followCells(CellCoord taken, const std::vector<CellCoord>& cells);
 
     // Asks at each paint for the run the field draws in place of the program's (null: the
     // program's own).
