@@ -70,5 +70,6 @@ QString CompareLegend() {
 QString CompareKeys() {
     return Tr(
         "Space: Next Step · Enter: Process Wave · Home: back to the seeding · "
-        "End: to the end · F11: full screen · Ctrl+C: copy · F6: close");
+        "End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · "
+        "Ctrl+C: copy · F6: close");
 }
