@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 TZoomArea::TZoomArea(QWidget* content, std::function<QSize(int)> sizeFor,
                      std::function<int(QSize)> digitsAt, QWidget* parent)
@@ -18,7 +19,7 @@ TZoomArea::TZoomArea(QWidget* content, std::function<QSize(int)> sizeFor,
 }
 
 QSize TZoomArea::contentSize() const {
-    const QSize room = viewport()->size();
+    const QSize room = fitted() ? maximumViewportSize() : viewport()->size();
     return fitted() ? room : sizeFor_(digits_).expandedTo(room);
 }
 
@@ -34,18 +35,24 @@ void TZoomArea::scrollTo(QPoint topLeft) {
 
 void TZoomArea::resizeContent(QPoint anchor) {
     QWidget* content = widget();
-    const QSize before = content->size();
     const QSize after = contentSize();
-    if (after == before) {
+    if (after == content->size()) {
         return;
     }
-    const QPoint at = shownPart().topLeft() + anchor;
-    const auto scaled = [](int p, int from, int to) {
-        return from > 0 ? static_cast<int>(static_cast<qint64>(p) * to / from) : 0;
+    const auto part = [&] {
+        return scaledPart_ ? scaledPart_() : QRect(QPoint(0, 0), content->size());
     };
+    const QRect from = part();
+    const QPoint at = shownPart().topLeft() + anchor;
+    const auto fraction = [](int p, int low, int length) {
+        return length > 0 ? static_cast<double>(p - low) / length : 0.0;
+    };
+    const double fx = fraction(at.x(), from.left(), from.width());
+    const double fy = fraction(at.y(), from.top(), from.height());
     content->resize(after);
-    scrollTo(QPoint(scaled(at.x(), before.width(), after.width()),
-                    scaled(at.y(), before.height(), after.height())) -
+    const QRect to = part();
+    scrollTo(QPoint(to.left() + static_cast<int>(std::lround(fx * to.width())),
+                    to.top() + static_cast<int>(std::lround(fy * to.height()))) -
              anchor);
 }
 
@@ -55,7 +62,7 @@ void TZoomArea::zoomTo(int digits, QPoint anchor) {
 }
 
 int TZoomArea::stepUp() const {
-    const QSize room = viewport()->size();
+    const QSize room = maximumViewportSize();
     const int now = fitted() ? digitsAt_(room) : digits_;
     for (const int step : DigitSteps) {
         // From the fitted picture, the first step that makes it larger than the area.
@@ -75,7 +82,7 @@ int TZoomArea::stepDown() const {
         }
     }
     // A step at which the whole picture fits the area is the fitted picture, only smaller.
-    const QSize room = viewport()->size();
+    const QSize room = maximumViewportSize();
     if (lower > 0) {
         const QSize size = sizeFor_(lower);
         if (size.width() <= room.width() && size.height() <= room.height()) {
@@ -101,28 +108,43 @@ void TZoomArea::relayout() {
     resizeContent(viewport()->rect().center());
 }
 
-void TZoomArea::follow(const QRect& area) {
-    if (fitted() || dragging_ || area.isEmpty()) {
+void TZoomArea::follow(const QRect& must, const QRect& wanted) {
+    if (fitted() || dragging_ || must.isEmpty()) {
         return;
     }
     const QRect shown = shownPart();
-    // Per axis: where the area leaves the view less a margin, the view moves so that the
-    // area lies a third of the way in from the side it left by, leaving room ahead of it.
-    const auto along = [](int low, int high, int from, int length) {
-        const int margin = std::min(length / 8, 48);
-        if (low >= from + margin && high <= from + length - margin) {
+    const QRect around = wanted.united(must);
+    // Per axis. A picture's edge the scroll bar stops at keeps everything in view as well.
+    const auto along = [](int mustLow, int mustHigh, int low, int high, int from, int length) {
+        const int margin = std::min(length / 10, 48);
+        const auto inside = [&](int a, int b) {
+            return a >= from + margin && b <= from + length - margin;
+        };
+        const int centred = (low + high - length) / 2;
+        if (high - low <= length - 2 * margin) {
+            if (inside(low, high)) {
+                return from;
+            }
+            // A third of the view left ahead of the side it left by, where it fits.
+            return high > from + length - margin
+                       ? std::min(high - length * 2 / 3, low - margin)
+                       : std::max(low - length / 3, high + margin - length);
+        }
+        if (inside(mustLow, mustHigh)) {
             return from;
         }
-        if (high - low > length - 2 * margin) {
-            return (low + high - length) / 2;
+        if (mustHigh - mustLow > length - 2 * margin) {
+            return (mustLow + mustHigh - length) / 2;
         }
-        if (high > from + length - margin) {
-            return std::min(high - length * 2 / 3, low - margin);
-        }
-        return std::max(low - length / 3, high + margin - length);
+        // As near the middle of the whole as keeps the must in the middle third, so that the
+        // next few steps need no move.
+        return std::clamp(centred, std::min(mustHigh - length * 2 / 3, mustLow - margin),
+                          std::max(mustLow - length / 3, mustHigh + margin - length));
     };
-    scrollTo(QPoint(along(area.left(), area.right(), shown.left(), shown.width()),
-                    along(area.top(), area.bottom(), shown.top(), shown.height())));
+    scrollTo(QPoint(along(must.left(), must.right(), around.left(), around.right(), shown.left(),
+                          shown.width()),
+                    along(must.top(), must.bottom(), around.top(), around.bottom(), shown.top(),
+                          shown.height())));
 }
 
 void TZoomArea::keepInView(const QRect& area) {

@@ -36,9 +36,13 @@ class TZoomArea : public QScrollArea {
     // Sizes the picture again, its point in the middle of the area kept there: the size the
     // digits need grows with the numbers' length.
     void relayout();
-    // While zoomed, keeps `area` of the picture in view: once it leaves, the view jumps ahead
-    // by a good part of its size rather than creeping with every step of a run.
-    void follow(const QRect& area);
+    // While zoomed, keeps `must` of the picture in view, and as much of `wanted` around it as
+    // the view holds: the view moves only once they leave it, and then to show the whole of
+    // `wanted` in its middle where it fits, rather than creeping with every step of a run.
+    void follow(const QRect& must, const QRect& wanted);
+    // The part of the picture that grows with the zoom, by which a point is kept in place as
+    // it zooms: the whole picture unless told.
+    void setScaledPart(std::function<QRect()> part) { scaledPart_ = std::move(part); }
     // Brings `area` of the picture into view by the least move.
     void keepInView(const QRect& area);
     // The part of the picture in view, in the picture's pixels.
@@ -62,6 +66,7 @@ class TZoomArea : public QScrollArea {
 
     std::function<QSize(int)> sizeFor_;
     std::function<int(QSize)> digitsAt_;
+    std::function<QRect()> scaledPart_;
     int digits_ = 0;
     int wheelRest_ = 0;
     bool pressed_ = false;

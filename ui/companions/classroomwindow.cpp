@@ -258,6 +258,11 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
         field, [this](int digits) { return field->sizeForDigits(digits); },
         [this](QSize size) { return field->digitsAt(size); }, this);
     zoom->setObjectName(QStringLiteral("zoom"));
+    zoom->setScaledPart([this] {
+        const FieldLayout& l = field->cellLayout();
+        return QRect(QPoint(l.columns.front(), l.rows.front()),
+                     QPoint(l.columns.back(), l.rows.back()));
+    });
     left->addWidget(zoom, 1);
     words = MakeText(this, "words");
     left->addWidget(words);
@@ -331,21 +336,26 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     fitTexts();
 }
 
-void TClassroomWindow::followCells(CellCoord taken, const std::vector<CellCoord>& cells) {
+void TClassroomWindow::followCells(CellCoord taken, const std::vector<CellCoord>& numbered,
+                                   const std::vector<CellCoord>& front) {
     if (zoom->fitted()) {
         return;
     }
     const FieldLayout& l = field->cellLayout();
-    QRect area;
-    for (const CellCoord c : cells) {
-        if (areValidCoords(c.x, c.y)) {
-            area |= l.cellRect(c.x, c.y);
+    const auto around = [&](const std::vector<CellCoord>& cells) {
+        QRect area;
+        for (const CellCoord c : cells) {
+            if (areValidCoords(c.x, c.y)) {
+                area |= l.cellRect(c.x, c.y);
+            }
         }
-    }
+        return area;
+    };
+    QRect must = around(numbered);
     if (areValidCoords(taken.x, taken.y)) {
-        area |= l.cellRect(taken.x, taken.y);
+        must |= l.cellRect(taken.x, taken.y);
     }
-    zoom->follow(area);
+    zoom->follow(must, around(front));
 }
 
 void TClassroomWindow::showRunOf(std::function<WaveRun*()> run) {
@@ -528,7 +538,12 @@ void TClassroom::refreshTexts() {
     {
         const ShownRun shown(taught());
         w.zoom->relayout();
-        w.followCells(rings.taken, rings.numbered);
+        std::vector<CellCoord> front;
+        if (!EditMode) {
+            front.assign(CellQueue.items.begin() + CellQueue.head,
+                         CellQueue.items.begin() + CellQueue.tail);
+        }
+        w.followCells(rings.taken, rings.numbered, front);
     }
     w.field->setStepCells(rings.taken, std::move(rings.numbered));
     repaintField();
@@ -548,7 +563,7 @@ void TClassroom::copy() const {
             const ShownRun shown(taught());
             // The whole field, as it shows fitted to the window, however it is zoomed.
             picture = window()->field->picture(window()->field->devicePixelRatioF(),
-                                               window()->zoom->viewport()->size());
+                                               window()->zoom->maximumViewportSize());
         }
         CopyField(picture);
     }

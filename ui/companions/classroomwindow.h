@@ -50,8 +50,10 @@ class TClassroomWindow : public TCompanionWindow {
     QAction* zoomOutAction;
     QAction* fitAction;
 
-    // The cells `cells` of the field and `taken`, kept in view while zoomed.
-    void followCells(CellCoord taken, const std::vector<CellCoord>& cells);
+    // While zoomed, keeps `taken` and the cells just numbered in view, and as much of the
+    // wave's front, the cells waiting in the queue, as the view holds.
+    void followCells(CellCoord taken, const std::vector<CellCoord>& numbered,
+                     const std::vector<CellCoord>& front);
 
     // Asks at each paint for the run the field draws in place of the program's (null: the
     // program's own).

@@ -196,7 +196,8 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
     view->setObjectName(QStringLiteral("view"));
     view->setAccessibleName(Tr(Text::FieldName));
     zoom = new TZoomArea(
-        view, [this](int digits) { return view->sizeForDigits(digits, zoom->viewport()->size()); },
+        view,
+        [this](int digits) { return view->sizeForDigits(digits, zoom->maximumViewportSize()); },
         [this](QSize size) { return view->comparison().digitPixels(size, view->panes()); }, this);
     zoom->setObjectName(QStringLiteral("zoom"));
     layout->addWidget(zoom, 1);
@@ -395,6 +396,6 @@ void TCompare::copy() const {
     if (window() != nullptr) {
         // The whole picture, as it shows fitted to the window, however it is zoomed.
         CopyField(window()->view->picture(window()->view->devicePixelRatioF(),
-                                          window()->zoom->viewport()->size()));
+                                          window()->zoom->maximumViewportSize()));
     }
 }
