@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -860,4 +861,63 @@ TEST_F(Classroom, CopiesTheWholeFieldWhenZoomed) {
     TypeToClassroom(Qt::Key_Plus);
     ASSERT_FALSE(Window().zoom->fitted());
     EXPECT_EQ(Difference(copied(), fitted), "");
+}
+
+namespace {
+
+// The pixels the paint events of one widget cover.
+class PaintedArea : public QObject {
+  public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    qint64 pixels = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                pixels += static_cast<qint64>(r.width()) * r.height();
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// Zoomed, a step repaints the few cells it changed that are in view, not all that shows, and
+// what shows stays the state's picture.
+TEST_F(Classroom, AZoomedStepRepaintsOnlyTheCellsItChanged) {
+    LoadOpenField(50);
+    Perform("E");
+    Open();
+    TZoomArea& zoom = *Window().zoom;
+    TClassroomView& field = *Window().field;
+    TypeToClassroom(Qt::Key_Space);
+    for (int i = 0; i < 3; ++i) {
+        TypeToClassroom(Qt::Key_Plus);
+    }
+    ASSERT_FALSE(zoom.fitted());
+    // The first picture at the new size is painted whole.
+    Window().nextStepAction->trigger();
+    Settle();
+    PaintedArea painted(&field);
+    const qint64 shown = static_cast<qint64>(zoom.viewport()->width()) * zoom.viewport()->height();
+    int small = 0;
+    constexpr int Steps = 40;
+    for (int step = 0; step < Steps; ++step) {
+        const QRect place = zoom.shownPart();
+        painted.pixels = 0;
+        Window().nextStepAction->trigger();
+        Settle();
+        if (zoom.shownPart() == place) {
+            small += painted.pixels * 10 < shown ? 1 : 0;
+        } else {
+            ++small;  // a move, or the words taking another line, repaints what came into view
+        }
+    }
+    EXPECT_EQ(small, Steps);
+    const QImage image = zoom.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = field.picture(field.devicePixelRatioF())
+                                .copy(QRect(zoom.shownPart().topLeft() * field.devicePixelRatioF(),
+                                            zoom.viewport()->size() * field.devicePixelRatioF()))
+                                .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Difference(image, expected), "");
 }
