@@ -832,6 +832,16 @@ TEST_F(Classroom, FollowsTheWavesFrontAndTheCursor) {
     EXPECT_LE(whileItFits, 6);
     EXPECT_LE(small, 3) << "of " << moves << " moves";
 
+    // Zoomed again by the keys, the view shows the front at once.
+    TypeToClassroom(Qt::Key_F);
+    while (zoom.zoomDigits() < 32) {
+        TypeToClassroom(Qt::Key_Plus);
+    }
+    for (const CellCoord c : RingsOf(RecordedStep(CurrentRecordedStep())).numbered) {
+        EXPECT_TRUE(zoom.shownPart().contains(field.cellLayout().cellRect(c.x, c.y)))
+            << "cell (" << c.x << ", " << c.y << ")";
+    }
+
     TypeToClassroom(Qt::Key_Home);
     for (int i = 0; i < 45; ++i) {
         TypeToClassroom(Qt::Key_Right);

@@ -323,8 +323,21 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
             toggleFullScreen();
         }
     });
-    connect(zoomInAction, &QAction::triggered, zoom, &TZoomArea::zoomIn);
-    connect(zoomOutAction, &QAction::triggered, zoom, &TZoomArea::zoomOut);
+    // Zoomed by a key, the view shows the wave's front at once rather than at the next step;
+    // the wheel zooms where it points.
+    const auto refollow = [this] {
+        const std::vector<CellCoord> numbered = followedNumbered_;
+        const std::vector<CellCoord> front = followedFront_;
+        followCells(followedTaken_, numbered, front);
+    };
+    connect(zoomInAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomIn();
+        refollow();
+    });
+    connect(zoomOutAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomOut();
+        refollow();
+    });
     connect(fitAction, &QAction::triggered, zoom, &TZoomArea::fit);
     connect(field, &TClassroomView::cursorKeyed, this, [this] {
         const CellCoord c = field->cursorCell();
@@ -338,6 +351,9 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
 
 void TClassroomWindow::followCells(CellCoord taken, const std::vector<CellCoord>& numbered,
                                    const std::vector<CellCoord>& front) {
+    followedTaken_ = taken;
+    followedNumbered_ = numbered;
+    followedFront_ = front;
     if (zoom->fitted()) {
         return;
     }

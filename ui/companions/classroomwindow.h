@@ -69,6 +69,10 @@ class TClassroomWindow : public TCompanionWindow {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // What followCells was last told, followed again once + or - has zoomed.
+    CellCoord followedTaken_{-1, -1};
+    std::vector<CellCoord> followedNumbered_;
+    std::vector<CellCoord> followedFront_;
     // Sizes the texts to the window: read from the back of a room on a large screen, still
     // fitting a small one.
     void fitTexts();
