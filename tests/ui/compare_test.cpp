@@ -2,9 +2,11 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include "followingrun.h"
 #include "formfixture.h"
 #include "readablelook.h"
+#include "waverecord.h"
 #include "zoomarea.h"
 
 namespace {
@@ -297,6 +300,25 @@ TEST_F(Compare, ZoomsPansAndFits) {
                         QPointF(pressed + by), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&view, &release);
     EXPECT_EQ(zoom.shownPart().topLeft(), before - by);
+
+    // Moved away from the front, the view comes back to the first pane's at the next step.
+    zoom.horizontalScrollBar()->setValue(zoom.horizontalScrollBar()->maximum());
+    zoom.verticalScrollBar()->setValue(0);
+    const QRect away = zoom.shownPart();
+    TypeToCompare(Qt::Key_Space);
+    // Polled: a gtest test sees no QTRY_* failure.
+    QElapsedTimer waited;
+    waited.start();
+    while (zoom.shownPart() == away && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_NE(zoom.shownPart(), away);
+    const StepRings rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+    ASSERT_FALSE(rings.numbered.empty());
+    for (const CellCoord c : rings.numbered) {
+        EXPECT_TRUE(zoom.shownPart().contains(view.cellRect(0, c)))
+            << "cell (" << c.x << ", " << c.y << ")";
+    }
 
     TypeToCompare(Qt::Key_F);
     EXPECT_TRUE(zoom.fitted());

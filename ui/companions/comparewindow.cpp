@@ -16,9 +16,12 @@
 
 #include "clipboard.h"
 #include "comparetexts.h"
+#include "field.h"
 #include "followingrun.h"
 #include "placement.h"
+#include "queue.h"
 #include "readablelook.h"
+#include "waverecord.h"
 #include "zoomarea.h"
 
 namespace {
@@ -107,6 +110,19 @@ QImage TCompareView::picture(qreal pixelRatio, QSize size) const {
     QPainter canvas(&image);
     picture_.paint(canvas, size, panes_);
     return image;
+}
+
+QRect TCompareView::cellRect(std::size_t pane, CellCoord cell) const {
+    const std::vector<ComparePaneRects> rects = picture_.layOut(size(), panes_);
+    if (pane >= rects.size() || panes_[pane].run == nullptr ||
+        !panes_[pane].run->board.inside(cell.x, cell.y)) {
+        return {};
+    }
+    const QRect& field = rects[pane].field;
+    return picture_.painter(pane)
+        .layout(field.size())
+        .cellRect(cell.x, cell.y)
+        .translated(field.topLeft());
 }
 
 QSize TCompareView::sizeForDigits(int digits, QSize room) const {
@@ -232,6 +248,21 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
     });
     view->setFocus();
     fitTexts();
+}
+
+void TCompareWindow::followFront(CellCoord taken, const std::vector<CellCoord>& numbered,
+                                 const std::vector<CellCoord>& front) {
+    if (zoom->fitted()) {
+        return;
+    }
+    const auto around = [&](const std::vector<CellCoord>& cells) {
+        QRect area;
+        for (const CellCoord c : cells) {
+            area |= view->cellRect(0, c);
+        }
+        return area;
+    };
+    zoom->follow(around(numbered) | view->cellRect(0, taken), around(front));
 }
 
 void TCompareWindow::toggleFullScreen() {
@@ -390,6 +421,14 @@ void TCompare::refresh() {
     window()->view->setPanes(std::move(panes));
     // Zoomed, the picture grows as the numbers grow longer, so that the digits keep their height.
     window()->zoom->relayout();
+    // The first pane runs by the program's rule in step with the main run: its front is the
+    // main run's.
+    if (!EditMode && !runs_.empty()) {
+        const StepRings rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+        const std::vector<CellCoord> front(CellQueue.items.begin() + CellQueue.head,
+                                           CellQueue.items.begin() + CellQueue.tail);
+        window()->followFront(rings.taken, rings.numbered, front);
+    }
 }
 
 void TCompare::copy() const {

@@ -30,6 +30,8 @@ class TCompareView : public QWidget {
     QImage picture(qreal pixelRatio) const;
     // The whole picture as a view of `size` shows it.
     QImage picture(qreal pixelRatio, QSize size) const;
+    // Where cell `cell` of pane `pane` lies in the picture as it is drawn now.
+    QRect cellRect(std::size_t pane, CellCoord cell) const;
     // The size of the picture at which the digits stand at least `digits` pixels high, its
     // sides in the proportions of `room`.
     QSize sizeForDigits(int digits, QSize room) const;
@@ -81,6 +83,10 @@ class TCompareWindow : public TCompanionWindow {
     QAction* fitAction;
 
     void toggleFullScreen();
+    // While zoomed, keeps the first pane's `taken` and cells just numbered in view, and as
+    // much of its wave's front as the view holds.
+    void followFront(CellCoord taken, const std::vector<CellCoord>& numbered,
+                     const std::vector<CellCoord>& front);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
