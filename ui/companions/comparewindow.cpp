@@ -237,8 +237,20 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
     zoomOutAction =
         MakeKey(this, "zoomOutAction", {Qt::Key_Minus, QKeySequence(QKeySequence::ZoomOut)});
     fitAction = MakeKey(this, "fitAction", {Qt::Key_F, Qt::CTRL | Qt::Key_0});
-    connect(zoomInAction, &QAction::triggered, zoom, &TZoomArea::zoomIn);
-    connect(zoomOutAction, &QAction::triggered, zoom, &TZoomArea::zoomOut);
+    // Zoomed by a key, the view shows the first pane's front at once.
+    const auto refollow = [this] {
+        const std::vector<CellCoord> numbered = followedNumbered_;
+        const std::vector<CellCoord> front = followedFront_;
+        followFront(followedTaken_, numbered, front);
+    };
+    connect(zoomInAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomIn();
+        refollow();
+    });
+    connect(zoomOutAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomOut();
+        refollow();
+    });
     connect(fitAction, &QAction::triggered, zoom, &TZoomArea::fit);
     connect(fullScreenAction, &QAction::triggered, this, &TCompareWindow::toggleFullScreen);
     connect(leaveFullScreenAction, &QAction::triggered, this, [this] {
@@ -252,6 +264,9 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
 
 void TCompareWindow::followFront(CellCoord taken, const std::vector<CellCoord>& numbered,
                                  const std::vector<CellCoord>& front) {
+    followedTaken_ = taken;
+    followedNumbered_ = numbered;
+    followedFront_ = front;
     if (zoom->fitted()) {
         return;
     }

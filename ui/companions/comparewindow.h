@@ -94,6 +94,10 @@ class TCompareWindow : public TCompanionWindow {
   private:
     void fitTexts();
     int textPixels_ = 0;
+    // What followFront was last told, followed again once + or - has zoomed.
+    CellCoord followedTaken_{-1, -1};
+    std::vector<CellCoord> followedNumbered_;
+    std::vector<CellCoord> followedFront_;
 };
 
 // The Compare window's behaviour: F6 opens and closes it in either mode; while open its panes'
