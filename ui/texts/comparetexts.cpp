@@ -73,5 +73,6 @@ QString CompareKeys() {
     return QCoreApplication::translate(
         "Compare",
         "Space: Next Step · Enter: Process Wave · Home: back to the seeding · "
-        "End: to the end · F11: full screen · Ctrl+C: copy · F6: close");
+        "End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · "
+        "Ctrl+C: copy · F6: close");
 }
