@@ -17,6 +17,7 @@
 #include "appinfo.h"
 #include "comparecommand.h"
 #include "export.h"
+#include "exportdialog.h"
 #include "fieldpainter.h"
 #include "generate.h"
 #include "generatecommand.h"
@@ -430,7 +431,8 @@ void ReadWorksheetOptions(const Given& given, CommandLineRequest& request, const
 void ReadNothing(const Given&, CommandLineRequest&, const Refuse&) {}
 
 int RunWindowTask(int, char* argv[], const CommandLineRequest& request) {
-    return RunWindow(argv[0], request.qtArguments, request.language, request.file);
+    return RunWindow(argv[0], request.qtArguments, request.language, request.file,
+                     &ConnectExportDialogs);
 }
 
 int RunSolve(int, char*[], const CommandLineRequest& request) {

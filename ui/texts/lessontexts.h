@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The Lesson menu's and the handout dialogs' sentences, under the contexts "LessonMenu" and
+// "ExportPictureDialog"; the captions of their controls stay with the menu and the dialogs.
+
+// The status tip of the Examples menu when no example field is installed where the program
+// looks for them, `folder`.
+QString NoExamplesFound(const QString& folder);
+// What a screen reader hears of the picture dialog's preview.
+QString PicturePreviewDescription();
+// The box shown when the picture could not be written to `file`, for the reason `why`.
+QString PictureNotWritten(const QString& file, const QString& why);
+// Beside the step spinner: the last step that the field's run has.
+QString PictureLastStep(qint64 last);
