@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -22,6 +23,8 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "animation.h"
+#include "animationwriter.h"
 #include "application.h"
 #include "fielderror.h"
 #include "headless.h"
@@ -148,7 +151,7 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     labelled(QT_TRANSLATE_NOOP("ExportPictureDialog", "S&cale:"), scaleSpin);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    saveButton = buttons->addButton(Tr("&Save..."), QDialogButtonBox::AcceptRole);
+    saveButton = buttons->addButton(Tr("&Save…"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -294,18 +297,250 @@ void TExportPictureDialog::save() {
     }
 }
 
+namespace {
+
+QString TrAnimation(const char* text) {
+    return QCoreApplication::translate("ExportAnimationDialog", text);
+}
+
+constexpr FormatEntry AnimationFormats[] = {
+    {PictureFormat::None, QT_TRANSLATE_NOOP("ExportAnimationDialog", "Animated GIF"), "gif"},
+    {PictureFormat::None, QT_TRANSLATE_NOOP("ExportAnimationDialog", "MP4 video"), "mp4"},
+    {PictureFormat::None, QT_TRANSLATE_NOOP("ExportAnimationDialog", "PDF, a page per frame"),
+     "pdf"},
+};
+
+// The image `dialog` shows in `preview`, made smaller to fit.
+void ShowPreview(QLabel& preview, const QImage& image) {
+    if (image.isNull()) {
+        preview.clear();
+        return;
+    }
+    const qreal ratio = preview.devicePixelRatioF();
+    QPixmap shown = QPixmap::fromImage(
+        image.scaled(PreviewRoom * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    shown.setDevicePixelRatio(ratio);
+    preview.setPixmap(shown);
+}
+
+// The file to write, offered `initial`, in Qt's own save dialog.
+std::optional<QString> AskFile(QWidget* parent, const QString& title, const QString& initial) {
+    QFileDialog files(parent, title, initial);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.selectFile(initial);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return files.selectedFiles().front();
+}
+
+// `remembered`, a file's name, with the ending `ending`; in the current folder at first.
+QString OfferedName(const QString& remembered, const QString& ending) {
+    if (remembered.isEmpty()) {
+        return QDir::current().filePath(QStringLiteral("field.") + ending);
+    }
+    const QFileInfo info(remembered);
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + ending);
+}
+
+}  // namespace
+
+TExportAnimationDialog::TExportAnimationDialog(QWidget* parent)
+    : QDialog(parent), saved_(SavedBoard(ProgramRun.board)), rule_(ProgramRun.rule) {
+    setObjectName(QStringLiteral("exportAnimationDialog"));
+    setWindowTitle(TrAnimation("Export Animation"));
+
+    formatBox = new QComboBox(this);
+    formatBox->setObjectName(QStringLiteral("formatBox"));
+    for (const FormatEntry& entry : AnimationFormats) {
+        formatBox->addItem(TrAnimation(entry.caption));
+    }
+    lookBox = new QComboBox(this);
+    lookBox->setObjectName(QStringLiteral("lookBox"));
+    lookBox->addItem(Tr("As in the window"));
+    lookBox->addItem(Tr("Classroom, readable"));
+    framesBox = new QComboBox(this);
+    framesBox->setObjectName(QStringLiteral("framesBox"));
+    framesBox->addItem(TrAnimation("One per step"));
+    framesBox->addItem(TrAnimation("One per wave number"));
+    delaySpin = new QSpinBox(this);
+    delaySpin->setObjectName(QStringLiteral("delaySpin"));
+    delaySpin->setRange(MinFrameDelay, MaxFrameDelay);
+    delaySpin->setSingleStep(50);
+    delaySpin->setSuffix(TrAnimation(" ms"));
+    scaleSpin = new QDoubleSpinBox(this);
+    scaleSpin->setObjectName(QStringLiteral("scaleSpin"));
+    scaleSpin->setRange(0.5, 8);
+    scaleSpin->setSingleStep(0.5);
+    scaleSpin->setDecimals(2);
+
+    preview = new QLabel(this);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setFixedSize(PreviewRoom);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    preview->setAccessibleName(TrAnimation("First frame"));
+    preview->setAccessibleDescription(PicturePreviewDescription());
+
+    auto* form = new QFormLayout;
+    const auto labelled = [&](const char* caption, QWidget* control) {
+        auto* label = new QLabel(TrAnimation(caption), this);
+        label->setBuddy(control);
+        form->addRow(label, control);
+        control->setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
+    };
+    labelled(QT_TRANSLATE_NOOP("ExportAnimationDialog", "&Format:"), formatBox);
+    labelled(QT_TRANSLATE_NOOP("ExportAnimationDialog", "&Look:"), lookBox);
+    labelled(QT_TRANSLATE_NOOP("ExportAnimationDialog", "F&rames:"), framesBox);
+    labelled(QT_TRANSLATE_NOOP("ExportAnimationDialog", "&Delay:"), delaySpin);
+    labelled(QT_TRANSLATE_NOOP("ExportAnimationDialog", "S&cale:"), scaleSpin);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    saveButton = buttons->addButton(TrAnimation("&Save…"), QDialogButtonBox::AcceptRole);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setDefault(true);
+    // --animate refuses a field whose points are not both inside it.
+    saveButton->setEnabled(saved_.pointsInside());
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+
+    auto* top = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addStretch();
+    left->addWidget(buttons);
+    top->addLayout(left);
+    top->addWidget(preview, 0, Qt::AlignTop);
+
+    QSettings settings = Settings();
+    settings.beginGroup(QStringLiteral("exportAnimation"));
+    formatBox->setCurrentIndex(
+        std::clamp(settings.value(QStringLiteral("format"), 0).toInt(), 0, formatBox->count() - 1));
+    lookBox->setCurrentIndex(settings.value(QStringLiteral("classroom"), false).toBool() ? 1 : 0);
+    framesBox->setCurrentIndex(settings.value(QStringLiteral("wave"), false).toBool() ? 1 : 0);
+    delaySpin->setValue(settings.value(QStringLiteral("delay"), AnimateOptions{}.delay).toInt());
+    scaleSpin->setValue(settings.value(QStringLiteral("scale"), 1.0).toDouble());
+    settings.endGroup();
+
+    connect(lookBox, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(scaleSpin, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
+    refresh();
+}
+
+TExportAnimationDialog::~TExportAnimationDialog() = default;
+
+CommandLineRequest TExportAnimationDialog::options() const {
+    CommandLineRequest options;
+    options.frames = framesBox->currentIndex() == 1 ? AnimateOptions::Frames::Wave
+                                                    : AnimateOptions::Frames::Step;
+    options.delay = delaySpin->value();
+    options.scale = scaleSpin->value();
+    options.classroom = lookBox->currentIndex() == 1;
+    return options;
+}
+
+QString TExportAnimationDialog::ending() const {
+    return QString::fromLatin1(
+        AnimationFormats[std::clamp(formatBox->currentIndex(), 0, 2)].ending);
+}
+
+void TExportAnimationDialog::refresh() {
+    // The first frame: the field as it opens.
+    ShowPreview(*preview, ExportedImage(WaveRun(saved_, rule_), options(), false));
+}
+
+void TExportAnimationDialog::remember() const {
+    QSettings settings = Settings();
+    settings.beginGroup(QStringLiteral("exportAnimation"));
+    settings.setValue(QStringLiteral("format"), formatBox->currentIndex());
+    settings.setValue(QStringLiteral("classroom"), lookBox->currentIndex() == 1);
+    settings.setValue(QStringLiteral("wave"), framesBox->currentIndex() == 1);
+    settings.setValue(QStringLiteral("delay"), delaySpin->value());
+    settings.setValue(QStringLiteral("scale"), scaleSpin->value());
+    settings.endGroup();
+}
+
+bool TExportAnimationDialog::writeTo(const QString& file) {
+    const CommandLineRequest request = options();
+    WaveRun opened(saved_, rule_);
+    ResetWave(opened);
+    const std::vector<AnimationFrame> frames = ChooseFrames(ShapeOf(opened), request);
+    QString why;
+    try {
+        WriteAnimationFile(QFile::encodeName(file).toStdString(), saved_, rule_, frames, request,
+                           progress);
+        return true;
+    } catch (const AnimationCancelled&) {
+        return false;
+    } catch (const FieldFileError& e) {
+        why = ErrorWords(&e);
+    } catch (const AnimationNotMade&) {
+        why = AnimationNotMadeWords();
+    } catch (const std::bad_alloc&) {
+        why = AnimationNotMadeWords();
+    }
+    if (showError) {
+        showError(this, PictureNotWritten(file, why));
+    }
+    return false;
+}
+
+void TExportAnimationDialog::save() {
+    remember();
+    QSettings settings = Settings();
+    const std::optional<QString> file = chooseFile(
+        this,
+        OfferedName(settings.value(QStringLiteral("exportAnimation/file")).toString(), ending()));
+    if (!file) {
+        return;
+    }
+    settings.setValue(QStringLiteral("exportAnimation/file"), *file);
+    if (writeTo(*file)) {
+        accept();
+    }
+}
+
+namespace {
+
+void ConnectAnimationDialog(TmainForm& window) {
+    QObject::connect(window.ExportAnimation1, &QAction::triggered, &window, [&window] {
+        TExportAnimationDialog dialog(&window);
+        dialog.chooseFile = [](QWidget* parent, const QString& initial) {
+            return AskFile(parent, TrAnimation("Export Animation"), initial);
+        };
+        dialog.showError = [](QWidget* parent, const QString& text) {
+            QMessageBox::critical(parent, ApplicationTitle(), text);
+        };
+        QProgressDialog* shown = nullptr;
+        dialog.progress = [&dialog, &shown](std::size_t done, std::size_t total) {
+            if (shown == nullptr) {
+                shown = new QProgressDialog(AnimationBeingWritten(), TrAnimation("Cancel"), 0,
+                                            static_cast<int>(total), &dialog);
+                shown->setWindowModality(Qt::WindowModal);
+                shown->setMinimumDuration(500);
+            }
+            shown->setValue(static_cast<int>(done));
+            QCoreApplication::processEvents();
+            const bool go = !shown->wasCanceled();
+            if (done == total || !go) {
+                shown->deleteLater();
+                shown = nullptr;
+            }
+            return go;
+        };
+        dialog.exec();
+    });
+}
+
+}  // namespace
+
 void ConnectExportDialogs(TmainForm& window) {
+    ConnectAnimationDialog(window);
     QObject::connect(window.ExportPicture1, &QAction::triggered, &window, [&window] {
         TExportPictureDialog dialog(&window);
-        dialog.chooseFile = [](QWidget* parent, const QString& initial) -> std::optional<QString> {
-            QFileDialog files(parent, Tr("Export Picture"), initial);
-            files.setOption(QFileDialog::DontUseNativeDialog);
-            files.setAcceptMode(QFileDialog::AcceptSave);
-            files.selectFile(initial);
-            if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) {
-                return std::nullopt;
-            }
-            return files.selectedFiles().front();
+        dialog.chooseFile = [](QWidget* parent, const QString& initial) {
+            return AskFile(parent, Tr("Export Picture"), initial);
         };
         dialog.showError = [](QWidget* parent, const QString& text) {
             QMessageBox::critical(parent, ApplicationTitle(), text);

@@ -70,5 +70,43 @@ class TExportPictureDialog : public QDialog {
     bool pointsInside_ = false;
 };
 
-// Connects the main window's Export Picture item to the dialog.
+// The Export Animation dialog: --animate's choices for the field the main window shows, as
+// Save writes it, with its first frame previewed, written by --animate's writers through a
+// temporary file, with progress and a cancel that leaves no file. It remembers its choices.
+class TExportAnimationDialog : public QDialog {
+  public:
+    explicit TExportAnimationDialog(QWidget* parent);
+    ~TExportAnimationDialog() override;
+
+    // The choices as --animate's options (with the look's and the scale's), and the ending.
+    CommandLineRequest options() const;
+    QString ending() const;
+    // Writes the animation to `file`; on failure says why, on a cancel says nothing, and
+    // leaves no file either way. True when written.
+    bool writeTo(const QString& file);
+
+    std::function<std::optional<QString>(QWidget* parent, const QString& initial)> chooseFile;
+    std::function<void(QWidget* parent, const QString& text)> showError;
+    // Hears how many frames of how many are written; false cancels. A progress dialog with
+    // a Cancel button unless a test answers.
+    std::function<bool(std::size_t done, std::size_t total)> progress;
+
+    QComboBox* formatBox;
+    QComboBox* lookBox;
+    QComboBox* framesBox;
+    QSpinBox* delaySpin;
+    QDoubleSpinBox* scaleSpin;
+    QLabel* preview;
+    QPushButton* saveButton;
+
+  private:
+    void refresh();
+    void remember() const;
+    void save();
+
+    Board saved_;
+    WaveRule rule_;
+};
+
+// Connects the main window's Export Picture and Export Animation items to their dialogs.
 void ConnectExportDialogs(TmainForm& window);

@@ -28,8 +28,13 @@
 #include "formfixture.h"
 #include "practicewindow.h"
 #include "stepswindow.h"
+#include "waverecord.h"
 
 namespace {
+
+void WriteBytes(const QString& name, const char* bytes) {
+    std::ofstream(name.toStdString(), std::ios::binary) << bytes;
+}
 
 QByteArray ReadAll(const QString& name) {
     QFile file(name);
@@ -50,6 +55,8 @@ class Lesson : public FormTest {
         ConnectExportDialogs(*form);
         QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"))
             .remove(QStringLiteral("exportPicture"));
+        QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"))
+            .remove(QStringLiteral("exportAnimation"));
     }
     QAction* Key(const char* name) const { return form->findChild<QAction*>(name); }
 
@@ -103,7 +110,7 @@ TEST_F(Lesson, TheMenuSitsBetweenFileAndHelpWithTheWindowsKeys) {
             rest << item->text();
         }
     }
-    EXPECT_EQ(rest, QStringList({"&Examples", "Export P&icture…"}));
+    EXPECT_EQ(rest, QStringList({"&Examples", "Export P&icture…", "Export &Animation…"}));
     // What a screen reader names the menu and its items.
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->Lesson1);
     ASSERT_NE(menu, nullptr);
@@ -282,6 +289,112 @@ TEST_F(Lesson, PictureDialogPreviewFollowsTheChoices) {
     EXPECT_NE(dialog.preview->pixmap().toImage(), opened);
     dialog.shownNow->setChecked(true);
     EXPECT_EQ(dialog.preview->pixmap().toImage(), opened);
+}
+
+struct AnimationCase {
+    const char* name;
+    const char* ending;
+    bool classroom;
+    bool wave;
+    int delay;
+    double scale;
+};
+
+class AnimationDialog : public Lesson, public ::testing::WithParamInterface<AnimationCase> {};
+
+TEST_P(AnimationDialog, WritesWhatAnimateWrites) {
+    const AnimationCase& c = GetParam();
+    LoadField({"S..#......", "...#......", "...#...#..", "...#...#..", "......#..E"});
+    const QString field = folder.filePath("field.field");
+    WriteFieldFile(field.toStdString());
+    // The window's own run goes its way: the animation is of the field as saved.
+    Perform("ENNN");
+
+    TExportAnimationDialog dialog(form.get());
+    dialog.formatBox->setCurrentIndex(QString(c.ending) == "gif" ? 0 : 2);
+    dialog.lookBox->setCurrentIndex(c.classroom ? 1 : 0);
+    dialog.framesBox->setCurrentIndex(c.wave ? 1 : 0);
+    dialog.delaySpin->setValue(c.delay);
+    dialog.scaleSpin->setValue(c.scale);
+    const QString mine = folder.filePath(QStringLiteral("mine.") + c.ending);
+    dialog.chooseFile = [&](QWidget*, const QString&) { return std::optional<QString>(mine); };
+    std::size_t heard = 0;
+    dialog.progress = [&](std::size_t done, std::size_t) {
+        heard = done;
+        return true;
+    };
+    dialog.saveButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_GT(heard, 2U);
+    EXPECT_EQ(CurrentRecordedStep(), 2);
+
+    const QString theirs = folder.filePath(QStringLiteral("theirs.") + c.ending);
+    QStringList arguments{"--animate", theirs,
+                          "--delay",   QString::number(c.delay),
+                          "--scale",   QString::number(c.scale)};
+    if (c.classroom) {
+        arguments << "--classroom";
+    }
+    if (c.wave) {
+        arguments << "--frames"
+                  << "wave";
+    }
+    QProcess program;
+    program.start(QStringLiteral(RIPPLEWALK_PROGRAM), arguments << field);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    const QByteArray expected = ReadAll(theirs);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(WithoutDate(ReadAll(mine)), WithoutDate(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, AnimationDialog,
+                         ::testing::Values(AnimationCase{"StepsGif", "gif", false, false, 400, 1},
+                                           AnimationCase{"WavesClassroomGif", "gif", true, true,
+                                                         150, 0.5},
+                                           AnimationCase{"WavesPdf", "pdf", false, true, 1000, 1}),
+                         [](const ::testing::TestParamInfo<AnimationCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(Lesson, AnimationDialogCancelledLeavesNoFile) {
+    LoadField({"S.........", ".........E"});
+    const QString out = folder.filePath("run.gif");
+    WriteBytes(out, "before");
+    TExportAnimationDialog dialog(form.get());
+    dialog.formatBox->setCurrentIndex(0);
+    dialog.chooseFile = [&](QWidget*, const QString&) { return std::optional<QString>(out); };
+    bool toldError = false;
+    dialog.showError = [&](QWidget*, const QString&) { toldError = true; };
+    dialog.progress = [](std::size_t done, std::size_t) { return done < 3; };
+    dialog.saveButton->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(toldError);
+    // An existing file stays as it was, and no temporary file is left beside it.
+    EXPECT_EQ(ReadAll(out), "before");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"run.gif"}));
+}
+
+TEST_F(Lesson, AnimationDialogRemembersItsChoices) {
+    LoadField({"S...", "...E"});
+    {
+        TExportAnimationDialog dialog(form.get());
+        dialog.formatBox->setCurrentIndex(2);
+        dialog.lookBox->setCurrentIndex(1);
+        dialog.framesBox->setCurrentIndex(1);
+        dialog.delaySpin->setValue(750);
+        dialog.scaleSpin->setValue(2);
+        dialog.chooseFile = [](QWidget*, const QString&) { return std::nullopt; };
+        dialog.saveButton->click();
+    }
+    TExportAnimationDialog again(form.get());
+    EXPECT_EQ(again.formatBox->currentIndex(), 2);
+    EXPECT_EQ(again.lookBox->currentIndex(), 1);
+    EXPECT_EQ(again.framesBox->currentIndex(), 1);
+    EXPECT_EQ(again.delaySpin->value(), 750);
+    EXPECT_EQ(again.scaleSpin->value(), 2.0);
+    EXPECT_FALSE(again.preview->pixmap().isNull());
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QMenu* Lesson1;
     QMenu* Examples1;
     QAction* ExportPicture1;
+    QAction* ExportAnimation1;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;

@@ -300,6 +300,9 @@ void TmainForm::createLessonMenu() {
     ExportPicture1 =
         Lesson1->addAction(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "Export P&icture…")));
     ExportPicture1->setObjectName(QStringLiteral("ExportPicture1"));
+    ExportAnimation1 =
+        Lesson1->addAction(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "Export &Animation…")));
+    ExportAnimation1->setObjectName(QStringLiteral("ExportAnimation1"));
 
     // A screen reader names the menus by their captions, without the mnemonic's mark.
     for (QMenu* menu : {Lesson1, Examples1}) {

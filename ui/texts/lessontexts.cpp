@@ -24,3 +24,7 @@ QString PictureLastStep(qint64 last) {
     //: %1 is the number of the run's last step.
     return QCoreApplication::translate("ExportPictureDialog", "of %1").arg(last);
 }
+
+QString AnimationBeingWritten() {
+    return QCoreApplication::translate("ExportAnimationDialog", "Writing the animation…");
+}

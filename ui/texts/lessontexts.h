@@ -3,7 +3,8 @@
 #include <QString>
 
 // The Lesson menu's and the handout dialogs' sentences, under the contexts "LessonMenu" and
-// "ExportPictureDialog"; the captions of their controls stay with the menu and the dialogs.
+// "ExportPictureDialog" and "ExportAnimationDialog"; the captions of their controls stay with the
+// menu and the dialogs.
 
 // The status tip of the Examples menu when no example field is installed where the program
 // looks for them, `folder`.
@@ -14,3 +15,5 @@ QString PicturePreviewDescription();
 QString PictureNotWritten(const QString& file, const QString& why);
 // Beside the step spinner: the last step that the field's run has.
 QString PictureLastStep(qint64 last);
+// Over the progress bar while an animation is written.
+QString AnimationBeingWritten();
