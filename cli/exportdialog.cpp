@@ -59,6 +59,14 @@ constexpr FormatEntry Formats[] = {
 // The preview's room; the picture is made smaller to fit it.
 constexpr QSize PreviewRoom(480, 338);
 
+// `options` for a preview in the room at `ratio`: a large scale draws the same picture in more
+// pixels than the preview shows, so it is drawn no larger than the preview or scale 1.
+ExportOptions PreviewOptions(ExportOptions options, qreal ratio) {
+    const double fit = PreviewRoom.width() * ratio / FieldViewSize.width();
+    options.scale = std::min(options.scale, std::max(1.0, fit));
+    return options;
+}
+
 // The field as Save writes it: walls, the start and the end, no numbers.
 Board SavedBoard(const Board& board) {
     Board saved = board;
@@ -66,6 +74,19 @@ Board SavedBoard(const Board& board) {
         value = value == -1 ? -1 : 0;
     }
     return saved;
+}
+
+// `image` shown in `preview`, made smaller to fit.
+void ShowPreview(QLabel& preview, const QImage& image) {
+    if (image.isNull()) {
+        preview.clear();
+        return;
+    }
+    const qreal ratio = preview.devicePixelRatioF();
+    QPixmap shown = QPixmap::fromImage(
+        image.scaled(PreviewRoom * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    shown.setDevicePixelRatio(ratio);
+    preview.setPixmap(shown);
 }
 
 }  // namespace
@@ -128,6 +149,8 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     preview->setFrameShape(QFrame::StyledPanel);
     preview->setAccessibleName(Tr("Preview"));
     preview->setAccessibleDescription(PicturePreviewDescription());
+    sizeLabel = new QLabel(this);
+    sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
 
     auto* form = new QFormLayout;
     const auto labelled = [&](const char* caption, QWidget* control) {
@@ -163,7 +186,11 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     left->addStretch();
     left->addWidget(buttons);
     top->addLayout(left);
-    top->addWidget(preview, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->addWidget(preview);
+    right->addWidget(sizeLabel);
+    right->addStretch();
+    top->addLayout(right);
 
     // The last choices, where they still fit.
     QSettings settings = Settings();
@@ -230,16 +257,10 @@ QByteArray TExportPictureDialog::picture() const {
 void TExportPictureDialog::refresh() {
     const WaveRun run = shownRun_();
     const bool rings = shownStep->isChecked() || (shownNow->isChecked() && !run.pathShown);
-    const QImage image = ExportedImage(run, options(), rings);
-    if (image.isNull()) {
-        preview->clear();
-        return;
-    }
-    const qreal ratio = preview->devicePixelRatioF();
-    QPixmap shown = QPixmap::fromImage(
-        image.scaled(PreviewRoom * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    shown.setDevicePixelRatio(ratio);
-    preview->setPixmap(shown);
+    ShowPreview(*preview,
+                ExportedImage(run, PreviewOptions(options(), preview->devicePixelRatioF()), rings));
+    const QSize size = PictureSize(scaleSpin->value());
+    sizeLabel->setText(PictureSizeWords(size.width(), size.height()));
 }
 
 void TExportPictureDialog::remember() const {
@@ -309,19 +330,6 @@ constexpr FormatEntry AnimationFormats[] = {
     {PictureFormat::None, QT_TRANSLATE_NOOP("ExportAnimationDialog", "PDF, a page per frame"),
      "pdf"},
 };
-
-// The image `dialog` shows in `preview`, made smaller to fit.
-void ShowPreview(QLabel& preview, const QImage& image) {
-    if (image.isNull()) {
-        preview.clear();
-        return;
-    }
-    const qreal ratio = preview.devicePixelRatioF();
-    QPixmap shown = QPixmap::fromImage(
-        image.scaled(PreviewRoom * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    shown.setDevicePixelRatio(ratio);
-    preview.setPixmap(shown);
-}
 
 // The file to write, offered `initial`, in Qt's own save dialog.
 std::optional<QString> AskFile(QWidget* parent, const QString& title, const QString& initial) {
@@ -447,7 +455,9 @@ QString TExportAnimationDialog::ending() const {
 
 void TExportAnimationDialog::refresh() {
     // The first frame: the field as it opens.
-    ShowPreview(*preview, ExportedImage(WaveRun(saved_, rule_), options(), false));
+    ShowPreview(*preview,
+                ExportedImage(WaveRun(saved_, rule_),
+                              PreviewOptions(options(), preview->devicePixelRatioF()), false));
 }
 
 void TExportAnimationDialog::remember() const {

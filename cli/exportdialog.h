@@ -55,6 +55,8 @@ class TExportPictureDialog : public QDialog {
     QLabel* lastStepLabel;
     QDoubleSpinBox* scaleSpin;
     QLabel* preview;
+    // The picture's size in pixels, which the preview shows smaller.
+    QLabel* sizeLabel;
     QPushButton* saveButton;
 
   private:

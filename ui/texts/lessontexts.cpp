@@ -28,3 +28,10 @@ QString PictureLastStep(qint64 last) {
 QString AnimationBeingWritten() {
     return QCoreApplication::translate("ExportAnimationDialog", "Writing the animation…");
 }
+
+QString PictureSizeWords(int width, int height) {
+    //: %1 and %2 are the picture's width and height in pixels.
+    return QCoreApplication::translate("ExportPictureDialog", "%1 × %2 pixels")
+        .arg(width)
+        .arg(height);
+}

@@ -17,3 +17,5 @@ QString PictureNotWritten(const QString& file, const QString& why);
 QString PictureLastStep(qint64 last);
 // Over the progress bar while an animation is written.
 QString AnimationBeingWritten();
+// Under the picture dialog's preview: the picture's size in pixels.
+QString PictureSizeWords(int width, int height);
