@@ -27,7 +27,7 @@
 #include "localetext.h"
 #include "program.h"
 #include "rules.h"
-#include "worksheet.h"
+#include "worksheetcommand.h"
 
 namespace {
 
