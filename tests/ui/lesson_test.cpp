@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -110,7 +112,8 @@ TEST_F(Lesson, TheMenuSitsBetweenFileAndHelpWithTheWindowsKeys) {
             rest << item->text();
         }
     }
-    EXPECT_EQ(rest, QStringList({"&Examples", "Export P&icture…", "Export &Animation…"}));
+    EXPECT_EQ(rest,
+              QStringList({"&Examples", "Export P&icture…", "Export &Animation…", "&Worksheet…"}));
     // What a screen reader names the menu and its items.
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->Lesson1);
     ASSERT_NE(menu, nullptr);
@@ -143,6 +146,19 @@ TEST_F(Lesson, EachWindowItemDoesWhatItsKeyDoes) {
         QTest::keyClick(form.get(), static_cast<Qt::Key>(item->shortcut()[0].key()));
         QTRY_VERIFY(!open());
     }
+}
+
+TEST_F(Lesson, WorksheetOpensTheWorksheetDialog) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog != nullptr) {
+            shown = dialog->objectName();
+            dialog->close();
+        }
+    });
+    form->Worksheet1->trigger();
+    EXPECT_EQ(shown, "worksheetDialog");
 }
 
 TEST_F(Lesson, ExamplesOpenAsOpenDoes) {

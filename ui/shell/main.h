@@ -178,6 +178,7 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QMenu* Examples1;
     QAction* ExportPicture1;
     QAction* ExportAnimation1;
+    QAction* Worksheet1;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;

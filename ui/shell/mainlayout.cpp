@@ -31,6 +31,7 @@
 #include "stepswindow.h"
 #include "windowkeys.h"
 #include "windowtexts.h"
+#include "worksheetdialog.h"
 
 // The main window's controls as designed: their places, captions, names, tab order and the
 // objects that work with them.
@@ -303,6 +304,10 @@ void TmainForm::createLessonMenu() {
     ExportAnimation1 =
         Lesson1->addAction(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "Export &Animation…")));
     ExportAnimation1->setObjectName(QStringLiteral("ExportAnimation1"));
+    Worksheet1 = Lesson1->addAction(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "&Worksheet…")));
+    Worksheet1->setObjectName(QStringLiteral("Worksheet1"));
+    connect(Worksheet1, &QAction::triggered, this,
+            [this] { runHandler([this] { ShowWorksheetDialog(this); }); });
 
     // A screen reader names the menus by their captions, without the mnemonic's mark.
     for (QMenu* menu : {Lesson1, Examples1}) {
