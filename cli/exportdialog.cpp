@@ -94,7 +94,7 @@ void ShowPreview(QLabel& preview, const QImage& image) {
 TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     : QDialog(parent), now_(ProgramRun), saved_(SavedBoard(ProgramRun.board)) {
     setObjectName(QStringLiteral("exportPictureDialog"));
-    setWindowTitle(Tr("Export Picture"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Export Picture")));
     pointsInside_ = saved_.pointsInside();
 
     formatBox = new QComboBox(this);
@@ -104,14 +104,16 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     }
     lookBox = new QComboBox(this);
     lookBox->setObjectName(QStringLiteral("lookBox"));
-    lookBox->addItem(Tr("As in the window"));
-    lookBox->addItem(Tr("Classroom, readable"));
+    lookBox->addItem(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "As in the window")));
+    lookBox->addItem(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Classroom, readable")));
 
-    shownNow = new QRadioButton(Tr("As &shown now"), this);
+    shownNow =
+        new QRadioButton(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "As &shown now")), this);
     shownNow->setObjectName(QStringLiteral("shownNow"));
-    shownStep = new QRadioButton(Tr("After s&tep"), this);
+    shownStep = new QRadioButton(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "After s&tep")), this);
     shownStep->setObjectName(QStringLiteral("shownStep"));
-    shownRun = new QRadioButton(Tr("The &whole run with its path"), this);
+    shownRun = new QRadioButton(
+        Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "The &whole run with its path")), this);
     shownRun->setObjectName(QStringLiteral("shownRun"));
     auto* shownGroup = new QButtonGroup(this);
     for (QRadioButton* button : {shownNow, shownStep, shownRun}) {
@@ -119,7 +121,7 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     }
     stepSpin = new QSpinBox(this);
     stepSpin->setObjectName(QStringLiteral("stepSpin"));
-    stepSpin->setAccessibleName(Tr("Step"));
+    stepSpin->setAccessibleName(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Step")));
     lastStepLabel = new QLabel(this);
     // The last step of the saved field's run, which a step beyond shows as well.
     int64_t last = 0;
@@ -147,7 +149,7 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     preview->setFixedSize(PreviewRoom);
     preview->setAlignment(Qt::AlignCenter);
     preview->setFrameShape(QFrame::StyledPanel);
-    preview->setAccessibleName(Tr("Preview"));
+    preview->setAccessibleName(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Preview")));
     preview->setAccessibleDescription(PicturePreviewDescription());
     sizeLabel = new QLabel(this);
     sizeLabel->setObjectName(QStringLiteral("sizeLabel"));
@@ -170,11 +172,12 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     shown->addWidget(shownNow);
     shown->addLayout(stepRow);
     shown->addWidget(shownRun);
-    form->addRow(new QLabel(Tr("Shows:"), this), shown);
+    form->addRow(new QLabel(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Shows:")), this), shown);
     labelled(QT_TRANSLATE_NOOP("ExportPictureDialog", "S&cale:"), scaleSpin);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    saveButton = buttons->addButton(Tr("&Save…"), QDialogButtonBox::AcceptRole);
+    saveButton = buttons->addButton(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "&Save…")),
+                                    QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -357,7 +360,7 @@ QString OfferedName(const QString& remembered, const QString& ending) {
 TExportAnimationDialog::TExportAnimationDialog(QWidget* parent)
     : QDialog(parent), saved_(SavedBoard(ProgramRun.board)), rule_(ProgramRun.rule) {
     setObjectName(QStringLiteral("exportAnimationDialog"));
-    setWindowTitle(TrAnimation("Export Animation"));
+    setWindowTitle(TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", "Export Animation")));
 
     formatBox = new QComboBox(this);
     formatBox->setObjectName(QStringLiteral("formatBox"));
@@ -366,17 +369,18 @@ TExportAnimationDialog::TExportAnimationDialog(QWidget* parent)
     }
     lookBox = new QComboBox(this);
     lookBox->setObjectName(QStringLiteral("lookBox"));
-    lookBox->addItem(Tr("As in the window"));
-    lookBox->addItem(Tr("Classroom, readable"));
+    lookBox->addItem(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "As in the window")));
+    lookBox->addItem(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Classroom, readable")));
     framesBox = new QComboBox(this);
     framesBox->setObjectName(QStringLiteral("framesBox"));
-    framesBox->addItem(TrAnimation("One per step"));
-    framesBox->addItem(TrAnimation("One per wave number"));
+    framesBox->addItem(TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", "One per step")));
+    framesBox->addItem(
+        TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", "One per wave number")));
     delaySpin = new QSpinBox(this);
     delaySpin->setObjectName(QStringLiteral("delaySpin"));
     delaySpin->setRange(MinFrameDelay, MaxFrameDelay);
     delaySpin->setSingleStep(50);
-    delaySpin->setSuffix(TrAnimation(" ms"));
+    delaySpin->setSuffix(TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", " ms")));
     scaleSpin = new QDoubleSpinBox(this);
     scaleSpin->setObjectName(QStringLiteral("scaleSpin"));
     scaleSpin->setRange(0.5, 8);
@@ -388,7 +392,8 @@ TExportAnimationDialog::TExportAnimationDialog(QWidget* parent)
     preview->setFixedSize(PreviewRoom);
     preview->setAlignment(Qt::AlignCenter);
     preview->setFrameShape(QFrame::StyledPanel);
-    preview->setAccessibleName(TrAnimation("First frame"));
+    preview->setAccessibleName(
+        TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", "First frame")));
     preview->setAccessibleDescription(PicturePreviewDescription());
 
     auto* form = new QFormLayout;
@@ -405,7 +410,9 @@ TExportAnimationDialog::TExportAnimationDialog(QWidget* parent)
     labelled(QT_TRANSLATE_NOOP("ExportAnimationDialog", "S&cale:"), scaleSpin);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    saveButton = buttons->addButton(TrAnimation("&Save…"), QDialogButtonBox::AcceptRole);
+    saveButton =
+        buttons->addButton(TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", "&Save…")),
+                           QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(QStringLiteral("saveButton"));
     saveButton->setDefault(true);
     // --animate refuses a field whose points are not both inside it.
@@ -517,7 +524,9 @@ void ConnectAnimationDialog(TmainForm& window) {
     QObject::connect(window.ExportAnimation1, &QAction::triggered, &window, [&window] {
         TExportAnimationDialog dialog(&window);
         dialog.chooseFile = [](QWidget* parent, const QString& initial) {
-            return AskFile(parent, TrAnimation("Export Animation"), initial);
+            return AskFile(
+                parent, TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", "Export Animation")),
+                initial);
         };
         dialog.showError = [](QWidget* parent, const QString& text) {
             QMessageBox::critical(parent, ApplicationTitle(), text);
@@ -525,8 +534,10 @@ void ConnectAnimationDialog(TmainForm& window) {
         QProgressDialog* shown = nullptr;
         dialog.progress = [&dialog, &shown](std::size_t done, std::size_t total) {
             if (shown == nullptr) {
-                shown = new QProgressDialog(AnimationBeingWritten(), TrAnimation("Cancel"), 0,
-                                            static_cast<int>(total), &dialog);
+                shown = new QProgressDialog(
+                    AnimationBeingWritten(),
+                    TrAnimation(QT_TRANSLATE_NOOP("ExportAnimationDialog", "Cancel")), 0,
+                    static_cast<int>(total), &dialog);
                 shown->setWindowModality(Qt::WindowModal);
                 shown->setMinimumDuration(500);
             }
@@ -550,7 +561,8 @@ void ConnectExportDialogs(TmainForm& window) {
     QObject::connect(window.ExportPicture1, &QAction::triggered, &window, [&window] {
         TExportPictureDialog dialog(&window);
         dialog.chooseFile = [](QWidget* parent, const QString& initial) {
-            return AskFile(parent, Tr("Export Picture"), initial);
+            return AskFile(parent, Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Export Picture")),
+                           initial);
         };
         dialog.showError = [](QWidget* parent, const QString& text) {
             QMessageBox::critical(parent, ApplicationTitle(), text);

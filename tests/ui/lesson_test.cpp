@@ -44,7 +44,7 @@ QByteArray ReadAll(const QString& name) {
 }
 
 // A PDF's bytes less its creation time, the one thing two writings of it differ in.
-QByteArray WithoutDate(QByteArray pdf) {
+QByteArray WithoutDate(const QByteArray& pdf) {
     static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]+Z\\)"));
     return QString::fromLatin1(pdf).remove(date).toLatin1();
 }
