@@ -108,7 +108,7 @@ TExportPictureDialog::TExportPictureDialog(QWidget* parent)
     lookBox->addItem(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "Classroom, readable")));
 
     shownNow =
-        new QRadioButton(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "As &shown now")), this);
+        new QRadioButton(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "As shown &now")), this);
     shownNow->setObjectName(QStringLiteral("shownNow"));
     shownStep = new QRadioButton(Tr(QT_TRANSLATE_NOOP("ExportPictureDialog", "After s&tep")), this);
     shownStep->setObjectName(QStringLiteral("shownStep"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -411,6 +413,34 @@ TEST_F(Lesson, AnimationDialogRemembersItsChoices) {
     EXPECT_EQ(again.delaySpin->value(), 750);
     EXPECT_EQ(again.scaleSpin->value(), 2.0);
     EXPECT_FALSE(again.preview->pixmap().isNull());
+}
+
+// Alt with a letter reaches one control of a dialog, never two in turn.
+TEST_F(Lesson, EachDialogLetterReachesOneControl) {
+    LoadField({"S...", "...E"});
+    TExportPictureDialog picture(form.get());
+    TExportAnimationDialog animation(form.get());
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&picture, &animation}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            texts << button->text();
+        }
+        QString letters;
+        for (const QString& text : texts) {
+            const qsizetype mark = text.indexOf('&');
+            if (mark < 0 || mark + 1 >= text.size()) {
+                continue;
+            }
+            const QChar letter = text.at(mark + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << text.toStdString();
+            letters += letter;
+        }
+        EXPECT_GE(letters.size(), 5);
+    }
 }
 
 }  // namespace
