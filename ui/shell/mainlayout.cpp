@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "fieldview.h"
 #include "lessontexts.h"
 #include "main.h"
+#include "mistakes.h"
 #include "placement.h"
 #include "practicewindow.h"
 #include "queuehover.h"
@@ -227,6 +229,21 @@ void TmainForm::createControls() {
     };
     classroom_ = addCompanion<TClassroom>(host, *daFieldBox, lesson);
     compare_ = addCompanion<TCompare>(host, lesson);
+    // A mistake that a rule of the program's list makes: the Compare window, where it is open,
+    // shows that rule's wave beside the others, in a pane added for it (the last one, once
+    // there are four).
+    connect(practice_, &TPractice::mistakeNamed, this, [this](Mistake mistake) {
+        const std::optional<RuleId> rule = MistakeRule(mistake);
+        const std::vector<RuleId>& shown = compare_->rules();
+        if (!rule || !compare_->active() ||
+            std::find(shown.begin(), shown.end(), *rule) != shown.end()) {
+            return;
+        }
+        if (shown.size() < static_cast<std::size_t>(TCompareWindow::MostPanes)) {
+            compare_->setPaneCount(static_cast<int>(shown.size()) + 1);
+        }
+        compare_->setPaneRule(compare_->rules().size() - 1, *rule);
+    });
 
     // What a screen reader says for each control: the spinners are named by their labels,
     // the buttons by their captions.
