@@ -18,6 +18,7 @@
 #include "checktrace.h"
 #include "comparecommand.h"
 #include "export.h"
+#include "exportdialog.h"
 #include "fieldpainter.h"
 #include "generate.h"
 #include "generatecommand.h"
@@ -443,7 +444,8 @@ void ReadCheckTraceOptions(const Given& given, CommandLineRequest& request, cons
 void ReadNothing(const Given&, CommandLineRequest&, const Refuse&) {}
 
 int RunWindowTask(int, char* argv[], const CommandLineRequest& request) {
-    return RunWindow(argv[0], request.qtArguments, request.language, request.file);
+    return RunWindow(argv[0], request.qtArguments, request.language, request.file,
+                     &ConnectExportDialogs);
 }
 
 int RunSolve(int, char*[], const CommandLineRequest& request) {
