@@ -144,9 +144,9 @@ TEST_F(Lesson, EachWindowItemDoesWhatItsKeyDoes) {
         item->trigger();
         EXPECT_TRUE(open());
         form->activateWindow();
-        QTRY_VERIFY(form->isActiveWindow());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
         QTest::keyClick(form.get(), static_cast<Qt::Key>(item->shortcut()[0].key()));
-        QTRY_VERIFY(!open());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !open(); }));
     }
 }
 
