@@ -27,282 +27,282 @@
 <context>
     <name>CheckTrace</name>
     <message>
-        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <location filename="../ui/texts/checktracetexts.cpp" line="+15"/>
         <source>nothing</source>
         <extracomment>What a step queued when it queued no cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>: %1</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1, %2</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1, %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen, die neueste Zelle der Warteschlange; die Welle nimmt die älteste, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen, die zweite Zelle der Warteschlange; die Welle nimmt die erste, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen, die zweitneueste Zelle der Warteschlange; die Welle nimmt die neueste, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen, die nach Spalte, dann Zeile kleinste wartende Zelle; die Welle nimmt die älteste, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen, die nach Spalte, dann Zeile kleinste wartende Zelle; die Welle nimmt die neueste, %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen; die Welle nimmt %3, die älteste Zelle der Warteschlange</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen; die Welle nimmt %3, die neueste Zelle der Warteschlange</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the trace gives the path %1; the wave finds none</source>
         <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll gibt den Weg %1 an; die Welle findet keinen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace finds no path; the wave traces %1</source>
         <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll findet keinen Weg; die Welle verfolgt den Weg %1 zurück</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the path %1 is no shortest path; the wave traces %2</source>
         <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Weg %1 ist kein kürzester Weg; die Welle verfolgt den Weg %2 zurück</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the diagonals forgotten</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonalen vergessen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the queue used as a stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange als Stapel benutzt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a cell numbered again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle erneut nummeriert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a wall numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand nummeriert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the cell taken numbered instead of its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>entnommene Zelle statt ihrer Nachbarn nummeriert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the second cell taken instead of the first</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite Zelle statt der ersten entnommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the newest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>neueste Zelle entnommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the lowest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle mit den kleinsten Koordinaten entnommen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to a cell that is no neighbour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt zu einer Zelle, die kein Nachbar ist</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to any smaller number rather than one less</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt zu irgendeiner kleineren Nummer statt zur um 1 kleineren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the path from the start by rising numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg vom Start aus über steigende Nummern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze Datei</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not a trace: larger than %1 MB.</source>
         <extracomment>%1 is the largest size read, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Protokoll: größer als %1 MB.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not a trace: not JSON: %1 at byte %2.</source>
         <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Protokoll: kein JSON: %1 bei Byte %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a JSON object.</source>
         <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein JSON-Objekt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a cell [x, y] of two whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zelle [x, y] aus zwei ganzen Zahlen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 lies outside the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des Feldes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a whole number from %2 to %3.</source>
         <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; oder &quot;refused&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
         <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 weicht vom Feld ab, dort %2: Das Protokoll gehört zu einem anderen Feld.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
         <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt %2 an, das Feld hat aber %3: Das Protokoll gehört zu einem anderen Feld.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>not a trace: %1</source>
         <extracomment>%1 says what is wrong where in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Protokoll: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
         <extracomment>%1 is the number of steps the trace holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll ist richtig: Jeder seiner %1 Schritte stimmt mit der Welle überein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its numbers are the wave&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Nummern sind die der Welle.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It finds no path, and there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es findet keinen Weg, und es gibt auch keinen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its path is a shortest one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Weg ist ein kürzester.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>step 0: queued %1; the wave starts by queuing %2</source>
         <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 0: %1 eingereiht; die Welle reiht zu Beginn %2 ein</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen, doch diese Zelle wartet nicht in der Warteschlange; die Welle nimmt %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: took %2 and queued %3; the wave queues %4</source>
         <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen und %3 eingereiht; die Welle reiht %4 ein</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 eingereiht; die Welle reiht dieselben Zellen in ihrer Nachbarreihenfolge ein, %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: gave %2 the number %3; the wave gives it %4</source>
         <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 mit %3 nummeriert; die Welle nummeriert die Zelle mit %4</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>step %1: took %2; the wave is already done there</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1: %2 entnommen; die Welle ist dort schon fertig</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace ends after step %1; the wave goes on and takes %2</source>
         <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll endet nach Schritt %1; die Welle läuft weiter und nimmt %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the numbers differ at %1: the trace has %2, the wave %3</source>
         <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummern weichen bei %1 ab: Das Protokoll hat %2, die Welle %3</translation>
     </message>
 </context>
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
         <source>Classroom</source>
         <translation>Klassenzimmer</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Feld im Klassenzimmer</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+133"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Cursor auf %1.</translation>
@@ -355,7 +355,12 @@
         <translation>%1 Zellen warten</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
+        <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · + − oder Mausrad: zoomen · Ziehen: verschieben · F: einpassen · F11: Vollbild · F5: schließen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Regel %1 · %2</translation>
@@ -381,11 +386,6 @@
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… und %1 weitere</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · F11: Vollbild · F5: schließen</translation>
     </message>
     <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
@@ -439,12 +439,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+722"/>
+        <location filename="../cli/commandline.cpp" line="+724"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [Optionen] [FILE]</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-320"/>
         <source>--generate needs a folder.</source>
         <translation>--generate braucht einen Ordner.</translation>
     </message>
@@ -485,60 +485,60 @@
         <translation>--title braucht einen Text.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --export, --animate oder --compare: der Maßstab des Bildes, 0.5 bis 8 (1: %1 x %2 Pixel; bei --compare eine Folie von %3 x %4).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --export oder --animate: in der gut lesbaren Darstellung des Klassenzimmer-Fensters zeichnen: große, zentrierte Zahlen, Farben, die einen Graudruck überstehen, Spalten- und Zeilennummern; mit --step oder --animate die Ringe des Schritts.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--%1 goes with --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --animate möglich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Lauf über FILE ohne Fenster Bild für Bild zeichnen, so wie --export --step jeden Schritt zeichnet, nach OUT: ein animiertes .gif, ein .mp4-Video oder ein .pdf mit einer Seite pro Bild. Zuerst kommt das Feld, wie es geöffnet wurde, zuletzt der Weg.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --animate: ein Bild pro Schritt (step, ohne Angabe) oder pro Wellennummer (wave).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step|wave</source>
         <extracomment>The values themselves, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>step|wave</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --animate: bei Schritt N des Laufs beginnen (0: der Start nummeriert) statt beim Feld, wie es geöffnet wurde.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: end at step M of the run instead of the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --animate: bei Schritt M des Laufs enden statt beim Weg.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --animate: wie lange ein Bild stehen bleibt, %1 bis %2 Millisekunden (ohne Angabe 400); das erste und das letzte bleiben viermal so lange.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <location line="+400"/>
@@ -563,7 +563,7 @@ Auch Qts eigene Optionen wie -platform und -style werden angenommen.</translatio
         <translation>Die Welle ohne Fenster über FILE bis zum Ende laufen lassen und das nummerierte Feld und den Weg ausgeben.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-458"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -589,54 +589,83 @@ and 2 when the command line was refused or the folder could not be written;
 the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
 it differs, and 2 when the command line, the field or the trace was refused.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Beispiele:
+  ripplewalk maze.field
+      Öffnet das Fenster mit dem Feld aus maze.field.
+  ripplewalk --solve maze.field
+      Gibt das nummerierte Feld und den Weg aus; mit --json als JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Zeichnet das Feld nach dem Start und 5 Wellenschritten, doppelt so groß.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Schreibt 20 schwere Übungsfelder in den Ordner class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Schreibt dieselben 20 Aufgaben als PDF zum Drucken: erst die
+      Aufgabenseiten, dann die Lösungen.
+  ripplewalk --check-trace mine.json maze.field
+      Prüft Schritt für Schritt die Welle, die Ihr eigenes Programm im JSON von
+      --solve --json --steps ausgegeben hat, und nennt den ersten Unterschied
+      und den bekannten Fehler, zu dem er passt.
+
+--solve und --export brauchen keine Anzeige. Sie enden mit 0, wenn sie fertig
+sind (--solve: ein Weg wurde gefunden), mit 1, wenn es keinen Weg gibt (--solve
+sowie --export mit --run), und mit 2, wenn Befehlszeile oder Datei abgelehnt
+wurden, Start oder Ziel außerhalb des Feldes liegt oder das Bild nicht
+geschrieben werden konnte. --generate endet mit 0, sobald alle Dateien
+geschrieben sind, und mit 2, wenn die Befehlszeile abgelehnt wurde oder der
+Ordner nicht beschreibbar war; --worksheet endet mit 0, sobald die PDF-Datei
+geschrieben ist, und mit 2, wenn die Befehlszeile abgelehnt wurde oder die
+PDF-Datei nicht geschrieben werden konnte. --check-trace endet mit 0, wenn das
+Protokoll richtig ist, mit 1, wenn es abweicht, und mit 2, wenn Befehlszeile,
+Feld oder Protokoll abgelehnt wurden.
+</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate schreibt eine .gif-, .mp4- oder .pdf-Datei, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--frames is step or wave, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--frames ist step oder wave, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from braucht eine ganze Zahl ab 0, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to braucht eine ganze Zahl ab 0, nicht »%1«.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--from %1 comes after --to %2.</source>
         <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 liegt nach --to %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--delay braucht eine ganze Zahl Millisekunden von %1 bis %2, nicht »%3«.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>--check-trace needs a trace file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace braucht eine Protokolldatei.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit --solve, --export, --animate, --generate, --worksheet oder --check-trace: die Welle nach der Regel RULE laufen lassen, einer von %1 (ohne Angabe 8).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --solve, --export, --animate, --generate, --worksheet oder --check-trace möglich.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -651,12 +680,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+10"/>
         <source>--%1 goes with --export, --animate or --compare only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --export, --animate oder --compare möglich.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --export or --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit --export oder --animate möglich.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -808,7 +837,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>Die Aufgaben, die --generate erzeugen würde, als PDF für eine Klasse nach OUT.pdf schreiben: zuerst zu jeder eine Aufgabenseite, danach zu jeder eine Lösungsseite.</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="-481"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule nimmt eine von %1, nicht »%2«.</translation>
@@ -835,7 +864,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--rules nennt zwei bis vier durch Kommas getrennte Regeln, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>RULE</source>
         <translation>RULE</translation>
     </message>
@@ -892,12 +921,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+7"/>
         <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACE.json, eine Welle, die Ihr eigenes Programm im JSON von --solve --json --steps ausgegeben hat, mit der Welle über FILE abgleichen: der erste abweichende Schritt und der bekannte Fehler, zu dem er passt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>TRACE.json</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACE.json</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -922,12 +951,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+8"/>
         <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--animate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate kann nicht mit --%1 verwendet werden.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -942,12 +971,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+14"/>
         <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--check-trace cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace kann nicht mit --%1 verwendet werden.</translation>
     </message>
     <message>
         <location line="+203"/>
@@ -1026,7 +1055,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--%1 braucht ein FILE.</translation>
     </message>
     <message>
-        <location line="-654"/>
+        <location line="-655"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export schreibt eine .png-, .svg- oder .pdf-Datei, nicht »%1«.</translation>
     </message>
@@ -1041,7 +1070,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--scale braucht eine Zahl von 0.5 bis 8, nicht »%1«.</translation>
     </message>
     <message>
-        <location line="+838"/>
+        <location line="+839"/>
         <source>
 Usage: </source>
         <translation>
@@ -1062,7 +1091,7 @@ Aufruf: </translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <location filename="../ui/companions/comparewindow.cpp" line="+31"/>
         <source>Compare</source>
         <translation>Vergleich</translation>
     </message>
@@ -1093,7 +1122,7 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+9"/>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1130,8 +1159,201 @@ A figure the run has none of yet.</extracomment>
     </message>
     <message>
         <location line="+7"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
-        <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · F11: Vollbild · Strg+C: kopieren · F6: schließen</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · + − oder Mausrad: zoomen · Ziehen: verschieben · F: einpassen · F11: Vollbild · Strg+C: kopieren · F6: schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAnimationDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="+331"/>
+        <source>Animated GIF</source>
+        <translation>Animiertes GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP4 video</source>
+        <translation>MP4-Video</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF, a page per frame</source>
+        <translation>PDF, eine Seite pro Bild</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+165"/>
+        <source>Export Animation</source>
+        <translation>Animation exportieren</translation>
+    </message>
+    <message>
+        <location line="-152"/>
+        <source>One per step</source>
+        <translation>Ein Bild pro Schritt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One per wave number</source>
+        <translation>Ein Bild pro Wellennummer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>First frame</source>
+        <translation>Erstes Bild</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Darstellung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;rames:</source>
+        <translation>&amp;Einzelbilder:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>&amp;Anzeigedauer:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="+29"/>
+        <source>Writing the animation…</source>
+        <translation>Die Animation wird geschrieben…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPictureDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="-485"/>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+467"/>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <location line="-457"/>
+        <location line="+265"/>
+        <source>As in the window</source>
+        <translation>Wie im Fenster</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <location line="+265"/>
+        <source>Classroom, readable</source>
+        <translation>Klassenzimmer, gut lesbar</translation>
+    </message>
+    <message>
+        <location line="-262"/>
+        <source>As shown &amp;now</source>
+        <translation>Wie &amp;jetzt gezeigt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After s&amp;tep</source>
+        <translation>&amp;Nach Schritt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &amp;whole run with its path</source>
+        <translation>Der &amp;ganze Lauf mit seinem Weg</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Darstellung:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows:</source>
+        <translation>Zeigt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-17"/>
+        <source>The picture as it will be written, made smaller to fit.</source>
+        <translation>Das Bild, wie es geschrieben wird, verkleinert, damit es hineinpasst.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be written to %1. %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, a sentence of its own.</extracomment>
+        <translation>Das Bild konnte nicht nach %1 geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>of %1</source>
+        <extracomment>%1 is the number of the run&apos;s last step.</extracomment>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 × %2 pixels</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>%1 × %2 Pixel</translation>
     </message>
 </context>
 <context>
@@ -1205,13 +1427,13 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+20"/>
         <source>the animation could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Animation konnte nicht erzeugt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frame %1 of %2</source>
         <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 von %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1239,9 +1461,103 @@ A figure the run has none of yet.</extracomment>
     </message>
 </context>
 <context>
+    <name>LessonMenu</name>
+    <message>
+        <location filename="../ui/shell/mainlayout.cpp" line="+58"/>
+        <source>&amp;Maze</source>
+        <translation>&amp;Labyrinth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spiral</source>
+        <translation>&amp;Spirale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rooms and doors</source>
+        <translation>&amp;Räume und Türen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Two equal paths</source>
+        <translation>&amp;Zwei gleich lange Wege</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Diagonal between walls</source>
+        <translation>&amp;Diagonale zwischen Wänden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unreachable end</source>
+        <translation>&amp;Unerreichbares Ziel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Largest open field</source>
+        <translation>&amp;Größtes freies Feld</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Unterricht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Practice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tree</source>
+        <translation>&amp;Baum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Steps</source>
+        <translation>&amp;Schritte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Klassenzimmer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mpare</source>
+        <translation>&amp;Vergleich</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Examples</source>
+        <translation>B&amp;eispiele</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export P&amp;icture…</source>
+        <translation>Bil&amp;d exportieren…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export &amp;Animation…</source>
+        <translation>&amp;Animation exportieren…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Worksheet…</source>
+        <translation>A&amp;rbeitsblatt…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-27"/>
+        <source>No example fields were found in %1.</source>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
+        <translation>In %1 wurden keine Beispielfelder gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="-245"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1375,7 +1691,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+206"/>
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
@@ -1395,6 +1711,21 @@ A figure the run has none of yet.</extracomment>
         <translation>Frage</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Ask &amp;why now and then</source>
+        <translation>Ab und zu nach dem Warum &amp;fragen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Why?</source>
+        <translation>Warum?</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Check my program&apos;s t&amp;race…</source>
+        <translation>&amp;Protokoll meines Programms prüfen…</translation>
+    </message>
+    <message>
         <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>Nächste &amp;Nummerierung</translation>
@@ -1405,7 +1736,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Nächste &amp;Entnahme</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-32"/>
         <source>C&amp;lear Score</source>
         <translation>Punkte &amp;löschen</translation>
     </message>
@@ -1587,7 +1918,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Üben: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. Das ist die Regel des Hauptfensters.</translation>
@@ -1603,6 +1934,170 @@ A figure the run has none of yet.</extracomment>
         <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
         <translation>Ihr Weg ist ein anderer kürzester Weg; das Feld daneben zeichnet den, den die Nachbarreihenfolge der Regel %1 zuerst wählt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too.</source>
+        <translation>Sie haben nur die vier seitlichen Nachbarn markiert: Die Welle nummeriert auch die diagonalen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too, %1.</source>
+        <extracomment>%1 lists the diagonal neighbours left out, e.g. &quot;(1, 1) and (3, 3)&quot;.</extracomment>
+        <translation>Sie haben nur die vier seitlichen Nachbarn markiert: Die Welle nummeriert auch die diagonalen, %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the newest cell in the queue: the wave takes the oldest, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the newest waiting cell, %2 the oldest, which the wave takes.</extracomment>
+        <translation>Sie haben die Nachbarn von %1 markiert, der neuesten Zelle der Warteschlange: Die Welle nimmt die älteste, %2, und nummeriert deren Nachbarn.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the second cell in the queue: the wave takes the first, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the second waiting cell, %2 the first, which the wave takes.</extracomment>
+        <translation>Sie haben die Nachbarn von %1 markiert, der zweiten Zelle der Warteschlange: Die Welle nimmt die erste, %2, und nummeriert deren Nachbarn.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 already holds %2: the wave skips it.</source>
+        <extracomment>%1 is a marked cell, %2 the number it holds already.</extracomment>
+        <translation>%1 enthält schon %2: Die Welle überspringt diese Zelle.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 already hold numbers: the wave skips them.</source>
+        <extracomment>%1 lists marked cells that hold numbers already, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 haben schon Nummern: Die Welle überspringt diese Zellen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a wall: the wave never numbers it.</source>
+        <extracomment>%1 is a marked wall.</extracomment>
+        <translation>%1 ist eine Wand: Die Welle nummeriert sie nie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 are walls: the wave never numbers them.</source>
+        <extracomment>%1 lists marked walls, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 sind Wände: Die Welle nummeriert sie nie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You marked %1, the cell the step takes from the queue: it holds %2 already, and the wave numbers its free neighbours, not the cell itself.</source>
+        <extracomment>%1 is the cell the step takes from the queue, %2 the number it holds.</extracomment>
+        <translation>Sie haben %1 markiert, die Zelle, die der Schritt aus der Warteschlange nimmt: Sie hat schon die Nummer %2, und die Welle nummeriert ihre freien Nachbarn, nicht die Zelle selbst.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You marked %1, the newest cell in the queue: the wave takes the oldest, %2.</source>
+        <extracomment>%1 is the marked cell, the newest in the queue; %2 the oldest, which the wave takes.</extracomment>
+        <translation>Sie haben %1 markiert, die neueste Zelle der Warteschlange: Die Welle nimmt die älteste, %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You marked %1, the waiting cell with the smallest coordinates: the wave takes the oldest in the queue, %2.</source>
+        <extracomment>%1 is the marked cell, the waiting one with the smallest column and row; %2 the oldest in the queue, which the wave takes.</extracomment>
+        <translation>Sie haben %1 markiert, die wartende Zelle mit den kleinsten Koordinaten: Die Welle nimmt die älteste der Warteschlange, %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2 are not neighbours: each step of a path goes to a neighbour.</source>
+        <extracomment>%1 and %2 are two cells of the marked path, holding numbers one apart.</extracomment>
+        <translation>%1 und %2 sind keine Nachbarn: Jeder Schritt eines Wegs geht zu einem Nachbarn.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From %1, holding %2, your path goes to %3, holding %4: each step goes to a neighbour holding one less.</source>
+        <extracomment>%1 is a cell of the path and %2 its number, %3 the cell the marks go to next and %4 its number.</extracomment>
+        <translation>Von %1 mit der Nummer %2 geht Ihr Weg zu %3 mit der Nummer %4: Jeder Schritt geht zu einem Nachbarn mit einer um 1 kleineren Nummer.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You followed rising numbers from the start: %1 lies on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 is a marked cell that lies on no shortest path.</extracomment>
+        <translation>Sie sind vom Start aus steigenden Nummern gefolgt: %1 liegt auf keinem kürzesten Weg. Verfolgen Sie den Weg vom Ziel aus zurück, jeden Schritt zu einem Nachbarn mit einer um 1 kleineren Nummer.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You followed rising numbers from the start: %1 lie on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 lists marked cells that lie on no shortest path, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>Sie sind vom Start aus steigenden Nummern gefolgt: %1 liegen auf keinem kürzesten Weg. Verfolgen Sie den Weg vom Ziel aus zurück, jeden Schritt zu einem Nachbarn mit einer um 1 kleineren Nummer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>twice</source>
+        <translation>zweimal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 times</source>
+        <translation>%1-mal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2</source>
+        <extracomment>One mistake in the score: %1 how often, %2 its short name, e.g. &quot;twice: the diagonals forgotten&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mistakes named: %1.</source>
+        <extracomment>The mistakes named in the session, e.g. &quot;twice: the diagonals forgotten; once: a wall numbered&quot;.</extracomment>
+        <translation>Benannte Fehler: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why does %1 get %2?</source>
+        <extracomment>%1 is a cell the last step numbered, %2 its number.</extracomment>
+        <translation>Warum erhält %1 die Nummer %2?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its neighbour %1, which the wave took, holds %2</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell the step took, %2 its number.</extracomment>
+        <translation>ihr Nachbar %1, den die Welle entnommen hat, hat die Nummer %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is %1 cells from the start in a straight line</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the number asked about.</extracomment>
+        <translation>sie liegt in gerader Linie %1 Zellen vom Start entfernt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it was number %1 of the cells queued</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell&apos;s place in the order of queuing.</extracomment>
+        <translation>sie war die %1. der eingereihten Zellen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Right. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Richtig. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not that one. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Nicht diese. %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <comment>a trace file refused</comment>
+        <extracomment>%1 is the trace file&apos;s name, %2 why it was refused, e.g. &quot;mine.json: not a trace: …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +2376,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>nummeriere den Start mit 1, reihe ihn ein</translation>
     </message>
@@ -1946,7 +2441,7 @@ A figure the run has none of yet.</extracomment>
         <translation>  gehe zum ersten Nachbarn mit 1 weniger</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+36"/>
         <source>%1. Practice asks about this run.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
         <translation>%1. Die Fragen beim Üben gelten diesem Lauf.</translation>
@@ -2082,7 +2577,17 @@ A figure the run has none of yet.</extracomment>
         <translation>Ihrer ist ein anderer kürzester Weg; „Weg zeigen“ zeichnet den, den seine feste Reihenfolge der Nachbarn zuerst wählt.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+674"/>
+        <source>Check my program&apos;s trace</source>
+        <translation>Protokoll meines Programms prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Traces (*.json);;All files (*)</source>
+        <translation>Protokolle (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Next &amp;Exercise</source>
         <translation>Nächste &amp;Aufgabe</translation>
     </message>
@@ -2112,7 +2617,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-746"/>
         <source>Exercise</source>
         <translation>Aufgabe</translation>
     </message>
@@ -2140,6 +2645,79 @@ A figure the run has none of yet.</extracomment>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
         <translation>Neue &amp;Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <location filename="../ui/shell/worksheetdialog.cpp" line="+84"/>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>From the clock</source>
+        <translation>Aus der Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;ount:</source>
+        <translation>&amp;Anzahl:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Schwierigkeit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rule:</source>
+        <translation>&amp;Regel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Seed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>First task page</source>
+        <translation>Erste Aufgabenseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its answer page</source>
+        <translation>Zugehörige Lösungsseite</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Write…</source>
+        <translation>&amp;Erstellen…</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2386,7 +2964,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+17"/>
+        <location filename="../ui/texts/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Schwierigkeit: %1 · Startwert: %2</translation>
@@ -2506,6 +3084,36 @@ A figure the run has none of yet.</extracomment>
         <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>Das Arbeitsblatt konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <location filename="../ui/texts/worksheetdialogtexts.cpp" line="+8"/>
+        <source>Written to %1 with seed %2.</source>
+        <extracomment>Once the Worksheet dialog has written the file: %1 is the file&apos;s name, %2 the seed, which gives the same worksheet again.</extracomment>
+        <translation>Mit Startwert %2 nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, e.g. &quot;Disk full.&quot;</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled: no file was written.</source>
+        <translation>Abgebrochen: Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Der Startwert ist eine ganze Zahl von 0 bis 18446744073709551615.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Making the worksheet…</source>
+        <translation>Das Arbeitsblatt wird erstellt…</translation>
     </message>
 </context>
 </TS>

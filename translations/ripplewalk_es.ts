@@ -27,282 +27,282 @@
 <context>
     <name>CheckTrace</name>
     <message>
-        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <location filename="../ui/texts/checktracetexts.cpp" line="+15"/>
         <source>nothing</source>
         <extracomment>What a step queued when it queued no cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>: %1</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1, %2</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1, %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2, la celda más reciente de la cola; la onda saca la más antigua, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2, la segunda celda de la cola; la onda saca la primera, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2, la segunda celda más reciente de la cola; la onda saca la más reciente, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2, la celda en espera de menor columna y, después, de menor fila; la onda saca la más antigua, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2, la celda en espera de menor columna y, después, de menor fila; la onda saca la más reciente, %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2; la onda saca %3, la celda más antigua de la cola</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2; la onda saca %3, la celda más reciente de la cola</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the trace gives the path %1; the wave finds none</source>
         <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la traza da el camino %1; la onda no encuentra ninguno</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace finds no path; the wave traces %1</source>
         <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la traza no encuentra ningún camino; la onda traza %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the path %1 is no shortest path; the wave traces %2</source>
         <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el camino %1 no es uno de los más cortos; la onda traza %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the diagonals forgotten</source>
-        <translation type="unfinished"></translation>
+        <translation>las diagonales olvidadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the queue used as a stack</source>
-        <translation type="unfinished"></translation>
+        <translation>la cola usada como pila</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a cell numbered again</source>
-        <translation type="unfinished"></translation>
+        <translation>una celda numerada otra vez</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a wall numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>una pared numerada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the cell taken numbered instead of its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>numerada la celda sacada en lugar de sus vecinas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the second cell taken instead of the first</source>
-        <translation type="unfinished"></translation>
+        <translation>sacada la segunda celda en lugar de la primera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the newest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>sacada la celda más reciente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the lowest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>sacada la celda de menores coordenadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to a cell that is no neighbour</source>
-        <translation type="unfinished"></translation>
+        <translation>un paso a una celda que no es vecina</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to any smaller number rather than one less</source>
-        <translation type="unfinished"></translation>
+        <translation>un paso a cualquier número menor en lugar de a uno menos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the path from the start by rising numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>el camino desde el inicio por números crecientes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo entero</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not a trace: larger than %1 MB.</source>
         <extracomment>%1 is the largest size read, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es una traza: ocupa más de %1 MB.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not a trace: not JSON: %1 at byte %2.</source>
         <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es una traza: no es JSON: %1 en el byte %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a JSON object.</source>
         <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un objeto JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una lista.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a cell [x, y] of two whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una celda [x, y] de dos números enteros.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 lies outside the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 queda fuera del campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a whole number from %2 to %3.</source>
         <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un número entero de %2 a %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; ni &quot;refused&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
         <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no coincide con la celda del campo, %2: la traza es de otro campo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
         <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 da %2, pero el campo tiene %3: la traza es de otro campo.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>not a trace: %1</source>
         <extracomment>%1 says what is wrong where in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es una traza: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
         <extracomment>%1 is the number of steps the trace holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La traza es correcta: sus %1 pasos coinciden todos con los de la onda.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its numbers are the wave&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus números son los de la onda.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It finds no path, and there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>No encuentra ningún camino, y no lo hay.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its path is a shortest one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su camino es uno de los más cortos.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>step 0: queued %1; the wave starts by queuing %2</source>
         <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paso 0: puso en la cola: %1; la onda empieza poniendo en la cola: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2, que no está esperando en la cola; la onda saca %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: took %2 and queued %3; the wave queues %4</source>
         <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2 y puso en la cola: %3; la onda pone en la cola: %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: puso en la cola: %2; la onda pone en la cola las mismas celdas en su orden de vecinas: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: gave %2 the number %3; the wave gives it %4</source>
         <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: dio a %2 el número %3; la onda le da %4</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>step %1: took %2; the wave is already done there</source>
-        <translation type="unfinished"></translation>
+        <translation>paso %1: sacó %2; en ese punto la onda ya ha terminado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace ends after step %1; the wave goes on and takes %2</source>
         <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la traza termina tras el paso %1; la onda sigue y saca %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the numbers differ at %1: the trace has %2, the wave %3</source>
         <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>los números difieren en %1: la traza tiene %2; la onda, %3</translation>
     </message>
 </context>
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
         <source>Classroom</source>
         <translation>Aula</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Campo del aula</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+133"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Cursor en %1.</translation>
@@ -355,7 +355,12 @@
         <translation>%1 celdas en espera</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
+        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · + − o rueda: zoom · arrastrar: desplazar · F: ajustar · F11: pantalla completa · F5: cerrar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Regla %1 · %2</translation>
@@ -381,11 +386,6 @@
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… y %1 más</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · F11: pantalla completa · F5: cerrar</translation>
     </message>
     <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
@@ -439,12 +439,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+722"/>
+        <location filename="../cli/commandline.cpp" line="+724"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-320"/>
         <source>--generate needs a folder.</source>
         <translation>--generate necesita una carpeta.</translation>
     </message>
@@ -485,60 +485,60 @@
         <translation>--title necesita un texto.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --export, --animate o --compare: la escala de la imagen, de 0.5 a 8 (1: %1 x %2 píxeles; para --compare, una diapositiva de %3 x %4).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --export o --animate: dibuja el aspecto legible de la ventana Aula: números grandes y centrados, colores que resisten la impresión en gris, números de columna y de fila; con --step o --animate, los anillos del paso.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--%1 goes with --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --animate.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuja fotograma a fotograma la ejecución sobre FILE, como --export --step dibuja cada paso, sin ventana, en OUT: un .gif animado, un vídeo .mp4 o un .pdf con una página por fotograma. Primero va el campo tal como se abrió y, al final, el camino.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --animate: un fotograma por paso (step, si no se indica) o por cada número que da la onda (wave).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step|wave</source>
         <extracomment>The values themselves, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>step|wave</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --animate: empieza en el paso N de la ejecución (0: el inicio numerado) en lugar de en el campo tal como se abrió.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: end at step M of the run instead of the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --animate: termina en el paso M de la ejecución en lugar de en el camino.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --animate: cuánto tiempo se muestra cada fotograma, de %1 a %2 milisegundos (400 si no se indica); el primero y el último se muestran cuatro veces más tiempo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <location line="+400"/>
@@ -563,7 +563,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Lanza la onda sobre FILE hasta el final, sin ventana, y muestra el campo numerado y el camino.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-458"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -589,54 +589,81 @@ and 2 when the command line was refused or the folder could not be written;
 the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
 it differs, and 2 when the command line, the field or the trace was refused.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ejemplos:
+  ripplewalk maze.field
+      Abre la ventana con el campo de maze.field.
+  ripplewalk --solve maze.field
+      Muestra el campo numerado y el camino; --json los muestra en JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Dibuja el campo tras el inicio y 5 pasos de la onda, al doble de tamaño.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Escribe 20 campos de ejercicio difíciles en la carpeta class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Escribe los mismos 20 ejercicios en un PDF para imprimir: primero las
+      páginas de tareas, después las soluciones.
+  ripplewalk --check-trace mine.json maze.field
+      Comprueba paso a paso la onda que escribió tu propio programa, en el JSON
+      de --solve --json --steps, y señala la primera diferencia y el error
+      conocido con el que coincide.
+
+--solve y --export no necesitan pantalla. Terminan con 0 si todo va bien
+(--solve: se encontró un camino), 1 si no hay camino (--solve, y --export con
+--run), y 2 si se rechazó la línea de comandos o el archivo, si el inicio o el
+fin quedan fuera del campo, o si no se pudo escribir la imagen. --generate
+termina con 0 cuando ha escrito todos los archivos, y 2 si se rechazó la línea
+de comandos o no se pudo escribir la carpeta; --worksheet, con 0 cuando ha
+escrito el PDF, y 2 si se rechazó la línea de comandos o no se pudo escribir
+el PDF. --check-trace termina con 0 si la traza es correcta, 1 si difiere, y 2
+si se rechazó la línea de comandos, el campo o la traza.
+</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate escribe un archivo .gif, .mp4 o .pdf, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--frames is step or wave, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--frames es step o wave, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from necesita un número entero desde 0, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to necesita un número entero desde 0, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--from %1 comes after --to %2.</source>
         <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 es posterior a --to %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--delay necesita un número entero de milisegundos de %1 a %2, no &apos;%3&apos;.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>--check-trace needs a trace file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace necesita un archivo de traza.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con --solve, --export, --animate, --generate, --worksheet o --check-trace: lanza la onda según la regla RULE, una de %1 (8 si no se indica).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --solve, --export, --animate, --generate, --worksheet o --check-trace.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -651,12 +678,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+10"/>
         <source>--%1 goes with --export, --animate or --compare only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --export, --animate o --compare.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --export or --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo va con --export o --animate.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -808,7 +835,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>Escribe en OUT.pdf, como PDF para una clase, los ejercicios que crearía --generate: una página de tareas por cada uno y, después, una página de soluciones por cada uno.</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="-481"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule admite una de %1, no &apos;%2&apos;.</translation>
@@ -835,7 +862,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--rules indica de dos a cuatro reglas separadas por comas, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>RULE</source>
         <translation>RULE</translation>
     </message>
@@ -892,12 +919,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+7"/>
         <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba TRACE.json, una onda que tu propio programa escribió en el JSON de --solve --json --steps, con la onda sobre FILE: indica el primer paso que difiere y el error conocido con el que coincide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>TRACE.json</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACE.json</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -922,12 +949,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+8"/>
         <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--animate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate no puede usarse con --%1.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -942,12 +969,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+14"/>
         <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--check-trace cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace no puede usarse con --%1.</translation>
     </message>
     <message>
         <location line="+203"/>
@@ -1026,7 +1053,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--%1 necesita un FILE.</translation>
     </message>
     <message>
-        <location line="-654"/>
+        <location line="-655"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export escribe un archivo .png, .svg o .pdf, no &apos;%1&apos;.</translation>
     </message>
@@ -1041,7 +1068,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--scale necesita un número de 0.5 a 8, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+838"/>
+        <location line="+839"/>
         <source>
 Usage: </source>
         <translation>
@@ -1062,7 +1089,7 @@ Uso: </translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <location filename="../ui/companions/comparewindow.cpp" line="+31"/>
         <source>Compare</source>
         <translation>Comparar</translation>
     </message>
@@ -1093,7 +1120,7 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+9"/>
         <source>none</source>
-        <translation type="unfinished">ninguna</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1130,8 +1157,201 @@ A figure the run has none of yet.</extracomment>
     </message>
     <message>
         <location line="+7"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
-        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · F11: pantalla completa · Ctrl+C: copiar · F6: cerrar</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · + − o rueda: zoom · arrastrar: desplazar · F: ajustar · F11: pantalla completa · Ctrl+C: copiar · F6: cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAnimationDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="+331"/>
+        <source>Animated GIF</source>
+        <translation>GIF animado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP4 video</source>
+        <translation>Vídeo MP4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF, a page per frame</source>
+        <translation>PDF, una página por fotograma</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+165"/>
+        <source>Export Animation</source>
+        <translation>Exportar animación</translation>
+    </message>
+    <message>
+        <location line="-152"/>
+        <source>One per step</source>
+        <translation>Uno por paso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One per wave number</source>
+        <translation>Uno por cada número que da la onda</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>First frame</source>
+        <translation>Primer fotograma</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Aspecto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;rames:</source>
+        <translation>Fotog&amp;ramas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>&amp;Espera:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>E&amp;scala:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="+29"/>
+        <source>Writing the animation…</source>
+        <translation>Escribiendo la animación…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPictureDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="-485"/>
+        <source>PNG picture</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing</source>
+        <translation>Dibujo SVG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+467"/>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <location line="-457"/>
+        <location line="+265"/>
+        <source>As in the window</source>
+        <translation>Como en la ventana</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <location line="+265"/>
+        <source>Classroom, readable</source>
+        <translation>Aula, legible</translation>
+    </message>
+    <message>
+        <location line="-262"/>
+        <source>As shown &amp;now</source>
+        <translation>Tal como se ve a&amp;hora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After s&amp;tep</source>
+        <translation>Tras el &amp;paso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &amp;whole run with its path</source>
+        <translation>La ejecución &amp;entera con su camino</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Aspecto:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows:</source>
+        <translation>Muestra:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>E&amp;scala:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-17"/>
+        <source>The picture as it will be written, made smaller to fit.</source>
+        <translation>La imagen tal como se escribirá, reducida para que quepa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be written to %1. %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, a sentence of its own.</extracomment>
+        <translation>No se pudo escribir la imagen en %1. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>of %1</source>
+        <extracomment>%1 is the number of the run&apos;s last step.</extracomment>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 × %2 pixels</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>%1 × %2 píxeles</translation>
     </message>
 </context>
 <context>
@@ -1205,13 +1425,13 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+20"/>
         <source>the animation could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la animación.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frame %1 of %2</source>
         <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fotograma %1 de %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1239,9 +1459,103 @@ A figure the run has none of yet.</extracomment>
     </message>
 </context>
 <context>
+    <name>LessonMenu</name>
+    <message>
+        <location filename="../ui/shell/mainlayout.cpp" line="+58"/>
+        <source>&amp;Maze</source>
+        <translation>&amp;Laberinto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spiral</source>
+        <translation>&amp;Espiral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rooms and doors</source>
+        <translation>&amp;Salas y puertas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Two equal paths</source>
+        <translation>&amp;Dos caminos iguales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Diagonal between walls</source>
+        <translation>Diagonal entre &amp;paredes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unreachable end</source>
+        <translation>&amp;Fin inalcanzable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Largest open field</source>
+        <translation>&amp;Campo abierto más grande</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Lección</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Practice</source>
+        <translation>&amp;Práctica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tree</source>
+        <translation>Á&amp;rbol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Steps</source>
+        <translation>Pa&amp;sos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Aula</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mpare</source>
+        <translation>&amp;Comparar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Examples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export P&amp;icture…</source>
+        <translation>Exportar &amp;imagen…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export &amp;Animation…</source>
+        <translation>Exportar a&amp;nimación…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Worksheet…</source>
+        <translation>&amp;Hoja de ejercicios…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-27"/>
+        <source>No example fields were found in %1.</source>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
+        <translation>No se encontraron campos de ejemplo en %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="-245"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1375,7 +1689,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+206"/>
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
@@ -1395,6 +1709,21 @@ A figure the run has none of yet.</extracomment>
         <translation>Pregunta</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Ask &amp;why now and then</source>
+        <translation>Preguntar el &amp;porqué de vez en cuando</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Why?</source>
+        <translation>¿Por qué?</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Check my program&apos;s t&amp;race…</source>
+        <translation>Comprobar la t&amp;raza de mi programa…</translation>
+    </message>
+    <message>
         <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>Próximas celdas &amp;numeradas</translation>
@@ -1405,7 +1734,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Próxima celda sa&amp;cada</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-32"/>
         <source>C&amp;lear Score</source>
         <translation>&amp;Borrar puntuación</translation>
     </message>
@@ -1587,7 +1916,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Práctica: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. Es la regla de la ventana principal.</translation>
@@ -1603,6 +1932,170 @@ A figure the run has none of yet.</extracomment>
         <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
         <translation>El tuyo es otro camino más corto; el campo de al lado dibuja el que elige primero el orden de vecinas de la regla %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too.</source>
+        <translation>Has marcado solo las cuatro vecinas de los lados: la onda numera también las diagonales.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too, %1.</source>
+        <extracomment>%1 lists the diagonal neighbours left out, e.g. &quot;(1, 1) and (3, 3)&quot;.</extracomment>
+        <translation>Has marcado solo las cuatro vecinas de los lados: la onda numera también las diagonales, %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the newest cell in the queue: the wave takes the oldest, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the newest waiting cell, %2 the oldest, which the wave takes.</extracomment>
+        <translation>Has marcado las vecinas de %1, la celda más reciente de la cola: la onda saca la más antigua, %2, y numera sus vecinas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the second cell in the queue: the wave takes the first, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the second waiting cell, %2 the first, which the wave takes.</extracomment>
+        <translation>Has marcado las vecinas de %1, la segunda celda de la cola: la onda saca la primera, %2, y numera sus vecinas.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 already holds %2: the wave skips it.</source>
+        <extracomment>%1 is a marked cell, %2 the number it holds already.</extracomment>
+        <translation>%1 ya tiene %2: la onda la salta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 already hold numbers: the wave skips them.</source>
+        <extracomment>%1 lists marked cells that hold numbers already, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 ya tienen número: la onda las salta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a wall: the wave never numbers it.</source>
+        <extracomment>%1 is a marked wall.</extracomment>
+        <translation>%1 es una pared: la onda nunca la numera.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 are walls: the wave never numbers them.</source>
+        <extracomment>%1 lists marked walls, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 son paredes: la onda nunca las numera.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You marked %1, the cell the step takes from the queue: it holds %2 already, and the wave numbers its free neighbours, not the cell itself.</source>
+        <extracomment>%1 is the cell the step takes from the queue, %2 the number it holds.</extracomment>
+        <translation>Has marcado %1, la celda que el paso saca de la cola: ya tiene %2, y la onda numera sus vecinas libres, no la propia celda.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You marked %1, the newest cell in the queue: the wave takes the oldest, %2.</source>
+        <extracomment>%1 is the marked cell, the newest in the queue; %2 the oldest, which the wave takes.</extracomment>
+        <translation>Has marcado %1, la celda más reciente de la cola: la onda saca la más antigua, %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You marked %1, the waiting cell with the smallest coordinates: the wave takes the oldest in the queue, %2.</source>
+        <extracomment>%1 is the marked cell, the waiting one with the smallest column and row; %2 the oldest in the queue, which the wave takes.</extracomment>
+        <translation>Has marcado %1, la celda en espera con las coordenadas más pequeñas: la onda saca la más antigua de la cola, %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2 are not neighbours: each step of a path goes to a neighbour.</source>
+        <extracomment>%1 and %2 are two cells of the marked path, holding numbers one apart.</extracomment>
+        <translation>%1 y %2 no son vecinas: cada paso de un camino va a una vecina.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From %1, holding %2, your path goes to %3, holding %4: each step goes to a neighbour holding one less.</source>
+        <extracomment>%1 is a cell of the path and %2 its number, %3 the cell the marks go to next and %4 its number.</extracomment>
+        <translation>Desde %1, que tiene %2, tu camino va a %3, que tiene %4: cada paso va a una vecina con uno menos.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You followed rising numbers from the start: %1 lies on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 is a marked cell that lies on no shortest path.</extracomment>
+        <translation>Has seguido números crecientes desde el inicio: %1 no está en ningún camino más corto. Traza el camino desde el fin, pasando cada vez a una vecina con uno menos.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You followed rising numbers from the start: %1 lie on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 lists marked cells that lie on no shortest path, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>Has seguido números crecientes desde el inicio: %1 no están en ningún camino más corto. Traza el camino desde el fin, pasando cada vez a una vecina con uno menos.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>once</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>twice</source>
+        <translation>dos veces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 times</source>
+        <translation>%1 veces</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2</source>
+        <extracomment>One mistake in the score: %1 how often, %2 its short name, e.g. &quot;twice: the diagonals forgotten&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mistakes named: %1.</source>
+        <extracomment>The mistakes named in the session, e.g. &quot;twice: the diagonals forgotten; once: a wall numbered&quot;.</extracomment>
+        <translation>Errores señalados: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why does %1 get %2?</source>
+        <extracomment>%1 is a cell the last step numbered, %2 its number.</extracomment>
+        <translation>¿Por qué recibe %1 el número %2?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its neighbour %1, which the wave took, holds %2</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell the step took, %2 its number.</extracomment>
+        <translation>su vecina %1, que sacó la onda, tiene %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is %1 cells from the start in a straight line</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the number asked about.</extracomment>
+        <translation>está a %1 celdas del inicio en línea recta</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it was number %1 of the cells queued</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell&apos;s place in the order of queuing.</extracomment>
+        <translation>fue la número %1 de las celdas puestas en la cola</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Right. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Correcto. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not that one. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Esa no. %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <comment>a trace file refused</comment>
+        <extracomment>%1 is the trace file&apos;s name, %2 why it was refused, e.g. &quot;mine.json: not a trace: …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +2374,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
@@ -1946,7 +2439,7 @@ A figure the run has none of yet.</extracomment>
         <translation>  ir a la primera vecina con uno menos</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+36"/>
         <source>%1. Practice asks about this run.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
         <translation>%1. Las preguntas de Práctica son sobre esta ejecución.</translation>
@@ -2082,7 +2575,17 @@ A figure the run has none of yet.</extracomment>
         <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+674"/>
+        <source>Check my program&apos;s trace</source>
+        <translation>Comprobar la traza de mi programa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Traces (*.json);;All files (*)</source>
+        <translation>Trazas (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Next &amp;Exercise</source>
         <translation>Siguiente &amp;ejercicio</translation>
     </message>
@@ -2112,7 +2615,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-746"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>
@@ -2140,6 +2643,79 @@ A figure the run has none of yet.</extracomment>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
         <translation>Nuevo &amp;ejercicio</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <location filename="../ui/shell/worksheetdialog.cpp" line="+84"/>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>From the clock</source>
+        <translation>Del reloj</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;ount:</source>
+        <translation>Ca&amp;ntidad:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Dificultad:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rule:</source>
+        <translation>&amp;Regla:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>First task page</source>
+        <translation>Primera página de tareas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its answer page</source>
+        <translation>Su página de soluciones</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Write…</source>
+        <translation>&amp;Escribir…</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2386,7 +2962,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+17"/>
+        <location filename="../ui/texts/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Dificultad: %1 · Semilla: %2</translation>
@@ -2506,6 +3082,36 @@ A figure the run has none of yet.</extracomment>
         <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>no se pudo crear la hoja de ejercicios.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <location filename="../ui/texts/worksheetdialogtexts.cpp" line="+8"/>
+        <source>Written to %1 with seed %2.</source>
+        <extracomment>Once the Worksheet dialog has written the file: %1 is the file&apos;s name, %2 the seed, which gives the same worksheet again.</extracomment>
+        <translation>Escrito en %1 con la semilla %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, e.g. &quot;Disk full.&quot;</extracomment>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled: no file was written.</source>
+        <translation>Cancelado: no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>La semilla es un número entero de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Making the worksheet…</source>
+        <translation>Creando la hoja de ejercicios…</translation>
     </message>
 </context>
 </TS>

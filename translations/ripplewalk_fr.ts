@@ -27,282 +27,282 @@
 <context>
     <name>CheckTrace</name>
     <message>
-        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <location filename="../ui/texts/checktracetexts.cpp" line="+15"/>
         <source>nothing</source>
         <extracomment>What a step queued when it queued no cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>: %1</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1, %2</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> : %1, %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2, la case la plus récente de la file ; l&apos;onde retire la plus ancienne, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2, la deuxième case de la file ; l&apos;onde retire la première, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2, la deuxième case la plus récente de la file ; l&apos;onde retire la plus récente, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2, la case en attente de plus petite colonne, puis de plus petite ligne ; l&apos;onde retire la plus ancienne, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2, la case en attente de plus petite colonne, puis de plus petite ligne ; l&apos;onde retire la plus récente, %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2 ; l&apos;onde retire %3, la case la plus ancienne de la file</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2 ; l&apos;onde retire %3, la case la plus récente de la file</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the trace gives the path %1; the wave finds none</source>
         <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la trace donne le chemin %1 ; l&apos;onde n&apos;en trouve aucun</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace finds no path; the wave traces %1</source>
         <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la trace ne trouve pas de chemin ; l&apos;onde trace %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the path %1 is no shortest path; the wave traces %2</source>
         <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le chemin %1 n&apos;est pas un plus court chemin ; l&apos;onde trace %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the diagonals forgotten</source>
-        <translation type="unfinished"></translation>
+        <translation>diagonales oubliées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the queue used as a stack</source>
-        <translation type="unfinished"></translation>
+        <translation>file utilisée comme pile</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a cell numbered again</source>
-        <translation type="unfinished"></translation>
+        <translation>case numérotée deux fois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a wall numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>mur numéroté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the cell taken numbered instead of its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>case retirée numérotée au lieu de ses voisins</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the second cell taken instead of the first</source>
-        <translation type="unfinished"></translation>
+        <translation>deuxième case de la file retirée au lieu de la première</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the newest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>case la plus récente retirée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the lowest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>case aux plus petites coordonnées retirée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to a cell that is no neighbour</source>
-        <translation type="unfinished"></translation>
+        <translation>pas vers une case non voisine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to any smaller number rather than one less</source>
-        <translation type="unfinished"></translation>
+        <translation>pas vers n&apos;importe quel numéro inférieur au lieu d&apos;un de moins</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the path from the start by rising numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>chemin suivi depuis le départ par numéros croissants</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture impossible : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier entier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not a trace: larger than %1 MB.</source>
         <extracomment>%1 is the largest size read, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une trace : plus de %1 Mo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not a trace: not JSON: %1 at byte %2.</source>
         <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une trace : JSON non valide : %1 à l&apos;octet %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a JSON object.</source>
         <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un objet JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a cell [x, y] of two whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une case [x, y] de deux nombres entiers.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 lies outside the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors de la grille.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a whole number from %2 to %3.</source>
         <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre entier de %2 à %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne vaut ni &quot;outside&quot;, ni &quot;wall&quot;, ni &quot;numbered&quot;, ni &quot;queued&quot;, ni &quot;refused&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
         <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas la case de la grille, %2 : la trace est celle d&apos;une autre grille.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
         <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 donne %2, mais la grille a %3 : la trace est celle d&apos;une autre grille.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>not a trace: %1</source>
         <extracomment>%1 says what is wrong where in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une trace : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
         <extracomment>%1 is the number of steps the trace holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La trace est juste : chacune de ses %1 étapes est celle de l&apos;onde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its numbers are the wave&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses numéros sont ceux de l&apos;onde.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It finds no path, and there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle ne trouve pas de chemin, et il n&apos;y en a pas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its path is a shortest one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son chemin est un plus court chemin.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>step 0: queued %1; the wave starts by queuing %2</source>
         <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étape 0 : la trace met d&apos;abord en file : %1 ; l&apos;onde commence par mettre en file : %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2, qui n&apos;attend pas dans la file ; l&apos;onde retire %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: took %2 and queued %3; the wave queues %4</source>
         <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2 et met en file : %3 ; l&apos;onde met en file : %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace met en file %2 ; l&apos;onde met en file les mêmes cases dans son ordre des voisins, %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: gave %2 the number %3; the wave gives it %4</source>
         <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace donne à %2 le numéro %3 ; l&apos;onde lui donne %4</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>step %1: took %2; the wave is already done there</source>
-        <translation type="unfinished"></translation>
+        <translation>étape %1 : la trace retire %2 ; l&apos;onde est déjà terminée à ce stade</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace ends after step %1; the wave goes on and takes %2</source>
         <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la trace s&apos;arrête après l&apos;étape %1 ; l&apos;onde continue et retire %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the numbers differ at %1: the trace has %2, the wave %3</source>
         <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les numéros diffèrent en %1 : la trace a %2, l&apos;onde %3</translation>
     </message>
 </context>
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
         <source>Classroom</source>
         <translation>Vue classe</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Grille de la vue classe</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+133"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Curseur sur %1.</translation>
@@ -355,7 +355,12 @@
         <translation>%1&#xa0;cases en attente</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
+        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · + − ou molette : zoom · glisser : déplacer · F : ajuster · F11 : plein écran · F5 : fermer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Règle %1 · %2</translation>
@@ -381,11 +386,6 @@
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… et %1 autres</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation>Espace&#xa0;: Pas&#xa0;à&#xa0;pas · Entrée&#xa0;: Propager · Début&#xa0;: retour à l&apos;initialisation · Fin&#xa0;: jusqu&apos;à la fin · F11&#xa0;: plein écran · F5&#xa0;: fermer</translation>
     </message>
     <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
@@ -439,12 +439,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+722"/>
+        <location filename="../cli/commandline.cpp" line="+724"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [options] [FILE]</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-320"/>
         <source>--generate needs a folder.</source>
         <translation>--generate attend un dossier.</translation>
     </message>
@@ -485,60 +485,60 @@
         <translation>--title attend un texte.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export, --animate ou --compare : l&apos;échelle de l&apos;image (1 : %1 x %2 pixels ; pour --compare, une diapositive de %3 x %4), de 0.5 à 8.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --export ou --animate : dessine l&apos;aspect lisible de la fenêtre Vue classe : grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes ; avec --step ou --animate, les anneaux de l&apos;étape.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--%1 goes with --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --animate.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessine le déroulement sur FILE image par image, comme --export --step dessine chaque étape, sans fenêtre, dans OUT : un .gif animé, une vidéo .mp4 ou un .pdf avec une page par image. La grille telle qu&apos;elle a été ouverte vient en premier, le chemin en dernier.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --animate : une image par étape (step, par défaut) ou par numéro d&apos;onde (wave).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step|wave</source>
         <extracomment>The values themselves, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>step|wave</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --animate : commence à l&apos;étape N du déroulement (0 : le départ numéroté) au lieu de la grille telle qu&apos;elle a été ouverte.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: end at step M of the run instead of the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --animate : s&apos;arrête à l&apos;étape M du déroulement au lieu du chemin.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --animate : la durée d&apos;affichage d&apos;une image, de %1 à %2 millisecondes (400 par défaut) ; la première et la dernière restent affichées quatre fois plus longtemps.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <location line="+400"/>
@@ -564,7 +564,7 @@ sont aussi acceptées.</translation>
         <translation>Propage l&apos;onde sur FILE jusqu&apos;au bout, sans fenêtre, et affiche la grille numérotée et le chemin.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-458"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -590,54 +590,81 @@ and 2 when the command line was refused or the folder could not be written;
 the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
 it differs, and 2 when the command line, the field or the trace was refused.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Exemples :
+  ripplewalk maze.field
+      Ouvre la fenêtre avec la grille de maze.field.
+  ripplewalk --solve maze.field
+      Affiche la grille numérotée et le chemin ; --json les donne en JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Dessine la grille après l&apos;initialisation et 5 étapes, en taille double.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Écrit 20 grilles d&apos;exercice difficiles dans le dossier class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Écrit les mêmes 20 exercices en PDF à imprimer : énoncés, puis corrigés.
+  ripplewalk --check-trace mine.json maze.field
+      Vérifie étape par étape l&apos;onde affichée par votre propre programme, dans
+      le JSON de --solve --json --steps, et nomme la première différence et
+      l&apos;erreur classique à laquelle elle correspond.
+
+--solve et --export n&apos;ont pas besoin d&apos;écran. Ils renvoient 0 en cas de réussite
+(--solve : un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
+--export avec --run), et 2 si la ligne de commande ou le fichier a été refusé,
+si le départ ou l&apos;arrivée est hors de la grille, ou si l&apos;image n&apos;a pas pu être
+écrite. --generate renvoie 0 une fois tous les fichiers écrits, et 2 si la ligne
+de commande a été refusée ou si le dossier n&apos;a pas pu être écrit ; --worksheet
+renvoie 0 une fois le PDF écrit, et 2 si la ligne de commande a été refusée ou
+si le PDF n&apos;a pas pu être écrit. --check-trace renvoie 0 si la trace est juste,
+1 si elle diffère, et 2 si la ligne de commande, la grille ou la trace a été
+refusée.
+</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate écrit un fichier .gif, .mp4 ou .pdf, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--frames is step or wave, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--frames vaut step ou wave, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from attend un nombre entier à partir de 0, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to attend un nombre entier à partir de 0, pas « %1 ».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--from %1 comes after --to %2.</source>
         <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 vient après --to %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--delay attend un nombre entier de millisecondes de %1 à %2, pas « %3 ».</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>--check-trace needs a trace file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace attend un fichier de trace.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec --solve, --export, --animate, --generate, --worksheet ou --check-trace : propage l&apos;onde selon la règle RULE, l&apos;une de %1 (8 par défaut).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --solve, --export, --animate, --generate, --worksheet ou --check-trace.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -652,12 +679,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+10"/>
         <source>--%1 goes with --export, --animate or --compare only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --export, --animate ou --compare.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --export or --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --export ou --animate.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -810,7 +837,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>Écrit dans OUT.pdf, en PDF pour une classe, les exercices que ferait --generate&#xa0;: une page d&apos;énoncé pour chacun, puis une page de corrigé pour chacun.</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="-481"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule vaut l&apos;une de %1, pas «&#xa0;%2&#xa0;».</translation>
@@ -837,7 +864,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--rules nomme de deux à quatre règles séparées par des virgules, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>RULE</source>
         <translation>RULE</translation>
     </message>
@@ -894,12 +921,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+7"/>
         <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie TRACE.json, une onde que votre propre programme a affichée dans le JSON de --solve --json --steps, en la comparant à l&apos;onde sur FILE : la première étape qui diffère et l&apos;erreur classique à laquelle elle correspond.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>TRACE.json</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACE.json</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -924,12 +951,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+8"/>
         <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--animate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -944,12 +971,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+14"/>
         <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--check-trace cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
         <location line="+203"/>
@@ -1028,7 +1055,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--%1 attend un FILE.</translation>
     </message>
     <message>
-        <location line="-654"/>
+        <location line="-655"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export écrit un fichier .png, .svg ou .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1043,7 +1070,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--scale attend un nombre de 0.5 à 8, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+838"/>
+        <location line="+839"/>
         <source>
 Usage: </source>
         <translation>
@@ -1064,7 +1091,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <location filename="../ui/companions/comparewindow.cpp" line="+31"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
@@ -1095,7 +1122,7 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+9"/>
         <source>none</source>
-        <translation type="unfinished">néant</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1123,17 +1150,210 @@ A figure the run has none of yet.</extracomment>
         <location line="+5"/>
         <source>Pane 1: %1, the program&apos;s rule</source>
         <extracomment>The first pane&apos;s rule, which cannot be changed, e.g. &quot;Pane 1: 8, the program&apos;s rule&quot;.</extracomment>
-        <translation>Panneau 1 : %1, la règle du programme</translation>
+        <translation>Panneau 1&#xa0;: %1, la règle du programme</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hatched corners: the number differs from the first pane&apos;s. Underlined: numbered by the wave from the end. “12 of 40”: 12 so far, 40 at the end of the run.</source>
-        <translation>Coins hachurés : le numéro diffère de celui du premier panneau. Souligné : numéroté par l&apos;onde partie de l&apos;arrivée. « 12 sur 40 » : 12 jusqu&apos;ici, 40 à la fin du déroulement.</translation>
+        <translation>Coins hachurés&#xa0;: le numéro diffère de celui du premier panneau. Souligné&#xa0;: numéroté par l&apos;onde partie de l&apos;arrivée. «&#xa0;12 sur 40&#xa0;»&#xa0;: 12 jusqu&apos;ici, 40 à la fin du déroulement.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
-        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · F11 : plein écran · Ctrl+C : copier · F6 : fermer</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · + − ou molette : zoom · glisser : déplacer · F : ajuster · F11 : plein écran · Ctrl+C : copier · F6 : fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAnimationDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="+331"/>
+        <source>Animated GIF</source>
+        <translation>GIF animé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP4 video</source>
+        <translation>Vidéo MP4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF, a page per frame</source>
+        <translation>PDF, une page par image</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+165"/>
+        <source>Export Animation</source>
+        <translation>Exporter l&apos;animation</translation>
+    </message>
+    <message>
+        <location line="-152"/>
+        <source>One per step</source>
+        <translation>Une par étape</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One per wave number</source>
+        <translation>Une par numéro d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>First frame</source>
+        <translation>Première image</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Aspect :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;rames:</source>
+        <translation>&amp;Images :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>&amp;Délai :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>É&amp;chelle :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="+29"/>
+        <source>Writing the animation…</source>
+        <translation>Écriture de l&apos;animation…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPictureDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="-485"/>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing</source>
+        <translation>Dessin SVG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+467"/>
+        <source>Export Picture</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <location line="-457"/>
+        <location line="+265"/>
+        <source>As in the window</source>
+        <translation>Comme dans la fenêtre</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <location line="+265"/>
+        <source>Classroom, readable</source>
+        <translation>Vue classe, lisible</translation>
+    </message>
+    <message>
+        <location line="-262"/>
+        <source>As shown &amp;now</source>
+        <translation>Tel qu&apos;affiché &amp;maintenant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After s&amp;tep</source>
+        <translation>Après l&apos;é&amp;tape</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &amp;whole run with its path</source>
+        <translation>Tout le &amp;déroulement avec son chemin</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Aspect :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows:</source>
+        <translation>Contenu :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>É&amp;chelle :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-17"/>
+        <source>The picture as it will be written, made smaller to fit.</source>
+        <translation>L&apos;image telle qu&apos;elle sera écrite, réduite pour tenir dans l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be written to %1. %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, a sentence of its own.</extracomment>
+        <translation>L&apos;image n&apos;a pas pu être écrite dans %1. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>of %1</source>
+        <extracomment>%1 is the number of the run&apos;s last step.</extracomment>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 × %2 pixels</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>%1 × %2 pixels</translation>
     </message>
 </context>
 <context>
@@ -1207,13 +1427,13 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+20"/>
         <source>the animation could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;animation n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frame %1 of %2</source>
         <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>image %1 sur %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1241,9 +1461,103 @@ A figure the run has none of yet.</extracomment>
     </message>
 </context>
 <context>
+    <name>LessonMenu</name>
+    <message>
+        <location filename="../ui/shell/mainlayout.cpp" line="+58"/>
+        <source>&amp;Maze</source>
+        <translation>&amp;Labyrinthe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spiral</source>
+        <translation>&amp;Spirale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rooms and doors</source>
+        <translation>&amp;Pièces et portes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Two equal paths</source>
+        <translation>&amp;Deux chemins égaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Diagonal between walls</source>
+        <translation>Dia&amp;gonale entre deux murs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unreachable end</source>
+        <translation>&amp;Arrivée inaccessible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Largest open field</source>
+        <translation>Plus grande grille &amp;ouverte</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Leçon</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tree</source>
+        <translation>A&amp;rbre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Steps</source>
+        <translation>É&amp;tapes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Vue classe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mpare</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Examples</source>
+        <translation>E&amp;xemples</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export P&amp;icture…</source>
+        <translation>Exporter l&apos;&amp;image…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export &amp;Animation…</source>
+        <translation>Exporter l&apos;&amp;animation…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Worksheet…</source>
+        <translation>&amp;Fiche d&apos;exercices…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-27"/>
+        <source>No example fields were found in %1.</source>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
+        <translation>Aucune grille d&apos;exemple n&apos;a été trouvée dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="-245"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1377,7 +1691,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+206"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
@@ -1397,6 +1711,21 @@ A figure the run has none of yet.</extracomment>
         <translation>Question</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Ask &amp;why now and then</source>
+        <translation>Demander &amp;pourquoi de temps en temps</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Why?</source>
+        <translation>Pourquoi ?</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Check my program&apos;s t&amp;race…</source>
+        <translation>Vérifier la &amp;trace de mon programme…</translation>
+    </message>
+    <message>
         <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>Cases &amp;numérotées ensuite</translation>
@@ -1407,7 +1736,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Case &amp;retirée ensuite</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-32"/>
         <source>C&amp;lear Score</source>
         <translation>E&amp;ffacer le score</translation>
     </message>
@@ -1589,7 +1918,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Entraînement&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. C&apos;est la règle de la fenêtre principale.</translation>
@@ -1605,6 +1934,170 @@ A figure the run has none of yet.</extracomment>
         <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; la grille d&apos;à côté trace celui que l&apos;ordre des voisins de la règle %1 choisit en premier.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too.</source>
+        <translation>Vous n&apos;avez marqué que les quatre voisins par les côtés : l&apos;onde numérote aussi les voisins en diagonale.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too, %1.</source>
+        <extracomment>%1 lists the diagonal neighbours left out, e.g. &quot;(1, 1) and (3, 3)&quot;.</extracomment>
+        <translation>Vous n&apos;avez marqué que les quatre voisins par les côtés : l&apos;onde numérote aussi les voisins en diagonale, %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the newest cell in the queue: the wave takes the oldest, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the newest waiting cell, %2 the oldest, which the wave takes.</extracomment>
+        <translation>Vous avez marqué les voisins de %1, la case la plus récente de la file : l&apos;onde retire la plus ancienne, %2, et numérote ses voisins.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the second cell in the queue: the wave takes the first, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the second waiting cell, %2 the first, which the wave takes.</extracomment>
+        <translation>Vous avez marqué les voisins de %1, la deuxième case de la file : l&apos;onde retire la première, %2, et numérote ses voisins.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 already holds %2: the wave skips it.</source>
+        <extracomment>%1 is a marked cell, %2 the number it holds already.</extracomment>
+        <translation>%1 contient déjà %2 : l&apos;onde l&apos;ignore.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 already hold numbers: the wave skips them.</source>
+        <extracomment>%1 lists marked cells that hold numbers already, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 contiennent déjà des numéros : l&apos;onde les ignore.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a wall: the wave never numbers it.</source>
+        <extracomment>%1 is a marked wall.</extracomment>
+        <translation>%1 est un mur : l&apos;onde ne le numérote jamais.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 are walls: the wave never numbers them.</source>
+        <extracomment>%1 lists marked walls, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 sont des murs : l&apos;onde ne les numérote jamais.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You marked %1, the cell the step takes from the queue: it holds %2 already, and the wave numbers its free neighbours, not the cell itself.</source>
+        <extracomment>%1 is the cell the step takes from the queue, %2 the number it holds.</extracomment>
+        <translation>Vous avez marqué %1, la case que l&apos;étape retire de la file : elle contient déjà %2, et l&apos;onde numérote ses voisins libres, pas la case elle-même.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You marked %1, the newest cell in the queue: the wave takes the oldest, %2.</source>
+        <extracomment>%1 is the marked cell, the newest in the queue; %2 the oldest, which the wave takes.</extracomment>
+        <translation>Vous avez marqué %1, la case la plus récente de la file : l&apos;onde retire la plus ancienne, %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You marked %1, the waiting cell with the smallest coordinates: the wave takes the oldest in the queue, %2.</source>
+        <extracomment>%1 is the marked cell, the waiting one with the smallest column and row; %2 the oldest in the queue, which the wave takes.</extracomment>
+        <translation>Vous avez marqué %1, la case en attente aux plus petites coordonnées : l&apos;onde retire la plus ancienne de la file, %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2 are not neighbours: each step of a path goes to a neighbour.</source>
+        <extracomment>%1 and %2 are two cells of the marked path, holding numbers one apart.</extracomment>
+        <translation>%1 et %2 ne sont pas voisines : chaque pas d&apos;un chemin va vers une case voisine.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From %1, holding %2, your path goes to %3, holding %4: each step goes to a neighbour holding one less.</source>
+        <extracomment>%1 is a cell of the path and %2 its number, %3 the cell the marks go to next and %4 its number.</extracomment>
+        <translation>Depuis %1, qui contient %2, votre chemin va vers %3, qui contient %4 : chaque pas va vers un voisin qui contient un de moins.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You followed rising numbers from the start: %1 lies on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 is a marked cell that lies on no shortest path.</extracomment>
+        <translation>Vous avez suivi les numéros croissants depuis le départ : %1 ne se trouve sur aucun plus court chemin. Remontez depuis l&apos;arrivée, à chaque pas vers un voisin qui contient un de moins.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You followed rising numbers from the start: %1 lie on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 lists marked cells that lie on no shortest path, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>Vous avez suivi les numéros croissants depuis le départ : %1 ne se trouvent sur aucun plus court chemin. Remontez depuis l&apos;arrivée, à chaque pas vers un voisin qui contient un de moins.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>once</source>
+        <translation>une fois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>twice</source>
+        <translation>deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2</source>
+        <extracomment>One mistake in the score: %1 how often, %2 its short name, e.g. &quot;twice: the diagonals forgotten&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mistakes named: %1.</source>
+        <extracomment>The mistakes named in the session, e.g. &quot;twice: the diagonals forgotten; once: a wall numbered&quot;.</extracomment>
+        <translation>Erreurs relevées : %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why does %1 get %2?</source>
+        <extracomment>%1 is a cell the last step numbered, %2 its number.</extracomment>
+        <translation>Pourquoi la case %1 reçoit-elle %2 ?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its neighbour %1, which the wave took, holds %2</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell the step took, %2 its number.</extracomment>
+        <translation>sa voisine %1, que l&apos;onde a retirée, contient %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is %1 cells from the start in a straight line</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the number asked about.</extracomment>
+        <translation>elle est à %1 cases du départ en ligne droite</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it was number %1 of the cells queued</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell&apos;s place in the order of queuing.</extracomment>
+        <translation>elle était au rang %1 des cases mises dans la file</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Right. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Exact. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not that one. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Pas celle-là. %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <comment>a trace file refused</comment>
+        <extracomment>%1 is the trace file&apos;s name, %2 why it was refused, e.g. &quot;mine.json: not a trace: …&quot;.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1883,7 +2376,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
@@ -1948,7 +2441,7 @@ A figure the run has none of yet.</extracomment>
         <translation>  aller au premier voisin ayant un de moins</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+36"/>
         <source>%1. Practice asks about this run.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
         <translation>%1. L&apos;entraînement porte sur ce déroulement.</translation>
@@ -2084,7 +2577,17 @@ A figure the run has none of yet.</extracomment>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+674"/>
+        <source>Check my program&apos;s trace</source>
+        <translation>Vérifier la trace de mon programme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Traces (*.json);;All files (*)</source>
+        <translation>Traces (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Next &amp;Exercise</source>
         <translation>&amp;Exercice suivant</translation>
     </message>
@@ -2114,7 +2617,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-746"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
@@ -2142,6 +2645,79 @@ A figure the run has none of yet.</extracomment>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
         <translation>Nouvel &amp;exercice</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <location filename="../ui/shell/worksheetdialog.cpp" line="+84"/>
+        <source>Worksheet</source>
+        <translation>Fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>From the clock</source>
+        <translation>Tirée de l&apos;horloge</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;ount:</source>
+        <translation>&amp;Nombre :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Difficulté :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rule:</source>
+        <translation>&amp;Règle :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Graine :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>First task page</source>
+        <translation>Première page d&apos;énoncé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its answer page</source>
+        <translation>Sa page de corrigé</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Write…</source>
+        <translation>É&amp;crire…</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2388,7 +2964,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+17"/>
+        <location filename="../ui/texts/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Difficulté&#xa0;: %1 · Graine&#xa0;: %2</translation>
@@ -2508,6 +3084,36 @@ A figure the run has none of yet.</extracomment>
         <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>la fiche d&apos;exercices n&apos;a pas pu être créée.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <location filename="../ui/texts/worksheetdialogtexts.cpp" line="+8"/>
+        <source>Written to %1 with seed %2.</source>
+        <extracomment>Once the Worksheet dialog has written the file: %1 is the file&apos;s name, %2 the seed, which gives the same worksheet again.</extracomment>
+        <translation>Fiche écrite dans %1 avec la graine %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, e.g. &quot;Disk full.&quot;</extracomment>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled: no file was written.</source>
+        <translation>Annulé : aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>La graine est un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Making the worksheet…</source>
+        <translation>Création de la fiche d&apos;exercices…</translation>
     </message>
 </context>
 </TS>

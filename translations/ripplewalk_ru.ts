@@ -27,282 +27,282 @@
 <context>
     <name>CheckTrace</name>
     <message>
-        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <location filename="../ui/texts/checktracetexts.cpp" line="+15"/>
         <source>nothing</source>
         <extracomment>What a step queued when it queued no cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ничего</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>: %1</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1, %2</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>: %1, %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2, самая поздняя в очереди; волна берёт самую раннюю — %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2, вторая в очереди; волна берёт первую — %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2, вторая с конца очереди; волна берёт самую позднюю — %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2 — из ждущих та, у которой наименьший номер столбца, а затем строки; волна берёт самую раннюю — %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2 — из ждущих та, у которой наименьший номер столбца, а затем строки; волна берёт самую позднюю — %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2; волна берёт %3 — самую раннюю клетку в очереди</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2; волна берёт %3 — самую позднюю клетку в очереди</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the trace gives the path %1; the wave finds none</source>
         <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>трасса даёт путь %1; волна пути не находит</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace finds no path; the wave traces %1</source>
         <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>трасса не находит пути; волна прокладывает путь %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the path %1 is no shortest path; the wave traces %2</source>
         <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>путь %1 — не кратчайший; волна прокладывает путь %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the diagonals forgotten</source>
-        <translation type="unfinished"></translation>
+        <translation>забыты диагонали</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the queue used as a stack</source>
-        <translation type="unfinished"></translation>
+        <translation>очередь использована как стек</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a cell numbered again</source>
-        <translation type="unfinished"></translation>
+        <translation>клетка пронумерована повторно</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a wall numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>пронумерована стена</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the cell taken numbered instead of its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>номер дан взятой клетке, а не её соседям</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the second cell taken instead of the first</source>
-        <translation type="unfinished"></translation>
+        <translation>взята вторая клетка вместо первой</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the newest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>взята самая поздняя клетка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the lowest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>взята клетка с наименьшими координатами</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to a cell that is no neighbour</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг к несоседней клетке</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to any smaller number rather than one less</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг к любому меньшему номеру, а не к номеру на единицу меньше</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the path from the start by rising numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>путь от старта по возрастанию номеров</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>весь файл</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not a trace: larger than %1 MB.</source>
         <extracomment>%1 is the largest size read, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не является трассой: больше %1 МБ.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not a trace: not JSON: %1 at byte %2.</source>
         <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не является трассой: это не JSON: %1 в байте %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a JSON object.</source>
         <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не объект JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отсутствует.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не список.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a cell [x, y] of two whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не клетка [x, y] из двух целых чисел.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 lies outside the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 лежит вне поля.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a whole number from %2 to %3.</source>
         <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не целое число от %2 до %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; или &quot;refused&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
         <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не совпадает с полем, где это %2: трасса снята с другого поля.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
         <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в %1 указано %2, а у поля — %3: трасса снята с другого поля.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>not a trace: %1</source>
         <extracomment>%1 says what is wrong where in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не является трассой: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
         <extracomment>%1 is the number of steps the trace holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Трасса верна: все её шаги (%1) совпадают с шагами волны.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its numbers are the wave&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Её номера совпадают с номерами волны.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It finds no path, and there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Она не находит пути, и его действительно нет.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its path is a shortest one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Её путь — кратчайший.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>step 0: queued %1; the wave starts by queuing %2</source>
         <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>шаг 0: поставлено в очередь — %1; волна сначала ставит в очередь %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2, которой нет в очереди; волна берёт %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: took %2 and queued %3; the wave queues %4</source>
         <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2, поставлено в очередь — %3; у волны — %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: поставлено в очередь — %2; волна ставит в очередь те же клетки, но в своём порядке соседей: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: gave %2 the number %3; the wave gives it %4</source>
         <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: клетке %2 дан номер %3; волна даёт ей %4</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>step %1: took %2; the wave is already done there</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1: взята клетка %2, а волна к этому шагу уже завершена</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace ends after step %1; the wave goes on and takes %2</source>
         <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>трасса заканчивается после шага %1; волна продолжается и берёт %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the numbers differ at %1: the trace has %2, the wave %3</source>
         <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>номера в клетке %1 различаются: в трассе %2, у волны %3</translation>
     </message>
 </context>
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
         <source>Classroom</source>
         <translation>Классная доска</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Поле классной доски</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+133"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Курсор на клетке %1.</translation>
@@ -355,7 +355,12 @@
         <translation>клеток в очереди: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
+        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · + − или колесо: масштаб · перетаскивание: сдвиг · F: по размеру окна · F11: во весь экран · F5: закрыть</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Правило %1 · %2</translation>
@@ -381,11 +386,6 @@
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>… и ещё %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · F11: во весь экран · F5: закрыть</translation>
     </message>
     <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
@@ -439,12 +439,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+722"/>
+        <location filename="../cli/commandline.cpp" line="+724"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [параметры] [FILE]</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-320"/>
         <source>--generate needs a folder.</source>
         <translation>Для --generate нужна папка.</translation>
     </message>
@@ -485,60 +485,60 @@
         <translation>Для --title нужен текст.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>С --export, --animate или --compare: масштаб рисунка, от 0.5 до 8 (1: %1 x %2 пикс.; для --compare — слайд %3 x %4).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --export или --animate: рисовать в крупном виде окна «Классная доска»: большие числа по центру клеток, цвета, различимые при серой печати, номера столбцов и строк; с --step или --animate — кольца, отмечающие шаг.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--%1 goes with --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --animate.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без окна нарисовать прогон по полю из FILE кадр за кадром, как --export --step рисует каждый шаг, в OUT: анимированный .gif, видео .mp4 или .pdf со страницей на каждый кадр. Первым идёт поле в том виде, в каком оно открыто, последним — путь.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
-        <translation type="unfinished"></translation>
+        <translation>С --animate: кадр на каждый шаг (step, по умолчанию) или на каждый номер волны (wave).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step|wave</source>
         <extracomment>The values themselves, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>step|wave</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --animate: начать с шага N прогона (0: старт получил номер), а не с поля в том виде, в каком оно открыто.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: end at step M of the run instead of the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --animate: закончить на шаге M прогона, а не на пути.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --animate: сколько кадр держится на экране, от %1 до %2 миллисекунд (по умолчанию 400); первый и последний кадры держатся вчетверо дольше.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <location line="+400"/>
@@ -563,7 +563,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Пустить волну по полю из FILE до конца без окна и напечатать пронумерованное поле и путь.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-458"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -589,54 +589,79 @@ and 2 when the command line was refused or the folder could not be written;
 the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
 it differs, and 2 when the command line, the field or the trace was refused.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Примеры:
+  ripplewalk maze.field
+      Открывает окно с полем из maze.field.
+  ripplewalk --solve maze.field
+      Печатает пронумерованное поле и путь; с --json печатает их в виде JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Рисует поле после запуска волны и 5 её шагов, вдвое крупнее.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Записывает 20 сложных полей-заданий в папку class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Записывает те же 20 заданий в PDF для печати: задания, затем ответы.
+  ripplewalk --check-trace mine.json maze.field
+      Шаг за шагом сверяет волну, напечатанную вашей программой в JSON
+      (--solve --json --steps), называет первое расхождение и известную ошибку.
+
+Для --solve и --export дисплей не нужен. Они завершаются с кодом 0, если всё
+сделано (для --solve: путь найден), 1, если пути нет (--solve, а также --export
+с --run), и 2, если отклонена командная строка или файл, старт или финиш лежит
+вне поля либо рисунок не удалось записать. --generate завершается с кодом 0,
+когда все файлы записаны, и 2, если отклонена командная строка или не удалось
+записать в папку; --worksheet — с кодом 0, когда PDF записан, и 2, если
+отклонена командная строка или PDF не удалось записать. --check-trace
+завершается с кодом 0, если трасса верна, 1, если она расходится с волной,
+и 2, если отклонена командная строка, поле или трасса.
+</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate записывает файл .gif, .mp4 или .pdf, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--frames is step or wave, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--frames принимает step или wave, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --from нужно целое число не меньше 0, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --to нужно целое число не меньше 0, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--from %1 comes after --to %2.</source>
         <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 идёт после --to %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --delay нужно целое число миллисекунд от %1 до %2, а не &apos;%3&apos;.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>--check-trace needs a trace file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --check-trace нужен файл трассы.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>С --solve, --export, --animate, --generate, --worksheet или --check-trace: пустить волну по правилу RULE, одному из %1 (по умолчанию 8).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --solve, --export, --animate, --generate, --worksheet или --check-trace.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -651,12 +676,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+10"/>
         <source>--%1 goes with --export, --animate or --compare only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --export, --animate или --compare.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --export or --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется только с --export или --animate.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -808,7 +833,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>Записать задания, которые построил бы --generate, в OUT.pdf — PDF для класса: сначала по странице с условием на каждое задание, затем по странице с ответами.</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="-481"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule принимает одно из %1, а не &apos;%2&apos;.</translation>
@@ -835,7 +860,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>--rules задаёт от двух до четырёх правил через запятую, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>RULE</source>
         <translation>RULE</translation>
     </message>
@@ -892,12 +917,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+7"/>
         <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверить TRACE.json — волну, которую напечатала ваша собственная программа в формате JSON, как у --solve --json --steps, — с волной по полю из FILE: найти первый шаг, где они расходятся, и известную ошибку, которой он соответствует.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>TRACE.json</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACE.json</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -922,12 +947,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+8"/>
         <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--animate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate нельзя использовать с --%1.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -942,12 +967,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+14"/>
         <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--check-trace cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace нельзя использовать с --%1.</translation>
     </message>
     <message>
         <location line="+203"/>
@@ -1026,7 +1051,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>Для --%1 нужен FILE.</translation>
     </message>
     <message>
-        <location line="-654"/>
+        <location line="-655"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export записывает файл .png, .svg или .pdf, а не &apos;%1&apos;.</translation>
     </message>
@@ -1041,7 +1066,7 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>Для --scale нужно число от 0.5 до 8, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+838"/>
+        <location line="+839"/>
         <source>
 Usage: </source>
         <translation>
@@ -1062,7 +1087,7 @@ Usage: </source>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <location filename="../ui/companions/comparewindow.cpp" line="+31"/>
         <source>Compare</source>
         <translation>Сравнение</translation>
     </message>
@@ -1093,7 +1118,7 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+9"/>
         <source>none</source>
-        <translation type="unfinished">нет</translation>
+        <translation>нет</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1130,8 +1155,201 @@ A figure the run has none of yet.</extracomment>
     </message>
     <message>
         <location line="+7"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
-        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · F11: во весь экран · Ctrl+C: копировать · F6: закрыть</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · + − или колесо: масштаб · перетаскивание: сдвиг · F: по размеру окна · F11: во весь экран · Ctrl+C: копировать · F6: закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAnimationDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="+331"/>
+        <source>Animated GIF</source>
+        <translation>Анимированный GIF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP4 video</source>
+        <translation>Видео MP4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF, a page per frame</source>
+        <translation>PDF, по странице на кадр</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+165"/>
+        <source>Export Animation</source>
+        <translation>Экспорт анимации</translation>
+    </message>
+    <message>
+        <location line="-152"/>
+        <source>One per step</source>
+        <translation>По одному на шаг</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One per wave number</source>
+        <translation>По одному на номер волны</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>First frame</source>
+        <translation>Первый кадр</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;rames:</source>
+        <translation>&amp;Кадры:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>&amp;Задержка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>&amp;Масштаб:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="+29"/>
+        <source>Writing the animation…</source>
+        <translation>Запись анимации…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPictureDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="-485"/>
+        <source>PNG picture</source>
+        <translation>Рисунок PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing</source>
+        <translation>Векторный рисунок SVG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF document</source>
+        <translation>Документ PDF</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+467"/>
+        <source>Export Picture</source>
+        <translation>Экспорт рисунка</translation>
+    </message>
+    <message>
+        <location line="-457"/>
+        <location line="+265"/>
+        <source>As in the window</source>
+        <translation>Как в окне</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <location line="+265"/>
+        <source>Classroom, readable</source>
+        <translation>Классная доска, крупно</translation>
+    </message>
+    <message>
+        <location line="-262"/>
+        <source>As shown &amp;now</source>
+        <translation>&amp;Как показано сейчас</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After s&amp;tep</source>
+        <translation>После &amp;шага</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &amp;whole run with its path</source>
+        <translation>Весь &amp;прогон с путём</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows:</source>
+        <translation>Что на рисунке:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>&amp;Масштаб:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-17"/>
+        <source>The picture as it will be written, made smaller to fit.</source>
+        <translation>Рисунок в том виде, в каком он будет записан, уменьшенный по размеру окна.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be written to %1. %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, a sentence of its own.</extracomment>
+        <translation>Не удалось записать рисунок в %1. %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>of %1</source>
+        <extracomment>%1 is the number of the run&apos;s last step.</extracomment>
+        <translation>из %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 × %2 pixels</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>%1 × %2 пикс.</translation>
     </message>
 </context>
 <context>
@@ -1205,13 +1423,13 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+20"/>
         <source>the animation could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать анимацию.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frame %1 of %2</source>
         <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>кадр %1 из %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1239,9 +1457,103 @@ A figure the run has none of yet.</extracomment>
     </message>
 </context>
 <context>
+    <name>LessonMenu</name>
+    <message>
+        <location filename="../ui/shell/mainlayout.cpp" line="+58"/>
+        <source>&amp;Maze</source>
+        <translation>&amp;Лабиринт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spiral</source>
+        <translation>&amp;Спираль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rooms and doors</source>
+        <translation>&amp;Комнаты и двери</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Two equal paths</source>
+        <translation>Два &amp;равных пути</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Diagonal between walls</source>
+        <translation>&amp;Диагональ между стенами</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unreachable end</source>
+        <translation>&amp;Недостижимый финиш</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Largest open field</source>
+        <translation>Самое &amp;большое открытое поле</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>&amp;Lesson</source>
+        <translation>&amp;Урок</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Practice</source>
+        <translation>&amp;Тренировка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tree</source>
+        <translation>&amp;Дерево волны</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Steps</source>
+        <translation>&amp;Шаги</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Классная доска</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mpare</source>
+        <translation>&amp;Сравнение</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Examples</source>
+        <translation>&amp;Примеры</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export P&amp;icture…</source>
+        <translation>Экспорт &amp;рисунка…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export &amp;Animation…</source>
+        <translation>Экспорт &amp;анимации…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Worksheet…</source>
+        <translation>Рабочий &amp;лист…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-27"/>
+        <source>No example fields were found in %1.</source>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
+        <translation>В папке %1 не найдено ни одного поля-примера.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="-245"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -1375,7 +1687,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+206"/>
         <source>Practice</source>
         <translation>Тренировка</translation>
     </message>
@@ -1395,6 +1707,21 @@ A figure the run has none of yet.</extracomment>
         <translation>Вопрос</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Ask &amp;why now and then</source>
+        <translation>Иногда спрашивать «&amp;Почему?»</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Why?</source>
+        <translation>Почему?</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Check my program&apos;s t&amp;race…</source>
+        <translation>Проверить &amp;трассу моей программы…</translation>
+    </message>
+    <message>
         <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>&amp;Номера следующего шага</translation>
@@ -1405,7 +1732,7 @@ A figure the run has none of yet.</extracomment>
         <translation>&amp;Клетка, взятая следующей</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-32"/>
         <source>C&amp;lear Score</source>
         <translation>С&amp;бросить счёт</translation>
     </message>
@@ -1587,7 +1914,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Тренировка: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. Это правило главного окна.</translation>
@@ -1603,6 +1930,170 @@ A figure the run has none of yet.</extracomment>
         <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
         <translation>Ваш путь — другой кратчайший; поле рядом показывает тот, который первым выбирает порядок соседей правила %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too.</source>
+        <translation>Вы отметили только четырёх соседей по сторонам: волна даёт номера и соседям по диагонали.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too, %1.</source>
+        <extracomment>%1 lists the diagonal neighbours left out, e.g. &quot;(1, 1) and (3, 3)&quot;.</extracomment>
+        <translation>Вы отметили только четырёх соседей по сторонам: волна даёт номера и соседям по диагонали — %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the newest cell in the queue: the wave takes the oldest, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the newest waiting cell, %2 the oldest, which the wave takes.</extracomment>
+        <translation>Вы отметили соседей клетки %1, самой поздней в очереди: волна берёт самую раннюю, %2, и даёт номера её соседям.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the second cell in the queue: the wave takes the first, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the second waiting cell, %2 the first, which the wave takes.</extracomment>
+        <translation>Вы отметили соседей клетки %1, второй в очереди: волна берёт первую, %2, и даёт номера её соседям.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 already holds %2: the wave skips it.</source>
+        <extracomment>%1 is a marked cell, %2 the number it holds already.</extracomment>
+        <translation>Клетка %1 уже содержит %2: волна её пропускает.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 already hold numbers: the wave skips them.</source>
+        <extracomment>%1 lists marked cells that hold numbers already, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>У клеток %1 уже есть номера: волна их пропускает.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a wall: the wave never numbers it.</source>
+        <extracomment>%1 is a marked wall.</extracomment>
+        <translation>Клетка %1 — стена: волна никогда не даёт ей номер.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 are walls: the wave never numbers them.</source>
+        <extracomment>%1 lists marked walls, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>Клетки %1 — стены: волна никогда не даёт им номеров.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You marked %1, the cell the step takes from the queue: it holds %2 already, and the wave numbers its free neighbours, not the cell itself.</source>
+        <extracomment>%1 is the cell the step takes from the queue, %2 the number it holds.</extracomment>
+        <translation>Вы отметили %1 — клетку, которую шаг берёт из очереди: у неё уже есть номер %2, и волна даёт номера её свободным соседям, а не ей самой.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You marked %1, the newest cell in the queue: the wave takes the oldest, %2.</source>
+        <extracomment>%1 is the marked cell, the newest in the queue; %2 the oldest, which the wave takes.</extracomment>
+        <translation>Вы отметили %1 — самую позднюю клетку в очереди: волна берёт самую раннюю, %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You marked %1, the waiting cell with the smallest coordinates: the wave takes the oldest in the queue, %2.</source>
+        <extracomment>%1 is the marked cell, the waiting one with the smallest column and row; %2 the oldest in the queue, which the wave takes.</extracomment>
+        <translation>Вы отметили %1 — ждущую клетку с наименьшими координатами: волна берёт самую раннюю в очереди, %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2 are not neighbours: each step of a path goes to a neighbour.</source>
+        <extracomment>%1 and %2 are two cells of the marked path, holding numbers one apart.</extracomment>
+        <translation>%1 и %2 — не соседи: каждый шаг пути идёт к соседней клетке.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From %1, holding %2, your path goes to %3, holding %4: each step goes to a neighbour holding one less.</source>
+        <extracomment>%1 is a cell of the path and %2 its number, %3 the cell the marks go to next and %4 its number.</extracomment>
+        <translation>От %1 с номером %2 ваш путь идёт к %3 с номером %4: каждый шаг должен вести к соседу с номером на единицу меньше.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You followed rising numbers from the start: %1 lies on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 is a marked cell that lies on no shortest path.</extracomment>
+        <translation>Вы шли от старта по возрастающим номерам: %1 не лежит ни на одном кратчайшем пути. Прокладывайте путь от финиша, каждый раз к соседу с номером на единицу меньше.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You followed rising numbers from the start: %1 lie on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 lists marked cells that lie on no shortest path, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>Вы шли от старта по возрастающим номерам: %1 не лежат ни на одном кратчайшем пути. Прокладывайте путь от финиша, каждый раз к соседу с номером на единицу меньше.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>once</source>
+        <translation>один раз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>twice</source>
+        <translation>дважды</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 times</source>
+        <translation>%1 раза</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2</source>
+        <extracomment>One mistake in the score: %1 how often, %2 its short name, e.g. &quot;twice: the diagonals forgotten&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mistakes named: %1.</source>
+        <extracomment>The mistakes named in the session, e.g. &quot;twice: the diagonals forgotten; once: a wall numbered&quot;.</extracomment>
+        <translation>Распознанные ошибки: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why does %1 get %2?</source>
+        <extracomment>%1 is a cell the last step numbered, %2 its number.</extracomment>
+        <translation>Почему клетка %1 получает номер %2?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its neighbour %1, which the wave took, holds %2</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell the step took, %2 its number.</extracomment>
+        <translation>её сосед %1, которого взяла волна, содержит %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is %1 cells from the start in a straight line</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the number asked about.</extracomment>
+        <translation>она в %1 клетках от старта по прямой</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it was number %1 of the cells queued</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell&apos;s place in the order of queuing.</extracomment>
+        <translation>она была поставлена в очередь %1-й по счёту</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Right. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Верно. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not that one. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>Нет, не так. %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <comment>a trace file refused</comment>
+        <extracomment>%1 is the trace file&apos;s name, %2 why it was refused, e.g. &quot;mine.json: not a trace: …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +2372,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
@@ -1946,7 +2437,7 @@ A figure the run has none of yet.</extracomment>
         <translation>  перейти к первому соседу, меньшему на 1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+36"/>
         <source>%1. Practice asks about this run.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
         <translation>%1. Тренировка задаёт вопросы об этом прогоне.</translation>
@@ -2082,7 +2573,17 @@ A figure the run has none of yet.</extracomment>
         <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+674"/>
+        <source>Check my program&apos;s trace</source>
+        <translation>Проверить трассу моей программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Traces (*.json);;All files (*)</source>
+        <translation>Трассы (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Next &amp;Exercise</source>
         <translation>Следующее &amp;задание</translation>
     </message>
@@ -2112,7 +2613,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-746"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>
@@ -2140,6 +2641,79 @@ A figure the run has none of yet.</extracomment>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
         <translation>Новое &amp;задание</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <location filename="../ui/shell/worksheetdialog.cpp" line="+84"/>
+        <source>Worksheet</source>
+        <translation>Рабочий лист</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>From the clock</source>
+        <translation>По часам</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;ount:</source>
+        <translation>&amp;Количество:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Уровень:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rule:</source>
+        <translation>&amp;Правило:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Seed:</source>
+        <translation>З&amp;ерно:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Бумага:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Заголовок:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>First task page</source>
+        <translation>Первая страница с условием</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its answer page</source>
+        <translation>Ответы к этому заданию</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Write…</source>
+        <translation>&amp;Сохранить…</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2386,7 +2960,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+17"/>
+        <location filename="../ui/texts/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Уровень: %1 · Зерно: %2</translation>
@@ -2506,6 +3080,36 @@ A figure the run has none of yet.</extracomment>
         <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>не удалось создать рабочий лист.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <location filename="../ui/texts/worksheetdialogtexts.cpp" line="+8"/>
+        <source>Written to %1 with seed %2.</source>
+        <extracomment>Once the Worksheet dialog has written the file: %1 is the file&apos;s name, %2 the seed, which gives the same worksheet again.</extracomment>
+        <translation>Записано в %1, зерно %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, e.g. &quot;Disk full.&quot;</extracomment>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled: no file was written.</source>
+        <translation>Отменено: файл не записан.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Зерно — целое число от 0 до 18446744073709551615.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Making the worksheet…</source>
+        <translation>Создание рабочего листа…</translation>
     </message>
 </context>
 </TS>

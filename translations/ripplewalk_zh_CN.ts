@@ -27,282 +27,282 @@
 <context>
     <name>CheckTrace</name>
     <message>
-        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <location filename="../ui/texts/checktracetexts.cpp" line="+15"/>
         <source>nothing</source>
         <extracomment>What a step queued when it queued no cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>: %1</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1, %2</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>：%1，%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2，即队列中最新入队的格子；波取出的是最早入队的 %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2，即队列中的第二个格子；波取出的是第一个格子 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2，即队列中倒数第二个入队的格子；波取出的是最新入队的 %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2，即等待的格子中列最小（列相同时行最小）的那个；波取出的是最早入队的 %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2，即等待的格子中列最小（列相同时行最小）的那个；波取出的是最新入队的 %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2；波取出的是 %3，即队列中最早入队的格子</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2；波取出的是 %3，即队列中最新入队的格子</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the trace gives the path %1; the wave finds none</source>
         <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轨迹给出了路径 %1；波找不到路径</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace finds no path; the wave traces %1</source>
         <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轨迹没有找到路径；波回溯出路径 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the path %1 is no shortest path; the wave traces %2</source>
         <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>路径 %1 不是最短路径；波回溯出路径 %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the diagonals forgotten</source>
-        <translation type="unfinished"></translation>
+        <translation>漏掉了斜向相邻格子</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the queue used as a stack</source>
-        <translation type="unfinished"></translation>
+        <translation>把队列当作栈使用</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a cell numbered again</source>
-        <translation type="unfinished"></translation>
+        <translation>给已有值的格子再次标号</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a wall numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>给墙标号</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the cell taken numbered instead of its neighbours</source>
-        <translation type="unfinished"></translation>
+        <translation>给取出的格子标号，而不是给它的相邻格子标号</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the second cell taken instead of the first</source>
-        <translation type="unfinished"></translation>
+        <translation>取出了第二个格子，而不是第一个</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the newest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>取出了最新入队的格子</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the lowest cell taken</source>
-        <translation type="unfinished"></translation>
+        <translation>取出了坐标最小的格子</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to a cell that is no neighbour</source>
-        <translation type="unfinished"></translation>
+        <translation>走到了不相邻的格子</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a step to any smaller number rather than one less</source>
-        <translation type="unfinished"></translation>
+        <translation>走到了任意更小的值，而不是小 1 的值</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the path from the start by rising numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>从起点沿递增的值找路径</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the whole file</source>
-        <translation type="unfinished"></translation>
+        <translation>整个文件</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>not a trace: larger than %1 MB.</source>
         <extracomment>%1 is the largest size read, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不是轨迹文件：大于 %1 MB。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not a trace: not JSON: %1 at byte %2.</source>
         <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不是轨迹文件：不是有效的 JSON（第 %2 字节处：%1）。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a JSON object.</source>
         <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 JSON 对象。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 %1。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是列表。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a cell [x, y] of two whole numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是由两个整数组成的格子 [x, y]。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 lies outside the field.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在网格之外。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a whole number from %2 to %3.</source>
         <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 %2 到 %3 之间的整数。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是 &quot;outside&quot;、&quot;wall&quot;、&quot;numbered&quot;、&quot;queued&quot; 或 &quot;refused&quot;。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
         <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 与网格的 %2 不符：该轨迹属于另一个网格。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
         <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 为 %2，但网格的是 %3：该轨迹属于另一个网格。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>not a trace: %1</source>
         <extracomment>%1 says what is wrong where in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不是轨迹文件：%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
         <extracomment>%1 is the number of steps the trace holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轨迹正确：它的全部 %1 步都与波的一致。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its numbers are the wave&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>它的值与波的一致。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It finds no path, and there is none.</source>
-        <translation type="unfinished"></translation>
+        <translation>它没有找到路径，而路径确实不存在。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Its path is a shortest one.</source>
-        <translation type="unfinished"></translation>
+        <translation>它的路径是一条最短路径。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>step 0: queued %1; the wave starts by queuing %2</source>
         <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 0 步：放入队列的格子为 %1；波一开始放入队列的格子为 %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2，但它不在队列中等待；波取出的是 %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: took %2 and queued %3; the wave queues %4</source>
         <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2，放入队列的格子为 %3；波放入队列的格子为 %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：放入队列的顺序为 %2；波按自己的相邻格子顺序放入同样的格子，顺序为 %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: gave %2 the number %3; the wave gives it %4</source>
         <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：把 %2 标为 %3；波把它标为 %4</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>step %1: took %2; the wave is already done there</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步：取出了 %2；此时波已经结束</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace ends after step %1; the wave goes on and takes %2</source>
         <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>轨迹在第 %1 步后结束；波还会继续，取出 %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the numbers differ at %1: the trace has %2, the wave %3</source>
         <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 处的值不同：轨迹中为 %2，波给出的是 %3</translation>
     </message>
 </context>
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
         <source>Classroom</source>
         <translation>课堂</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>课堂网格</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+133"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>光标位于 %1。</translation>
@@ -355,7 +355,12 @@
         <translation>%1 个格子在等待</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
+        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · + − 或滚轮：缩放 · 拖动：移动 · F：适应窗口 · F11：全屏 · F5：关闭</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>规则 %1 · %2</translation>
@@ -381,11 +386,6 @@
         <source>… and %1 more</source>
         <extracomment>The waiting cells beyond those listed.</extracomment>
         <translation>……另有 %1 个</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · F5: close</source>
-        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · F11：全屏 · F5：关闭</translation>
     </message>
     <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
@@ -439,12 +439,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+722"/>
+        <location filename="../cli/commandline.cpp" line="+724"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [选项] [FILE]</translation>
     </message>
     <message>
-        <location line="-319"/>
+        <location line="-320"/>
         <source>--generate needs a folder.</source>
         <translation>--generate 需要一个文件夹。</translation>
     </message>
@@ -485,60 +485,73 @@
         <translation>--title 需要一段文字。</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --export、--animate 或 --compare 一起使用：
+图片的缩放比例，0.5 到 8（为 1 时是 %1 x %2
+像素；--compare 时为 %3 x %4 的幻灯片）。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --export 或 --animate 一起使用：按“课堂”窗口的
+易读样式绘制：居中的大号数字、灰度打印仍可分辨的
+颜色、列号和行号；配合 --step 或 --animate 时，
+还画出该步的圆环。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--%1 goes with --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --animate 一起使用。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
-        <translation type="unfinished"></translation>
+        <translation>不打开窗口，把在 FILE 上的运行逐帧绘制（每帧如同
+--export --step 画出的那一步），写入 OUT：
+动画 .gif、.mp4 视频或每帧一页的 .pdf。
+第一帧是刚打开时的网格，最后一帧是路径。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --animate 一起使用：每步一帧（step，未给出时）
+或每个值一帧（wave）。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step|wave</source>
         <extracomment>The values themselves, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>step|wave</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --animate 一起使用：从运行的第 N 步开始（0：
+起点已标号），而不是从刚打开时的网格开始。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: end at step M of the run instead of the path.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --animate 一起使用：在运行的第 M 步结束，
+而不是在路径处结束。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
-        <translation type="unfinished"></translation>
+        <translation>与 --animate 一起使用：每帧显示的时长，
+%1 到 %2 毫秒（未给出时为 400）；
+第一帧和最后一帧显示四倍时长。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <location line="+400"/>
@@ -564,7 +577,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 并输出标号后的网格和路径。</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-458"/>
         <source>
 Examples:
   ripplewalk maze.field
@@ -590,54 +603,79 @@ and 2 when the command line was refused or the folder could not be written;
 the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
 it differs, and 2 when the command line, the field or the trace was refused.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+示例：
+  ripplewalk maze.field
+      打开窗口，显示 maze.field 中的网格。
+  ripplewalk --solve maze.field
+      输出标号后的网格和路径；加上 --json 则以 JSON 格式输出。
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      绘制初始步及其后 5 步波之后的网格，尺寸放大到两倍。
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      在文件夹 class 中写入 20 个困难的练习网格。
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      把同样的 20 道习题写成可打印的 PDF：先是题目页，然后是答案页。
+  ripplewalk --check-trace mine.json maze.field
+      逐步检查你自己的程序以 --solve --json --steps 的 JSON 格式输出的波，
+      指出第一个不同之处及其对应的已知错误。
+
+--solve 和 --export 无需图形界面。完成时退出码为 0（--solve：找到了路径）；
+没有路径时为 1（--solve，以及带 --run 的 --export）；命令行或文件被拒绝、
+起点或终点在网格之外、或图片无法写入时为 2。--generate 在写完所有文件后
+退出码为 0，命令行被拒绝或文件夹无法写入时为 2；--worksheet 在写完 PDF 后
+退出码为 0，命令行被拒绝或 PDF 无法写入时为 2。--check-trace 在轨迹
+正确时退出码为 0，有不同时为 1，命令行、网格或轨迹被拒绝时为 2。
+</translation>
     </message>
     <message>
         <location line="+281"/>
         <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate 只能写入 .gif、.mp4 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--frames is step or wave, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--frames 应为 step 或 wave，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from 需要一个不小于 0 的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to 需要一个不小于 0 的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--from %1 comes after --to %2.</source>
         <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--from %1 在 --to %2 之后。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--delay 需要 %1 到 %2 之间的整数毫秒数，而不是 &apos;%3&apos;。</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>--check-trace needs a trace file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace 需要一个轨迹文件。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与 --solve、--export、--animate、--generate、
+--worksheet 或 --check-trace 一起使用：
+按规则 RULE 运行波，RULE 为以下之一：
+%1（未给出时为 8）。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --solve、--export、--animate、--generate、--worksheet 或 --check-trace 一起使用。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -653,12 +691,12 @@ it differs, and 2 when the command line, the field or the trace was refused.
     <message>
         <location line="+10"/>
         <source>--%1 goes with --export, --animate or --compare only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --export、--animate 或 --compare 一起使用。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--%1 goes with --export or --animate only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 只能与 --export 或 --animate 一起使用。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -819,7 +857,7 @@ easy（未给出时）、medium 或 hard。</translation>
 OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</translation>
     </message>
     <message>
-        <location line="-480"/>
+        <location line="-481"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
@@ -846,7 +884,7 @@ OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</trans
         <translation>--rules 应为两到四个用逗号分隔的规则名，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+102"/>
         <source>RULE</source>
         <translation>RULE</translation>
     </message>
@@ -908,12 +946,15 @@ a4（未给出时）或 letter。</translation>
     <message>
         <location line="+7"/>
         <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 TRACE.json：它是你自己的程序按
+--solve --json --steps 的 JSON 格式输出的波，
+将其与在 FILE 上运行的波对照，指出第一个不同的
+步骤及其对应的已知错误。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>TRACE.json</source>
-        <translation type="unfinished"></translation>
+        <translation>TRACE.json</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -938,12 +979,12 @@ a4（未给出时）或 letter。</translation>
     <message>
         <location line="+8"/>
         <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--animate cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--animate 不能与 --%1 一起使用。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -958,12 +999,12 @@ a4（未给出时）或 letter。</translation>
     <message>
         <location line="+14"/>
         <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--check-trace cannot be used with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-trace 不能与 --%1 一起使用。</translation>
     </message>
     <message>
         <location line="+203"/>
@@ -1042,7 +1083,7 @@ a4（未给出时）或 letter。</translation>
         <translation>--%1 需要一个 FILE。</translation>
     </message>
     <message>
-        <location line="-654"/>
+        <location line="-655"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export 只能写入 .png、.svg 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -1057,7 +1098,7 @@ a4（未给出时）或 letter。</translation>
         <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+838"/>
+        <location line="+839"/>
         <source>
 Usage: </source>
         <translation>
@@ -1078,7 +1119,7 @@ Usage: </source>
 <context>
     <name>Compare</name>
     <message>
-        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <location filename="../ui/companions/comparewindow.cpp" line="+31"/>
         <source>Compare</source>
         <translation>比较</translation>
     </message>
@@ -1109,7 +1150,7 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+9"/>
         <source>none</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1146,8 +1187,201 @@ A figure the run has none of yet.</extracomment>
     </message>
     <message>
         <location line="+7"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
-        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · F11：全屏 · Ctrl+C：复制 · F6：关闭</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · + − 或滚轮：缩放 · 拖动：移动 · F：适应窗口 · F11：全屏 · Ctrl+C：复制 · F6：关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAnimationDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="+331"/>
+        <source>Animated GIF</source>
+        <translation>GIF 动画</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP4 video</source>
+        <translation>MP4 视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF, a page per frame</source>
+        <translation>PDF，每帧一页</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+165"/>
+        <source>Export Animation</source>
+        <translation>导出动画</translation>
+    </message>
+    <message>
+        <location line="-152"/>
+        <source>One per step</source>
+        <translation>每步一帧</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One per wave number</source>
+        <translation>每个值一帧</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>First frame</source>
+        <translation>第一帧</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Format:</source>
+        <translation>格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>外观(&amp;L)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F&amp;rames:</source>
+        <translation>帧(&amp;R)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delay:</source>
+        <translation>帧延迟(&amp;D)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>缩放(&amp;C)：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="+29"/>
+        <source>Writing the animation…</source>
+        <translation>正在写入动画…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPictureDialog</name>
+    <message>
+        <location filename="../cli/exportdialog.cpp" line="-485"/>
+        <source>PNG picture</source>
+        <translation>PNG 图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG drawing</source>
+        <translation>SVG 矢量图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+467"/>
+        <source>Export Picture</source>
+        <translation>导出图片</translation>
+    </message>
+    <message>
+        <location line="-457"/>
+        <location line="+265"/>
+        <source>As in the window</source>
+        <translation>与窗口中相同</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <location line="+265"/>
+        <source>Classroom, readable</source>
+        <translation>课堂（易读）</translation>
+    </message>
+    <message>
+        <location line="-262"/>
+        <source>As shown &amp;now</source>
+        <translation>当前显示的样子(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After s&amp;tep</source>
+        <translation>指定步之后(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &amp;whole run with its path</source>
+        <translation>完整运行及其路径(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Format:</source>
+        <translation>格式(&amp;F)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Look:</source>
+        <translation>外观(&amp;L)：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows:</source>
+        <translation>显示内容：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;cale:</source>
+        <translation>缩放(&amp;C)：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Save…</source>
+        <translation>保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-17"/>
+        <source>The picture as it will be written, made smaller to fit.</source>
+        <translation>将要写入的图片，已缩小以适应显示区域。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The picture could not be written to %1. %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, a sentence of its own.</extracomment>
+        <translation>无法将图片写入 %1。%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>of %1</source>
+        <extracomment>%1 is the number of the run&apos;s last step.</extracomment>
+        <translation>/ %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 × %2 pixels</source>
+        <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation>%1 × %2 像素</translation>
     </message>
 </context>
 <context>
@@ -1221,13 +1455,13 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+20"/>
         <source>the animation could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成动画。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frame %1 of %2</source>
         <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1/%2 帧</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1255,9 +1489,103 @@ A figure the run has none of yet.</extracomment>
     </message>
 </context>
 <context>
+    <name>LessonMenu</name>
+    <message>
+        <location filename="../ui/shell/mainlayout.cpp" line="+58"/>
+        <source>&amp;Maze</source>
+        <translation>迷宫(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spiral</source>
+        <translation>螺旋(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rooms and doors</source>
+        <translation>房间和门(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Two equal paths</source>
+        <translation>两条等长的路径(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Diagonal between walls</source>
+        <translation>两堵墙之间的斜向一步(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unreachable end</source>
+        <translation>无法到达的终点(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Largest open field</source>
+        <translation>最大的空旷网格(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>&amp;Lesson</source>
+        <translation>课程(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Practice</source>
+        <translation>练习(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tree</source>
+        <translation>树(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Steps</source>
+        <translation>步骤(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Classroom</source>
+        <translation>课堂(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mpare</source>
+        <translation>比较(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Examples</source>
+        <translation>示例(&amp;E)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export P&amp;icture…</source>
+        <translation>导出图片(&amp;I)…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export &amp;Animation…</source>
+        <translation>导出动画(&amp;A)…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Worksheet…</source>
+        <translation>练习单(&amp;W)…</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/lessontexts.cpp" line="-27"/>
+        <source>No example fields were found in %1.</source>
+        <extracomment>%1 is a folder&apos;s name.</extracomment>
+        <translation>在 %1 中没有找到示例网格。</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="-245"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -1391,7 +1719,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+206"/>
         <source>Practice</source>
         <translation>练习</translation>
     </message>
@@ -1411,6 +1739,21 @@ A figure the run has none of yet.</extracomment>
         <translation>问题</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Ask &amp;why now and then</source>
+        <translation>不时提问“为什么”(&amp;W)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Why?</source>
+        <translation>为什么？</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Check my program&apos;s t&amp;race…</source>
+        <translation>检查我的程序输出的轨迹(&amp;R)…</translation>
+    </message>
+    <message>
         <location filename="../ui/texts/windowtexts.cpp" line="+200"/>
         <source>Cells &amp;numbered next</source>
         <translation>下一步标号的格子(&amp;N)</translation>
@@ -1421,7 +1764,7 @@ A figure the run has none of yet.</extracomment>
         <translation>下一步取出的格子(&amp;T)</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+17"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-32"/>
         <source>C&amp;lear Score</source>
         <translation>清除得分(&amp;L)</translation>
     </message>
@@ -1603,7 +1946,7 @@ A figure the run has none of yet.</extracomment>
         <translation>练习：%1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1。这是主窗口的规则。</translation>
@@ -1619,6 +1962,170 @@ A figure the run has none of yet.</extracomment>
         <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
         <translation>你的路径是另一条最短路径；旁边的网格画出的是规则 %1 的相邻顺序最先选中的那条。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too.</source>
+        <translation>你只标出了四个边相邻的格子：波也会为斜向相邻的格子标号。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You marked the four side neighbours only: the wave numbers the diagonal ones too, %1.</source>
+        <extracomment>%1 lists the diagonal neighbours left out, e.g. &quot;(1, 1) and (3, 3)&quot;.</extracomment>
+        <translation>你只标出了四个边相邻的格子：波也会为斜向相邻的格子 %1 标号。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the newest cell in the queue: the wave takes the oldest, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the newest waiting cell, %2 the oldest, which the wave takes.</extracomment>
+        <translation>你标出的是队列中最新入队的格子 %1 的相邻格子：波取出的是最早入队的 %2，并为它的相邻格子标号。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You marked the neighbours of %1, the second cell in the queue: the wave takes the first, %2, and numbers its neighbours.</source>
+        <extracomment>%1 is the second waiting cell, %2 the first, which the wave takes.</extracomment>
+        <translation>你标出的是队列中第二个格子 %1 的相邻格子：波取出的是第一个格子 %2，并为它的相邻格子标号。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 already holds %2: the wave skips it.</source>
+        <extracomment>%1 is a marked cell, %2 the number it holds already.</extracomment>
+        <translation>%1 已有值 %2：波会跳过它。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 already hold numbers: the wave skips them.</source>
+        <extracomment>%1 lists marked cells that hold numbers already, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 都已有值：波会跳过它们。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is a wall: the wave never numbers it.</source>
+        <extracomment>%1 is a marked wall.</extracomment>
+        <translation>%1 是墙：波从不为它标号。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 are walls: the wave never numbers them.</source>
+        <extracomment>%1 lists marked walls, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>%1 都是墙：波从不为它们标号。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You marked %1, the cell the step takes from the queue: it holds %2 already, and the wave numbers its free neighbours, not the cell itself.</source>
+        <extracomment>%1 is the cell the step takes from the queue, %2 the number it holds.</extracomment>
+        <translation>你标出了 %1，即这一步从队列中取出的格子：它已有值 %2，波为它空闲的相邻格子标号，而不是为它自己标号。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>You marked %1, the newest cell in the queue: the wave takes the oldest, %2.</source>
+        <extracomment>%1 is the marked cell, the newest in the queue; %2 the oldest, which the wave takes.</extracomment>
+        <translation>你标出了 %1，即队列中最新入队的格子：波取出的是最早入队的 %2。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>You marked %1, the waiting cell with the smallest coordinates: the wave takes the oldest in the queue, %2.</source>
+        <extracomment>%1 is the marked cell, the waiting one with the smallest column and row; %2 the oldest in the queue, which the wave takes.</extracomment>
+        <translation>你标出了 %1，即等待的格子中坐标最小的那个：波取出的是队列中最早入队的 %2。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 and %2 are not neighbours: each step of a path goes to a neighbour.</source>
+        <extracomment>%1 and %2 are two cells of the marked path, holding numbers one apart.</extracomment>
+        <translation>%1 和 %2 不相邻：路径的每一步都走到相邻格子。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>From %1, holding %2, your path goes to %3, holding %4: each step goes to a neighbour holding one less.</source>
+        <extracomment>%1 is a cell of the path and %2 its number, %3 the cell the marks go to next and %4 its number.</extracomment>
+        <translation>你的路径从值为 %2 的 %1 走到了值为 %4 的 %3：每一步都应走到值小 1 的相邻格子。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>You followed rising numbers from the start: %1 lies on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 is a marked cell that lies on no shortest path.</extracomment>
+        <translation>你从起点出发沿着递增的值走：%1 不在任何最短路径上。请从终点开始回溯，每一步走到值小 1 的相邻格子。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You followed rising numbers from the start: %1 lie on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
+        <extracomment>%1 lists marked cells that lie on no shortest path, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
+        <translation>你从起点出发沿着递增的值走：%1 都不在任何最短路径上。请从终点开始回溯，每一步走到值小 1 的相邻格子。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>once</source>
+        <translation>1 次</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>twice</source>
+        <translation>2 次</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 times</source>
+        <translation>%1 次</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2</source>
+        <extracomment>One mistake in the score: %1 how often, %2 its short name, e.g. &quot;twice: the diagonals forgotten&quot;.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Mistakes named: %1.</source>
+        <extracomment>The mistakes named in the session, e.g. &quot;twice: the diagonals forgotten; once: a wall numbered&quot;.</extracomment>
+        <translation>已指出的错误：%1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Why does %1 get %2?</source>
+        <extracomment>%1 is a cell the last step numbered, %2 its number.</extracomment>
+        <translation>为什么 %1 被标为 %2？</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its neighbour %1, which the wave took, holds %2</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell the step took, %2 its number.</extracomment>
+        <translation>它的相邻格子 %1 被波取出，其值为 %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it is %1 cells from the start in a straight line</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the number asked about.</extracomment>
+        <translation>它沿直线距起点 %1 个格子</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it was number %1 of the cells queued</source>
+        <extracomment>A choice of the &quot;Why?&quot; question: %1 is the cell&apos;s place in the order of queuing.</extracomment>
+        <translation>它是第 %1 个放入队列的格子</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Right. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>正确。%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not that one. %1</source>
+        <extracomment>%1 is the Steps window&apos;s words for the step.</extracomment>
+        <translation>不是这个。%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <comment>a trace file refused</comment>
+        <extracomment>%1 is the trace file&apos;s name, %2 why it was refused, e.g. &quot;mine.json: not a trace: …&quot;.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +2404,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>将起点标为 1 并放入队列</translation>
     </message>
@@ -1962,7 +2469,7 @@ A figure the run has none of yet.</extracomment>
         <translation>  走到第一个值小 1 的相邻格子</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+36"/>
         <source>%1. Practice asks about this run.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
         <translation>%1。练习针对这次运行提问。</translation>
@@ -2098,7 +2605,17 @@ A figure the run has none of yet.</extracomment>
         <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+674"/>
+        <source>Check my program&apos;s trace</source>
+        <translation>检查我的程序输出的轨迹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Traces (*.json);;All files (*)</source>
+        <translation>轨迹文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Next &amp;Exercise</source>
         <translation>下一题(&amp;E)</translation>
     </message>
@@ -2128,7 +2645,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-746"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
@@ -2156,6 +2673,79 @@ A figure the run has none of yet.</extracomment>
         <location line="+1"/>
         <source>New &amp;Exercise</source>
         <translation>新习题(&amp;E)</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <location filename="../ui/shell/worksheetdialog.cpp" line="+84"/>
+        <source>Worksheet</source>
+        <translation>练习单</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>From the clock</source>
+        <translation>取自时钟</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;ount:</source>
+        <translation>数量(&amp;O)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Difficulty:</source>
+        <translation>难度(&amp;D)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rule:</source>
+        <translation>规则(&amp;R)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Seed:</source>
+        <translation>种子(&amp;S)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paper:</source>
+        <translation>纸张(&amp;P)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T)：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>First task page</source>
+        <translation>第一个题目页</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its answer page</source>
+        <translation>对应的答案页</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Write…</source>
+        <translation>写入(&amp;W)…</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2402,7 +2992,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+17"/>
+        <location filename="../ui/texts/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>难度：%1 · 种子：%2</translation>
@@ -2522,6 +3112,36 @@ A figure the run has none of yet.</extracomment>
         <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>无法生成练习单。</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <location filename="../ui/texts/worksheetdialogtexts.cpp" line="+8"/>
+        <source>Written to %1 with seed %2.</source>
+        <extracomment>Once the Worksheet dialog has written the file: %1 is the file&apos;s name, %2 the seed, which gives the same worksheet again.</extracomment>
+        <translation>已用种子 %2 写入 %1。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not write %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason, e.g. &quot;Disk full.&quot;</extracomment>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancelled: no file was written.</source>
+        <translation>已取消：没有写入任何文件。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>种子是 0 到 18446744073709551615 之间的整数。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Making the worksheet…</source>
+        <translation>正在生成练习单…</translation>
     </message>
 </context>
 </TS>
