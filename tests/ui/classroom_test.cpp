@@ -81,6 +81,7 @@ class Classroom : public FormTest {
         const FieldLayout& l = Window().field->cellLayout();
         const FieldColourTable& c = ReadableLook.colours;
         const qreal ratio = shown.devicePixelRatio();
+        const qreal side = l.columns[1] - l.columns[0];
         for (int32_t x = 0; x < FieldWidth; ++x) {
             for (int32_t y = 0; y < FieldHeight; ++y) {
                 const int32_t v = Field[x][y];
@@ -90,8 +91,11 @@ class Classroom : public FormTest {
                                       : v == -1            ? c.wall
                                       : v > 0              ? c.numbered
                                                            : qRgb(255, 255, 255);
-                // Inside any ring that picks the cell out, clear of its number.
-                const QPoint at = (l.cellRect(x, y).topLeft() + QPoint(12, 12)) * ratio;
+                // Inside any ring that picks the cell out and the path's frame, clear of its
+                // number and of the path's line, which may cross the cell's corners and middle.
+                const QPoint at =
+                    (l.cellRect(x, y).topLeft() + QPoint(12, static_cast<int>(side / 2) - 16)) *
+                    ratio;
                 if ((shown.pixel(at) & 0xffffff) != (expected & 0xffffff)) {
                     problems += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 }

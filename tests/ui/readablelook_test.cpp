@@ -264,8 +264,7 @@ TEST(ReadableLook, TextContrastAtLeastAAOnEveryFill) {
 }
 
 // The fills are Okabe-Ito colours, and in grey every kind of cell keeps its own lightness or a
-// pattern of its own: the path is a line over its cells' fill, seen where it crosses a cell's
-// border, which no number comes near.
+// pattern of its own: the path's cells a thick dark frame inside their outline, all round.
 TEST(ReadableLook, KindsStayApartInGrey) {
     const std::set<QRgb> okabeIto = {qRgb(0, 0, 0),          qRgb(0xe6, 0x9f, 0x00),
                                      qRgb(0x56, 0xb4, 0xe9), qRgb(0x00, 0x9e, 0x73),
@@ -289,25 +288,42 @@ TEST(ReadableLook, KindsStayApartInGrey) {
         const FieldLayout& layout = painter.layout(size);
 
         struct Look {
-            int lightness;  // the middle grey of the cell's inside
-            bool lined;     // dark pixels along the inside of its border
+            int lightness;  // the grey most of the cell holds: its fill
+            bool framed;    // dark all along the inside of its outline, on every side
         };
         const auto lookOf = [&](CellCoord cell) {
             const QRect inside = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
-            std::vector<int> values;
-            int dark = 0;
+            std::map<int, int> held;
             for (int y = inside.top(); y <= inside.bottom(); ++y) {
                 for (int x = inside.left(); x <= inside.right(); ++x) {
-                    const int v = qGray(grey.pixel(x, y));
-                    values.push_back(v);
-                    const bool border = x < inside.left() + 2 || x > inside.right() - 2 ||
-                                        y < inside.top() + 2 || y > inside.bottom() - 2;
-                    dark += border && v < 64 ? 1 : 0;
+                    ++held[qGray(grey.pixel(x, y))];
                 }
             }
-            const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-            std::nth_element(values.begin(), middle, values.end());
-            return Look{*middle, dark >= 2};
+            // Each side's pixels a quarter and three quarters along, where neither the line
+            // nor a number comes.
+            bool framed = true;
+            for (const double along : {0.25, 0.75}) {
+                const int x = inside.left() + static_cast<int>(along * inside.width());
+                const int y = inside.top() + static_cast<int>(along * inside.height());
+                for (const QPoint p : {QPoint(inside.left(), y), QPoint(inside.right(), y),
+                                       QPoint(x, inside.top()), QPoint(x, inside.bottom())}) {
+                    framed = framed && qGray(grey.pixel(p)) < 64;
+                }
+            }
+            // The fill: the grey most of the cell's light pixels hold, unless digits, frame and
+            // line leave too few of them for any fill but black.
+            int light = 0;
+            for (const auto& [v, count] : held) {
+                light += v >= 64 ? count : 0;
+            }
+            const bool lit = light * 5 >= inside.width() * inside.height();
+            auto most = held.end();
+            for (auto h = held.begin(); h != held.end(); ++h) {
+                if ((h->first >= 64) == lit && (most == held.end() || h->second > most->second)) {
+                    most = h;
+                }
+            }
+            return Look{most->first, framed};
         };
         const std::map<std::string, CellCoord> kinds = {
             {"wall", {0, 1}}, {"start", {0, 0}},    {"path", {1, 0}},
@@ -317,18 +333,70 @@ TEST(ReadableLook, KindsStayApartInGrey) {
         for (const auto& [kind, cell] : kinds) {
             looks[kind] = lookOf(cell);
         }
-        EXPECT_TRUE(looks["path"].lined);
-        EXPECT_FALSE(looks["numbered"].lined);
+        EXPECT_TRUE(looks["path"].framed);
+        EXPECT_TRUE(looks["start"].framed);  // the path's ends are framed too
+        EXPECT_TRUE(looks["end"].framed);
+        EXPECT_FALSE(looks["numbered"].framed);
+        EXPECT_FALSE(looks["free"].framed);
+        // On the path, and off it, a numbered cell keeps the fill of its kind.
+        EXPECT_EQ(looks["path"].lightness, looks["numbered"].lightness);
         for (auto a = looks.begin(); a != looks.end(); ++a) {
             for (auto b = std::next(a); b != looks.end(); ++b) {
                 const bool lighter = std::abs(a->second.lightness - b->second.lightness) >= 25;
-                const bool patterned = a->second.lined != b->second.lined;
+                const bool patterned = a->second.framed != b->second.framed;
                 EXPECT_TRUE(lighter || patterned)
                     << a->first << " " << a->second.lightness << " against " << b->first << " "
                     << b->second.lightness;
             }
         }
     }
+}
+
+// The path's line runs over its cells' numbers, not under them, from each cell's middle to the
+// next: across two-digit numbers its core shows in the middle of every cell, a white halo on
+// both sides of it, and it keeps a width that reads at small cells and grows with large ones.
+TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
+    // A corridor long enough for two-digit numbers along the path.
+    ResetEngine();
+    LoadField({"S..........E"});
+    RunAndTrace();
+    ASSERT_EQ(Path.size(), 12U);
+    const FieldPainter painter = ReadablePainter();
+    const QRgb core = ReadableLook.colours.path;
+    int smallest = 0;
+    int largest = 0;
+    for (const QSize size : {QSize(160, 60), QSize(640, 200), QSize(1920, 400)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        const QImage picture = Render(painter, size);
+        const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+        const FieldLayout& layout = painter.layout(size);
+        for (int32_t x = 1; x < 11; ++x) {
+            SCOPED_TRACE(testing::Message() << "cell " << x);
+            const QRect cell = layout.cellRect(x, 0);
+            const int middle = (cell.top() + cell.bottom() + 1) / 2;
+            // The middle column of the cell, where the digits are.
+            const int column = (cell.left() + cell.right() + 1) / 2;
+            const QRgb at = picture.pixel(column, middle);
+            // The path's vermillion, however thin its core is antialiased.
+            EXPECT_GE(qRed(at) - qBlue(at), (qRed(core) - qBlue(core)) / 2) << std::hex << at;
+            // Up from the core: the black edge, then the white halo, then the cell.
+            int dark = 0;
+            int y = middle;
+            while (y > cell.top() && qGray(grey.pixel(column, y)) < 200) {
+                dark += qGray(grey.pixel(column, y)) < 64 ? 1 : 0;
+                --y;
+            }
+            EXPECT_GE(dark, 1);
+            EXPECT_GE(qGray(grey.pixel(column, y)), 230);  // the halo, seen in grey
+            EXPECT_LT(y, middle - 1);
+            const int half = middle - y;
+            if (x == 1) {
+                (size.width() == 160 ? smallest : largest) = half;
+            }
+        }
+    }
+    EXPECT_GE(smallest, 2);
+    EXPECT_GT(largest, smallest);
 }
 
 }  // namespace

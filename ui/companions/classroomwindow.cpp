@@ -104,13 +104,10 @@ QPixmap Swatch(LegendKind kind, int side, qreal ratio) {
             break;
         case LegendKind::Path: {
             fill(c.numbered);
-            canvas.setRenderHint(QPainter::Antialiasing);
-            const qreal width = std::max(3.0, side / 7.0);
-            const QLineF line(0, side / 2.0, side, side / 2.0);
-            canvas.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
-            canvas.drawLine(line);
-            canvas.setPen(QPen(QColor(c.path), width / 2.5, Qt::SolidLine, Qt::FlatCap));
-            canvas.drawLine(line);
+            DrawReadablePathFrame(canvas, cell.adjusted(1, 1, -1, -1), side);
+            DrawReadablePathLine(canvas,
+                                 QPolygonF({QPointF(0, side / 2.0), QPointF(side, side / 2.0)}),
+                                 side, c.path);
             break;
         }
         case LegendKind::Taken:
