@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <QFont>
+
 #include "companion.h"
 
 class QLabel;
@@ -58,7 +60,19 @@ class TStepsWindow : public TCompanionWindow {
     const std::vector<CodeLine>& litLines() const { return lit_; }
     int currentLine() const { return current_; }
 
+    // How large the code and the words are drawn, in percent: Ctrl++ (or Ctrl+=) and Ctrl+-
+    // step it within the limits, Ctrl+0 brings back 100; the last one is kept for next time.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    static constexpr int SmallestZoom = 75;
+    static constexpr int LargestZoom = 400;
+
   private:
+    void zoomBy(int steps);
+
+    int zoom_ = 100;
+    QFont codeFont_;
+    QFont wordsFont_;
     std::vector<CodeLine> lit_;
     int current_ = -1;
     const NamedRule* rule_ = nullptr;
