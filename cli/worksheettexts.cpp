@@ -133,7 +133,8 @@ QString WorksheetAnswerLegend() {
         "Worksheet",
         "Walls: solid black. The start: dark blue, dark grey in print, holding 1. The end: "
         "yellow, the palest fill. Cells the wave numbered: light blue, mid grey in print. The "
-        "path: cells in a thick black frame, joined by a black line with a white edge.");
+        "path: cells framed in white and black, joined by a line with black edges and a white "
+        "halo.");
 }
 
 QString WorksheetNotMade() {

@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,9 @@ constexpr FieldColourTable ReadableColours{
 
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
+
+// How much of what lies under the path's halo and edges they cover.
+constexpr qreal LineOpacity = 0.72;
 
 // Below this many pixels a digit cannot be read, and the look draws no numbers.
 constexpr int SmallestNumberPixels = 5;
@@ -418,35 +423,56 @@ ReadablePathWidths ReadablePathWidthsFor(qreal side) {
 }
 
 void DrawReadablePathFrame(QPainter& canvas, const QRect& inside, qreal side) {
-    const int frame = static_cast<int>(ReadablePathWidthsFor(side).frame);
-    if (inside.width() < 2 * frame + 1 || inside.height() < 2 * frame + 1) {
+    // A white band inside the outline, then a black one: seen beside walls and beside fills,
+    // on a projector and in grey.
+    const int black = static_cast<int>(ReadablePathWidthsFor(side).frame);
+    const int white = std::max(1, black / 2);
+    const auto band = [&canvas](const QRect& r, int width, QRgb colour) {
+        const QColor c(colour);
+        canvas.fillRect(QRect(r.left(), r.top(), r.width(), width), c);
+        canvas.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), c);
+        canvas.fillRect(QRect(r.left(), r.top(), width, r.height()), c);
+        canvas.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), c);
+    };
+    if (inside.width() < 2 * (white + black) + 1 || inside.height() < 2 * (white + black) + 1) {
         canvas.fillRect(inside, QColor(Black));  // too small for a frame to show as one
         return;
     }
-    const QColor black(Black);
-    canvas.fillRect(QRect(inside.left(), inside.top(), inside.width(), frame), black);
-    canvas.fillRect(QRect(inside.left(), inside.bottom() - frame + 1, inside.width(), frame),
-                    black);
-    canvas.fillRect(QRect(inside.left(), inside.top(), frame, inside.height()), black);
-    canvas.fillRect(QRect(inside.right() - frame + 1, inside.top(), frame, inside.height()), black);
+    band(inside, white, White);
+    band(inside.adjusted(white, white, -white, -white), black, Black);
 }
 
 void DrawReadablePathLine(QPainter& canvas, const QPolygonF& line, qreal side, QRgb core) {
     const ReadablePathWidths widths = ReadablePathWidthsFor(side);
+    QPainterPath centre;
+    if (line.size() == 1) {
+        centre.moveTo(line.front());
+        centre.lineTo(line.front());
+    } else {
+        centre.addPolygon(line);
+    }
+    const auto stroke = [&centre](qreal width) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        return stroker.createStroke(centre).simplified();
+    };
+    const QPainterPath outer = stroke(widths.line + 2 * widths.halo);
+    const QPainterPath edge = stroke(widths.line);
+    const QPainterPath inner = stroke(widths.line / 2.5);
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, true);
-    // A white halo sets the line off from digits, frames and every fill; black edges keep it
-    // seen in grey, around the path's own colour.
-    for (const auto& [colour, width] :
-         {std::pair{White, widths.line + 2 * widths.halo}, std::pair{Black, widths.line},
-          std::pair{core, widths.line / 2.5}}) {
-        canvas.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        if (line.size() == 1) {
-            canvas.drawPoint(line.front());
-        } else {
-            canvas.drawPolyline(line);
-        }
-    }
+    canvas.setPen(Qt::NoPen);
+    // A white halo sets the line off from frames and every fill; black edges keep it seen in
+    // grey, around the path's own colour. Over the numbers the halo and the edges let a little
+    // of what lies under them show, so that a digit the line crosses still reads; the thin
+    // core stays whole.
+    canvas.setOpacity(LineOpacity);
+    canvas.fillPath(outer.subtracted(edge), QColor(White));
+    canvas.fillPath(edge.subtracted(inner), QColor(Black));
+    canvas.setOpacity(1);
+    canvas.fillPath(inner, QColor(core));
     canvas.restore();
 }
 

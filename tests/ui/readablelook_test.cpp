@@ -299,15 +299,25 @@ TEST(ReadableLook, KindsStayApartInGrey) {
                     ++held[qGray(grey.pixel(x, y))];
                 }
             }
-            // Each side's pixels a quarter and three quarters along, where neither the line
-            // nor a number comes.
+            // Each side a quarter and three quarters along, where neither the line nor a
+            // number comes: white next to the outline, then black further in.
             bool framed = true;
             for (const double along : {0.25, 0.75}) {
                 const int x = inside.left() + static_cast<int>(along * inside.width());
                 const int y = inside.top() + static_cast<int>(along * inside.height());
-                for (const QPoint p : {QPoint(inside.left(), y), QPoint(inside.right(), y),
-                                       QPoint(x, inside.top()), QPoint(x, inside.bottom())}) {
-                    framed = framed && qGray(grey.pixel(p)) < 64;
+                const struct {
+                    QPoint edge;
+                    QPoint inward;
+                } sides[] = {{QPoint(inside.left(), y), QPoint(1, 0)},
+                             {QPoint(inside.right(), y), QPoint(-1, 0)},
+                             {QPoint(x, inside.top()), QPoint(0, 1)},
+                             {QPoint(x, inside.bottom()), QPoint(0, -1)}};
+                for (const auto& side : sides) {
+                    bool dark = false;
+                    for (int i = 1; i <= 4; ++i) {
+                        dark = dark || qGray(grey.pixel(side.edge + side.inward * i)) < 64;
+                    }
+                    framed = framed && qGray(grey.pixel(side.edge)) > 200 && dark;
                 }
             }
             // The fill: the grey most of the cell's light pixels hold, unless digits, frame and
@@ -353,8 +363,8 @@ TEST(ReadableLook, KindsStayApartInGrey) {
 }
 
 // The path's line runs over its cells' numbers, not under them, from each cell's middle to the
-// next: across two-digit numbers its core shows in the middle of every cell, a white halo on
-// both sides of it, and it keeps a width that reads at small cells and grows with large ones.
+// next: across the digits its core shows in the middle of every cell, with black edges and a
+// white halo beside it, and it keeps a width that reads at small cells and grows with large ones.
 TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
     // A corridor long enough for two-digit numbers along the path.
     ResetEngine();
@@ -362,7 +372,6 @@ TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
     RunAndTrace();
     ASSERT_EQ(Path.size(), 12U);
     const FieldPainter painter = ReadablePainter();
-    const QRgb core = ReadableLook.colours.path;
     int smallest = 0;
     int largest = 0;
     for (const QSize size : {QSize(160, 60), QSize(640, 200), QSize(1920, 400)}) {
@@ -377,17 +386,19 @@ TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
             // The middle column of the cell, where the digits are.
             const int column = (cell.left() + cell.right() + 1) / 2;
             const QRgb at = picture.pixel(column, middle);
-            // The path's vermillion, however thin its core is antialiased.
-            EXPECT_GE(qRed(at) - qBlue(at), (qRed(core) - qBlue(core)) / 2) << std::hex << at;
-            // Up from the core: the black edge, then the white halo, then the cell.
-            int dark = 0;
+            // The path's vermillion over the digit and the sky blue, however thin its core is
+            // antialiased (the sky blue alone has far more blue than red).
+            EXPECT_GE(qRed(at) - qBlue(at), 40) << std::hex << at;
+            // Up from the core: the black edge, then the white halo, far lighter, before the
+            // cell's edge; in grey too.
+            int darkest = 255;
             int y = middle;
-            while (y > cell.top() && qGray(grey.pixel(column, y)) < 200) {
-                dark += qGray(grey.pixel(column, y)) < 64 ? 1 : 0;
+            while (y > cell.top() && qGray(grey.pixel(column, y)) < darkest + 120) {
+                darkest = std::min(darkest, qGray(grey.pixel(column, y)));
                 --y;
             }
-            EXPECT_GE(dark, 1);
-            EXPECT_GE(qGray(grey.pixel(column, y)), 230);  // the halo, seen in grey
+            EXPECT_LE(darkest, 90);
+            EXPECT_GT(y, cell.top());
             EXPECT_LT(y, middle - 1);
             const int half = middle - y;
             if (x == 1) {
