@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "readablelook.h"
 #include "rules.h"
 #include "shownrun.h"
+#include "stepswindow.h"
 #include "steptext.h"
 #include "waverecord.h"
 
@@ -613,6 +616,60 @@ TEST_F(Classroom, ShowsAndNamesTheRulePracticeAsksAbout) {
     Settle();
     EXPECT_EQ(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
     EXPECT_EQ(Mirrors(), "");
+}
+
+// P shows the pseudo-code beside the field, large, lit as the Steps window lights it for the
+// same step, and hides it again; the footer names the key.
+TEST_F(Classroom, PShowsThePseudoCodeLitAsTheStepsWindowLightsIt) {
+    LoadField({"S...", "..#.", "...E"});
+    Perform("E");
+    Open();
+    EXPECT_TRUE(Window().keys->text().contains(QStringLiteral("P: ")));
+    EXPECT_FALSE(Window().code->isVisible());
+    const int fieldWidth = Window().field->width();
+
+    TypeToClassroom(Qt::Key_P);
+    ASSERT_TRUE(Window().code->isVisible());
+    Settle();
+    EXPECT_LT(Window().field->width(), fieldWidth);  // beside the field, which makes room
+    // Large on a projector's screen: about as high as the window's texts.
+    Window().resize(1600, 1000);
+    Settle();
+    EXPECT_GE(QFontInfo(Window().code->font()).pixelSize(),
+              QFontInfo(Window().words->font()).pixelSize() * 3 / 4);
+    TypeKey(Qt::Key_F4, Qt::NoModifier);
+    ASSERT_TRUE(form->steps().active());
+    const TStepsWindow& steps = *form->steps().window();
+    const auto shownLines = [&] {
+        // The label's lines as a reader sees them, without the markup.
+        QTextDocument document;
+        document.setHtml(Window().code->text());
+        return document.toPlainText().replace(QChar(0xa0), u' ');
+    };
+    const NamedRule& rule = RuleById(RuleId::Eight);
+    for (const int presses : {1, 2, 3}) {
+        SCOPED_TRACE(presses);
+        TypeToClassroom(Qt::Key_Space);
+        EXPECT_EQ(Window().litCode().lit, steps.litLines());
+        EXPECT_EQ(Window().litCode().current, steps.currentLine());
+        EXPECT_GE(Window().litCode().current, 0);
+        const QStringList lines = shownLines().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), CodeLineCount);
+        for (int i = 0; i < CodeLineCount; ++i) {
+            const QString mark =
+                i == steps.currentLine() ? QStringLiteral("\u25b6 ") : QStringLiteral("  ");
+            EXPECT_EQ(lines[i].trimmed(), (mark + RuleCodeLine(i, rule)).trimmed()) << i;
+        }
+    }
+    // The path's trace lights the trace's lines, here as there.
+    TypeToClassroom(Qt::Key_End);
+    Perform("H");
+    Settle();
+    EXPECT_EQ(Window().litCode().lit, steps.litLines());
+    EXPECT_EQ(Window().litCode().current, static_cast<int>(CodeLine::TraceStep));
+
+    TypeToClassroom(Qt::Key_P);
+    EXPECT_FALSE(Window().code->isVisible());
 }
 
 }  // namespace

@@ -35,10 +35,6 @@ namespace {
 constexpr int WindowWidth = 390;
 constexpr int WindowHeight = 600;
 
-// Lit: the lines the last step ran; current: the line it ended on.
-constexpr QRgb LitColour = 0xfff4c2;
-constexpr QRgb CurrentColour = 0xffd54f;
-
 // The zooms Ctrl++ and Ctrl+- step through, in percent.
 constexpr std::array<int, 9> Zooms{75, 100, 125, 150, 175, 200, 250, 300, 400};
 static_assert(Zooms.front() == TStepsWindow::SmallestZoom &&
@@ -72,13 +68,10 @@ CodeLine DecidingLine(NeighbourFound found) {
     return CodeLine::Queue;
 }
 
-struct Lines {
-    std::vector<CodeLine> lit;
-    int current = -1;
-};
+}  // namespace
 
-Lines LinesOf(const WaveStepFacts& step, bool pathShown) {
-    Lines lines;
+LitCode LitCodeOf(const WaveStepFacts& step, bool pathShown) {
+    LitCode lines;
     const auto mark = [&lines](std::initializer_list<CodeLine> run) {
         lines.lit.insert(lines.lit.end(), run);
         lines.current = static_cast<int>(*(run.end() - 1));
@@ -111,6 +104,8 @@ Lines LinesOf(const WaveStepFacts& step, bool pathShown) {
     }
     return lines;
 }
+
+namespace {
 
 QLabel* MakeValue(QFormLayout* form, const char* label, const char* name) {
     auto* value = new QLabel;
@@ -278,8 +273,8 @@ void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current, cons
         QFont font = code->font();
         font.setBold(isCurrent);
         item->setFont(font);
-        item->setBackground(isCurrent ? QColor(CurrentColour)
-                            : isLit   ? QColor(LitColour)
+        item->setBackground(isCurrent ? QColor(CurrentCodeColour)
+                            : isLit   ? QColor(LitCodeColour)
                                       : QBrush());
         // A mark that needs no colour to be seen, and that a screen reader reads.
         item->setText((isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) +
@@ -356,7 +351,7 @@ void TSteps::refresh() {
         }
     }
     SetShownText(w.words, text);
-    const Lines lines = LinesOf(step, run.pathShown);
+    const LitCode lines = LitCodeOf(step, run.pathShown);
     w.showLines(lines.lit, lines.current, rule);
 
     const QString none = StepsNoValue();

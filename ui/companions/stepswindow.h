@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QFont>
+#include <QRgb>
 
 #include "companion.h"
 
@@ -15,6 +16,7 @@ class QRadioButton;
 class QSlider;
 class TPractice;
 struct NamedRule;
+struct WaveStepFacts;
 
 // The lines of the pseudo-code the Steps window shows, by their place in it.
 enum class CodeLine : uint8_t {
@@ -33,6 +35,18 @@ enum class CodeLine : uint8_t {
     TraceStep,
 };
 inline constexpr int CodeLineCount = static_cast<int>(CodeLine::TraceStep) + 1;
+
+// The lines of the pseudo-code a step ran, and the one it ended on (-1: none). The Steps and
+// the Classroom windows light the same ones.
+struct LitCode {
+    std::vector<CodeLine> lit;
+    int current = -1;
+};
+LitCode LitCodeOf(const WaveStepFacts& step, bool pathShown);
+
+// The lit lines' background, and the current line's.
+inline constexpr QRgb LitCodeColour = 0xfff4c2;
+inline constexpr QRgb CurrentCodeColour = 0xffd54f;
 
 // The Steps window: the algorithm as pseudo-code with the lines the last step ran lit, that
 // step in words, the values of the moment and a timeline over the whole run. Modeless, like

@@ -131,7 +131,7 @@ QString ClassroomKeys() {
     return QCoreApplication::translate(
         "Classroom",
         "Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · "
-        "F11: full screen · F5: close");
+        "F11: full screen · P: pseudo-code · F5: close");
 }
 
 QString ClassroomUnderRule(const NamedRule& rule, const QString& line) {
