@@ -42,7 +42,7 @@ constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
 
 // How much of what lies under the path's halo and edges they cover.
-constexpr qreal LineOpacity = 0.72;
+constexpr qreal LineOpacity = 0.55;
 
 // Below this many pixels a digit cannot be read, and the look draws no numbers.
 constexpr int SmallestNumberPixels = 5;
@@ -417,7 +417,7 @@ ReadablePathWidths ReadablePathWidthsFor(qreal side) {
     // In proportion to the cell, never so thin that a projector or a print loses them; the
     // frame no heavier than a few pixels, so that a large cell keeps its fill.
     const qreal line = std::max(3.0, side / 14);
-    return {.frame = std::clamp(std::round(side / 16), 2.0, 6.0),
+    return {.frame = std::clamp(std::round(side / 14), 2.0, 6.0),
             .line = line,
             .halo = std::max(1.5, line / 3)};
 }
@@ -426,7 +426,7 @@ void DrawReadablePathFrame(QPainter& canvas, const QRect& inside, qreal side) {
     // A white band inside the outline, then a black one: seen beside walls and beside fills,
     // on a projector and in grey.
     const int black = static_cast<int>(ReadablePathWidthsFor(side).frame);
-    const int white = std::max(1, black / 2);
+    const int white = std::max(1, black / 3);
     const auto band = [&canvas](const QRect& r, int width, QRgb colour) {
         const QColor c(colour);
         canvas.fillRect(QRect(r.left(), r.top(), r.width(), width), c);

@@ -397,7 +397,7 @@ TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
                 darkest = std::min(darkest, qGray(grey.pixel(column, y)));
                 --y;
             }
-            EXPECT_LE(darkest, 90);
+            EXPECT_LE(darkest, 105);  // well below the sky blue's grey, 156
             EXPECT_GT(y, cell.top());
             EXPECT_LT(y, middle - 1);
             const int half = middle - y;

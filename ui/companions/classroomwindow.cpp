@@ -399,7 +399,7 @@ void TClassroomWindow::fitTexts(bool always) {
     small.setPixelSize(std::max(11, pixels * 3 / 4));
     keys->setFont(small);
     // The code as large as the window's texts, its longest line (with the current line's mark)
-    // kept whole within three fifths of the room the panel leaves.
+    // kept whole within less than half the room the panel leaves, the rest the field's.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(pixels);
     int widest = 0;
@@ -409,7 +409,7 @@ void TClassroomWindow::fitTexts(bool always) {
         }
     }
     const int panelWidth = std::clamp(pixels * 22, 260, std::max(260, width() / 3));
-    const int codeRoom = std::max(200, (width() - panelWidth) * 3 / 5);
+    const int codeRoom = std::max(200, (width() - panelWidth) * 9 / 20);
     while (fixed.pixelSize() > 10 &&
            QFontMetrics(fixed).horizontalAdvance(QString(widest, QLatin1Char('m'))) > codeRoom) {
         fixed.setPixelSize(fixed.pixelSize() - 1);
