@@ -396,7 +396,7 @@ void ReadableFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
     const qreal side = CellSide(layout);
     // The frames first, then the numbers on them, then the line over both.
     for (const CellCoord p : cells) {
-        DrawReadablePathFrame(canvas, layout.cellRect(p.x, p.y).adjusted(1, 1, -1, -1), side);
+        DrawReadablePathFrame(canvas, layout.cellRect(p.x, p.y), side);
     }
     if (painting_.shown) {
         for (const CellCoord p : cells) {
@@ -415,9 +415,10 @@ void ReadableFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
 
 ReadablePathWidths ReadablePathWidthsFor(qreal side) {
     // In proportion to the cell, never so thin that a projector or a print loses them; the
-    // frame no heavier than a few pixels, so that a large cell keeps its fill.
+    // frame within the air the numbers leave, and no heavier than a few pixels, so that a
+    // large cell keeps its fill.
     const qreal line = std::max(3.0, side / 14);
-    return {.frame = std::clamp(std::round(side / 14), 2.0, 6.0),
+    return {.frame = std::clamp(std::round(side / 16), 1.0, 5.0),
             .line = line,
             .halo = std::max(1.5, line / 3)};
 }
@@ -426,7 +427,7 @@ void DrawReadablePathFrame(QPainter& canvas, const QRect& inside, qreal side) {
     // A white band inside the outline, then a black one: seen beside walls and beside fills,
     // on a projector and in grey.
     const int black = static_cast<int>(ReadablePathWidthsFor(side).frame);
-    const int white = std::max(1, black / 3);
+    const int white = 1;
     const auto band = [&canvas](const QRect& r, int width, QRgb colour) {
         const QColor c(colour);
         canvas.fillRect(QRect(r.left(), r.top(), r.width(), width), c);

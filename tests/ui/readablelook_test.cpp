@@ -292,7 +292,7 @@ TEST(ReadableLook, KindsStayApartInGrey) {
             bool framed;    // dark all along the inside of its outline, on every side
         };
         const auto lookOf = [&](CellCoord cell) {
-            const QRect inside = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
+            const QRect inside = layout.cellRect(cell.x, cell.y);
             std::map<int, int> held;
             for (int y = inside.top(); y <= inside.bottom(); ++y) {
                 for (int x = inside.left(); x <= inside.right(); ++x) {
@@ -363,8 +363,10 @@ TEST(ReadableLook, KindsStayApartInGrey) {
 }
 
 // The path's line runs over its cells' numbers, not under them, from each cell's middle to the
-// next: across the digits its core shows in the middle of every cell, with black edges and a
-// white halo beside it, and it keeps a width that reads at small cells and grows with large ones.
+// next: in the middle of every cell, across its digits, the line changes the picture in a
+// band around its core, the path's colour in the middle, darker at its edges and lighter in
+// its halo than what lies under them, in grey too; and it keeps a width that reads at small
+// cells and grows with large ones.
 TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
     // A corridor long enough for two-digit numbers along the path.
     ResetEngine();
@@ -372,12 +374,16 @@ TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
     RunAndTrace();
     ASSERT_EQ(Path.size(), 12U);
     const FieldPainter painter = ReadablePainter();
-    int smallest = 0;
-    int largest = 0;
+    std::map<int, int> bands;  // the band's half-width in cell 1, by picture width
     for (const QSize size : {QSize(160, 60), QSize(640, 200), QSize(1920, 400)}) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        PathShown = true;
         const QImage picture = Render(painter, size);
+        PathShown = false;
+        const QImage unlined = Render(painter, size);
+        PathShown = true;
         const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+        const QImage greyUnlined = unlined.convertToFormat(QImage::Format_Grayscale8);
         const FieldLayout& layout = painter.layout(size);
         for (int32_t x = 1; x < 11; ++x) {
             SCOPED_TRACE(testing::Message() << "cell " << x);
@@ -386,28 +392,30 @@ TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
             // The middle column of the cell, where the digits are.
             const int column = (cell.left() + cell.right() + 1) / 2;
             const QRgb at = picture.pixel(column, middle);
-            // The path's vermillion over the digit and the sky blue, however thin its core is
-            // antialiased (the sky blue alone has far more blue than red).
+            // The path's vermillion, however thin its core is antialiased (the sky blue and
+            // the digits have no more red than blue).
             EXPECT_GE(qRed(at) - qBlue(at), 40) << std::hex << at;
-            // Up from the core: the black edge, then the white halo, far lighter, before the
-            // cell's edge; in grey too.
-            int darkest = 255;
+            // Up from the core, the pixels the line changed: some lighter, and some darker or,
+            // where its edge lies on a digit's ink, near black.
+            bool darker = false;
+            bool lighter = false;
             int y = middle;
-            while (y > cell.top() && qGray(grey.pixel(column, y)) < darkest + 120) {
-                darkest = std::min(darkest, qGray(grey.pixel(column, y)));
+            while (y > cell.top() && picture.pixel(column, y) != unlined.pixel(column, y)) {
+                const int now = qGray(grey.pixel(column, y));
+                const int under = qGray(greyUnlined.pixel(column, y));
+                darker = darker || now <= under - 40 || now < 60;
+                lighter = lighter || now >= under + 40;
                 --y;
             }
-            EXPECT_LE(darkest, 105);  // well below the sky blue's grey, 156
-            EXPECT_GT(y, cell.top());
-            EXPECT_LT(y, middle - 1);
-            const int half = middle - y;
+            EXPECT_TRUE(darker);
+            EXPECT_TRUE(lighter);
             if (x == 1) {
-                (size.width() == 160 ? smallest : largest) = half;
+                bands[size.width()] = middle - y;
             }
         }
     }
-    EXPECT_GE(smallest, 2);
-    EXPECT_GT(largest, smallest);
+    EXPECT_GE(bands[160], 3);
+    EXPECT_GT(bands[1920], bands[160]);
 }
 
 }  // namespace
