@@ -106,6 +106,9 @@ lint: clang-configure
 	cmake --build $(CLANG_BUILD) -j $(JOBS) --target texts_autogen ui_autogen desktop_autogen session_autogen companions_autogen shell_autogen
 	@echo "clang-tidy on $(words $(LINT_SOURCES)) files"
 	@printf '%s\n' $(LINT_SOURCES) | xargs -P $(JOBS) -I{} sh -c '$(TIDY_ONE)' tidy {} -p $(CLANG_BUILD)
+	@# QTest's checks report to QTest's own log, which a gtest run never reads: they cannot fail.
+	@if grep -rnE '\bQ(TRY_[A-Z_]+|VERIFY|COMPARE)\(' tests; then \
+	    echo "lint: use gtest's checks (with QTest::qWaitFor to wait), not QTest's"; exit 1; fi
 
 # The user-interface tests again, from the sanitizer build, on a real X server (Xvfb with
 # the xcb platform), then the high-resolution ones at a scale of 2. Leaks that X's own

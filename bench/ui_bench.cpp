@@ -20,6 +20,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -50,6 +51,7 @@
 #include "queuemodel.h"
 #include "startup.h"
 #include "stepswindow.h"
+#include "zoomarea.h"
 
 extern char** environ;
 
@@ -913,6 +915,44 @@ void ReportClassroom(TmainForm& form, bool alone, int pairs) {
     Row("  90th percentile", Format("%.3f ms", Quantile(steps.textsShown, 0.9)));
 }
 
+// The Classroom window open and maximised as OpenClassroom leaves it, zoomed so that the digits
+// stand 24 pixels high and moved off the start, towards the field's top-left corner; the
+// run's front is followed from there.
+bool OpenZoomedClassroom(TmainForm& form) {
+    const bool fullSize = OpenClassroom(form);
+    TClassroomWindow& window = *form.classroom().window();
+    TZoomArea& zoom = *window.zoom;
+    zoom.zoomTo(24, zoom.viewport()->rect().center());
+    zoom.horizontalScrollBar()->setValue(zoom.horizontalScrollBar()->maximum() / 4);
+    zoom.verticalScrollBar()->setValue(zoom.verticalScrollBar()->maximum() / 4);
+    Settle();
+    return fullSize && zoom.zoomDigits() == 24 && window.field->width() > zoom.viewport()->width();
+}
+
+// The timed run with the Classroom window open, zoomed and panned, taking turns with runs of
+// the main window alone.
+void ReportZoomedClassroom(TmainForm& form, int pairs) {
+    bool zoomed = true;
+    const auto runs = MeasureInterleaved(
+        form, pairs, [&form, &zoomed] { zoomed = OpenZoomedClassroom(form) && zoomed; },
+        [&form] {
+            if (form.classroom().active()) {
+                form.ToggleClassroom();
+            }
+            Settle();
+        });
+    ReportAlone(runs.first);
+    std::printf(
+        "With the Classroom window open, 1920 x 1080, %s to 24-pixel digits and moved (%d "
+        "ticks)\n",
+        zoomed ? "zoomed" : "NOT zoomed", runs.second.ticks);
+    ReportBeside(runs.second, "one tick: step + both fields' repaints: median");
+    // Fitted again for whatever is measured next.
+    if (form.classroom().window() != nullptr) {
+        form.classroom().window()->zoom->fit();
+    }
+}
+
 // The Compare window opened by F6 with four panes (8, 4, bidirectional, stack) and
 // maximised, at 1920 x 1080 however large the platform's screen is; false when it could not be
 // given that size.
@@ -973,9 +1013,11 @@ int main(int argc, char** argv) {
     const bool stepsOnly = argc > 1 && std::string(argv[1]) == "--steps-window";
     // "--compare" measures the run with the Compare window open, alone.
     const bool compareOnly = argc > 1 && std::string(argv[1]) == "--compare";
+    // "--zoomed" measures the run with the Classroom window open, zoomed and moved, alone.
+    const bool zoomedOnly = argc > 1 && std::string(argv[1]) == "--zoomed";
     // Each may be followed by the number of run pairs (and Next Step waves), 3 by default:
     // fewer under a profiler, more for a steadier median.
-    const int pairs = (classroomOnly || stepsOnly || compareOnly) && argc > 2
+    const int pairs = (classroomOnly || stepsOnly || compareOnly || zoomedOnly) && argc > 2
                           ? std::max(1, std::atoi(argv[2]))
                           : 3;
     // "--languages" measures the start-up of the built program in English and in each of its
@@ -1002,7 +1044,7 @@ int main(int argc, char** argv) {
     std::printf("  load average at start %s\n\n", LoadAverage().c_str());
     std::fflush(stdout);
 
-    if (classroomOnly || stepsOnly || compareOnly) {
+    if (classroomOnly || stepsOnly || compareOnly || zoomedOnly) {
         QApplication application(argc, argv);
         SetUpApplication();
         TProgramWindows windows;
@@ -1014,6 +1056,8 @@ int main(int argc, char** argv) {
             ReportClassroom(windows.mainForm, true, pairs);
         } else if (compareOnly) {
             ReportCompare(windows.mainForm, pairs);
+        } else if (zoomedOnly) {
+            ReportZoomedClassroom(windows.mainForm, pairs);
         } else {
             ReportStepsWindow(windows.mainForm, pairs);
         }
@@ -1099,6 +1143,7 @@ int main(int argc, char** argv) {
     Row("  90th percentile", Format("%.3f ms", Quantile(strokes, 0.9)));
 
     ReportClassroom(form, false, 3);
+    ReportZoomedClassroom(form, 3);
     ReportCompare(form, 3);
     ReportStartUps(startUps, StartUpSessions, false);
     std::printf("Memory, in a process of its own\n");

@@ -93,10 +93,10 @@ std::vector<AnimationFrame> ChooseFrames(const RunShape& run, const AnimateOptio
 namespace {
 
 // The field as read, with no run begun on it.
-void PutBack(const Board& opened) {
-    ProgramRun.board = opened;
-    ClearWaveRecord();
-    ResetWave();
+void PutBack(WaveRun& run, const Board& opened) {
+    run.board = opened;
+    run.clearRecord();
+    ResetWave(run);
 }
 
 // The field read and checked, the run's shape found by a run by `rule` to its end; nothing
@@ -142,7 +142,7 @@ std::optional<PreparedRun> ShapeOfRun(const std::string& file, RuleId rule, int&
         SayAboutFile(file, NoticeWords(Notice::NoValidPath));
         code = NoPathExit;
     }
-    PutBack(opened);
+    PutBack(ProgramRun, opened);
     return PreparedRun{std::move(shape), opened};
 }
 
@@ -187,11 +187,11 @@ class Progress {
     Clock::time_point last_{};
 };
 
-// Brings the run to the state `frame` shows and hands the frame to `writer`.
+// Brings `run` to the state `frame` shows and hands the frame to `writer`.
 class FrameDriver {
   public:
-    FrameDriver(const FieldPainter& painter, bool rings, const Board& opened)
-        : painter_(painter), rings_(rings), opened_(opened) {}
+    FrameDriver(const FieldPainter& painter, bool rings, const Board& opened, WaveRun& run)
+        : painter_(painter), rings_(rings), opened_(opened), run_(run) {}
 
     void add(AnimationWriter& writer, const AnimationFrame& frame) {
         FieldOverlays overlays;
@@ -200,16 +200,16 @@ class FrameDriver {
             stepTo(frame.step);
             // The Classroom window's rings on the step, as --export --classroom --step draws.
             if (rings_) {
-                rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+                rings = RingsOf(run_.recordedStep(run_.currentRecordedStep()));
                 overlays.taken = rings.taken;
                 overlays.numbered = rings.numbered;
             }
         } else if (frame.kind == AnimationFrame::Kind::Path) {
             // As --export --run makes it: the whole run at once from the field as read, which
             // for some rules ends otherwise than its steps one by one.
-            PutBack(opened_);
-            RunWave(engine_);
-            TracePath(engine_);
+            PutBack(run_, opened_);
+            RunWave(run_, engine_);
+            run_.trace(engine_);
         }
         writer.add(painter_, overlays, frame.delay);
     }
@@ -218,21 +218,58 @@ class FrameDriver {
     // What `step` + 1 presses of Next Step leave, from where the run stands.
     void stepTo(int64_t step) {
         // A done wave has WaveStarted false again, and a seeding would start it over.
-        if (!WaveStarted && !WaveDone) {
-            SeedWave(engine_);
+        if (!run_.started && !run_.done) {
+            run_.seed(engine_);
         }
-        while (CurrentRecordedStep() < step && !WaveDone) {
-            doTheWave(engine_);
+        while (run_.currentRecordedStep() < step && !run_.done) {
+            run_.step(engine_);
         }
     }
 
     const FieldPainter& painter_;
     bool rings_;
     const Board& opened_;
+    WaveRun& run_;
     SilentView engine_;
 };
 
 }  // namespace
+
+RunShape ShapeOf(const WaveRun& opened) {
+    WaveRun run = opened;
+    SilentView engine;
+    RunWave(run, engine);
+    run.trace(engine);
+    RunShape shape;
+    shape.path = run.pathShown;
+    for (int32_t k = 0; k < run.recordedStepCount(); ++k) {
+        const WaveStepFacts step = run.recordedStep(k);
+        shape.takenNumbers.push_back(step.kind == WaveStepFacts::Kind::Took ? step.number : 0);
+    }
+    return shape;
+}
+
+void WriteAnimationFile(const std::string& out, const Board& opened, const WaveRule& rule,
+                        const std::vector<AnimationFrame>& frames, const ExportOptions& look,
+                        const std::function<bool(std::size_t, std::size_t)>& progress) {
+    FieldPainter painter(look.classroom ? ReadableLook : WindowLook);
+    StylePicture(painter, look.classroom);
+    WaveRun run(opened, rule);
+    ResetWave(run);
+    painter.setRun(&run);
+    ReplaceFileContent(out, [&](int fd, const std::string& path) {
+        const std::unique_ptr<AnimationWriter> writer =
+            MakeAnimationWriter(AnimationFormatOf(out), fd, path, look.scale);
+        FrameDriver driver(painter, look.classroom, opened, run);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            driver.add(*writer, frames[i]);
+            if (progress && !progress(i + 1, frames.size())) {
+                throw AnimationCancelled();
+            }
+        }
+        writer->finish();
+    });
+}
 
 int WriteAnimation(const char* program, const CommandLineRequest& request) {
     SilenceQtMessages();
@@ -248,20 +285,13 @@ int WriteAnimation(const char* program, const CommandLineRequest& request) {
     const std::vector<AnimationFrame> frames = ChooseFrames(prepared->shape, request);
 
     const TPictureApplication application(program, request);
-    FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
-    StylePicture(painter, request.classroom);
     try {
-        ReplaceFileContent(request.out, [&](int fd, const std::string& path) {
-            const std::unique_ptr<AnimationWriter> writer =
-                MakeAnimationWriter(AnimationFormatOf(request.out), fd, path, request.scale);
-            FrameDriver driver(painter, request.classroom, prepared->opened);
-            Progress progress(frames.size());
-            for (std::size_t i = 0; i < frames.size(); ++i) {
-                driver.add(*writer, frames[i]);
-                progress.frame(i + 1);
-            }
-            writer->finish();
-        });
+        Progress progress(frames.size());
+        WriteAnimationFile(request.out, prepared->opened, ProgramRun.rule, frames, request,
+                           [&progress](std::size_t done, std::size_t) {
+                               progress.frame(done);
+                               return true;
+                           });
     } catch (const FieldFileError& e) {
         SayCannotWrite(request.out, ErrorWords(&e));
         return RefusedExit;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "animationwriter.h"
 #include "commandline.h"
+#include "run.h"
 
 // What one frame of --animate shows: the field as opened, the state that entry `step` of the
 // run's steps (as --solve --json --steps lists them, the seeding first) leaves, as
@@ -33,6 +37,22 @@ struct RunShape {
 // seeding and the stretch's ends kept), and the path when the stretch reaches the run's end.
 // Each stays up for the delay, the first and the last four times as long.
 std::vector<AnimationFrame> ChooseFrames(const RunShape& run, const AnimateOptions& options);
+
+// The shape of the run of `opened`, a run with no wave begun whose points lie inside its board.
+RunShape ShapeOf(const WaveRun& opened);
+
+// Raised when the progress callback of WriteAnimationFile asks to stop.
+class AnimationCancelled : public std::exception {};
+
+// Writes `frames` of the run of `opened` by `rule` to `out`, in the format its ending names,
+// in `look`'s look and scale, through a temporary file: a failure or a cancel leaves no file
+// and an existing `out` unchanged. The painter draws a run of its own, so the program's run
+// stays as it is. After each frame, `progress` (if any) hears how many of how many are done,
+// and returns false to cancel, which raises AnimationCancelled. Raises the file layer's
+// FieldFileError or AnimationNotMade when the writing fails.
+void WriteAnimationFile(const std::string& out, const Board& opened, const WaveRule& rule,
+                        const std::vector<AnimationFrame>& frames, const ExportOptions& look,
+                        const std::function<bool(std::size_t, std::size_t)>& progress);
 
 // `ripplewalk --animate`: reads the file, runs the wave, and writes its frames to OUT as an
 // animated GIF, an MP4 video or a PDF with a page per frame, through a temporary file, so a

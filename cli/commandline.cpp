@@ -15,8 +15,10 @@
 
 #include "animation.h"
 #include "appinfo.h"
+#include "checktrace.h"
 #include "comparecommand.h"
 #include "export.h"
+#include "exportdialog.h"
 #include "fieldpainter.h"
 #include "generate.h"
 #include "generatecommand.h"
@@ -26,7 +28,7 @@
 #include "localetext.h"
 #include "program.h"
 #include "rules.h"
-#include "worksheet.h"
+#include "worksheetcommand.h"
 
 namespace {
 
@@ -49,7 +51,8 @@ const char* const Windows = QT_TRANSLATE_NOOP(
     "  F3  The wave's tree, drawn in the field.\n"
     "  F4  Steps: the algorithm in pseudo-code and words; Ctrl++, Ctrl+- and Ctrl+0 zoom them.\n"
     "  F5  Classroom: the field large for a projector. Space: Next Step, Enter: Process Wave,\n"
-    "      Home and End: to the seeding and to the end, P: the pseudo-code, F11: full screen.\n"
+    "      Home and End: to the seeding and to the end, + and -: zoom, F: fit, P: the\n"
+    "      pseudo-code, F11: full screen.\n"
     "  F6  Compare: the field run by two to four rules side by side, with the Classroom's\n"
     "      keys but P.\n");
 
@@ -66,6 +69,9 @@ const char* const Examples = QT_TRANSLATE_NOOP(
     "      Writes 20 hard exercise fields into the folder class.\n"
     "  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345\n"
     "      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.\n"
+    "  ripplewalk --check-trace mine.json maze.field\n"
+    "      Checks the wave your own program printed, in the JSON of --solve --json --steps,\n"
+    "      step by step, and names the first difference and the known mistake it matches.\n"
     "\n"
     "--solve and --export need no display. They end with 0 when done (--solve: a path was\n"
     "found), 1 when there is no path (--solve, and --export with --run), and 2 when the\n"
@@ -73,7 +79,8 @@ const char* const Examples = QT_TRANSLATE_NOOP(
     "the picture could not be written. --generate ends with 0 once every file is written,\n"
     "and 2 when the command line was refused or the folder could not be written;\n"
     "--worksheet with 0 once the PDF is written, and 2 when the command line was refused or\n"
-    "the PDF could not be written.\n");
+    "the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when\n"
+    "it differs, and 2 when the command line, the field or the trace was refused.\n");
 
 // Arguments are read twice. For the request, byte for byte: Latin-1 gives every byte a
 // character of its own and gives it back unchanged, so file names that are not valid in the
@@ -104,7 +111,7 @@ QCommandLineOption HiddenOption(const char* name, const QString& valueName = QSt
 using Task = CommandLineRequest::Task;
 
 // A set of tasks, one bit each.
-using Tasks = uint8_t;
+using Tasks = uint32_t;
 constexpr Tasks Only(Task task) {
     return static_cast<Tasks>(1U << static_cast<unsigned>(task));
 }
@@ -439,10 +446,19 @@ void ReadWorksheetOptions(const Given& given, CommandLineRequest& request, const
     ReadSeriesOptions(given, request, refuse);
 }
 
+void ReadCheckTraceOptions(const Given& given, CommandLineRequest& request, const Refuse& refuse) {
+    request.trace = ToBytes(given.value("check-trace"));
+    ReadRuleOption(given, request, refuse);
+    if (request.trace.empty()) {
+        refuse(QCoreApplication::translate("CommandLine", "--check-trace needs a trace file."));
+    }
+}
+
 void ReadNothing(const Given&, CommandLineRequest&, const Refuse&) {}
 
 int RunWindowTask(int, char* argv[], const CommandLineRequest& request) {
-    return RunWindow(argv[0], request.qtArguments, request.language, request.file);
+    return RunWindow(argv[0], request.qtArguments, request.language, request.file,
+                     &ConnectExportDialogs);
 }
 
 int RunSolve(int, char*[], const CommandLineRequest& request) {
@@ -469,6 +485,10 @@ int RunWorksheet(int, char* argv[], const CommandLineRequest& request) {
     return WriteWorksheet(argv[0], request);
 }
 
+int RunCheckTrace(int, char*[], const CommandLineRequest& request) {
+    return CheckTraceCommand(request);
+}
+
 QCommandLineOption Described(const char* name, const QString& description,
                              const QString& valueName = QString()) {
     return {QString::fromLatin1(name), description, valueName};
@@ -484,13 +504,13 @@ Option RuleTaskOption() {
                       //: %1 lists the rules' names, which are not translated.
                       QCoreApplication::translate(
                           "CommandLine",
-                          "With --solve, --export, --animate, --generate or --worksheet: run the "
-                          "wave by RULE, one of %1 (8 when not given).")
+                          "With --solve, --export, --animate, --generate, --worksheet or "
+                          "--check-trace: run the wave by RULE, one of %1 (8 when not given).")
                           .arg(RuleChoices()),
                       QCoreApplication::translate("CommandLine", "RULE")),
-            QT_TRANSLATE_NOOP(
-                "CommandLine",
-                "--%1 goes with --solve, --export, --animate, --generate or --worksheet only.")};
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "--%1 goes with --solve, --export, --animate, --generate, "
+                              "--worksheet or --check-trace only.")};
 }
 
 std::vector<Option> SolveTaskOptions() {
@@ -699,6 +719,17 @@ std::vector<Option> WorksheetTaskOptions() {
     return options;
 }
 
+std::vector<Option> CheckTraceTaskOptions() {
+    return {{Described("check-trace",
+                       QCoreApplication::translate(
+                           "CommandLine",
+                           "Check TRACE.json, a wave that your own program printed in the JSON "
+                           "of --solve --json --steps, against the wave over FILE: the first "
+                           "step that differs and the known mistake it matches."),
+                       QCoreApplication::translate("CommandLine", "TRACE.json"))},
+            RuleTaskOption()};
+}
+
 // In the order the command line chooses them: the first task whose option is given.
 const TaskDeclaration TaskTable[] = {
     {Task::Window,
@@ -790,6 +821,17 @@ const TaskDeclaration TaskTable[] = {
      &ReadWorksheetOptions,
      false,
      &RunWorksheet},
+    {Task::CheckTrace,
+     "check-trace",
+     QT_TRANSLATE_NOOP("CommandLine", "ripplewalk --check-trace TRACE.json [--rule RULE] FILE"),
+     &CheckTraceTaskOptions,
+     FileUse::Needed,
+     QT_TRANSLATE_NOOP("CommandLine", "--check-trace cannot be used with --%1."),
+     {},
+     nullptr,
+     &ReadCheckTraceOptions,
+     true,
+     &RunCheckTrace},
 };
 
 const TaskDeclaration& DeclarationOf(Task task) {

@@ -16,8 +16,8 @@ enum class RuleId : uint8_t;
 // What each task reads from the command line, declared with the task in commandline.cpp's
 // table; the request carries the part of the task asked for.
 
-// --solve, --export, --generate and --worksheet: the rule the wave runs by (none: the
-// program's own, 8).
+// --solve, --export, --generate, --worksheet and --check-trace: the rule the wave runs by
+// (none: the program's own, 8).
 struct RuleOptions {
     RuleId rule{};  // 8
 };
@@ -80,6 +80,11 @@ struct WorksheetOptions {
     std::optional<std::string> title;
 };
 
+// --check-trace: the trace a learner's program printed, bytes as given.
+struct CheckTraceOptions {
+    std::string trace;
+};
+
 // What the command line asks of the program: a task, the usage lines of which the help shows,
 // and what every task shares.
 struct CommandLineRequest : RuleOptions,
@@ -89,8 +94,18 @@ struct CommandLineRequest : RuleOptions,
                             AnimateOptions,
                             SeriesOptions,
                             GenerateOptions,
-                            WorksheetOptions {
-    enum class Task : uint8_t { Window, Solve, Export, Compare, Generate, Worksheet, Animate };
+                            WorksheetOptions,
+                            CheckTraceOptions {
+    enum class Task : uint8_t {
+        Window,
+        Solve,
+        Export,
+        Compare,
+        Generate,
+        Worksheet,
+        Animate,
+        CheckTrace
+    };
 
     // Set when the command line has been answered (help, version) or refused: the program
     // ends with this code and opens no window.

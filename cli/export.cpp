@@ -26,6 +26,7 @@
 #include "posixfile.h"
 #include "readablelook.h"
 #include "rules.h"
+#include "silentview.h"
 #include "solve.h"
 #include "waverecord.h"
 #include "windowsystem.h"
@@ -208,6 +209,57 @@ QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double
 
 namespace {
 
+// Draws `run` as --export does, through `draw` given the painter and the overlays.
+template <typename Draw>
+auto DrawExported(const WaveRun& run, const ExportOptions& options, bool rings, Draw draw) {
+    // The window's font and colours, with no window; or the Classroom window's.
+    FieldPainter painter(options.classroom ? ReadableLook : WindowLook);
+    StylePicture(painter, options.classroom);
+    painter.setRun(&run);
+    StepRings shown;
+    FieldOverlays overlays;
+    if (options.classroom && rings && run.currentRecordedStep() >= 0) {
+        shown = RingsOf(run.recordedStep(run.currentRecordedStep()));
+        overlays.taken = shown.taken;
+        overlays.numbered = shown.numbered;
+    }
+    return draw(painter, overlays);
+}
+
+}  // namespace
+
+QByteArray ExportedPicture(const WaveRun& run, const ExportOptions& options, PictureFormat format,
+                           bool rings) {
+    try {
+        return DrawExported(run, options, rings,
+                            [&](const FieldPainter& painter, const FieldOverlays& overlays) {
+                                return DrawPicture(painter, format, options.scale, overlays);
+                            });
+    } catch (const std::bad_alloc&) {
+        // Encoding a large picture needs memory too; without it there is no picture to write.
+        return {};
+    }
+}
+
+QImage ExportedImage(const WaveRun& run, const ExportOptions& options, bool rings) {
+    return DrawExported(run, options, rings,
+                        [&](const FieldPainter& painter, const FieldOverlays& overlays) {
+                            return DrawImage(painter, options.scale, overlays);
+                        });
+}
+
+void PrepareExportRun(WaveRun& run, const ExportOptions& options) {
+    SilentView engine;
+    if (options.run) {
+        RunWave(run, engine);
+        run.trace(engine);
+    } else if (options.step) {
+        StepWave(run, engine, *options.step);
+    }
+}
+
+namespace {
+
 // The field read and run as asked, with the exit code the picture ends with, or the refusal's
 // code once it has been told.
 struct PreparedField {
@@ -290,23 +342,9 @@ int ExportPicture(const char* program, const CommandLineRequest& request) {
     const int code = prepared.code;
 
     const TPictureApplication application(program, request);
-    // The window's font and colours, with no window; or the Classroom window's.
-    FieldPainter painter(request.classroom ? ReadableLook : WindowLook);
-    StylePicture(painter, request.classroom);
     // The Classroom window's rings on the step the picture stops at.
-    StepRings rings;
-    FieldOverlays overlays;
-    if (request.classroom && request.step) {
-        rings = RingsOf(RecordedStep(CurrentRecordedStep()));
-        overlays.taken = rings.taken;
-        overlays.numbered = rings.numbered;
-    }
-    QByteArray picture;
-    try {
-        picture = DrawPicture(painter, PictureFormatOf(request.out), request.scale, overlays);
-    } catch (const std::bad_alloc&) {
-        // Encoding a large picture needs memory too; without it there is no picture to write.
-    }
+    const QByteArray picture = ExportedPicture(ProgramRun, request, PictureFormatOf(request.out),
+                                               request.step.has_value());
     if (!WriteMadeFile(request.out, picture, PictureNotMadeWords())) {
         return RefusedExit;
     }

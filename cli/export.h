@@ -83,6 +83,19 @@ void PaintPdfPage(QPainter& canvas, const FieldPainter& painter, double scale,
 QByteArray DrawPicture(const FieldPainter& painter, PictureFormat format, double scale,
                        const FieldOverlays& overlays = {});
 
+// What --export draws of `run` as it stands: the look, the scale and, with `rings` in the
+// Classroom window's look, the rings of the run's last step. The painter draws `run`, not the
+// program's own, so that a window can draw a copy of its field. Empty when it could not be made.
+QByteArray ExportedPicture(const WaveRun& run, const ExportOptions& options, PictureFormat format,
+                           bool rings);
+// The same as an image, for a preview: as the PNG picture is drawn.
+QImage ExportedImage(const WaveRun& run, const ExportOptions& options, bool rings);
+
+// `run`, with no wave begun, brought where --export's options take the field it reads: the
+// wave run to its end and the path traced (run), or what `step` presses of Next Step leave;
+// unchanged otherwise. Needs both points inside the field for a run or a step.
+void PrepareExportRun(WaveRun& run, const ExportOptions& options);
+
 // `ripplewalk --export`: reads the file, runs the wave as asked, and writes the picture to
 // OUT through a temporary file, so a failure leaves no file and an existing OUT unchanged.
 // Needs no display: without a -platform of the user's it draws on Qt's offscreen platform.

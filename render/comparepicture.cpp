@@ -170,17 +170,41 @@ std::vector<ComparePaneRects> ComparePicture::layOut(QSize size,
     return rects;
 }
 
-void ComparePicture::paint(QPainter& canvas, QSize size, std::span<const ComparePane> panes) const {
-    canvas.save();
-    canvas.fillRect(QRect(QPoint(0, 0), size), QColor(PictureFace));
-    const std::vector<ComparePaneRects> rects = layOut(size, panes);
-    // The same number reads the same size in every pane.
+namespace {
+
+// The widest number's length of all the panes: the same number reads the same size in every
+// pane.
+int32_t LongestNumber(std::span<const ComparePane> panes) {
     int32_t longest = 0;
     for (const ComparePane& pane : panes) {
         if (pane.run != nullptr) {
             longest = std::max(longest, WidestNumberLength(pane.run->board));
         }
     }
+    return longest;
+}
+
+}  // namespace
+
+int ComparePicture::digitPixels(QSize size, std::span<const ComparePane> panes) const {
+    const std::vector<ComparePaneRects> rects = layOut(size, panes);
+    if (rects.empty() || rects.front().field.isEmpty()) {
+        return 0;
+    }
+    // A painter of its own, so that the panes' painters keep what they laid out.
+    FieldPainter measure(ReadableLook);
+    StyleReadable(measure);
+    measure.setRun(panes.front().run);
+    measure.setNumberLength(LongestNumber(panes));
+    const std::optional<NumberStyle> numbers = measure.numberStyle(rects.front().field.size());
+    return numbers && numbers->shown ? DigitPixels(numbers->font) : 0;
+}
+
+void ComparePicture::paint(QPainter& canvas, QSize size, std::span<const ComparePane> panes) const {
+    canvas.save();
+    canvas.fillRect(QRect(QPoint(0, 0), size), QColor(PictureFace));
+    const std::vector<ComparePaneRects> rects = layOut(size, panes);
+    const int32_t longest = LongestNumber(panes);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const ComparePane& pane = panes[i];
         if (pane.run == nullptr || rects[i].field.isEmpty()) {

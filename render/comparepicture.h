@@ -42,6 +42,8 @@ class ComparePicture {
     void paint(QPainter& canvas, QSize size, std::span<const ComparePane> panes) const;
     // Where each pane lies in a picture of `size`.
     std::vector<ComparePaneRects> layOut(QSize size, std::span<const ComparePane> panes) const;
+    // How high the digits of the numbers stand in a picture of `size`; 0 where none show.
+    int digitPixels(QSize size, std::span<const ComparePane> panes) const;
     // The painter of pane `index`, as the last paint left it (its layout, its number style).
     const FieldPainter& painter(std::size_t index) const;
     // The cells of `run` whose number differs from `first`'s, one per cell column by column:

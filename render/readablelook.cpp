@@ -1,6 +1,7 @@
 #include "readablelook.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -344,6 +345,19 @@ void ReadableFieldLook::drawText(QPainter& canvas, const FieldLayout& layout, in
     } else {
         canvas.drawText(origin, number.text.text());  // a drawing keeps it as text
     }
+}
+
+QSize ReadablePictureSize(const FieldPainter& painter, int cell) {
+    // The margins give the largest square cells that fit with their labels; the labels grow
+    // with the cells, so no larger cell fits this size.
+    cell = std::max(cell, 1);
+    const QMargins room = LabelRoom(painter, cell);
+    return {cell * std::max(painter.run().board.width, 1) + room.left() + room.right(),
+            cell * std::max(painter.run().board.height, 1) + room.top() + room.bottom()};
+}
+
+int DigitPixels(const QFont& font) {
+    return QFontMetrics(font).tightBoundingRect(QStringLiteral("0123456789")).height();
 }
 
 QMargins ReadableFieldLook::margins(const FieldPainter& painter, QSize size) const {

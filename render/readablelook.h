@@ -91,6 +91,12 @@ void DrawReadablePathLine(QPainter& canvas, const QPolygonF& line, qreal side, Q
 // under free cells and black for the edge labels.
 void StyleReadable(FieldPainter& painter);
 
+// The smallest picture whose cells the readable look draws `cell` pixels square, labels
+// included, for the painter's field.
+QSize ReadablePictureSize(const FieldPainter& painter, int cell);
+// How high the digits of `font` stand, in pixels of ink.
+int DigitPixels(const QFont& font);
+
 // The WCAG contrast ratio of two colours, 1 to 21.
 double ContrastRatio(QRgb a, QRgb b);
 // Black or white, whichever stands out more on `fill`; never below 4.58 : 1.

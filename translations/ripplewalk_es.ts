@@ -9,7 +9,7 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+493"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Implementación del algoritmo Ripplewalk</translation>
     </message>
@@ -25,9 +25,284 @@
     </message>
 </context>
 <context>
+    <name>CheckTrace</name>
+    <message>
+        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <source>nothing</source>
+        <extracomment>What a step queued when it queued no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>: %1</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: %1, %2</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the trace gives the path %1; the wave finds none</source>
+        <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace finds no path; the wave traces %1</source>
+        <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the path %1 is no shortest path; the wave traces %2</source>
+        <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the diagonals forgotten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the queue used as a stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a cell numbered again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a wall numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the cell taken numbered instead of its neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second cell taken instead of the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the newest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the lowest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to a cell that is no neighbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to any smaller number rather than one less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path from the start by rising numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a trace: larger than %1 MB.</source>
+        <extracomment>%1 is the largest size read, in megabytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not a trace: not JSON: %1 at byte %2.</source>
+        <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a JSON object.</source>
+        <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a cell [x, y] of two whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 lies outside the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
+        <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
+        <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not a trace: %1</source>
+        <extracomment>%1 says what is wrong where in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
+        <extracomment>%1 is the number of steps the trace holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its numbers are the wave&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It finds no path, and there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its path is a shortest one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>step 0: queued %1; the wave starts by queuing %2</source>
+        <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: took %2 and queued %3; the wave queues %4</source>
+        <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: gave %2 the number %3; the wave gives it %4</source>
+        <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>step %1: took %2; the wave is already done there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace ends after step %1; the wave goes on and takes %2</source>
+        <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the numbers differ at %1: the trace has %2, the wave %3</source>
+        <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
         <source>Classroom</source>
         <translation>Aula</translation>
     </message>
@@ -37,7 +312,7 @@
         <translation>Campo del aula</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Cursor en %1.</translation>
@@ -80,12 +355,18 @@
         <translation>%1 celdas en espera</translation>
     </message>
     <message>
+        <location line="+38"/>
+        <source>Rule %1 · %2</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
+        <translation>Regla %1 · %2</translation>
+    </message>
+    <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>Cola, la más antigua primero:</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
@@ -158,89 +439,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+448"/>
+        <location filename="../cli/commandline.cpp" line="+722"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
-    </message>
-    <message>
-        <location line="-216"/>
+        <location line="-319"/>
         <source>--generate needs a folder.</source>
         <translation>--generate necesita una carpeta.</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-185"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count necesita un número entero de 1 a %1, no &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+310"/>
-        <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
-    </message>
-    <message>
-        <location line="-454"/>
-        <source>
-Examples:
-  ripplewalk maze.field
-      Opens the window with the field of maze.field.
-  ripplewalk --solve maze.field
-      Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Draws the field after the start and 5 wave steps, at twice the size.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Writes 20 hard exercise fields into the folder class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
-
---solve and --export need no display. They end with 0 when done (--solve: a path was
-found), 1 when there is no path (--solve, and --export with --run), and 2 when the
-command line or the file was refused, the start or the end lies outside the field, or
-the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written;
---worksheet with 0 once the PDF is written, and 2 when the command line was refused or
-the PDF could not be written.
-</source>
-        <translation>
-Ejemplos:
-  ripplewalk maze.field
-      Abre la ventana con el campo de maze.field.
-  ripplewalk --solve maze.field
-      Muestra el campo numerado y el camino; --json los muestra en JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Dibuja el campo tras el inicio y 5 pasos de la onda, al doble de tamaño.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Escribe 20 campos de ejercicio difíciles en la carpeta class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Escribe los mismos 20 ejercicios en un PDF para imprimir: primero las
-      páginas de tareas, después las soluciones.
-
---solve y --export no necesitan pantalla. Terminan con 0 si todo va bien
-(--solve: se encontró un camino), 1 si no hay camino (--solve, y --export con
---run), y 2 si se rechazó la línea de comandos o el archivo, si el inicio o el
-fin quedan fuera del campo, o si no se pudo escribir la imagen. --generate
-termina con 0 cuando ha escrito todos los archivos, y 2 si se rechazó la línea
-de comandos o no se pudo escribir la carpeta; --worksheet, con 0 cuando ha
-escrito el PDF, y 2 si se rechazó la línea de comandos o no se pudo escribir
-el PDF.
-</translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty es easy, medium o hard, no &apos;%1&apos;.</translation>
     </message>
@@ -256,12 +470,12 @@ el PDF.
         <translation>--seed %1 con --count %2 necesitaría semillas mayores que 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+161"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet escribe un archivo .pdf, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
         <translation>--paper es a4 o letter, no &apos;%1&apos;.</translation>
     </message>
@@ -271,14 +485,70 @@ el PDF.
         <translation>--title necesita un texto.</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+117"/>
+        <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--%1 goes with --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step|wave</source>
+        <extracomment>The values themselves, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: end at step M of the run instead of the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+400"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Observa cómo el algoritmo de onda halla el camino más corto en una cuadrícula.
 También se aceptan las opciones propias de Qt, como -platform y -style.</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-158"/>
         <source>Show this help and exit.</source>
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
@@ -288,12 +558,88 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-348"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Lanza la onda sobre FILE hasta el final, sin ventana, y muestra el campo numerado y el camino.</translation>
     </message>
     <message>
+        <location line="-457"/>
+        <source>
+Examples:
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
+      Prints the numbered field and the path; --json prints them as JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Draws the field after the start and 5 wave steps, at twice the size.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
+  ripplewalk --check-trace mine.json maze.field
+      Checks the wave your own program printed, in the JSON of --solve --json --steps,
+      step by step, and names the first difference and the known mistake it matches.
+
+--solve and --export need no display. They end with 0 when done (--solve: a path was
+found), 1 when there is no path (--solve, and --export with --run), and 2 when the
+command line or the file was refused, the start or the end lies outside the field, or
+the picture could not be written. --generate ends with 0 once every file is written,
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
+it differs, and 2 when the command line, the field or the trace was refused.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
+        <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--frames is step or wave, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--from %1 comes after --to %2.</source>
+        <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>--check-trace needs a trace file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>Con --solve: muestra en su lugar un único objeto JSON.</translation>
     </message>
@@ -303,17 +649,29 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --solve: explica con palabras cada paso de la onda y del camino, o los añade al JSON como &quot;steps&quot;.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>--%1 goes with --export, --animate or --compare only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --export or --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Dibuja el campo de FILE como lo dibuja la ventana, pero sin ventana, en OUT: un archivo .png, .svg o .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+44"/>
+        <location line="+50"/>
         <source>OUT</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-92"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>Con --export: antes lanza la onda hasta el final y traza el camino.</translation>
     </message>
@@ -324,22 +682,20 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
     </message>
     <message>
         <location line="+4"/>
-        <location line="+28"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+15"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>Con --export: la escala de la imagen, de 0.5 a 8 (1: %1 x %2 píxeles).</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-96"/>
+        <location line="+83"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>Escribe en la carpeta DIR campos de ejercicio nuevos, hechos a partir de una semilla; las mismas opciones escriben siempre los mismos archivos.</translation>
     </message>
@@ -364,22 +720,22 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>Con --generate o --worksheet: la semilla del primer campo, un número entero de 0 a 18446744073709551615; los campos siguientes toman las semillas siguientes. Si no se indica, se toma del reloj y se muestra.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+144"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet no puede usarse con --%1.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-159"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 solo va con --generate o --worksheet.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 solo va con --worksheet.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+258"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 no lleva FILE, pero se indicó &apos;%2&apos;.</translation>
     </message>
@@ -427,7 +783,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>no se puede abrir la ventana: no se alcanzó ninguna pantalla (véanse DISPLAY y WAYLAND_DISPLAY); --solve y --export no necesitan pantalla</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-169"/>
+        <location filename="../cli/commandline.cpp" line="-226"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -437,12 +793,7 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>S</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>Con --export: dibuja el aspecto legible de la ventana Aula: números grandes y centrados, colores que resisten la impresión en gris, números de columna y de fila.</translation>
-    </message>
-    <message>
-        <location line="+182"/>
+        <location line="+208"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Muestra el programa en el idioma CODE (como de, fr o zh_CN; en para inglés) en lugar del idioma del escritorio.</translation>
     </message>
@@ -452,17 +803,74 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-189"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Escribe en OUT.pdf, como PDF para una clase, los ejercicios que crearía --generate: una página de tareas por cada uno y, después, una página de soluciones por cada uno.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-480"/>
+        <source>--rule takes one of %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rule admite una de %1, no &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>--compare writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
+        <translation>--compare escribe un archivo .png, .svg o .pdf, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--compare needs --rules.</source>
+        <translation>--compare necesita --rules.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--rules takes names from %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rules admite nombres de %1, no &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--rules names two to four rules separated by commas, not &apos;%1&apos;.</source>
+        <translation>--rules indica de dos a cuatro reglas separadas por comas, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>RULE</source>
+        <translation>RULE</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>--%1 goes with --export or --compare only.</source>
+        <translation>--%1 solo va con --export o --compare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Draw FILE run by several rules side by side for a slide, without a window, to OUT: a .png, .svg or .pdf file, each pane with its figures.</source>
+        <translation>Dibuja FILE recorrido con varias reglas, una junto a otra, para una diapositiva, sin ventana, en OUT: un archivo .png, .svg o .pdf, cada panel con sus cifras.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With --compare: the panes&apos; rules, two to four rule names separated by commas; the cells where a pane&apos;s numbers differ from the first pane&apos;s are marked.</source>
+        <translation>Con --compare: las reglas de los paneles, de dos a cuatro nombres de regla separados por comas; se marcan las celdas en las que los números de un panel difieren de los del primero.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>R1,R2</source>
+        <translation>R1,R2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--%1 goes with --compare only.</source>
+        <translation>--%1 solo va con --compare.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>OUT.pdf</source>
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
         <translation>Con --worksheet: el papel, a4 (si no se indica) o letter.</translation>
     </message>
@@ -482,7 +890,67 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+7"/>
+        <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TRACE.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</source>
+        <translation>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</source>
+        <translation>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</source>
+        <translation>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--compare cannot be used with --%1.</source>
+        <translation>--compare no puede usarse con --%1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--animate cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
+        <translation>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
+        <translation>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--check-trace cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+203"/>
         <source>value</source>
         <translation>valor</translation>
     </message>
@@ -517,12 +985,12 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-329"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve y --export no pueden usarse juntas.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-241"/>
         <source>--json goes with --solve only.</source>
         <translation>--json solo va con --solve.</translation>
     </message>
@@ -532,54 +1000,55 @@ También se aceptan las opciones propias de Qt, como -platform y -style.</transl
         <translation>--steps solo va con --solve.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 solo va con --export.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+399"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 se indicó más de una vez.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-133"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate no puede usarse con --%1.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-38"/>
+        <location line="+13"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run y --step no pueden usarse juntas.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+174"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 necesita un FILE.</translation>
     </message>
     <message>
-        <location line="-384"/>
+        <location line="-654"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export escribe un archivo .png, .svg o .pdf, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
         <translation>--step necesita un número entero desde 0, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-26"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
         <translation>--scale necesita un número de 0.5 a 8, no &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+538"/>
+        <location line="+838"/>
         <source>
 Usage: </source>
         <translation>
 Uso: </translation>
     </message>
     <message>
-        <location filename="../cli/headless.cpp" line="+93"/>
+        <location filename="../cli/headless.cpp" line="+103"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>semilla: %1</translation>
@@ -591,9 +1060,84 @@ Uso: </translation>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Panes:</source>
+        <translation>Paneles:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared fields</source>
+        <translation>Campos comparados</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/comparetexts.cpp" line="+20"/>
+        <location line="+6"/>
+        <source>%1 of %2</source>
+        <extracomment>A figure so far of the same figure at the end of the run, e.g. &quot;12 of 40&quot;.
+----------
+A figure the run has none of yet.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>none</source>
+        <translation type="unfinished">ninguna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path %1</source>
+        <translation>camino %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path</source>
+        <translation>sin camino</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · steps %2 · cells numbered %3 · longest queue %4 · end&apos;s number %5 · %6</source>
+        <extracomment>Under a pane: %1 the rule, then the figures: steps, cells numbered, the longest queue, the end&apos;s number, and %6 the path (&quot;path 12 of 15&quot; or &quot;no path&quot;).</extracomment>
+        <translation>%1 · pasos %2 · celdas numeradas %3 · cola más larga %4 · número del fin %5 · %6</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rule of pane %1</source>
+        <extracomment>A screen reader&apos;s name of the rule choice of a pane, e.g. &quot;Rule of pane 2&quot;.</extracomment>
+        <translation>Regla del panel %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pane 1: %1, the program&apos;s rule</source>
+        <extracomment>The first pane&apos;s rule, which cannot be changed, e.g. &quot;Pane 1: 8, the program&apos;s rule&quot;.</extracomment>
+        <translation>Panel 1: %1, la regla del programa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hatched corners: the number differs from the first pane&apos;s. Underlined: numbered by the wave from the end. “12 of 40”: 12 so far, 40 at the end of the run.</source>
+        <translation>Esquinas rayadas: el número difiere del del primer panel. Subrayado: numerado por la onda desde el fin. «12 de 40»: 12 hasta ahora, 40 al final de la ejecución.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · F11: pantalla completa · Ctrl+C: copiar · F6: cerrar</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-447"/>
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>
     </message>
@@ -642,7 +1186,7 @@ Uso: </translation>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../cli/headless.cpp" line="-8"/>
+        <location filename="../cli/headless.cpp" line="-17"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Campo de Ripplewalk</translation>
@@ -659,7 +1203,18 @@ Uso: </translation>
         <translation>no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>the animation could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>frame %1 of %2</source>
+        <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) tiene %3 del archivo, no un número que diera la onda; el camino no puede trazarse a través de ella.</translation>
@@ -686,7 +1241,7 @@ Uso: </translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -820,12 +1375,22 @@ Uso: </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
         <source>Practice</source>
         <translation>Práctica</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
+        <source>Practice field</source>
+        <translation>Campo de práctica</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Rule</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
@@ -891,7 +1456,7 @@ Uso: </translation>
         <translation>Haz clic en una celda, o pulsa Espacio sobre ella, para marcarla o desmarcarla.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
         <translation>%1 de %2 celdas, %3 erróneas.</translation>
@@ -951,17 +1516,22 @@ Uso: </translation>
         <translation>Camino:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>From the end it goes to a neighbour holding one less; of equal ones, the first in the order left, up, down, right.</source>
+        <translation>Desde el fin va a una vecina con uno menos; entre iguales, la primera en el orden izquierda, arriba, abajo, derecha.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
         <translation>Desde el fin va a una vecina con uno menos; entre iguales, primero la columna de la izquierda y luego la celda de arriba.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-7"/>
         <source>The wave never reached the end, so there is no path.</source>
         <translation>La onda nunca llegó al fin, así que no hay camino.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
         <translation>%1 %2 %3</translation>
@@ -1016,6 +1586,24 @@ Uso: </translation>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
         <translation>Práctica: %1</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <source>%1: the main window&apos;s rule.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
+        <translation>%1. Es la regla de la ventana principal.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. The field beside shows its run, step for step with the main window&apos;s; mark your guesses there.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1. El campo de al lado muestra su ejecución, paso a paso con la de la ventana principal; marca ahí tus respuestas.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
+        <translation>El tuyo es otro camino más corto; el campo de al lado dibuja el que elige primero el orden de vecinas de la regla %1.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -1028,7 +1616,7 @@ Uso: </translation>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/texts/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+28"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 es una pared</translation>
@@ -1040,13 +1628,31 @@ Uso: </translation>
         <translation>%1 tiene %2, así que la onda nunca entra en ella</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>%1 holds %2 from the other wave: the waves meet here</source>
+        <extracomment>Waves from the start and from the end: %1 is a cell the other wave numbered, %2 its number, counted from that wave&apos;s own end.</extracomment>
+        <translation>%1 tiene %2 de la otra onda: aquí se encuentran las ondas</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
         <translation>%1 ya tiene %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the order left, up, down, right.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its side neighbours holding one less, %4 that number, %5 the first of them in the 4 rule&apos;s order.</extracomment>
+        <translation>Desde %1, que tiene %2, las vecinas %3 tienen %4; el camino va a %5, la primera de ellas en el orden izquierda, arriba, abajo, derecha.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them clockwise from the cell above.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them clockwise from the cell above.</extracomment>
+        <translation>Desde %1, que tiene %2, las vecinas %3 tienen %4; el camino va a %5, la primera de ellas en el sentido de las agujas del reloj desde la celda de arriba.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
         <translation>(%1, %2)</translation>
@@ -1064,10 +1670,28 @@ Uso: </translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>Seeding: the start %1 and the end %2 get 1 and are put in the queue, where they wait, the start first.</source>
+        <extracomment>Waves from the start and from the end: %1 is the start cell, %2 the end.</extracomment>
+        <translation>Inicialización: el inicio %1 y el fin %2 reciben el 1 y se ponen en la cola, donde esperan, primero el inicio.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Seeding: the start %1 is the end too; it gets 1 and is put in the queue, and the two waves have met at once.</source>
+        <extracomment>Waves from the start and from the end, when they are one cell: %1 is it.</extracomment>
+        <translation>Inicialización: el inicio %1 es también el fin; recibe el 1 y se pone en la cola, y las dos ondas se han encontrado de inmediato.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
         <translation>Inicialización: el inicio %1 recibe el 1 y se pone en la cola, donde espera solo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Step %1: the waves have met and every cell of the level they met in has been taken: the run is done, with cells still waiting.</source>
+        <extracomment>Waves from the start and from the end have met. %1 is the step&apos;s number.</extracomment>
+        <translation>Paso %1: las ondas se han encontrado y ya se han sacado todas las celdas del nivel en que se encontraron: la ejecución ha terminado, aunque aún quedan celdas esperando.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1103,13 +1727,30 @@ Uso: </translation>
         <translation>%1 quedan fuera del campo</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Step %1 took the newest cell %2, which holds %3, from the queue.</source>
+        <extracomment>The first sentence of a step of the stack rule, which takes the cell queued last. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>El paso %1 sacó de la cola la celda más reciente, %2, que tiene %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step %1 took %2, which holds %3 counted from the end, from the queue.</source>
+        <extracomment>Waves from the start and from the end: a cell of the end&apos;s wave. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>El paso %1 sacó de la cola %2, que tiene %3 contando desde el fin.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step %1 took %2, which holds %3 counted from the start, from the queue.</source>
+        <translation>El paso %1 sacó de la cola %2, que tiene %3 contando desde el inicio.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
         <translation>El paso %1 sacó de la cola %2, que tiene %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
         <translation>; </translation>
@@ -1120,7 +1761,13 @@ Uso: </translation>
         <translation>.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>The waves have met: the run takes the other waiting cells that hold %1, then stops at the shortest meeting.</source>
+        <extracomment>Waves from the start and from the end met in this step. %1 is the number of the cell it took.</extracomment>
+        <translation>Las ondas se han encontrado: la ejecución saca las demás celdas en espera que tienen %1 y luego se detiene en el encuentro más corto.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
         <translation>Desde %1, que tiene %2, ninguna vecina tiene %3: el camino no puede seguir.</translation>
@@ -1132,25 +1779,95 @@ Uso: </translation>
         <translation>Desde %1, que tiene %2, el camino va a %3, la única vecina con %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+83"/>
+        <source>The stack&apos;s numbers are not distances, so this path need not be a shortest one.</source>
+        <translation>Los números de la pila no son distancias, así que este camino no tiene por qué ser uno de los más cortos.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Rule %1: the eight neighbours, the column to the left first</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8&quot;, which is not translated.</extracomment>
+        <translation>Regla %1: las ocho vecinas, primero la columna de la izquierda</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the four side neighbours: left, up, down, right</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;4&quot;, which is not translated.</extracomment>
+        <translation>Regla %1: las cuatro vecinas de los lados: izquierda, arriba, abajo, derecha</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: eight neighbours, but no diagonal step between two walls</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-no-squeeze&quot;, which is not translated.</extracomment>
+        <translation>Regla %1: ocho vecinas, pero sin paso diagonal entre dos paredes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the eight neighbours, clockwise from the cell above</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-clockwise&quot;, which is not translated.</extracomment>
+        <translation>Regla %1: las ocho vecinas, en sentido horario desde la celda de arriba</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: waves from the start and from the end until they meet</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;bidirectional&quot;, which is not translated.</extracomment>
+        <translation>Regla %1: ondas desde el inicio y desde el fin hasta que se encuentran</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the queue used as a stack; its numbers are not distances</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;stack&quot;, which is not translated.</extracomment>
+        <translation>Regla %1: la cola usada como pila; sus números no son distancias</translation>
+    </message>
+    <message>
+        <location line="-319"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
         <translation>Desde %1, que tiene %2, las vecinas %3 tienen %4; el camino va a %5, la primera de ellas en el orden fijo: primero la columna de la izquierda y luego la celda de arriba.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-56"/>
+        <source>%1 is free, but the diagonal step to it passes between two walls, which this rule forbids</source>
+        <extracomment>A diagonal neighbour the 8-no-squeeze rule does not let the wave enter. %1 is a cell.</extracomment>
+        <translation>%1 está libre, pero el paso diagonal hasta ella pasa entre dos paredes, y esta regla lo prohíbe</translation>
+    </message>
+    <message>
+        <location line="+241"/>
+        <source>%1 holds 1: the path has reached the end.</source>
+        <extracomment>Follows the last step of the end&apos;s side of a path from both ends. %1 is the end cell.</extracomment>
+        <translation>%1 tiene 1: el camino ha llegado al fin.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 holds 1: the path has reached the start.</source>
-        <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
         <translation>%1 tiene 1: el camino ha llegado al inicio.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>The path: the waves from the start and from the end never met, so there is no path.</source>
+        <translation>El camino: las ondas desde el inicio y desde el fin nunca se encontraron, así que no hay camino.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+35"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
         <translation>El camino: el fin %1 es también el inicio, y el camino es esa única celda.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-29"/>
+        <source>The waves met between the start %1 and the end %2, which are neighbours: the path is these two cells.</source>
+        <extracomment>Waves from the start and from the end, when the start and the end are neighbours. %1 is the start, %2 the end.</extracomment>
+        <translation>Las ondas se encontraron entre el inicio %1 y el fin %2, que son vecinos: el camino son estas dos celdas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The waves met between %1 and %2: the path goes from %1 back to the start and from %2 back to the end, each time to a neighbour of the same wave holding one less.</source>
+        <extracomment>Waves from the start and from the end. %1 is the cell of the start&apos;s wave where they met, %2 its neighbour of the end&apos;s wave.</extracomment>
+        <translation>Las ondas se encontraron entre %1 y %2: el camino va de %1 de vuelta al inicio y de %2 de vuelta al fin, pasando cada vez a una vecina de la misma onda con uno menos.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
         <translation>El camino: el fin %1 no tiene número de onda, así que no hay camino.</translation>
@@ -1164,7 +1881,7 @@ Uso: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
@@ -1229,7 +1946,13 @@ Uso: </translation>
         <translation>  ir a la primera vecina con uno menos</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
+        <location line="+20"/>
+        <source>%1. Practice asks about this run.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1. Las preguntas de Práctica son sobre esta ejecución.</translation>
+    </message>
+    <message>
+        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
         <source>Steps</source>
         <translation>Pasos</translation>
     </message>
@@ -1239,7 +1962,7 @@ Uso: </translation>
         <translation>Pseudocódigo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Now</source>
         <translation>Ahora</translation>
     </message>
@@ -1274,7 +1997,7 @@ Uso: </translation>
         <translation>Línea de tiempo</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+20"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>Todos los pasos de la ejecución, desde la inicialización hasta el final; al moverla, la ejecución retrocede o avanza.</translation>
     </message>
@@ -1314,6 +2037,42 @@ Uso: </translation>
         <source>Pause the wave to move along the timeline.</source>
         <translation>Pausa la onda para moverte por la línea de tiempo.</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/steptext.cpp" line="+82"/>
+        <source>  for each of its 4 neighbours, in order:</source>
+        <translation>  recorrer sus 4 vecinas, en orden:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  for each neighbour not between two walls:</source>
+        <extracomment>The squeeze: a diagonal step between two walls that touch at a corner.</extracomment>
+        <translation>  recorrer las vecinas que no estén entre dos paredes:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  for each of its 8 neighbours, clockwise:</source>
+        <translation>  recorrer sus 8 vecinas, en sentido horario:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>  take the newest cell from the queue</source>
+        <translation>  sacar de la cola la celda más reciente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>number the start and the end 1, queue both</source>
+        <translation>dar 1 al inicio y al fin y ponerlos en la cola</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the waves met, or the queue is empty: done</source>
+        <translation>las ondas se encontraron o la cola está vacía: terminar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>trace: begin where the two waves met</source>
+        <translation>trazar: empezar donde se encontraron las dos ondas</translation>
+    </message>
 </context>
 <context>
     <name>TPractice</name>
@@ -1323,7 +2082,7 @@ Uso: </translation>
         <translation>El tuyo es otro camino más corto; Ver camino dibuja el que elige primero su orden fijo de vecinas.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
         <source>Next &amp;Exercise</source>
         <translation>Siguiente &amp;ejercicio</translation>
     </message>
@@ -1353,7 +2112,7 @@ Uso: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
         <source>Exercise</source>
         <translation>Ejercicio</translation>
     </message>
@@ -1386,7 +2145,7 @@ Uso: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-471"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En modo de edición, arrastra con Editar paredes para pintar paredes (o, desde una pared, para borrarlas);</translation>
     </message>
@@ -1627,30 +2386,41 @@ Uso: </translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+16"/>
+        <location filename="../cli/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Dificultad: %1 · Semilla: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+12"/>
+        <source>Difficulty: %1 · Seed: %2 · Rule: %3</source>
+        <extracomment>Under an exercise&apos;s heading of a worksheet made by another rule than 8: %1 is the difficulty, %2 the seed, %3 the rule&apos;s name (&quot;4&quot;, &quot;stack&quot;, ...), which is not translated.</extracomment>
+        <translation>Dificultad: %1 · Semilla: %2 · Regla: %3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>%1 marca el inicio %2; %3, el fin %4. Las celdas grises son paredes.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Tasks</source>
         <translation>Tareas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>1. Run the waves from the start and from the end: write in every cell they reach its number, counted from 1 at the start or at the end.</source>
+        <translation>1. Lanza las ondas desde el inicio y desde el fin: escribe en cada celda a la que llegan su número, contando desde 1 en el inicio o en el fin.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
         <translation>1. Lanza la onda desde el inicio: escribe su número de onda en cada celda a la que llega la onda. El inicio tiene el 1.</translation>
     </message>
@@ -1660,12 +2430,17 @@ Uso: </translation>
         <translation>2. Escribe las diez primeras celdas en el orden en que salen de la cola, cada una como (columna, fila).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>3. Draw a path from the end back to the start, each step to a neighbour holding one less.</source>
+        <translation>3. Dibuja un camino desde el fin de vuelta hasta el inicio, pasando cada vez a una vecina con uno menos.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
         <translation>3. Dibuja un camino más corto desde el fin, de vuelta hasta el inicio.</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-66"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>Ejercicio %1</translation>
@@ -1689,19 +2464,19 @@ Uso: </translation>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+48"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-68"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Soluciones del ejercicio %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>Las diez primeras celdas sacadas de la cola:</translation>
     </message>
@@ -1723,12 +2498,12 @@ Uso: </translation>
         <translation>Negro: paredes. Azul oscuro: el inicio, con el 1. Amarillo: el fin. Azul claro: celdas que numeró la onda. Enmarcadas y unidas por una línea: el camino.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-121"/>
         <source>Wave algorithm worksheet</source>
         <translation>Hoja de ejercicios del algoritmo de onda</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>no se pudo crear la hoja de ejercicios.</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+493"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Implémentation de l&apos;algorithme Ripplewalk</translation>
     </message>
@@ -25,9 +25,284 @@
     </message>
 </context>
 <context>
+    <name>CheckTrace</name>
+    <message>
+        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <source>nothing</source>
+        <extracomment>What a step queued when it queued no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>: %1</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: %1, %2</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the trace gives the path %1; the wave finds none</source>
+        <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace finds no path; the wave traces %1</source>
+        <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the path %1 is no shortest path; the wave traces %2</source>
+        <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the diagonals forgotten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the queue used as a stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a cell numbered again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a wall numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the cell taken numbered instead of its neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second cell taken instead of the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the newest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the lowest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to a cell that is no neighbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to any smaller number rather than one less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path from the start by rising numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a trace: larger than %1 MB.</source>
+        <extracomment>%1 is the largest size read, in megabytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not a trace: not JSON: %1 at byte %2.</source>
+        <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a JSON object.</source>
+        <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a cell [x, y] of two whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 lies outside the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
+        <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
+        <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not a trace: %1</source>
+        <extracomment>%1 says what is wrong where in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
+        <extracomment>%1 is the number of steps the trace holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its numbers are the wave&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It finds no path, and there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its path is a shortest one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>step 0: queued %1; the wave starts by queuing %2</source>
+        <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: took %2 and queued %3; the wave queues %4</source>
+        <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: gave %2 the number %3; the wave gives it %4</source>
+        <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>step %1: took %2; the wave is already done there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace ends after step %1; the wave goes on and takes %2</source>
+        <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the numbers differ at %1: the trace has %2, the wave %3</source>
+        <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
         <source>Classroom</source>
         <translation>Vue classe</translation>
     </message>
@@ -37,7 +312,7 @@
         <translation>Grille de la vue classe</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Curseur sur %1.</translation>
@@ -80,12 +355,18 @@
         <translation>%1&#xa0;cases en attente</translation>
     </message>
     <message>
+        <location line="+38"/>
+        <source>Rule %1 · %2</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
+        <translation>Règle %1 · %2</translation>
+    </message>
+    <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>File, la plus ancienne d&apos;abord&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -158,88 +439,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+448"/>
+        <location filename="../cli/commandline.cpp" line="+722"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [options] [FILE]</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
-    </message>
-    <message>
-        <location line="-216"/>
+        <location line="-319"/>
         <source>--generate needs a folder.</source>
         <translation>--generate attend un dossier.</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-185"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count attend un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+310"/>
-        <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
-    </message>
-    <message>
-        <location line="-454"/>
-        <source>
-Examples:
-  ripplewalk maze.field
-      Opens the window with the field of maze.field.
-  ripplewalk --solve maze.field
-      Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Draws the field after the start and 5 wave steps, at twice the size.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Writes 20 hard exercise fields into the folder class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
-
---solve and --export need no display. They end with 0 when done (--solve: a path was
-found), 1 when there is no path (--solve, and --export with --run), and 2 when the
-command line or the file was refused, the start or the end lies outside the field, or
-the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written;
---worksheet with 0 once the PDF is written, and 2 when the command line was refused or
-the PDF could not be written.
-</source>
-        <translation>
-Exemples&#xa0;:
-  ripplewalk maze.field
-      Ouvre la fenêtre avec la grille de maze.field.
-  ripplewalk --solve maze.field
-      Affiche la grille numérotée et le chemin&#xa0;; --json les donne en JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Dessine la grille après l&apos;initialisation et 5 étapes, en taille double.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Écrit 20 grilles d&apos;exercice difficiles dans le dossier class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Écrit les mêmes 20 exercices en PDF à imprimer&#xa0;: énoncés, puis corrigés.
-
---solve et --export n&apos;ont pas besoin d&apos;écran. Ils renvoient 0 en cas de réussite
-(--solve&#xa0;: un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
---export avec --run), et 2 si la ligne de commande ou le fichier a été refusé,
-si le départ ou l&apos;arrivée est hors de la grille, ou si l&apos;image n&apos;a pas pu être
-écrite. --generate renvoie 0 une fois tous les fichiers écrits, et 2 si la ligne
-de commande a été refusée ou si le dossier n&apos;a pas pu être écrit&#xa0;; --worksheet
-renvoie 0 une fois le PDF écrit, et 2 si la ligne de commande a été refusée ou
-si le PDF n&apos;a pas pu être écrit.
-</translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty vaut easy, medium ou hard, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -255,12 +470,12 @@ si le PDF n&apos;a pas pu être écrit.
         <translation>--seed %1 avec --count %2 demanderait des graines au-delà de 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+161"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet écrit un fichier .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
         <translation>--paper vaut a4 ou letter, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -270,7 +485,63 @@ si le PDF n&apos;a pas pu être écrit.
         <translation>--title attend un texte.</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+117"/>
+        <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--%1 goes with --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step|wave</source>
+        <extracomment>The values themselves, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: end at step M of the run instead of the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+400"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Regardez l&apos;algorithme de propagation d&apos;onde trouver le plus court chemin
@@ -278,7 +549,7 @@ sur une grille. Les options propres à Qt, comme -platform et -style,
 sont aussi acceptées.</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-158"/>
         <source>Show this help and exit.</source>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
@@ -288,12 +559,88 @@ sont aussi acceptées.</translation>
         <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-348"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Propage l&apos;onde sur FILE jusqu&apos;au bout, sans fenêtre, et affiche la grille numérotée et le chemin.</translation>
     </message>
     <message>
+        <location line="-457"/>
+        <source>
+Examples:
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
+      Prints the numbered field and the path; --json prints them as JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Draws the field after the start and 5 wave steps, at twice the size.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
+  ripplewalk --check-trace mine.json maze.field
+      Checks the wave your own program printed, in the JSON of --solve --json --steps,
+      step by step, and names the first difference and the known mistake it matches.
+
+--solve and --export need no display. They end with 0 when done (--solve: a path was
+found), 1 when there is no path (--solve, and --export with --run), and 2 when the
+command line or the file was refused, the start or the end lies outside the field, or
+the picture could not be written. --generate ends with 0 once every file is written,
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
+it differs, and 2 when the command line, the field or the trace was refused.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
+        <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--frames is step or wave, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--from %1 comes after --to %2.</source>
+        <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>--check-trace needs a trace file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>Avec --solve&#xa0;: affiche plutôt un seul objet JSON.</translation>
     </message>
@@ -303,17 +650,29 @@ sont aussi acceptées.</translation>
         <translation>Avec --solve&#xa0;: raconte en mots chaque étape de l&apos;onde et du chemin, ou les ajoute au JSON sous &quot;steps&quot;.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>--%1 goes with --export, --animate or --compare only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --export or --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Dessine la grille de FILE comme la fenêtre l&apos;affiche, sans fenêtre, dans OUT&#xa0;: un fichier .png, .svg ou .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+44"/>
+        <location line="+50"/>
         <source>OUT</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-92"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>Avec --export&#xa0;: propage d&apos;abord l&apos;onde jusqu&apos;au bout et trace le chemin.</translation>
     </message>
@@ -324,22 +683,20 @@ sont aussi acceptées.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+28"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+15"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>Avec --export&#xa0;: l&apos;échelle de l&apos;image (1&#xa0;: %1 x %2 pixels), de 0.5 à 8.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-96"/>
+        <location line="+83"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>Écrit de nouvelles grilles d&apos;exercice dans le dossier DIR, tirées d&apos;une graine&#xa0;; les mêmes options écrivent toujours les mêmes fichiers.</translation>
     </message>
@@ -364,22 +721,22 @@ sont aussi acceptées.</translation>
         <translation>Avec --generate ou --worksheet&#xa0;: la graine de la première grille, un nombre entier de 0 à 18446744073709551615&#xa0;; les grilles suivantes prennent les graines suivantes. Par défaut, tirée de l&apos;horloge et affichée.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+144"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-159"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --generate ou --worksheet.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --worksheet.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+258"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 ne prend pas de FILE, mais «&#xa0;%2&#xa0;» a été donné.</translation>
     </message>
@@ -428,7 +785,7 @@ sont aussi acceptées.</translation>
         <translation>impossible d’ouvrir la fenêtre&#xa0;: aucun affichage n’a pu être atteint (voir DISPLAY et WAYLAND_DISPLAY)&#xa0;; --solve et --export n’en ont pas besoin</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-169"/>
+        <location filename="../cli/commandline.cpp" line="-226"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -438,12 +795,7 @@ sont aussi acceptées.</translation>
         <translation>S</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>Avec --export&#xa0;: dessine l&apos;aspect lisible de la fenêtre Vue classe&#xa0;: grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes.</translation>
-    </message>
-    <message>
-        <location line="+182"/>
+        <location line="+208"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Affiche le programme dans la langue CODE (par exemple de, fr ou zh_CN&#xa0;; en pour l&apos;anglais) au lieu de celle du bureau.</translation>
     </message>
@@ -453,17 +805,74 @@ sont aussi acceptées.</translation>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-189"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Écrit dans OUT.pdf, en PDF pour une classe, les exercices que ferait --generate&#xa0;: une page d&apos;énoncé pour chacun, puis une page de corrigé pour chacun.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-480"/>
+        <source>--rule takes one of %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rule vaut l&apos;une de %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>--compare writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
+        <translation>--compare écrit un fichier .png, .svg ou .pdf, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--compare needs --rules.</source>
+        <translation>--compare attend --rules.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--rules takes names from %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rules prend des noms parmi %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--rules names two to four rules separated by commas, not &apos;%1&apos;.</source>
+        <translation>--rules nomme de deux à quatre règles séparées par des virgules, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>RULE</source>
+        <translation>RULE</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>--%1 goes with --export or --compare only.</source>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --export ou --compare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Draw FILE run by several rules side by side for a slide, without a window, to OUT: a .png, .svg or .pdf file, each pane with its figures.</source>
+        <translation>Dessine FILE déroulé selon plusieurs règles côte à côte pour une diapositive, sans fenêtre, dans OUT&#xa0;: un fichier .png, .svg ou .pdf, chaque panneau avec ses chiffres.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With --compare: the panes&apos; rules, two to four rule names separated by commas; the cells where a pane&apos;s numbers differ from the first pane&apos;s are marked.</source>
+        <translation>Avec --compare&#xa0;: les règles des panneaux, de deux à quatre noms de règles séparés par des virgules&#xa0;; les cases où les numéros d&apos;un panneau diffèrent de ceux du premier sont marquées.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>R1,R2</source>
+        <translation>R1,R2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--%1 goes with --compare only.</source>
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --compare.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>OUT.pdf</source>
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
         <translation>Avec --worksheet&#xa0;: le format du papier, a4 (par défaut) ou letter.</translation>
     </message>
@@ -483,7 +892,67 @@ sont aussi acceptées.</translation>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+7"/>
+        <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TRACE.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</source>
+        <translation>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</source>
+        <translation>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</source>
+        <translation>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--compare cannot be used with --%1.</source>
+        <translation>--compare ne peut pas être utilisé avec --%1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--animate cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
+        <translation>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
+        <translation>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--check-trace cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+203"/>
         <source>value</source>
         <translation>valeur</translation>
     </message>
@@ -518,12 +987,12 @@ sont aussi acceptées.</translation>
         <translation>&#xa0;», «&#xa0;</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-329"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve et --export ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-241"/>
         <source>--json goes with --solve only.</source>
         <translation>--json ne s&apos;emploie qu&apos;avec --solve.</translation>
     </message>
@@ -533,54 +1002,55 @@ sont aussi acceptées.</translation>
         <translation>--steps ne s&apos;emploie qu&apos;avec --solve.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 ne s&apos;emploie qu&apos;avec --export.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+399"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 a été donné plus d&apos;une fois.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-133"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate ne peut pas être utilisé avec --%1.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-38"/>
+        <location line="+13"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run et --step ne peuvent pas être utilisés ensemble.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+174"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 attend un FILE.</translation>
     </message>
     <message>
-        <location line="-384"/>
+        <location line="-654"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export écrit un fichier .png, .svg ou .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
         <translation>--step attend un nombre entier à partir de 0, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-26"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
         <translation>--scale attend un nombre de 0.5 à 8, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+538"/>
+        <location line="+838"/>
         <source>
 Usage: </source>
         <translation>
 Usage&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../cli/headless.cpp" line="+93"/>
+        <location filename="../cli/headless.cpp" line="+103"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>graine&#xa0;: %1</translation>
@@ -592,9 +1062,84 @@ Usage&#xa0;: </translation>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Panes:</source>
+        <translation>Panneaux&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared fields</source>
+        <translation>Grilles comparées</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/comparetexts.cpp" line="+20"/>
+        <location line="+6"/>
+        <source>%1 of %2</source>
+        <extracomment>A figure so far of the same figure at the end of the run, e.g. &quot;12 of 40&quot;.
+----------
+A figure the run has none of yet.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>none</source>
+        <translation type="unfinished">néant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path %1</source>
+        <translation>chemin %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path</source>
+        <translation>pas de chemin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · steps %2 · cells numbered %3 · longest queue %4 · end&apos;s number %5 · %6</source>
+        <extracomment>Under a pane: %1 the rule, then the figures: steps, cells numbered, the longest queue, the end&apos;s number, and %6 the path (&quot;path 12 of 15&quot; or &quot;no path&quot;).</extracomment>
+        <translation>%1 · étapes %2 · cases numérotées %3 · file la plus longue %4 · numéro de l&apos;arrivée %5 · %6</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rule of pane %1</source>
+        <extracomment>A screen reader&apos;s name of the rule choice of a pane, e.g. &quot;Rule of pane 2&quot;.</extracomment>
+        <translation>Règle du panneau %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pane 1: %1, the program&apos;s rule</source>
+        <extracomment>The first pane&apos;s rule, which cannot be changed, e.g. &quot;Pane 1: 8, the program&apos;s rule&quot;.</extracomment>
+        <translation>Panneau 1 : %1, la règle du programme</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hatched corners: the number differs from the first pane&apos;s. Underlined: numbered by the wave from the end. “12 of 40”: 12 so far, 40 at the end of the run.</source>
+        <translation>Coins hachurés : le numéro diffère de celui du premier panneau. Souligné : numéroté par l&apos;onde partie de l&apos;arrivée. « 12 sur 40 » : 12 jusqu&apos;ici, 40 à la fin du déroulement.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · F11 : plein écran · Ctrl+C : copier · F6 : fermer</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-447"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -643,7 +1188,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../cli/headless.cpp" line="-8"/>
+        <location filename="../cli/headless.cpp" line="-17"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Grille Ripplewalk</translation>
@@ -660,7 +1205,18 @@ Usage&#xa0;: </translation>
         <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>the animation could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>frame %1 of %2</source>
+        <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) contient %3, venu du fichier et non donné par l&apos;onde&#xa0;; le chemin ne peut pas y passer.</translation>
@@ -687,7 +1243,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -821,12 +1377,22 @@ Usage&#xa0;: </translation>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
         <source>Practice</source>
         <translation>Entraînement</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
+        <source>Practice field</source>
+        <translation>Grille d&apos;entraînement</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -892,7 +1458,7 @@ Usage&#xa0;: </translation>
         <translation>Cliquez sur une case, ou appuyez sur Espace dessus, pour la marquer ou la démarquer.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
         <translation>justes %1 sur %2, fausses %3.</translation>
@@ -952,17 +1518,22 @@ Usage&#xa0;: </translation>
         <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>From the end it goes to a neighbour holding one less; of equal ones, the first in the order left, up, down, right.</source>
+        <translation>Depuis l&apos;arrivée, il va vers un voisin qui contient un de moins&#xa0;; entre voisins égaux, le premier dans l&apos;ordre gauche, haut, bas, droite.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
         <translation>Depuis l&apos;arrivée, il va vers un voisin qui contient un de moins&#xa0;; entre voisins égaux, la colonne de gauche passe d&apos;abord, puis la case du haut.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-7"/>
         <source>The wave never reached the end, so there is no path.</source>
         <translation>L&apos;onde n&apos;a jamais atteint l&apos;arrivée, il n&apos;y a donc pas de chemin.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
         <translation>%1 %2 %3</translation>
@@ -1017,6 +1588,24 @@ Usage&#xa0;: </translation>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
         <translation>Entraînement&#xa0;: %1</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <source>%1: the main window&apos;s rule.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
+        <translation>%1. C&apos;est la règle de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. The field beside shows its run, step for step with the main window&apos;s; mark your guesses there.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1. La grille d&apos;à côté montre son déroulement, étape par étape avec celui de la fenêtre principale&#xa0;; marquez-y vos réponses.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
+        <translation>Le vôtre est un autre plus court chemin&#xa0;; la grille d&apos;à côté trace celui que l&apos;ordre des voisins de la règle %1 choisit en premier.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -1029,7 +1618,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/texts/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+28"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 est un mur</translation>
@@ -1041,13 +1630,31 @@ Usage&#xa0;: </translation>
         <translation>%1 contient %2, où l&apos;onde n&apos;entre jamais</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>%1 holds %2 from the other wave: the waves meet here</source>
+        <extracomment>Waves from the start and from the end: %1 is a cell the other wave numbered, %2 its number, counted from that wave&apos;s own end.</extracomment>
+        <translation>%1 contient %2 de l&apos;autre onde&#xa0;: les ondes se rencontrent ici</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
         <translation>%1 contient déjà %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the order left, up, down, right.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its side neighbours holding one less, %4 that number, %5 the first of them in the 4 rule&apos;s order.</extracomment>
+        <translation>Depuis %1, qui contient %2, les voisins %3 contiennent %4&#xa0;; le chemin va vers %5, le premier d&apos;entre eux dans l&apos;ordre gauche, haut, bas, droite.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them clockwise from the cell above.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them clockwise from the cell above.</extracomment>
+        <translation>Depuis %1, qui contient %2, les voisins %3 contiennent %4&#xa0;; le chemin va vers %5, le premier d&apos;entre eux dans le sens horaire à partir de la case du haut.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
         <translation>(%1, %2)</translation>
@@ -1065,10 +1672,28 @@ Usage&#xa0;: </translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>Seeding: the start %1 and the end %2 get 1 and are put in the queue, where they wait, the start first.</source>
+        <extracomment>Waves from the start and from the end: %1 is the start cell, %2 the end.</extracomment>
+        <translation>Initialisation&#xa0;: le départ %1 et l&apos;arrivée %2 reçoivent 1 et sont mis dans la file, où ils attendent, le départ en premier.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Seeding: the start %1 is the end too; it gets 1 and is put in the queue, and the two waves have met at once.</source>
+        <extracomment>Waves from the start and from the end, when they are one cell: %1 is it.</extracomment>
+        <translation>Initialisation&#xa0;: le départ %1 est aussi l&apos;arrivée&#xa0;; il reçoit 1 et est mis dans la file, et les deux ondes se sont rencontrées d&apos;emblée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
         <translation>Initialisation&#xa0;: le départ %1 reçoit 1 et est mis dans la file, où il attend seul.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Step %1: the waves have met and every cell of the level they met in has been taken: the run is done, with cells still waiting.</source>
+        <extracomment>Waves from the start and from the end have met. %1 is the step&apos;s number.</extracomment>
+        <translation>Étape %1&#xa0;: les ondes se sont rencontrées et toutes les cases du niveau où elles se sont rencontrées sont sorties de la file&#xa0;: le déroulement est terminé, même si des cases attendent encore.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1104,13 +1729,30 @@ Usage&#xa0;: </translation>
         <translation>%1 sont hors grille</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Step %1 took the newest cell %2, which holds %3, from the queue.</source>
+        <extracomment>The first sentence of a step of the stack rule, which takes the cell queued last. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>Étape %1&#xa0;: la case la plus récente, %2, qui contient %3, sort de la file.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step %1 took %2, which holds %3 counted from the end, from the queue.</source>
+        <extracomment>Waves from the start and from the end: a cell of the end&apos;s wave. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>Étape %1&#xa0;: %2, qui contient %3 en comptant depuis l&apos;arrivée, sort de la file.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step %1 took %2, which holds %3 counted from the start, from the queue.</source>
+        <translation>Étape %1&#xa0;: %2, qui contient %3 en comptant depuis le départ, sort de la file.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
         <translation>Étape %1&#xa0;: %2, qui contient %3, sort de la file.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
         <translation>&#xa0;; </translation>
@@ -1121,7 +1763,13 @@ Usage&#xa0;: </translation>
         <translation>.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>The waves have met: the run takes the other waiting cells that hold %1, then stops at the shortest meeting.</source>
+        <extracomment>Waves from the start and from the end met in this step. %1 is the number of the cell it took.</extracomment>
+        <translation>Les ondes se sont rencontrées&#xa0;: le déroulement retire encore les autres cases en attente qui contiennent %1, puis s&apos;arrête à la rencontre la plus courte.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
         <translation>Depuis %1, qui contient %2, aucun voisin ne contient %3&#xa0;: le chemin ne peut pas continuer.</translation>
@@ -1133,25 +1781,95 @@ Usage&#xa0;: </translation>
         <translation>Depuis %1, qui contient %2, le chemin va vers %3, le seul voisin qui contient %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+83"/>
+        <source>The stack&apos;s numbers are not distances, so this path need not be a shortest one.</source>
+        <translation>Les numéros de la pile ne sont pas des distances&#xa0;: ce chemin n&apos;est donc pas forcément un plus court chemin.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Rule %1: the eight neighbours, the column to the left first</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8&quot;, which is not translated.</extracomment>
+        <translation>Règle %1&#xa0;: les huit voisins, la colonne de gauche d&apos;abord</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the four side neighbours: left, up, down, right</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;4&quot;, which is not translated.</extracomment>
+        <translation>Règle %1&#xa0;: les quatre voisins par les côtés&#xa0;: gauche, haut, bas, droite</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: eight neighbours, but no diagonal step between two walls</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-no-squeeze&quot;, which is not translated.</extracomment>
+        <translation>Règle %1&#xa0;: huit voisins, mais aucun pas en diagonale entre deux murs</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the eight neighbours, clockwise from the cell above</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-clockwise&quot;, which is not translated.</extracomment>
+        <translation>Règle %1&#xa0;: les huit voisins, dans le sens horaire à partir de la case du haut</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: waves from the start and from the end until they meet</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;bidirectional&quot;, which is not translated.</extracomment>
+        <translation>Règle %1&#xa0;: des ondes depuis le départ et depuis l&apos;arrivée jusqu&apos;à leur rencontre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the queue used as a stack; its numbers are not distances</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;stack&quot;, which is not translated.</extracomment>
+        <translation>Règle %1&#xa0;: la file utilisée comme pile&#xa0;; ses numéros ne sont pas des distances</translation>
+    </message>
+    <message>
+        <location line="-319"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
         <translation>Depuis %1, qui contient %2, les voisins %3 contiennent %4&#xa0;; le chemin va vers %5, le premier d&apos;entre eux dans l&apos;ordre fixe&#xa0;: la colonne de gauche d&apos;abord, puis la case du haut.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-56"/>
+        <source>%1 is free, but the diagonal step to it passes between two walls, which this rule forbids</source>
+        <extracomment>A diagonal neighbour the 8-no-squeeze rule does not let the wave enter. %1 is a cell.</extracomment>
+        <translation>%1 est libre, mais le pas en diagonale vers cette case passe entre deux murs, ce que cette règle interdit</translation>
+    </message>
+    <message>
+        <location line="+241"/>
+        <source>%1 holds 1: the path has reached the end.</source>
+        <extracomment>Follows the last step of the end&apos;s side of a path from both ends. %1 is the end cell.</extracomment>
+        <translation>%1 contient 1&#xa0;: le chemin a atteint l&apos;arrivée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 holds 1: the path has reached the start.</source>
-        <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
         <translation>%1 contient 1&#xa0;: le chemin a atteint le départ.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>The path: the waves from the start and from the end never met, so there is no path.</source>
+        <translation>Le chemin&#xa0;: les ondes du départ et de l&apos;arrivée ne se sont jamais rencontrées, il n&apos;y a donc pas de chemin.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+35"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
         <translation>Le chemin&#xa0;: l&apos;arrivée %1 est aussi le départ, et le chemin se réduit à cette case.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-29"/>
+        <source>The waves met between the start %1 and the end %2, which are neighbours: the path is these two cells.</source>
+        <extracomment>Waves from the start and from the end, when the start and the end are neighbours. %1 is the start, %2 the end.</extracomment>
+        <translation>Les ondes se sont rencontrées entre le départ %1 et l&apos;arrivée %2, qui sont voisins&#xa0;: le chemin se réduit à ces deux cases.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The waves met between %1 and %2: the path goes from %1 back to the start and from %2 back to the end, each time to a neighbour of the same wave holding one less.</source>
+        <extracomment>Waves from the start and from the end. %1 is the cell of the start&apos;s wave where they met, %2 its neighbour of the end&apos;s wave.</extracomment>
+        <translation>Les ondes se sont rencontrées entre %1 et %2&#xa0;: le chemin remonte de %1 jusqu&apos;au départ et de %2 jusqu&apos;à l&apos;arrivée, à chaque fois vers un voisin de la même onde qui contient un de moins.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
         <translation>Le chemin&#xa0;: l&apos;arrivée %1 n&apos;a pas de numéro d&apos;onde, il n&apos;y a donc pas de chemin.</translation>
@@ -1165,7 +1883,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
@@ -1230,7 +1948,13 @@ Usage&#xa0;: </translation>
         <translation>  aller au premier voisin ayant un de moins</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
+        <location line="+20"/>
+        <source>%1. Practice asks about this run.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1. L&apos;entraînement porte sur ce déroulement.</translation>
+    </message>
+    <message>
+        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
         <source>Steps</source>
         <translation>Étapes</translation>
     </message>
@@ -1240,7 +1964,7 @@ Usage&#xa0;: </translation>
         <translation>Pseudo-code</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Now</source>
         <translation>Maintenant</translation>
     </message>
@@ -1275,7 +1999,7 @@ Usage&#xa0;: </translation>
         <translation>Frise chronologique</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+20"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>Chaque étape du déroulement, de l&apos;initialisation à la fin&#xa0;; la déplacer fait reculer ou avancer le déroulement.</translation>
     </message>
@@ -1315,6 +2039,42 @@ Usage&#xa0;: </translation>
         <source>Pause the wave to move along the timeline.</source>
         <translation>Mettez l&apos;onde en pause pour parcourir la frise.</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/steptext.cpp" line="+82"/>
+        <source>  for each of its 4 neighbours, in order:</source>
+        <translation>  pour ses 4 voisins, dans l&apos;ordre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  for each neighbour not between two walls:</source>
+        <extracomment>The squeeze: a diagonal step between two walls that touch at a corner.</extracomment>
+        <translation>  pour chaque voisin non coincé entre deux murs&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  for each of its 8 neighbours, clockwise:</source>
+        <translation>  pour ses 8 voisins, dans le sens horaire&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>  take the newest cell from the queue</source>
+        <translation>  retirer la plus récente case de la file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>number the start and the end 1, queue both</source>
+        <translation>numéroter le départ et l&apos;arrivée 1, les mettre en file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the waves met, or the queue is empty: done</source>
+        <translation>ondes rencontrées ou file vide&#xa0;: terminé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>trace: begin where the two waves met</source>
+        <translation>tracer&#xa0;: partir de la rencontre des deux ondes</translation>
+    </message>
 </context>
 <context>
     <name>TPractice</name>
@@ -1324,7 +2084,7 @@ Usage&#xa0;: </translation>
         <translation>Le vôtre est un autre plus court chemin&#xa0;; Voir chemin trace celui que son ordre fixe des voisins choisit en premier.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
         <source>Next &amp;Exercise</source>
         <translation>&amp;Exercice suivant</translation>
     </message>
@@ -1354,7 +2114,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
         <source>Exercise</source>
         <translation>Exercice</translation>
     </message>
@@ -1387,7 +2147,7 @@ Usage&#xa0;: </translation>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-471"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>En mode édition, faites glisser avec Éditer les murs pour peindre des murs (ou, depuis un mur, pour les effacer)&#xa0;;</translation>
     </message>
@@ -1628,30 +2388,41 @@ Usage&#xa0;: </translation>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+16"/>
+        <location filename="../cli/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Difficulté&#xa0;: %1 · Graine&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+12"/>
+        <source>Difficulty: %1 · Seed: %2 · Rule: %3</source>
+        <extracomment>Under an exercise&apos;s heading of a worksheet made by another rule than 8: %1 is the difficulty, %2 the seed, %3 the rule&apos;s name (&quot;4&quot;, &quot;stack&quot;, ...), which is not translated.</extracomment>
+        <translation>Difficulté&#xa0;: %1 · Graine&#xa0;: %2 · Règle&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>%1 marque le départ %2, %3 l&apos;arrivée %4. Les cases grises sont des murs.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Tasks</source>
         <translation>Consignes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>1. Run the waves from the start and from the end: write in every cell they reach its number, counted from 1 at the start or at the end.</source>
+        <translation>1. Propagez les ondes depuis le départ et depuis l&apos;arrivée&#xa0;: écrivez dans chaque case qu&apos;elles atteignent son numéro, compté à partir de 1 au départ ou à l&apos;arrivée.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
         <translation>1. Propagez l&apos;onde depuis le départ&#xa0;: écrivez son numéro d&apos;onde dans chaque case que l&apos;onde atteint. Le départ contient 1.</translation>
     </message>
@@ -1661,12 +2432,17 @@ Usage&#xa0;: </translation>
         <translation>2. Notez les dix premières cases dans l&apos;ordre où elles sortent de la file, chacune sous la forme (colonne, ligne).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>3. Draw a path from the end back to the start, each step to a neighbour holding one less.</source>
+        <translation>3. Tracez un chemin en remontant de l&apos;arrivée jusqu&apos;au départ, à chaque pas vers un voisin qui contient un de moins.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
         <translation>3. Tracez un plus court chemin en remontant de l&apos;arrivée jusqu&apos;au départ.</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-66"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>Exercice %1</translation>
@@ -1690,19 +2466,19 @@ Usage&#xa0;: </translation>
         <translation>A</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+48"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-68"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Corrigé de l&apos;exercice %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>Les dix premières cases retirées de la file&#xa0;:</translation>
     </message>
@@ -1724,12 +2500,12 @@ Usage&#xa0;: </translation>
         <translation>Noir&#xa0;: murs. Bleu foncé&#xa0;: le départ, qui contient 1. Jaune&#xa0;: l&apos;arrivée. Bleu clair&#xa0;: cases numérotées par l&apos;onde. Cases encadrées et reliées par un trait&#xa0;: le chemin.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-121"/>
         <source>Wave algorithm worksheet</source>
         <translation>Propagation d&apos;onde&#xa0;: fiche d&apos;exercices</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>la fiche d&apos;exercices n&apos;a pas pu être créée.</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+493"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Реализация алгоритма Ripplewalk</translation>
     </message>
@@ -25,9 +25,284 @@
     </message>
 </context>
 <context>
+    <name>CheckTrace</name>
+    <message>
+        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <source>nothing</source>
+        <extracomment>What a step queued when it queued no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>: %1</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: %1, %2</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the trace gives the path %1; the wave finds none</source>
+        <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace finds no path; the wave traces %1</source>
+        <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the path %1 is no shortest path; the wave traces %2</source>
+        <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the diagonals forgotten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the queue used as a stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a cell numbered again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a wall numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the cell taken numbered instead of its neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second cell taken instead of the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the newest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the lowest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to a cell that is no neighbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to any smaller number rather than one less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path from the start by rising numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a trace: larger than %1 MB.</source>
+        <extracomment>%1 is the largest size read, in megabytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not a trace: not JSON: %1 at byte %2.</source>
+        <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a JSON object.</source>
+        <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a cell [x, y] of two whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 lies outside the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
+        <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
+        <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not a trace: %1</source>
+        <extracomment>%1 says what is wrong where in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
+        <extracomment>%1 is the number of steps the trace holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its numbers are the wave&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It finds no path, and there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its path is a shortest one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>step 0: queued %1; the wave starts by queuing %2</source>
+        <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: took %2 and queued %3; the wave queues %4</source>
+        <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: gave %2 the number %3; the wave gives it %4</source>
+        <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>step %1: took %2; the wave is already done there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace ends after step %1; the wave goes on and takes %2</source>
+        <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the numbers differ at %1: the trace has %2, the wave %3</source>
+        <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
         <source>Classroom</source>
         <translation>Классная доска</translation>
     </message>
@@ -37,7 +312,7 @@
         <translation>Поле классной доски</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>Курсор на клетке %1.</translation>
@@ -80,12 +355,18 @@
         <translation>клеток в очереди: %1</translation>
     </message>
     <message>
+        <location line="+38"/>
+        <source>Rule %1 · %2</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
+        <translation>Правило %1 · %2</translation>
+    </message>
+    <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>Очередь, от начала к концу:</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
         <source>empty</source>
         <translation>пусто</translation>
     </message>
@@ -158,87 +439,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+448"/>
+        <location filename="../cli/commandline.cpp" line="+722"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [параметры] [FILE]</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
-    </message>
-    <message>
-        <location line="-216"/>
+        <location line="-319"/>
         <source>--generate needs a folder.</source>
         <translation>Для --generate нужна папка.</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-185"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>Для --count нужно целое число от 1 до %1, а не &apos;%2&apos;.</translation>
     </message>
     <message>
-        <location line="+310"/>
-        <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
-    </message>
-    <message>
-        <location line="-454"/>
-        <source>
-Examples:
-  ripplewalk maze.field
-      Opens the window with the field of maze.field.
-  ripplewalk --solve maze.field
-      Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Draws the field after the start and 5 wave steps, at twice the size.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Writes 20 hard exercise fields into the folder class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
-
---solve and --export need no display. They end with 0 when done (--solve: a path was
-found), 1 when there is no path (--solve, and --export with --run), and 2 when the
-command line or the file was refused, the start or the end lies outside the field, or
-the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written;
---worksheet with 0 once the PDF is written, and 2 when the command line was refused or
-the PDF could not be written.
-</source>
-        <translation>
-Примеры:
-  ripplewalk maze.field
-      Открывает окно с полем из maze.field.
-  ripplewalk --solve maze.field
-      Печатает пронумерованное поле и путь; с --json печатает их в виде JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Рисует поле после запуска волны и 5 её шагов, вдвое крупнее.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Записывает 20 сложных полей-заданий в папку class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Записывает те же 20 заданий в PDF для печати: задания, затем ответы.
-
-Для --solve и --export дисплей не нужен. Они завершаются с кодом 0, если всё
-сделано (для --solve: путь найден), 1, если пути нет (--solve, а также --export
-с --run), и 2, если отклонена командная строка или файл, старт или финиш лежит
-вне поля либо рисунок не удалось записать. --generate завершается с кодом 0,
-когда все файлы записаны, и 2, если отклонена командная строка или не удалось
-записать в папку; --worksheet — с кодом 0, когда PDF записан, и 2, если
-отклонена командная строка или PDF не удалось записать.
-</translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty принимает easy, medium или hard, а не &apos;%1&apos;.</translation>
     </message>
@@ -254,12 +470,12 @@ the PDF could not be written.
         <translation>--seed %1 с --count %2 потребовал бы начальных значений больше 18446744073709551615.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+161"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet записывает файл .pdf, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
         <translation>--paper принимает a4 или letter, а не &apos;%1&apos;.</translation>
     </message>
@@ -269,14 +485,70 @@ the PDF could not be written.
         <translation>Для --title нужен текст.</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+117"/>
+        <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--%1 goes with --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step|wave</source>
+        <extracomment>The values themselves, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: end at step M of the run instead of the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+400"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Посмотрите, как волновой алгоритм находит кратчайший путь на клетчатом поле.
 Принимаются и собственные параметры Qt, например -platform и -style.</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-158"/>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
@@ -286,12 +558,88 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-348"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>Пустить волну по полю из FILE до конца без окна и напечатать пронумерованное поле и путь.</translation>
     </message>
     <message>
+        <location line="-457"/>
+        <source>
+Examples:
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
+      Prints the numbered field and the path; --json prints them as JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Draws the field after the start and 5 wave steps, at twice the size.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
+  ripplewalk --check-trace mine.json maze.field
+      Checks the wave your own program printed, in the JSON of --solve --json --steps,
+      step by step, and names the first difference and the known mistake it matches.
+
+--solve and --export need no display. They end with 0 when done (--solve: a path was
+found), 1 when there is no path (--solve, and --export with --run), and 2 when the
+command line or the file was refused, the start or the end lies outside the field, or
+the picture could not be written. --generate ends with 0 once every file is written,
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
+it differs, and 2 when the command line, the field or the trace was refused.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
+        <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--frames is step or wave, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--from %1 comes after --to %2.</source>
+        <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>--check-trace needs a trace file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>С --solve: вместо этого напечатать один объект JSON.</translation>
     </message>
@@ -301,17 +649,29 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --solve: описать словами каждый шаг волны и пути или добавить их в JSON как &quot;steps&quot;.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>--%1 goes with --export, --animate or --compare only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --export or --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>Нарисовать поле из FILE так, как его показывает окно, но без окна, в OUT: файл .png, .svg или .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+44"/>
+        <location line="+50"/>
         <source>OUT</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-92"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>С --export: сначала пустить волну до конца и проложить путь.</translation>
     </message>
@@ -322,22 +682,20 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+28"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+15"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>С --export: масштаб рисунка, от 0.5 до 8 (1: %1 x %2 пикс.).</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-96"/>
+        <location line="+83"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>Записать новые поля-задания, построенные по зерну, в папку DIR; одни и те же параметры всегда дают одни и те же файлы.</translation>
     </message>
@@ -362,22 +720,22 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>С --generate или --worksheet: зерно первого поля, целое число от 0 до 18446744073709551615; следующие поля берут следующие зёрна. Если не задано, берётся по часам и печатается.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+144"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet нельзя использовать с --%1.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-159"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 используется только с --generate или --worksheet.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 используется только с --worksheet.</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+258"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 не принимает FILE, а указан &apos;%2&apos;.</translation>
     </message>
@@ -425,7 +783,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>не удаётся открыть окно: нет доступного дисплея (см. DISPLAY и WAYLAND_DISPLAY); --solve и --export дисплей не нужен</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-169"/>
+        <location filename="../cli/commandline.cpp" line="-226"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -435,12 +793,7 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>S</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>С --export: рисовать в крупном виде окна «Классная доска»: большие числа по центру клеток, цвета, различимые при серой печати, номера столбцов и строк.</translation>
-    </message>
-    <message>
-        <location line="+182"/>
+        <location line="+208"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>Показывать программу на языке CODE (например, de, fr или zh_CN; en — английский) вместо языка рабочего стола.</translation>
     </message>
@@ -450,17 +803,74 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-189"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>Записать задания, которые построил бы --generate, в OUT.pdf — PDF для класса: сначала по странице с условием на каждое задание, затем по странице с ответами.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-480"/>
+        <source>--rule takes one of %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rule принимает одно из %1, а не &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>--compare writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
+        <translation>--compare записывает файл .png, .svg или .pdf, а не &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--compare needs --rules.</source>
+        <translation>Для --compare нужен --rules.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--rules takes names from %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rules принимает имена из %1, а не &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--rules names two to four rules separated by commas, not &apos;%1&apos;.</source>
+        <translation>--rules задаёт от двух до четырёх правил через запятую, а не &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>RULE</source>
+        <translation>RULE</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>--%1 goes with --export or --compare only.</source>
+        <translation>--%1 используется только с --export или --compare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Draw FILE run by several rules side by side for a slide, without a window, to OUT: a .png, .svg or .pdf file, each pane with its figures.</source>
+        <translation>Без окна нарисовать для слайда прогоны FILE по нескольким правилам рядом друг с другом в OUT: файл .png, .svg или .pdf, каждую панель с её показателями.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With --compare: the panes&apos; rules, two to four rule names separated by commas; the cells where a pane&apos;s numbers differ from the first pane&apos;s are marked.</source>
+        <translation>С --compare: правила панелей, от двух до четырёх имён правил через запятую; отмечаются клетки, в которых номера панели отличаются от номеров первой панели.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>R1,R2</source>
+        <translation>R1,R2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--%1 goes with --compare only.</source>
+        <translation>--%1 используется только с --compare.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>OUT.pdf</source>
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
         <translation>С --worksheet: формат бумаги, a4 (по умолчанию) или letter.</translation>
     </message>
@@ -480,7 +890,67 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+7"/>
+        <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TRACE.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</source>
+        <translation>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</source>
+        <translation>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</source>
+        <translation>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--compare cannot be used with --%1.</source>
+        <translation>--compare нельзя использовать с --%1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--animate cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
+        <translation>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
+        <translation>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--check-trace cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+203"/>
         <source>value</source>
         <translation>значение</translation>
     </message>
@@ -515,12 +985,12 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-329"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve и --export нельзя использовать вместе.</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-241"/>
         <source>--json goes with --solve only.</source>
         <translation>--json используется только с --solve.</translation>
     </message>
@@ -530,54 +1000,55 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>--steps используется только с --solve.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 используется только с --export.</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+399"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 указан больше одного раза.</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-133"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate нельзя использовать с --%1.</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-38"/>
+        <location line="+13"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run и --step нельзя использовать вместе.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+174"/>
         <source>--%1 needs a FILE.</source>
         <translation>Для --%1 нужен FILE.</translation>
     </message>
     <message>
-        <location line="-384"/>
+        <location line="-654"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export записывает файл .png, .svg или .pdf, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
         <translation>Для --step нужно целое число не меньше 0, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-26"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
         <translation>Для --scale нужно число от 0.5 до 8, а не &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+538"/>
+        <location line="+838"/>
         <source>
 Usage: </source>
         <translation>
 Запуск: </translation>
     </message>
     <message>
-        <location filename="../cli/headless.cpp" line="+93"/>
+        <location filename="../cli/headless.cpp" line="+103"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>зерно: %1</translation>
@@ -589,9 +1060,84 @@ Usage: </source>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <source>Compare</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Panes:</source>
+        <translation>Панели:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared fields</source>
+        <translation>Сравниваемые поля</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/comparetexts.cpp" line="+20"/>
+        <location line="+6"/>
+        <source>%1 of %2</source>
+        <extracomment>A figure so far of the same figure at the end of the run, e.g. &quot;12 of 40&quot;.
+----------
+A figure the run has none of yet.</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>none</source>
+        <translation type="unfinished">нет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path %1</source>
+        <translation>путь %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path</source>
+        <translation>пути нет</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · steps %2 · cells numbered %3 · longest queue %4 · end&apos;s number %5 · %6</source>
+        <extracomment>Under a pane: %1 the rule, then the figures: steps, cells numbered, the longest queue, the end&apos;s number, and %6 the path (&quot;path 12 of 15&quot; or &quot;no path&quot;).</extracomment>
+        <translation>%1 · шаги %2 · клеток с номером %3 · самая длинная очередь %4 · номер финиша %5 · %6</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rule of pane %1</source>
+        <extracomment>A screen reader&apos;s name of the rule choice of a pane, e.g. &quot;Rule of pane 2&quot;.</extracomment>
+        <translation>Правило панели %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pane 1: %1, the program&apos;s rule</source>
+        <extracomment>The first pane&apos;s rule, which cannot be changed, e.g. &quot;Pane 1: 8, the program&apos;s rule&quot;.</extracomment>
+        <translation>Панель 1: %1, правило программы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hatched corners: the number differs from the first pane&apos;s. Underlined: numbered by the wave from the end. “12 of 40”: 12 so far, 40 at the end of the run.</source>
+        <translation>Штриховка в углах: номер отличается от номера на первой панели. Подчёркнуто: номер от волны с финиша. «12 из 40»: пока 12, в конце прогона 40.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · F11: во весь экран · Ctrl+C: копировать · F6: закрыть</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-447"/>
         <source>File not found</source>
         <translation>Файл не найден</translation>
     </message>
@@ -640,7 +1186,7 @@ Usage: </source>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../cli/headless.cpp" line="-8"/>
+        <location filename="../cli/headless.cpp" line="-17"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Поле Ripplewalk</translation>
@@ -657,7 +1203,18 @@ Usage: </source>
         <translation>не удалось записать &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>the animation could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>frame %1 of %2</source>
+        <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>в клетке (%1, %2) стоит %3 из файла, а не номер, выданный волной; проложить путь через неё нельзя.</translation>
@@ -684,7 +1241,7 @@ Usage: </source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -818,12 +1375,22 @@ Usage: </source>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
         <source>Practice</source>
         <translation>Тренировка</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
+        <source>Practice field</source>
+        <translation>Поле тренировки</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Rule</source>
+        <translation>Правило</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Question</source>
         <translation>Вопрос</translation>
     </message>
@@ -889,7 +1456,7 @@ Usage: </source>
         <translation>Щёлкните клетку или нажмите на ней Пробел, чтобы поставить или снять отметку.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
         <translation>верно %1 из %2, ошибочно отмечено %3.</translation>
@@ -949,17 +1516,22 @@ Usage: </source>
         <translation>Путь:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>From the end it goes to a neighbour holding one less; of equal ones, the first in the order left, up, down, right.</source>
+        <translation>От финиша путь идёт к соседу с номером на единицу меньше; из равных берётся первый в порядке: слева, сверху, снизу, справа.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
         <translation>От финиша путь идёт к соседу с номером на единицу меньше; из равных сначала берётся столбец левее, затем клетка выше.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-7"/>
         <source>The wave never reached the end, so there is no path.</source>
         <translation>Волна так и не дошла до финиша, поэтому пути нет.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
         <translation>%1 %2 %3</translation>
@@ -1014,6 +1586,24 @@ Usage: </source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
         <translation>Тренировка: %1</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <source>%1: the main window&apos;s rule.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
+        <translation>%1. Это правило главного окна.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. The field beside shows its run, step for step with the main window&apos;s; mark your guesses there.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1. Поле рядом показывает прогон по этому правилу шаг за шагом вместе с главным окном; отмечайте свои ответы там.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
+        <translation>Ваш путь — другой кратчайший; поле рядом показывает тот, который первым выбирает порядок соседей правила %1.</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -1026,7 +1616,7 @@ Usage: </source>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/texts/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+28"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 — стена</translation>
@@ -1038,13 +1628,31 @@ Usage: </source>
         <translation>%1 содержит %2, и волна туда не заходит</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>%1 holds %2 from the other wave: the waves meet here</source>
+        <extracomment>Waves from the start and from the end: %1 is a cell the other wave numbered, %2 its number, counted from that wave&apos;s own end.</extracomment>
+        <translation>%1 содержит %2 от другой волны: здесь волны встречаются</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
         <translation>%1 уже содержит %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the order left, up, down, right.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its side neighbours holding one less, %4 that number, %5 the first of them in the 4 rule&apos;s order.</extracomment>
+        <translation>У %1 с номером %2 номер %4 имеют соседи %3; путь идёт к %5 — первому из них в порядке: слева, сверху, снизу, справа.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them clockwise from the cell above.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them clockwise from the cell above.</extracomment>
+        <translation>У %1 с номером %2 номер %4 имеют соседи %3; путь идёт к %5 — первому из них по часовой стрелке, начиная с клетки сверху.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
         <translation>(%1, %2)</translation>
@@ -1062,10 +1670,28 @@ Usage: </source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>Seeding: the start %1 and the end %2 get 1 and are put in the queue, where they wait, the start first.</source>
+        <extracomment>Waves from the start and from the end: %1 is the start cell, %2 the end.</extracomment>
+        <translation>Запуск волны: старт %1 и финиш %2 получают номер 1 и ставятся в очередь, где ждут, старт первым.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Seeding: the start %1 is the end too; it gets 1 and is put in the queue, and the two waves have met at once.</source>
+        <extracomment>Waves from the start and from the end, when they are one cell: %1 is it.</extracomment>
+        <translation>Запуск волны: старт %1 совпадает с финишем; он получает номер 1 и ставится в очередь, и две волны встретились сразу.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
         <translation>Запуск волны: старт %1 получает номер 1 и ставится в очередь, где он пока один.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Step %1: the waves have met and every cell of the level they met in has been taken: the run is done, with cells still waiting.</source>
+        <extracomment>Waves from the start and from the end have met. %1 is the step&apos;s number.</extracomment>
+        <translation>Шаг %1: волны встретились, и все клетки уровня, на котором они встретились, взяты из очереди: прогон завершён, хотя в очереди ещё есть клетки.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1101,13 +1727,30 @@ Usage: </source>
         <translation>%1 лежат вне поля</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Step %1 took the newest cell %2, which holds %3, from the queue.</source>
+        <extracomment>The first sentence of a step of the stack rule, which takes the cell queued last. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>Шаг %1 взял из очереди самую позднюю клетку %2 с номером %3.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step %1 took %2, which holds %3 counted from the end, from the queue.</source>
+        <extracomment>Waves from the start and from the end: a cell of the end&apos;s wave. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>Шаг %1 взял из очереди %2 с номером %3, считая от финиша.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step %1 took %2, which holds %3 counted from the start, from the queue.</source>
+        <translation>Шаг %1 взял из очереди %2 с номером %3, считая от старта.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
         <translation>Шаг %1 взял из очереди %2 с номером %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
         <translation>; </translation>
@@ -1118,7 +1761,13 @@ Usage: </source>
         <translation>.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>The waves have met: the run takes the other waiting cells that hold %1, then stops at the shortest meeting.</source>
+        <extracomment>Waves from the start and from the end met in this step. %1 is the number of the cell it took.</extracomment>
+        <translation>Волны встретились: прогон берёт остальные ждущие клетки с номером %1, а затем останавливается на самой короткой встрече.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
         <translation>У %1 с номером %2 нет соседа с номером %3: путь не может продолжиться.</translation>
@@ -1130,25 +1779,95 @@ Usage: </source>
         <translation>От %1 с номером %2 путь идёт к %3 — единственному соседу с номером %4.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+83"/>
+        <source>The stack&apos;s numbers are not distances, so this path need not be a shortest one.</source>
+        <translation>Номера стека — не расстояния, поэтому этот путь не обязательно кратчайший.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Rule %1: the eight neighbours, the column to the left first</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8&quot;, which is not translated.</extracomment>
+        <translation>Правило %1: восемь соседей, сначала столбец левее</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the four side neighbours: left, up, down, right</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;4&quot;, which is not translated.</extracomment>
+        <translation>Правило %1: четыре соседа по сторонам: слева, сверху, снизу, справа</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: eight neighbours, but no diagonal step between two walls</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-no-squeeze&quot;, which is not translated.</extracomment>
+        <translation>Правило %1: восемь соседей, но без шага по диагонали между двумя стенами</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the eight neighbours, clockwise from the cell above</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-clockwise&quot;, which is not translated.</extracomment>
+        <translation>Правило %1: восемь соседей по часовой стрелке, начиная с клетки сверху</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: waves from the start and from the end until they meet</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;bidirectional&quot;, which is not translated.</extracomment>
+        <translation>Правило %1: волны от старта и от финиша, пока не встретятся</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the queue used as a stack; its numbers are not distances</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;stack&quot;, which is not translated.</extracomment>
+        <translation>Правило %1: очередь как стек; номера — не расстояния</translation>
+    </message>
+    <message>
+        <location line="-319"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
         <translation>У %1 с номером %2 номер %4 имеют соседи %3; путь идёт к %5 — первому из них в фиксированном порядке: сначала столбец левее, затем клетка выше.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-56"/>
+        <source>%1 is free, but the diagonal step to it passes between two walls, which this rule forbids</source>
+        <extracomment>A diagonal neighbour the 8-no-squeeze rule does not let the wave enter. %1 is a cell.</extracomment>
+        <translation>%1 свободна, но шаг к ней по диагонали проходит между двумя стенами, а это правило его запрещает</translation>
+    </message>
+    <message>
+        <location line="+241"/>
+        <source>%1 holds 1: the path has reached the end.</source>
+        <extracomment>Follows the last step of the end&apos;s side of a path from both ends. %1 is the end cell.</extracomment>
+        <translation>%1 содержит 1: путь дошёл до финиша.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 holds 1: the path has reached the start.</source>
-        <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
         <translation>%1 содержит 1: путь дошёл до старта.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>The path: the waves from the start and from the end never met, so there is no path.</source>
+        <translation>Путь: волны от старта и от финиша так и не встретились, поэтому пути нет.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+35"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
         <translation>Путь: финиш %1 совпадает со стартом, и путь состоит из одной этой клетки.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-29"/>
+        <source>The waves met between the start %1 and the end %2, which are neighbours: the path is these two cells.</source>
+        <extracomment>Waves from the start and from the end, when the start and the end are neighbours. %1 is the start, %2 the end.</extracomment>
+        <translation>Волны встретились между стартом %1 и финишем %2, которые соседи: путь состоит из этих двух клеток.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The waves met between %1 and %2: the path goes from %1 back to the start and from %2 back to the end, each time to a neighbour of the same wave holding one less.</source>
+        <extracomment>Waves from the start and from the end. %1 is the cell of the start&apos;s wave where they met, %2 its neighbour of the end&apos;s wave.</extracomment>
+        <translation>Волны встретились между %1 и %2: путь идёт от %1 обратно к старту и от %2 обратно к финишу, каждый раз к соседу из той же волны с номером на единицу меньше.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
         <translation>Путь: у финиша %1 нет номера волны, поэтому пути нет.</translation>
@@ -1162,7 +1881,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
@@ -1227,7 +1946,13 @@ Usage: </source>
         <translation>  перейти к первому соседу, меньшему на 1</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
+        <location line="+20"/>
+        <source>%1. Practice asks about this run.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1. Тренировка задаёт вопросы об этом прогоне.</translation>
+    </message>
+    <message>
+        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
         <source>Steps</source>
         <translation>Шаги</translation>
     </message>
@@ -1237,7 +1962,7 @@ Usage: </source>
         <translation>Псевдокод</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Now</source>
         <translation>Сейчас</translation>
     </message>
@@ -1272,7 +1997,7 @@ Usage: </source>
         <translation>Шкала шагов</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+20"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>Все шаги прогона, от запуска волны до конца; ползунок переводит прогон назад или вперёд.</translation>
     </message>
@@ -1312,6 +2037,42 @@ Usage: </source>
         <source>Pause the wave to move along the timeline.</source>
         <translation>Поставьте волну на паузу, чтобы двигаться по шкале.</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/steptext.cpp" line="+82"/>
+        <source>  for each of its 4 neighbours, in order:</source>
+        <translation>  для каждого из 4 её соседей по порядку:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  for each neighbour not between two walls:</source>
+        <extracomment>The squeeze: a diagonal step between two walls that touch at a corner.</extracomment>
+        <translation>  для каждого соседа не между двумя стенами:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  for each of its 8 neighbours, clockwise:</source>
+        <translation>  для каждого из 8 её соседей по часовой стрелке:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>  take the newest cell from the queue</source>
+        <translation>  взять из очереди самую позднюю клетку</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>number the start and the end 1, queue both</source>
+        <translation>дать старту и финишу номер 1 и поставить в очередь</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the waves met, or the queue is empty: done</source>
+        <translation>волны встретились или очередь пуста: конец</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>trace: begin where the two waves met</source>
+        <translation>путь: начать с места встречи волн</translation>
+    </message>
 </context>
 <context>
     <name>TPractice</name>
@@ -1321,7 +2082,7 @@ Usage: </source>
         <translation>Ваш путь — другой кратчайший; «Показ пути» рисует тот, который первым выбирает фиксированный порядок соседей.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
         <source>Next &amp;Exercise</source>
         <translation>Следующее &amp;задание</translation>
     </message>
@@ -1351,7 +2112,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
         <source>Exercise</source>
         <translation>Задание</translation>
     </message>
@@ -1384,7 +2145,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-471"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>В режиме правки с инструментом «Стены» ведите мышью, чтобы рисовать стены (а начав со стены — стирать);</translation>
     </message>
@@ -1625,30 +2386,41 @@ Usage: </source>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+16"/>
+        <location filename="../cli/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>Уровень: %1 · Зерно: %2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+12"/>
+        <source>Difficulty: %1 · Seed: %2 · Rule: %3</source>
+        <extracomment>Under an exercise&apos;s heading of a worksheet made by another rule than 8: %1 is the difficulty, %2 the seed, %3 the rule&apos;s name (&quot;4&quot;, &quot;stack&quot;, ...), which is not translated.</extracomment>
+        <translation>Уровень: %1 · Зерно: %2 · Правило: %3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>%1 — старт %2, %3 — финиш %4. Серые клетки — стены.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Tasks</source>
         <translation>Что нужно сделать</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>1. Run the waves from the start and from the end: write in every cell they reach its number, counted from 1 at the start or at the end.</source>
+        <translation>1. Пустите волны от старта и от финиша: впишите в каждую клетку, до которой они дойдут, её номер, считая от 1 на старте или на финише.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
         <translation>1. Пустите волну от старта: впишите номер волны в каждую клетку, до которой она дойдёт. У старта номер 1.</translation>
     </message>
@@ -1658,12 +2430,17 @@ Usage: </source>
         <translation>2. Выпишите первые десять клеток в том порядке, в каком они выходят из очереди, каждую в виде (столбец, строка).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>3. Draw a path from the end back to the start, each step to a neighbour holding one less.</source>
+        <translation>3. Проведите путь от финиша обратно к старту, каждый раз к соседу с номером на единицу меньше.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
         <translation>3. Проведите кратчайший путь от финиша обратно к старту.</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-66"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>Задание %1</translation>
@@ -1687,19 +2464,19 @@ Usage: </source>
         <translation>Ф</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+48"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-68"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>Ответы к заданию %1</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>Первые десять клеток, взятые из очереди:</translation>
     </message>
@@ -1721,12 +2498,12 @@ Usage: </source>
         <translation>Чёрные — стены. Тёмно-синяя — старт с номером 1. Жёлтая — финиш. Голубые — клетки, которые пронумеровала волна. Клетки в рамках, соединённые линией, — путь.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-121"/>
         <source>Wave algorithm worksheet</source>
         <translation>Рабочий лист: волновой алгоритм</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>не удалось создать рабочий лист.</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="+485"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="+493"/>
         <source>Ripplewalk algorithm implementation</source>
         <translation>Ripplewalk 算法实现</translation>
     </message>
@@ -25,9 +25,284 @@
     </message>
 </context>
 <context>
+    <name>CheckTrace</name>
+    <message>
+        <location filename="../cli/checktracetexts.cpp" line="+15"/>
+        <source>nothing</source>
+        <extracomment>What a step queued when it queued no cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>: %1</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: %1, %2</source>
+        <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the trace gives the path %1; the wave finds none</source>
+        <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace finds no path; the wave traces %1</source>
+        <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the path %1 is no shortest path; the wave traces %2</source>
+        <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the diagonals forgotten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the queue used as a stack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a cell numbered again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a wall numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the cell taken numbered instead of its neighbours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the second cell taken instead of the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the newest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the lowest cell taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to a cell that is no neighbour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a step to any smaller number rather than one less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the path from the start by rising numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the whole file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>not a trace: larger than %1 MB.</source>
+        <extracomment>%1 is the largest size read, in megabytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not a trace: not JSON: %1 at byte %2.</source>
+        <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a JSON object.</source>
+        <extracomment>%1 is a place in the file, such as steps[3], or &quot;the whole file&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a cell [x, y] of two whole numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 lies outside the field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a whole number from %2 to %3.</source>
+        <extracomment>%1 is a place in the file, %2 and %3 the lowest and highest number allowed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not &quot;outside&quot;, &quot;wall&quot;, &quot;numbered&quot;, &quot;queued&quot; or &quot;refused&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
+        <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
+        <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>not a trace: %1</source>
+        <extracomment>%1 says what is wrong where in the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
+        <extracomment>%1 is the number of steps the trace holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its numbers are the wave&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It finds no path, and there is none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its path is a shortest one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>step 0: queued %1; the wave starts by queuing %2</source>
+        <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
+        <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: took %2 and queued %3; the wave queues %4</source>
+        <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>step %1: gave %2 the number %3; the wave gives it %4</source>
+        <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>step %1: took %2; the wave is already done there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the trace ends after step %1; the wave goes on and takes %2</source>
+        <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the numbers differ at %1: the trace has %2, the wave %3</source>
+        <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+34"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+36"/>
         <source>Classroom</source>
         <translation>课堂</translation>
     </message>
@@ -37,7 +312,7 @@
         <translation>课堂网格</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+99"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+113"/>
         <source>Cursor on %1.</source>
         <extracomment>%1 is what the keyboard&apos;s cell is, e.g. &quot;(5, 3): wave number 4, from (4, 2)&quot;.</extracomment>
         <translation>光标位于 %1。</translation>
@@ -80,12 +355,18 @@
         <translation>%1 个格子在等待</translation>
     </message>
     <message>
+        <location line="+38"/>
+        <source>Rule %1 · %2</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
+        <translation>规则 %1 · %2</translation>
+    </message>
+    <message>
         <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
         <source>Queue, oldest first:</source>
         <translation>队列（最早入队的在前）：</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+26"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
         <source>empty</source>
         <translation>空</translation>
     </message>
@@ -158,85 +439,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+448"/>
+        <location filename="../cli/commandline.cpp" line="+722"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [选项] [FILE]</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>ripplewalk --solve [--json] [--steps] FILE</source>
-        <translation>ripplewalk --solve [--json] [--steps] FILE</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</source>
-        <translation>ripplewalk --export OUT [--run | --step N] [--scale F] [--classroom] FILE</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
-        <translation>ripplewalk --generate DIR [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
-    </message>
-    <message>
-        <location line="-216"/>
+        <location line="-319"/>
         <source>--generate needs a folder.</source>
         <translation>--generate 需要一个文件夹。</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-185"/>
         <source>--count needs a whole number from 1 to %1, not &apos;%2&apos;.</source>
         <translation>--count 需要 1 到 %1 之间的整数，而不是 &apos;%2&apos;。</translation>
     </message>
     <message>
-        <location line="+310"/>
-        <source>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
-        <translation>ripplewalk --worksheet OUT.pdf [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
-    </message>
-    <message>
-        <location line="-454"/>
-        <source>
-Examples:
-  ripplewalk maze.field
-      Opens the window with the field of maze.field.
-  ripplewalk --solve maze.field
-      Prints the numbered field and the path; --json prints them as JSON.
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      Draws the field after the start and 5 wave steps, at twice the size.
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      Writes 20 hard exercise fields into the folder class.
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
-
---solve and --export need no display. They end with 0 when done (--solve: a path was
-found), 1 when there is no path (--solve, and --export with --run), and 2 when the
-command line or the file was refused, the start or the end lies outside the field, or
-the picture could not be written. --generate ends with 0 once every file is written,
-and 2 when the command line was refused or the folder could not be written;
---worksheet with 0 once the PDF is written, and 2 when the command line was refused or
-the PDF could not be written.
-</source>
-        <translation>
-示例：
-  ripplewalk maze.field
-      打开窗口，显示 maze.field 中的网格。
-  ripplewalk --solve maze.field
-      输出标号后的网格和路径；加上 --json 则以 JSON 格式输出。
-  ripplewalk --export wave.png --step 5 --scale 2 maze.field
-      绘制初始步及其后 5 步波之后的网格，尺寸放大到两倍。
-  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
-      在文件夹 class 中写入 20 个困难的练习网格。
-  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      把同样的 20 道习题写成可打印的 PDF：先是题目页，然后是答案页。
-
---solve 和 --export 无需图形界面。完成时退出码为 0（--solve：找到了路径）；
-没有路径时为 1（--solve，以及带 --run 的 --export）；命令行或文件被拒绝、
-起点或终点在网格之外、或图片无法写入时为 2。--generate 在写完所有文件后
-退出码为 0，命令行被拒绝或文件夹无法写入时为 2；--worksheet 在写完 PDF 后
-退出码为 0，命令行被拒绝或 PDF 无法写入时为 2。
-</translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+10"/>
         <source>--difficulty is easy, medium or hard, not &apos;%1&apos;.</source>
         <translation>--difficulty 应为 easy、medium 或 hard，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -252,12 +470,12 @@ the PDF could not be written.
         <translation>--seed %1 配合 --count %2 需要超过 18446744073709551615 的种子。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+161"/>
         <source>--worksheet writes a .pdf file, not &apos;%1&apos;.</source>
         <translation>--worksheet 只能写入 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>--paper is a4 or letter, not &apos;%1&apos;.</source>
         <translation>--paper 应为 a4 或 letter，而不是 &apos;%1&apos;。</translation>
     </message>
@@ -267,14 +485,70 @@ the PDF could not be written.
         <translation>--title 需要一段文字。</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+117"/>
+        <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--%1 goes with --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>step|wave</source>
+        <extracomment>The values themselves, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>With --animate: end at step M of the run instead of the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+400"/>
         <source>Watch the wave algorithm find the shortest path on a grid.
 Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>观看波算法在网格上寻找最短路径。
 也接受 Qt 自身的选项，例如 -platform 和 -style。</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-158"/>
         <source>Show this help and exit.</source>
         <translation>显示此帮助并退出。</translation>
     </message>
@@ -284,13 +558,89 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
         <translation>显示版本并退出。</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="-348"/>
         <source>Run the wave over FILE to its end without a window and print the numbered field and the path.</source>
         <translation>不打开窗口，在 FILE 上把波运行到结束，
 并输出标号后的网格和路径。</translation>
     </message>
     <message>
+        <location line="-457"/>
+        <source>
+Examples:
+  ripplewalk maze.field
+      Opens the window with the field of maze.field.
+  ripplewalk --solve maze.field
+      Prints the numbered field and the path; --json prints them as JSON.
+  ripplewalk --export wave.png --step 5 --scale 2 maze.field
+      Draws the field after the start and 5 wave steps, at twice the size.
+  ripplewalk --generate class --count 20 --difficulty hard --seed 12345
+      Writes 20 hard exercise fields into the folder class.
+  ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
+      Writes the same 20 exercises as a PDF to print: the task pages, then the answers.
+  ripplewalk --check-trace mine.json maze.field
+      Checks the wave your own program printed, in the JSON of --solve --json --steps,
+      step by step, and names the first difference and the known mistake it matches.
+
+--solve and --export need no display. They end with 0 when done (--solve: a path was
+found), 1 when there is no path (--solve, and --export with --run), and 2 when the
+command line or the file was refused, the start or the end lies outside the field, or
+the picture could not be written. --generate ends with 0 once every file is written,
+and 2 when the command line was refused or the folder could not be written;
+--worksheet with 0 once the PDF is written, and 2 when the command line was refused or
+the PDF could not be written. --check-trace ends with 0 when the trace is right, 1 when
+it differs, and 2 when the command line, the field or the trace was refused.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+281"/>
+        <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--frames is step or wave, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--from %1 comes after --to %2.</source>
+        <extracomment>%1 is the first step asked for, %2 the last.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>--check-trace needs a trace file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --solve, --export, --animate, --generate, --worksheet or --check-trace only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>With --solve: print one JSON object instead.</source>
         <translation>与 --solve 一起使用：改为输出一个 JSON 对象。</translation>
     </message>
@@ -301,18 +651,30 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
 或将其作为 &quot;steps&quot; 加入 JSON。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source>--%1 goes with --export, --animate or --compare only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--%1 goes with --export or --animate only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Draw the field of FILE as the window&apos;s field view does, without a window, to OUT: a .png, .svg or .pdf file.</source>
         <translation>不打开窗口，按窗口中网格的样子绘制 FILE 的网格，
 写入 OUT：.png、.svg 或 .pdf 文件。</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+44"/>
+        <location line="+50"/>
         <source>OUT</source>
         <translation>OUT</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-92"/>
         <source>With --export: run the wave to its end and trace the path first.</source>
         <translation>与 --export 一起使用：先把波运行到结束并回溯路径。</translation>
     </message>
@@ -324,23 +686,20 @@ Qt&apos;s own options, such as -platform and -style, are accepted too.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+28"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+15"/>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
-        <location line="-25"/>
-        <source>With --export: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels).</source>
-        <translation>与 --export 一起使用：图片的缩放比例，0.5 到 8
-（1：%1 x %2 像素）。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="-96"/>
+        <location line="+83"/>
         <source>F</source>
         <translation>F</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+34"/>
         <source>Write new exercise fields into the folder DIR, made from a seed; the same options always write the same files.</source>
         <translation>根据种子生成新的练习网格并写入文件夹 DIR；
 相同的选项总是写出相同的文件。</translation>
@@ -370,22 +729,22 @@ easy（未给出时）、medium 或 hard。</translation>
 之后的网格依次使用后面的种子。未给出时取自时钟并输出。</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+144"/>
         <source>--worksheet cannot be used with --%1.</source>
         <translation>--worksheet 不能与 --%1 一起使用。</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-159"/>
         <source>--%1 goes with --generate or --worksheet only.</source>
         <translation>--%1 只能与 --generate 或 --worksheet 一起使用。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>--%1 goes with --worksheet only.</source>
         <translation>--%1 只能与 --worksheet 一起使用。</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+258"/>
         <source>--%1 takes no FILE, but &apos;%2&apos; was given.</source>
         <translation>--%1 不接受 FILE，但给出了 &apos;%2&apos;。</translation>
     </message>
@@ -433,7 +792,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>无法打开窗口：无法连接到任何显示（见 DISPLAY 和 WAYLAND_DISPLAY）；--solve 和 --export 不需要显示</translation>
     </message>
     <message>
-        <location filename="../cli/commandline.cpp" line="-169"/>
+        <location filename="../cli/commandline.cpp" line="-226"/>
         <source>D</source>
         <translation>D</translation>
     </message>
@@ -443,13 +802,7 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>S</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <source>With --export: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers.</source>
-        <translation>与 --export 一起使用：按“课堂”窗口的易读样式绘制：
-居中的大号数字、灰度打印后仍可分辨的颜色、列号和行号。</translation>
-    </message>
-    <message>
-        <location line="+182"/>
+        <location line="+208"/>
         <source>Show the program in the language CODE (such as de, fr or zh_CN; en for English) instead of the desktop&apos;s.</source>
         <translation>以语言 CODE（如 de、fr 或 zh_CN；en 为英语）
 显示程序，而不使用桌面的语言。</translation>
@@ -460,18 +813,79 @@ easy（未给出时）、medium 或 hard。</translation>
         <translation>CODE</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-189"/>
         <source>Write the exercises that --generate would make as a PDF for a class to OUT.pdf: a task page for each, then an answer page for each.</source>
         <translation>把 --generate 会生成的习题写成供课堂使用的 PDF 文件
 OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-480"/>
+        <source>--rule takes one of %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rule 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>--compare writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
+        <translation>--compare 只能写入 .png、.svg 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--compare needs --rules.</source>
+        <translation>--compare 需要 --rules。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--rules takes names from %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
+        <translation>--rules 中的名称应取自 %1，而不是 &apos;%2&apos;。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--rules names two to four rules separated by commas, not &apos;%1&apos;.</source>
+        <translation>--rules 应为两到四个用逗号分隔的规则名，而不是 &apos;%1&apos;。</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>RULE</source>
+        <translation>RULE</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>--%1 goes with --export or --compare only.</source>
+        <translation>--%1 只能与 --export 或 --compare 一起使用。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Draw FILE run by several rules side by side for a slide, without a window, to OUT: a .png, .svg or .pdf file, each pane with its figures.</source>
+        <translation>不打开窗口，把 FILE 按几种规则运行的结果
+并排画成幻灯片，写入 OUT：.png、.svg 或 .pdf 文件，
+每个窗格附带各自的数据。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With --compare: the panes&apos; rules, two to four rule names separated by commas; the cells where a pane&apos;s numbers differ from the first pane&apos;s are marked.</source>
+        <translation>与 --compare 一起使用：各窗格的规则，两到四个
+用逗号分隔的规则名；某个窗格中值与第一个窗格
+不同的格子会被标出。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>R1,R2</source>
+        <translation>R1,R2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--%1 goes with --compare only.</source>
+        <translation>--%1 只能与 --compare 一起使用。</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>OUT.pdf</source>
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With --worksheet: the paper, a4 (when not given) or letter.</source>
         <translation>与 --worksheet 一起使用：纸张大小，
 a4（未给出时）或 letter。</translation>
@@ -492,7 +906,67 @@ a4（未给出时）或 letter。</translation>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+7"/>
+        <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>TRACE.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</source>
+        <translation>ripplewalk --solve [--rule RULE] [--json] [--steps] FILE</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</source>
+        <translation>ripplewalk --export OUT [--rule RULE] [--run | --step N] [--scale F] [--classroom] FILE</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</source>
+        <translation>ripplewalk --compare OUT --rules R1,R2[,R3,R4] [--run | --step N] [--scale F] FILE</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--compare cannot be used with --%1.</source>
+        <translation>--compare 不能与 --%1 一起使用。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --animate OUT [--rule RULE] [--frames step|wave] [--from N] [--to M] [--delay MS] [--scale F] [--classroom] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--animate cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</source>
+        <translation>ripplewalk --generate DIR [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</source>
+        <translation>ripplewalk --worksheet OUT.pdf [--rule RULE] [--count N] [--difficulty easy|medium|hard] [--seed S] [--paper a4|letter] [--title TEXT]</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ripplewalk --check-trace TRACE.json [--rule RULE] FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--check-trace cannot be used with --%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+203"/>
         <source>value</source>
         <translation>值</translation>
     </message>
@@ -527,12 +1001,12 @@ a4（未给出时）或 letter。</translation>
         <translation>&apos;, &apos;</translation>
     </message>
     <message>
-        <location line="-286"/>
+        <location line="-329"/>
         <source>--solve and --export cannot be used together.</source>
         <translation>--solve 和 --export 不能同时使用。</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-241"/>
         <source>--json goes with --solve only.</source>
         <translation>--json 只能与 --solve 一起使用。</translation>
     </message>
@@ -542,54 +1016,55 @@ a4（未给出时）或 letter。</translation>
         <translation>--steps 只能与 --solve 一起使用。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>--%1 goes with --export only.</source>
         <translation>--%1 只能与 --export 一起使用。</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+399"/>
         <source>--%1 was given more than once.</source>
         <translation>--%1 被给出了不止一次。</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-133"/>
         <source>--generate cannot be used with --%1.</source>
         <translation>--generate 不能与 --%1 一起使用。</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-38"/>
+        <location line="+13"/>
         <source>--run and --step cannot be used together.</source>
         <translation>--run 和 --step 不能同时使用。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+174"/>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 需要一个 FILE。</translation>
     </message>
     <message>
-        <location line="-384"/>
+        <location line="-654"/>
         <source>--export writes a .png, an .svg or a .pdf file, not &apos;%1&apos;.</source>
         <translation>--export 只能写入 .png、.svg 或 .pdf 文件，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>--step needs a whole number from 0 up, not &apos;%1&apos;.</source>
         <translation>--step 需要一个不小于 0 的整数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-26"/>
         <source>--scale needs a number from 0.5 to 8, not &apos;%1&apos;.</source>
         <translation>--scale 需要 0.5 到 8 之间的数，而不是 &apos;%1&apos;。</translation>
     </message>
     <message>
-        <location line="+538"/>
+        <location line="+838"/>
         <source>
 Usage: </source>
         <translation>
 用法: </translation>
     </message>
     <message>
-        <location filename="../cli/headless.cpp" line="+93"/>
+        <location filename="../cli/headless.cpp" line="+103"/>
         <source>seed: %1</source>
         <extracomment>The seed drawn from the clock, printed before the files&apos; names or once the worksheet is written.</extracomment>
         <translation>种子：%1</translation>
@@ -601,9 +1076,84 @@ Usage: </source>
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <location filename="../ui/companions/comparewindow.cpp" line="+26"/>
+        <source>Compare</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Panes:</source>
+        <translation>窗格：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared fields</source>
+        <translation>参与比较的网格</translation>
+    </message>
+    <message>
+        <location filename="../ui/texts/comparetexts.cpp" line="+20"/>
+        <location line="+6"/>
+        <source>%1 of %2</source>
+        <extracomment>A figure so far of the same figure at the end of the run, e.g. &quot;12 of 40&quot;.
+----------
+A figure the run has none of yet.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>none</source>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>path %1</source>
+        <translation>路径 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no path</source>
+        <translation>无路径</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · steps %2 · cells numbered %3 · longest queue %4 · end&apos;s number %5 · %6</source>
+        <extracomment>Under a pane: %1 the rule, then the figures: steps, cells numbered, the longest queue, the end&apos;s number, and %6 the path (&quot;path 12 of 15&quot; or &quot;no path&quot;).</extracomment>
+        <translation>%1 · 步数 %2 · 已标号格子 %3 · 最长队列 %4 · 终点的值 %5 · %6</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Rule of pane %1</source>
+        <extracomment>A screen reader&apos;s name of the rule choice of a pane, e.g. &quot;Rule of pane 2&quot;.</extracomment>
+        <translation>窗格 %1 的规则</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pane 1: %1, the program&apos;s rule</source>
+        <extracomment>The first pane&apos;s rule, which cannot be changed, e.g. &quot;Pane 1: 8, the program&apos;s rule&quot;.</extracomment>
+        <translation>窗格 1：%1，程序自身的规则</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hatched corners: the number differs from the first pane&apos;s. Underlined: numbered by the wave from the end. “12 of 40”: 12 so far, 40 at the end of the run.</source>
+        <translation>斜线角：该格的值与第一个窗格不同。下划线：由从终点出发的波标号。“12 / 40”：目前为 12，运行结束时为 40。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · F11: full screen · Ctrl+C: copy · F6: close</source>
+        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · F11：全屏 · Ctrl+C：复制 · F6：关闭</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-439"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-447"/>
         <source>File not found</source>
         <translation>找不到文件</translation>
     </message>
@@ -652,7 +1202,7 @@ Usage: </source>
 <context>
     <name>Headless</name>
     <message>
-        <location filename="../cli/headless.cpp" line="-8"/>
+        <location filename="../cli/headless.cpp" line="-17"/>
         <source>Ripplewalk field</source>
         <extracomment>The title of an exported SVG drawing.</extracomment>
         <translation>Ripplewalk 网格</translation>
@@ -669,7 +1219,18 @@ Usage: </source>
         <translation>无法写入 &apos;%1&apos;：%2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>the animation could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>frame %1 of %2</source>
+        <extracomment>%1 frames of %2 have been drawn and written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>(%1, %2) holds %3 from the file, not a number the wave gave; the path cannot be traced through it.</source>
         <extracomment>%1 and %2 are the cell&apos;s column and row, %3 the number the field file put there.</extracomment>
         <translation>(%1, %2) 的值 %3 来自文件，不是波标出的数；路径无法经由它回溯。</translation>
@@ -696,7 +1257,7 @@ Usage: </source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/shell/mainlayout.cpp" line="+45"/>
+        <location filename="../ui/shell/mainlayout.cpp" line="+46"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -830,12 +1391,22 @@ Usage: </source>
 <context>
     <name>PracticeText</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+65"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+180"/>
         <source>Practice</source>
         <translation>练习</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+15"/>
+        <source>Practice field</source>
+        <translation>练习网格</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Question</source>
         <translation>问题</translation>
     </message>
@@ -901,7 +1472,7 @@ Usage: </source>
         <translation>单击格子，或在格子上按空格键，即可标记或取消标记。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 of %2 cells, %3 wrong.</source>
         <extracomment>How an answer went: %1 cells guessed right of %2 asked, %3 guesses wrong.</extracomment>
         <translation>%2 个格子中对了 %1 个，错了 %3 个。</translation>
@@ -961,17 +1532,22 @@ Usage: </source>
         <translation>路径：</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
+        <source>From the end it goes to a neighbour holding one less; of equal ones, the first in the order left, up, down, right.</source>
+        <translation>从终点出发，每次走到值小 1 的相邻格子；有多个时，取按左、上、下、右顺序的第一个。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>From the end it goes to a neighbour holding one less; of equal ones, the column to the left comes first, then the upper cell.</source>
         <translation>从终点出发，每次走到值小 1 的相邻格子；有多个时，左边的列优先，其次是上方的格子。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-7"/>
         <source>The wave never reached the end, so there is no path.</source>
         <translation>波没有到达终点，所以没有路径。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>%1 %2 %3</source>
         <extracomment>A graded answer: %1 names it (&quot;Step 6:&quot;), %2 is the score, %3 why the answer is so.</extracomment>
         <translation>%1 %2 %3</translation>
@@ -1026,6 +1602,24 @@ Usage: </source>
         <extracomment>What a screen reader hears of the field after the cell; %1 is the last report.</extracomment>
         <translation>练习：%1</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/companiontexts.cpp" line="+15"/>
+        <source>%1: the main window&apos;s rule.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
+        <translation>%1。这是主窗口的规则。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1. The field beside shows its run, step for step with the main window&apos;s; mark your guesses there.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1。旁边的网格按该规则运行，与主窗口同步逐步进行；请在那里标出你的猜测。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Yours is another shortest path; the field beside draws the one that the %1 rule&apos;s neighbour order picks first.</source>
+        <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;.</extracomment>
+        <translation>你的路径是另一条最短路径；旁边的网格画出的是规则 %1 的相邻顺序最先选中的那条。</translation>
+    </message>
 </context>
 <context>
     <name>QAbstractFileIconProvider</name>
@@ -1038,7 +1632,7 @@ Usage: </source>
 <context>
     <name>StepText</name>
     <message>
-        <location filename="../ui/texts/steptext.cpp" line="+14"/>
+        <location filename="../ui/texts/steptext.cpp" line="+28"/>
         <source>%1 is a wall</source>
         <extracomment>%1 is a cell, e.g. &quot;(3, 1)&quot;.</extracomment>
         <translation>%1 是墙</translation>
@@ -1050,13 +1644,31 @@ Usage: </source>
         <translation>%1 的值为 %2，波不会进入</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>%1 holds %2 from the other wave: the waves meet here</source>
+        <extracomment>Waves from the start and from the end: %1 is a cell the other wave numbered, %2 its number, counted from that wave&apos;s own end.</extracomment>
+        <translation>%1 在另一个波中的值为 %2：两个波在这里相遇</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>%1 already holds %2</source>
         <extracomment>%1 is a cell, %2 the number it held before the step.</extracomment>
         <translation>%1 已有值 %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the order left, up, down, right.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its side neighbours holding one less, %4 that number, %5 the first of them in the 4 rule&apos;s order.</extracomment>
+        <translation>从值为 %2 的 %1 出发，相邻格子 %3 的值都是 %4；路径走到按左、上、下、右顺序排在最前的 %5。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them clockwise from the cell above.</source>
+        <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them clockwise from the cell above.</extracomment>
+        <translation>从值为 %2 的 %1 出发，相邻格子 %3 的值都是 %4；路径走到从上方格子起按顺时针排在最前的 %5。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>(%1, %2)</source>
         <extracomment>A cell of the field: %1 its column, %2 its row, both counted from 0 at the top left.</extracomment>
         <translation>(%1, %2)</translation>
@@ -1074,10 +1686,28 @@ Usage: </source>
         <translation>%1、%2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
+        <source>Seeding: the start %1 and the end %2 get 1 and are put in the queue, where they wait, the start first.</source>
+        <extracomment>Waves from the start and from the end: %1 is the start cell, %2 the end.</extracomment>
+        <translation>初始步：起点 %1 和终点 %2 都标为 1 并放入队列等待，起点在前。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Seeding: the start %1 is the end too; it gets 1 and is put in the queue, and the two waves have met at once.</source>
+        <extracomment>Waves from the start and from the end, when they are one cell: %1 is it.</extracomment>
+        <translation>初始步：起点 %1 也是终点；它标为 1 并放入队列，两个波一开始就已相遇。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Seeding: the start %1 gets 1 and is put in the queue, where it waits alone.</source>
         <extracomment>%1 is the start cell.</extracomment>
         <translation>初始步：起点 %1 标为 1 并放入队列，队列中只有它一个。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Step %1: the waves have met and every cell of the level they met in has been taken: the run is done, with cells still waiting.</source>
+        <extracomment>Waves from the start and from the end have met. %1 is the step&apos;s number.</extracomment>
+        <translation>第 %1 步：两个波已相遇，相遇那一层的格子都已取出：运行结束，队列中仍有格子在等待。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1113,13 +1743,30 @@ Usage: </source>
         <translation>%1 都在网格之外</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Step %1 took the newest cell %2, which holds %3, from the queue.</source>
+        <extracomment>The first sentence of a step of the stack rule, which takes the cell queued last. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>第 %1 步从队列中取出最新入队的格子 %2（值为 %3）。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step %1 took %2, which holds %3 counted from the end, from the queue.</source>
+        <extracomment>Waves from the start and from the end: a cell of the end&apos;s wave. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
+        <translation>第 %1 步从队列中取出 %2（从终点算起值为 %3）。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step %1 took %2, which holds %3 counted from the start, from the queue.</source>
+        <translation>第 %1 步从队列中取出 %2（从起点算起值为 %3）。</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Step %1 took %2, which holds %3, from the queue.</source>
         <extracomment>The first sentence of a step. %1 is the step&apos;s number, %2 the cell taken, %3 its number.</extracomment>
         <translation>第 %1 步从队列中取出 %2（值为 %3）。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>; </source>
         <extracomment>Clauses of one sentence, e.g. &quot;It numbered (5, 3) with 4 and queued it; (3, 1) is a wall&quot;.</extracomment>
         <translation>；</translation>
@@ -1130,7 +1777,13 @@ Usage: </source>
         <translation>。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
+        <source>The waves have met: the run takes the other waiting cells that hold %1, then stops at the shortest meeting.</source>
+        <extracomment>Waves from the start and from the end met in this step. %1 is the number of the cell it took.</extracomment>
+        <translation>两个波已相遇：运行再取出其余值为 %1 的等待格子，然后在最短的相遇处停止。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>From %1, which holds %2, no neighbour holds %3: the path cannot go on.</source>
         <extracomment>%1 is a cell, %2 its number, %3 one less.</extracomment>
         <translation>%1 的值为 %2，没有值为 %3 的相邻格子：路径无法继续。</translation>
@@ -1142,25 +1795,95 @@ Usage: </source>
         <translation>从值为 %2 的 %1 出发，路径走到 %3，它是唯一值为 %4 的相邻格子。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+83"/>
+        <source>The stack&apos;s numbers are not distances, so this path need not be a shortest one.</source>
+        <translation>栈给出的值不是距离，所以这条路径不一定最短。</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Rule %1: the eight neighbours, the column to the left first</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8&quot;, which is not translated.</extracomment>
+        <translation>规则 %1：八个相邻格子，左边的列优先</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the four side neighbours: left, up, down, right</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;4&quot;, which is not translated.</extracomment>
+        <translation>规则 %1：四个边相邻的格子（左、上、下、右）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: eight neighbours, but no diagonal step between two walls</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-no-squeeze&quot;, which is not translated.</extracomment>
+        <translation>规则 %1：八个相邻格子，但不能从两堵墙之间斜着走</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the eight neighbours, clockwise from the cell above</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;8-clockwise&quot;, which is not translated.</extracomment>
+        <translation>规则 %1：八个相邻格子，从上方格子起顺时针</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: waves from the start and from the end until they meet</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;bidirectional&quot;, which is not translated.</extracomment>
+        <translation>规则 %1：从起点和从终点出发的两个波，直到相遇</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rule %1: the queue used as a stack; its numbers are not distances</source>
+        <extracomment>A rule in one line; %1 is its name, &quot;stack&quot;, which is not translated.</extracomment>
+        <translation>规则 %1：把队列当作栈使用；其中的值不是距离</translation>
+    </message>
+    <message>
+        <location line="-319"/>
         <source>From %1, which holds %2, the neighbours %3 hold %4; the path goes to %5, the first of them in the fixed order: the column to the left first, then the upper cell.</source>
         <extracomment>%1 is a cell, %2 its number, %3 its neighbours holding one less, %4 that number, %5 the first of them in the fixed order.</extracomment>
         <translation>从值为 %2 的 %1 出发，相邻格子 %3 的值都是 %4；路径走到按固定顺序排在最前的 %5：左边的列优先，其次是上方的格子。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-56"/>
+        <source>%1 is free, but the diagonal step to it passes between two walls, which this rule forbids</source>
+        <extracomment>A diagonal neighbour the 8-no-squeeze rule does not let the wave enter. %1 is a cell.</extracomment>
+        <translation>%1 是空闲的，但斜着走到它要从两堵墙之间穿过，本规则不允许</translation>
+    </message>
+    <message>
+        <location line="+241"/>
+        <source>%1 holds 1: the path has reached the end.</source>
+        <extracomment>Follows the last step of the end&apos;s side of a path from both ends. %1 is the end cell.</extracomment>
+        <translation>%1 的值为 1：路径已到达终点。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 holds 1: the path has reached the start.</source>
-        <extracomment>Follows the last step of the path. %1 is the start cell.</extracomment>
         <translation>%1 的值为 1：路径已到达起点。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>The path: the waves from the start and from the end never met, so there is no path.</source>
+        <translation>路径：从起点和从终点出发的波始终没有相遇，所以没有路径。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+35"/>
         <source>The path: the end %1 is the start, and the path is that one cell.</source>
         <extracomment>The path of a start that is the end too. %1 is that cell.</extracomment>
         <translation>路径：终点 %1 就是起点，路径只有这一个格子。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-29"/>
+        <source>The waves met between the start %1 and the end %2, which are neighbours: the path is these two cells.</source>
+        <extracomment>Waves from the start and from the end, when the start and the end are neighbours. %1 is the start, %2 the end.</extracomment>
+        <translation>两个波在起点 %1 和终点 %2 之间相遇，二者相邻：路径就是这两个格子。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The waves met between %1 and %2: the path goes from %1 back to the start and from %2 back to the end, each time to a neighbour of the same wave holding one less.</source>
+        <extracomment>Waves from the start and from the end. %1 is the cell of the start&apos;s wave where they met, %2 its neighbour of the end&apos;s wave.</extracomment>
+        <translation>两个波在 %1 和 %2 之间相遇：路径从 %1 回到起点，从 %2 回到终点，每次走到同一个波中值小 1 的相邻格子。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>The path: the end %1 holds no wave number, so there is no path.</source>
         <extracomment>%1 is the end cell.</extracomment>
         <translation>路径：终点 %1 没有波数，所以没有路径。</translation>
@@ -1174,7 +1897,7 @@ Usage: </source>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-108"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-147"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>将起点标为 1 并放入队列</translation>
     </message>
@@ -1239,7 +1962,13 @@ Usage: </source>
         <translation>  走到第一个值小 1 的相邻格子</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+110"/>
+        <location line="+20"/>
+        <source>%1. Practice asks about this run.</source>
+        <extracomment>%1 is the rule in one line, e.g. &quot;Rule 4: the four side neighbours: left, up, down, right&quot;.</extracomment>
+        <translation>%1。练习针对这次运行提问。</translation>
+    </message>
+    <message>
+        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
         <source>Steps</source>
         <translation>步骤</translation>
     </message>
@@ -1249,7 +1978,7 @@ Usage: </source>
         <translation>伪代码</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>Now</source>
         <translation>当前</translation>
     </message>
@@ -1284,7 +2013,7 @@ Usage: </source>
         <translation>时间轴</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+29"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+20"/>
         <source>Every step of the run, from the seeding to the end; moving it steps the run back or forward.</source>
         <translation>运行的每一步，从初始步到结束；拖动它可让运行后退或前进。</translation>
     </message>
@@ -1324,6 +2053,42 @@ Usage: </source>
         <source>Pause the wave to move along the timeline.</source>
         <translation>暂停波后即可沿时间轴移动。</translation>
     </message>
+    <message>
+        <location filename="../ui/texts/steptext.cpp" line="+82"/>
+        <source>  for each of its 4 neighbours, in order:</source>
+        <translation>  按顺序对它的 4 个相邻格子：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  for each neighbour not between two walls:</source>
+        <extracomment>The squeeze: a diagonal step between two walls that touch at a corner.</extracomment>
+        <translation>  对不在两堵墙之间的每个相邻格子：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  for each of its 8 neighbours, clockwise:</source>
+        <translation>  按顺时针对它的 8 个相邻格子：</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>  take the newest cell from the queue</source>
+        <translation>  从队列中取出最新入队的格子</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>number the start and the end 1, queue both</source>
+        <translation>将起点和终点标为 1，都放入队列</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the waves met, or the queue is empty: done</source>
+        <translation>两个波相遇或队列为空：结束</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>trace: begin where the two waves met</source>
+        <translation>回溯：从两个波的相遇处开始</translation>
+    </message>
 </context>
 <context>
     <name>TPractice</name>
@@ -1333,7 +2098,7 @@ Usage: </source>
         <translation>你的是另一条最短路径；“高亮路径”画出的是按固定的相邻格子顺序最先选中的那条。</translation>
     </message>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="+343"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="+523"/>
         <source>Next &amp;Exercise</source>
         <translation>下一题(&amp;E)</translation>
     </message>
@@ -1363,7 +2128,7 @@ Usage: </source>
 <context>
     <name>TPracticeWindow</name>
     <message>
-        <location filename="../ui/companions/practicewindow.cpp" line="-338"/>
+        <location filename="../ui/companions/practicewindow.cpp" line="-518"/>
         <source>Exercise</source>
         <translation>习题</translation>
     </message>
@@ -1396,7 +2161,7 @@ Usage: </source>
 <context>
     <name>WindowText</name>
     <message>
-        <location filename="../ui/texts/windowtexts.cpp" line="-463"/>
+        <location filename="../ui/texts/windowtexts.cpp" line="-471"/>
         <source>In edit mode, drag with Edit Walls to paint walls (or, from a wall, to erase them);</source>
         <translation>在编辑模式下，用“编辑墙”拖动可以画墙（从墙上开始拖动则擦除墙）；</translation>
     </message>
@@ -1637,30 +2402,41 @@ Usage: </source>
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../cli/worksheettexts.cpp" line="+16"/>
+        <location filename="../cli/worksheettexts.cpp" line="+17"/>
         <source>Difficulty: %1 · Seed: %2</source>
         <extracomment>Under an exercise&apos;s heading: %1 is the difficulty (&quot;Easy&quot;, &quot;Medium&quot;, &quot;Hard&quot;), %2 the seed that gives the field again, in the Practice window or with --generate.</extracomment>
         <translation>难度：%1 · 种子：%2</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+12"/>
+        <source>Difficulty: %1 · Seed: %2 · Rule: %3</source>
+        <extracomment>Under an exercise&apos;s heading of a worksheet made by another rule than 8: %1 is the difficulty, %2 the seed, %3 the rule&apos;s name (&quot;4&quot;, &quot;stack&quot;, ...), which is not translated.</extracomment>
+        <translation>难度：%1 · 种子：%2 · 规则：%3</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1.</source>
         <extracomment>The number of a line to write a cell on, e.g. &quot;3.&quot;</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>%1 marks the start %2, %3 the end %4. Grey cells are walls.</source>
         <extracomment>Under a task page&apos;s field: %1 and %3 are the letters in the start&apos;s and the end&apos;s cells, %2 and %4 those cells, e.g. &quot;(2, 3)&quot;.</extracomment>
         <translation>“%1”表示起点 %2，“%3”表示终点 %4。灰色格子是墙。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Tasks</source>
         <translation>题目</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>1. Run the waves from the start and from the end: write in every cell they reach its number, counted from 1 at the start or at the end.</source>
+        <translation>1. 从起点和终点分别运行波：在它们到达的每个格子里写上它的值，在起点或终点处从 1 开始数。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>1. Run the wave from the start: write its wave number in every cell the wave reaches. The start holds 1.</source>
         <translation>1. 从起点开始运行波：在波到达的每个格子里写上它的波数。起点的波数为 1。</translation>
     </message>
@@ -1670,12 +2446,17 @@ Usage: </source>
         <translation>2. 按离开队列的顺序写出前十个格子，每个格子写成 (列, 行)。</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>3. Draw a path from the end back to the start, each step to a neighbour holding one less.</source>
+        <translation>3. 画出一条从终点回到起点的路径，每一步都走到值小 1 的相邻格子。</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>3. Draw a shortest path from the end back to the start.</source>
         <translation>3. 画出一条从终点回到起点的最短路径。</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-66"/>
         <source>Exercise %1</source>
         <extracomment>The heading of an exercise&apos;s task page; %1 is its number.</extracomment>
         <translation>习题 %1</translation>
@@ -1699,19 +2480,19 @@ Usage: </source>
         <translation>终</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+48"/>
         <source>%1. %2</source>
         <extracomment>One entry of a numbered list of cells: %1 its place, %2 the cell, e.g. &quot;3. (4, 2)&quot;.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-68"/>
         <source>Answers to exercise %1</source>
         <extracomment>The heading of an exercise&apos;s answer page; %1 is the exercise&apos;s number.</extracomment>
         <translation>习题 %1 的答案</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
         <source>The first ten cells taken from the queue:</source>
         <translation>从队列中取出的前十个格子：</translation>
     </message>
@@ -1733,12 +2514,12 @@ Usage: </source>
         <translation>黑色：墙。深蓝色：起点，波数为 1。黄色：终点。浅蓝色：波标号过的格子。加了边框并用线连起来的格子：路径。</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-121"/>
         <source>Wave algorithm worksheet</source>
         <translation>波算法练习单</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+128"/>
         <source>the worksheet could not be made.</source>
         <translation>无法生成练习单。</translation>
     </message>

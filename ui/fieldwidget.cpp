@@ -192,10 +192,18 @@ void TFieldWidget::repaintChanges() {
     if (area.isEmpty()) {
         return;  // the picture would come out the same
     }
+    const QRegion seen = area & shownArea();
+    if (seen.isEmpty()) {
+        // Nothing of the change can be seen; a picture never shown is not taken as shown.
+        if (shownValid_ && sameFrame(shown_, now)) {
+            shown_ = std::move(now);
+        }
+        return;
+    }
     pictureChanging();
-    pendingArea_ = &area;
+    pendingArea_ = &seen;
     pendingPainted_ = false;
-    repaint(area);
+    repaint(seen);
     pendingArea_ = nullptr;
     if (pendingPainted_) {
         shown_ = std::move(now);
@@ -213,6 +221,14 @@ QImage TFieldWidget::picture(qreal pixelRatio) const {
     image.setDevicePixelRatio(pixelRatio);
     QPainter canvas(&image);
     paintField(canvas, QRegion(rect()));
+    return image;
+}
+
+QImage TFieldWidget::picture(qreal pixelRatio, QSize size) const {
+    QImage image((QSizeF(size) * pixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    QPainter canvas(&image);
+    styledPainter().paint(canvas, size, overlays(), QRegion(QRect(QPoint(0, 0), size)));
     return image;
 }
 

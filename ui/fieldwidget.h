@@ -46,6 +46,8 @@ class TFieldWidget : public QWidget {
     // The view's picture as it shows it now, the keyboard cursor included, at `pixelRatio`
     // device pixels per view pixel.
     QImage picture(qreal pixelRatio) const;
+    // The same picture as a view of `size` would show it.
+    QImage picture(qreal pixelRatio, QSize size) const;
 
   protected:
     // What the view draws over the field state now besides the cursor's frame.
@@ -56,6 +58,9 @@ class TFieldWidget : public QWidget {
     virtual void cursorChanged() = 0;
     // The view is about to repaint a changed picture.
     virtual void pictureChanging() {}
+    // The part of the view that can reach the screen: a repaint of the changes paints only
+    // there, and what lies outside is painted from the state it shows when it comes into view.
+    virtual QRegion shownArea() const { return QRegion(rect()); }
 
     FieldPainter& painter() const { return painter_; }
     TKeyboardFrame& frame() { return frame_; }

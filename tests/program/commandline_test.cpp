@@ -351,7 +351,8 @@ TEST(CommandLine, ARefusedCommandLineNamesTheProblemAndTheUsageOnStandardError) 
          "--rule was given more than once.",
          SolveUsage},
         {{"--rule", "4", "a.txt"},
-         "--rule goes with --solve, --export, --animate, --generate or --worksheet only.",
+         "--rule goes with --solve, --export, --animate, --generate, --worksheet or "
+         "--check-trace only.",
          Usage},
         // The output's check comes before the rule's, in the order of the usage line.
         {{"--export", "x.jpg", "--rule", "x", "a.txt"},

@@ -7,12 +7,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -30,6 +33,7 @@
 #include "stepswindow.h"
 #include "steptext.h"
 #include "waverecord.h"
+#include "zoomarea.h"
 
 namespace {
 
@@ -441,7 +445,8 @@ TEST_F(Classroom, RingsAndTextsTellOneStepDuringATimedRun) {
                 EXPECT_EQ(ToldStep(), CurrentRecordedStep());
             }
         }
-        QTRY_COMPARE(ToldStep(), CurrentRecordedStep());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ToldStep() == CurrentRecordedStep(); }));
+        ASSERT_EQ(ToldStep(), CurrentRecordedStep());
         EXPECT_EQ(OneStepShown(), "");
         Perform("PR");
         Settle();
@@ -673,3 +678,318 @@ TEST_F(Classroom, PShowsThePseudoCodeLitAsTheStepsWindowLightsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// An open `side` x `side` field, the start in the middle (or at `start`) and the end in a
+// corner.
+void LoadOpenField(int side, CellCoord start = {-1, -1}) {
+    std::vector<std::string> rows(static_cast<std::size_t>(side), std::string(side, '.'));
+    start = start.x < 0 ? CellCoord{side / 2, side / 2} : start;
+    rows[start.y][start.x] = 'S';
+    rows[side - 1][side - 1] = 'E';
+    LoadField(rows);
+}
+
+int CellSide(const TClassroomView& field) {
+    const FieldLayout& l = field.cellLayout();
+    return l.columns[1] - l.columns[0];
+}
+
+// How many pixel rows of `cell` hold ink of its number: dark pixels inside its outline.
+int InkRows(const QImage& image, QRect cell) {
+    int first = -1;
+    int last = -1;
+    for (int y = cell.top() + 2; y <= cell.bottom() - 2; ++y) {
+        for (int x = cell.left() + 2; x <= cell.right() - 2; ++x) {
+            if (qGray(image.pixel(x, y)) < 64) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+}  // namespace
+
+// +, - and F step the cells' size up, down and back to the field fitted to the window, and
+// the main window's field stays as it was.
+TEST_F(Classroom, ZoomsInAndOutAndFits) {
+    LoadOpenField(50);
+    Perform("EN");
+    Open();
+    const QImage mainBefore = form->daFieldBox->grab().toImage();
+    TZoomArea& zoom = *Window().zoom;
+    TClassroomView& field = *Window().field;
+    const int fitted = CellSide(field);
+    EXPECT_EQ(field.size(), zoom.viewport()->size());
+    EXPECT_TRUE(zoom.fitted());
+
+    std::vector<int> sides{fitted};
+    for (int i = 0; i < 3; ++i) {
+        TypeToClassroom(Qt::Key_Plus);
+        sides.push_back(CellSide(field));
+        EXPECT_GT(sides.back(), sides[sides.size() - 2]) << "step " << i;
+    }
+    EXPECT_GT(field.width(), zoom.viewport()->width());
+    TypeToClassroom(Qt::Key_Minus);
+    EXPECT_EQ(CellSide(field), sides[2]);
+    TypeToClassroom(Qt::Key_F);
+    EXPECT_TRUE(zoom.fitted());
+    EXPECT_EQ(CellSide(field), fitted);
+    EXPECT_EQ(field.size(), zoom.viewport()->size());
+    // Down from the lowest step is the fitted field again, never a smaller one.
+    TypeToClassroom(Qt::Key_Plus);
+    TypeToClassroom(Qt::Key_Minus);
+    TypeToClassroom(Qt::Key_Minus);
+    EXPECT_TRUE(zoom.fitted());
+    EXPECT_EQ(CellSide(field), fitted);
+
+    // The wheel zooms about the pointer, with or without Ctrl: the cell under it stays there.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+        const QPoint at(zoom.viewport()->width() / 4, zoom.viewport()->height() / 3);
+        const CellCoord under = field.CellContaining(at.x(), at.y());
+        QWheelEvent up(QPointF(at), QPointF(zoom.viewport()->mapToGlobal(at)), QPoint(),
+                       QPoint(0, 120), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(zoom.viewport(), &up);
+        EXPECT_FALSE(zoom.fitted());
+        const QPoint inField = at + zoom.shownPart().topLeft();
+        const CellCoord now = field.CellContaining(inField.x(), inField.y());
+        EXPECT_LE(std::abs(now.x - under.x), 1);
+        EXPECT_LE(std::abs(now.y - under.y), 1);
+        QWheelEvent down(QPointF(at), QPointF(zoom.viewport()->mapToGlobal(at)), QPoint(),
+                         QPoint(0, -120 * 8), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(zoom.viewport(), &down);
+        EXPECT_TRUE(zoom.fitted());
+    }
+    EXPECT_EQ(form->daFieldBox->grab().toImage(), mainBefore);
+}
+
+// At the step that asks for 24 pixels the digits stand at least that high on the screen, on
+// a 50 x 50 field at 1920 x 1080, and still once the numbers have two digits.
+TEST_F(Classroom, KeepsTheDigitsAsHighAsAsked) {
+    LoadOpenField(50);
+    Perform("E");
+    Open();
+    Window().resize(1920, 1080);
+    Settle();
+    TZoomArea& zoom = *Window().zoom;
+    TClassroomView& field = *Window().field;
+    TypeToClassroom(Qt::Key_Space);
+    TypeToClassroom(Qt::Key_Space);
+    while (zoom.zoomDigits() < 24) {
+        const int before = zoom.zoomDigits();
+        TypeToClassroom(Qt::Key_Plus);
+        ASSERT_GT(zoom.zoomDigits(), before);
+    }
+    ASSERT_EQ(zoom.zoomDigits(), 24);
+    const auto inkOf = [&](CellCoord cell) {
+        const QImage shown = field.grab().toImage();
+        return InkRows(shown, field.cellLayout().cellRect(cell.x, cell.y));
+    };
+    const CellCoord start = StartPoint;
+    EXPECT_GE(inkOf({start.x + 1, start.y}), 24);  // holds 2
+    const int oneDigit = CellSide(field);
+    TypeToClassroom(Qt::Key_End);
+    ASSERT_GE(WidestNumberLength(), 2);
+    EXPECT_GT(CellSide(field), oneDigit);
+    EXPECT_GE(inkOf({start.x + 12, start.y}), 24);  // holds 13
+    // Fitted, the same field's digits are far smaller: the zoom is what makes them readable.
+    TypeToClassroom(Qt::Key_F);
+    EXPECT_LT(inkOf({start.x + 12, start.y}), 24);
+}
+
+// Dragging the field moves it; a click without a move still names the cell.
+TEST_F(Classroom, DraggingPansTheZoomedField) {
+    LoadOpenField(50);
+    Perform("EN");
+    Open();
+    TZoomArea& zoom = *Window().zoom;
+    TClassroomView& field = *Window().field;
+    for (int i = 0; i < 4; ++i) {
+        TypeToClassroom(Qt::Key_Plus);
+    }
+    const QPoint before = zoom.shownPart().topLeft();
+    ASSERT_GT(zoom.horizontalScrollBar()->maximum(), 200);
+    const QPoint from = field.mapFrom(zoom.viewport(), zoom.viewport()->rect().center());
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(field.mapToGlobal(at)), Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+        QApplication::sendEvent(&field, &event);
+    };
+    const QPoint pressed = field.mapToGlobal(from);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    // The field moves with the pointer, so each move is told where the pointer is on it now.
+    const QPoint by(-120, -70);
+    for (int k = 1; k <= 4; ++k) {
+        const QPoint global = pressed + by * k / 4;
+        const QPoint local = field.mapFromGlobal(global);
+        QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &event);
+        EXPECT_TRUE(zoom.dragging());
+    }
+    send(QEvent::MouseButtonRelease, field.mapFromGlobal(pressed + by), {});
+    EXPECT_EQ(zoom.shownPart().topLeft(), before - by);
+    EXPECT_FALSE(zoom.dragging());
+
+    const QPoint click = field.mapFrom(zoom.viewport(), QPoint(40, 40));
+    const CellCoord cell = field.CellContaining(click.x(), click.y());
+    ASSERT_TRUE(areValidCoords(cell.x, cell.y));
+    send(QEvent::MouseButtonPress, click, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, click, {});
+    EXPECT_EQ(field.cursorCell(), cell);
+    EXPECT_EQ(zoom.shownPart().topLeft(), before - by);
+}
+
+// Zoomed, the cells each step numbers stay in view through a run. The view moves only now
+// and then while the wave's front fits in it, and never creeps: each move is a large one,
+// also once the front has outgrown the view. The arrow keys keep the cursor in view.
+TEST_F(Classroom, FollowsTheWavesFrontAndTheCursor) {
+    LoadOpenField(50, {12, 10});
+    Perform("E");
+    Open();
+    Window().resize(1920, 1080);
+    Settle();
+    TZoomArea& zoom = *Window().zoom;
+    TClassroomView& field = *Window().field;
+    while (zoom.zoomDigits() < 24) {
+        TypeToClassroom(Qt::Key_Plus);
+    }
+    constexpr int Steps = 1200;
+    int whileItFits = 0;
+    int moves = 0;
+    int small = 0;
+    QPoint place = zoom.shownPart().topLeft();
+    for (int step = 0; step < Steps; ++step) {
+        Window().nextStepAction->trigger();
+        Settle();
+        const StepRings rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+        const QRect shown = zoom.shownPart();
+        QRect front;
+        for (int32_t i = CellQueue.head; i < CellQueue.tail; ++i) {
+            front |= field.cellLayout().cellRect(CellQueue.items[i].x, CellQueue.items[i].y);
+        }
+        for (const CellCoord c : rings.numbered) {
+            ASSERT_TRUE(shown.contains(field.cellLayout().cellRect(c.x, c.y)))
+                << "step " << CurrentRecordedStep() << " cell (" << c.x << ", " << c.y << ")";
+        }
+        if (shown.topLeft() != place) {
+            const QPoint by = shown.topLeft() - place;
+            small += std::abs(by.x()) < shown.width() / 5 && std::abs(by.y()) < shown.height() / 5
+                         ? 1
+                         : 0;
+            place = shown.topLeft();
+            ++moves;
+            whileItFits +=
+                front.width() < shown.width() * 3 / 4 && front.height() < shown.height() * 3 / 4
+                    ? 1
+                    : 0;
+        }
+    }
+    EXPECT_GT(moves, 2);  // it did follow
+    EXPECT_GT(whileItFits, 0);
+    EXPECT_LE(whileItFits, 6);
+    EXPECT_LE(small, 3) << "of " << moves << " moves";
+
+    // Zoomed again by the keys, the view shows the front at once.
+    TypeToClassroom(Qt::Key_F);
+    while (zoom.zoomDigits() < 32) {
+        TypeToClassroom(Qt::Key_Plus);
+    }
+    for (const CellCoord c : RingsOf(RecordedStep(CurrentRecordedStep())).numbered) {
+        EXPECT_TRUE(zoom.shownPart().contains(field.cellLayout().cellRect(c.x, c.y)))
+            << "cell (" << c.x << ", " << c.y << ")";
+    }
+
+    TypeToClassroom(Qt::Key_Home);
+    for (int i = 0; i < 45; ++i) {
+        TypeToClassroom(Qt::Key_Right);
+        TypeToClassroom(Qt::Key_Down);
+        const CellCoord c = field.cursorCell();
+        ASSERT_TRUE(zoom.shownPart().contains(field.cellLayout().cellRect(c.x, c.y)))
+            << "cursor (" << c.x << ", " << c.y << ")";
+    }
+}
+
+// Ctrl+C copies the whole field as it shows fitted, however it is zoomed.
+TEST_F(Classroom, CopiesTheWholeFieldWhenZoomed) {
+    LoadOpenField(20);
+    Perform("ENNN");
+    Open();
+    const auto copied = [&] {
+        QGuiApplication::clipboard()->clear();
+        TypeToClassroom(Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data != nullptr && data->hasImage()
+                   ? qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32)
+                   : QImage();
+    };
+    const QImage fitted = copied();
+    ASSERT_FALSE(fitted.isNull());
+    TypeToClassroom(Qt::Key_Plus);
+    TypeToClassroom(Qt::Key_Plus);
+    ASSERT_FALSE(Window().zoom->fitted());
+    EXPECT_EQ(Difference(copied(), fitted), "");
+}
+
+namespace {
+
+// The pixels the paint events of one widget cover.
+class PaintedArea : public QObject {
+  public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    qint64 pixels = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                pixels += static_cast<qint64>(r.width()) * r.height();
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// Zoomed, a step repaints the few cells it changed that are in view, not all that shows, and
+// what shows stays the state's picture.
+TEST_F(Classroom, AZoomedStepRepaintsOnlyTheCellsItChanged) {
+    LoadOpenField(50);
+    Perform("E");
+    Open();
+    TZoomArea& zoom = *Window().zoom;
+    TClassroomView& field = *Window().field;
+    TypeToClassroom(Qt::Key_Space);
+    for (int i = 0; i < 3; ++i) {
+        TypeToClassroom(Qt::Key_Plus);
+    }
+    ASSERT_FALSE(zoom.fitted());
+    // The first picture at the new size is painted whole.
+    Window().nextStepAction->trigger();
+    Settle();
+    PaintedArea painted(&field);
+    const qint64 shown = static_cast<qint64>(zoom.viewport()->width()) * zoom.viewport()->height();
+    int small = 0;
+    constexpr int Steps = 40;
+    for (int step = 0; step < Steps; ++step) {
+        const QRect place = zoom.shownPart();
+        painted.pixels = 0;
+        Window().nextStepAction->trigger();
+        Settle();
+        if (zoom.shownPart() == place) {
+            small += painted.pixels * 10 < shown ? 1 : 0;
+        } else {
+            ++small;  // a move, or the words taking another line, repaints what came into view
+        }
+    }
+    EXPECT_EQ(small, Steps);
+    const QImage image = zoom.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = field.picture(field.devicePixelRatioF())
+                                .copy(QRect(zoom.shownPart().topLeft() * field.devicePixelRatioF(),
+                                            zoom.viewport()->size() * field.devicePixelRatioF()))
+                                .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Difference(image, expected), "");
+}

@@ -229,10 +229,10 @@ TEST_F(XClipboard, ASilentOwnerLeavesTheWindowsAnsweringAndIsNamedAsSuch) {
     EXPECT_EQ(dialogs->messages[0].text, "The clipboard did not answer.");
     EXPECT_EQ(FieldValues(), before);
     EXPECT_FALSE(form->history().canUndo());
-    QTRY_VERIFY_WITH_TIMEOUT(owner.said("asked"), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.said("asked"); }, 10000));
     EXPECT_GT(ticksDuringPaste, 0) << "the event loop stood still during the paste";
     EXPECT_GT(pingsDuringPaste, 0) << "the ping was not handled during the paste";
-    QTRY_VERIFY_WITH_TIMEOUT(owner.said("pong"), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.said("pong"); }, 10000));
 }
 
 // An owner that answers: its text is pasted as a field, whichever way it comes.
@@ -245,7 +245,7 @@ TEST_F(XClipboard, AnAnsweringOwnersTextIsPasted) {
         XOwner owner({"answer", how, QString::fromStdString(text)});
         ASSERT_TRUE(owner.takesTheClipboard());
         Key(Qt::Key_V);
-        QTRY_VERIFY_WITH_TIMEOUT(owner.said("asked"), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return owner.said("asked"); }, 10000));
         EXPECT_TRUE(dialogs->messages.empty());
         EXPECT_EQ(FieldValues(), (std::vector<std::string>{"0 -1 ", "0 0 "}));
         EXPECT_EQ(EndPoint, (CellCoord{1, 1}));

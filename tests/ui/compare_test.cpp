@@ -2,8 +2,11 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,8 @@
 #include "followingrun.h"
 #include "formfixture.h"
 #include "readablelook.h"
+#include "waverecord.h"
+#include "zoomarea.h"
 
 namespace {
 
@@ -96,7 +101,8 @@ TEST_F(Compare, MarksTheDifferencesAndEachPanesPath) {
     const TFollowingRun& eight = *form->compare().paneRun(0);
     const TFollowingRun& four = *form->compare().paneRun(1);
     ASSERT_TRUE(eight.ended() && four.ended());
-    QTRY_VERIFY(Window().view->panes().size() == 2 && Words(1).contains("no path"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Window().view->panes().size() == 2 && Words(1).contains("no path"); }));
     EXPECT_FALSE(Words(0).contains("no path"));
     EXPECT_TRUE(Words(0).contains("path 6")) << Words(0).toStdString();
     const QImage shown = Shown();
@@ -141,7 +147,7 @@ TEST_F(Compare, EveryPaneSizesItsNumbersAlike) {
     TypeToCompare(Qt::Key_End);
     ASSERT_TRUE(WaveDone);
     const TCompareView& view = *Window().view;
-    QTRY_VERIFY(view.panes().size() == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.panes().size() == 2; }));
     const std::vector<ComparePaneRects> rects = view.comparison().layOut(view.size(), view.panes());
     ASSERT_EQ(rects[0].field.size(), rects[1].field.size());
     const std::optional<NumberStyle> first =
@@ -164,7 +170,7 @@ TEST_F(Compare, UnderlinesTheNumbersOfTheWaveFromTheEnd) {
     }
     const WaveRun& both = form->compare().paneRun(1)->run();
     ASSERT_TRUE(both.rule.fromBothEnds);
-    QTRY_VERIFY(Window().view->panes().size() == 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window().view->panes().size() == 2; }));
     Settle();
     const QImage shown = Shown();
     const qreal ratio = shown.devicePixelRatio();
@@ -213,7 +219,8 @@ TEST_F(Compare, KeysChoicesAndCopy) {
     }
     ASSERT_NE(form->compare().paneRun(3), nullptr);
     EXPECT_EQ(form->compare().paneRun(3)->rule().id, RuleId::Stack);
-    QTRY_COMPARE(Window().view->panes().size(), 4U);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Window().view->panes().size() == 4U; }));
+    ASSERT_EQ(Window().view->panes().size(), 4U);
 
     QGuiApplication::clipboard()->clear();
     TypeToCompare(Qt::Key_C, Qt::ControlModifier);
@@ -228,9 +235,9 @@ TEST_F(Compare, KeysChoicesAndCopy) {
         "");
 
     TypeToCompare(Qt::Key_F11);
-    QTRY_VERIFY(Window().isFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window().isFullScreen(); }));
     TypeToCompare(Qt::Key_Escape);
-    QTRY_VERIFY(!Window().isFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window().isFullScreen(); }));
     const std::vector<RuleId> chosen = form->compare().rules();
     TypeToCompare(Qt::Key_F6);
     EXPECT_FALSE(form->compare().active());
@@ -238,6 +245,86 @@ TEST_F(Compare, KeysChoicesAndCopy) {
     dialogs = nullptr;
     form = std::make_unique<TmainForm>();
     EXPECT_EQ(form->compare().rules(), chosen);
+}
+
+}  // namespace
+
+namespace {
+
+// + zooms the panes until their digits stand as high as asked, in the numbers the window
+// draws; dragging moves the picture, F fits it again, and Ctrl+C copies the whole picture.
+TEST_F(Compare, ZoomsPansAndFits) {
+    std::vector<std::string> rows(30, std::string(30, '.'));
+    rows[15][15] = 'S';
+    rows[29][29] = 'E';
+    LoadField(rows);
+    Perform("E");
+    Open();
+    TypeToCompare(Qt::Key_Space);
+    TypeToCompare(Qt::Key_Space);
+    TZoomArea& zoom = *Window().zoom;
+    TCompareView& view = *Window().view;
+    const auto copied = [&] {
+        QGuiApplication::clipboard()->clear();
+        TypeToCompare(Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data != nullptr && data->hasImage()
+                   ? qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32)
+                   : QImage();
+    };
+    const QImage fittedCopy = copied();
+    ASSERT_FALSE(fittedCopy.isNull());
+    const QSize fitted = view.size();
+    EXPECT_EQ(fitted, zoom.viewport()->size());
+    while (zoom.zoomDigits() < 24) {
+        const int before = zoom.zoomDigits();
+        TypeToCompare(Qt::Key_Plus);
+        ASSERT_GT(zoom.zoomDigits(), before);
+    }
+    EXPECT_GT(view.width(), fitted.width());
+    const std::optional<NumberStyle> numbers = view.comparison().painter(0).numberStyle(
+        view.comparison().layOut(view.size(), view.panes())[0].field.size());
+    ASSERT_TRUE(numbers && numbers->shown);
+    EXPECT_GE(DigitPixels(numbers->font), 24);
+    EXPECT_EQ(Difference(copied(), fittedCopy), "");
+
+    const QPoint before = zoom.shownPart().topLeft();
+    const QPoint from = view.mapFrom(zoom.viewport(), zoom.viewport()->rect().center());
+    const QPoint pressed = view.mapToGlobal(from);
+    const QPoint by(80, 50);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), QPointF(pressed), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(view.mapFromGlobal(pressed + by)),
+                     QPointF(pressed + by), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(view.mapFromGlobal(pressed + by)),
+                        QPointF(pressed + by), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &release);
+    EXPECT_EQ(zoom.shownPart().topLeft(), before - by);
+
+    // Moved away from the front, the view comes back to the first pane's at the next step.
+    zoom.horizontalScrollBar()->setValue(zoom.horizontalScrollBar()->maximum());
+    zoom.verticalScrollBar()->setValue(0);
+    const QRect away = zoom.shownPart();
+    TypeToCompare(Qt::Key_Space);
+    // Polled: a gtest test sees no QTRY_* failure.
+    QElapsedTimer waited;
+    waited.start();
+    while (zoom.shownPart() == away && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_NE(zoom.shownPart(), away);
+    const StepRings rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+    ASSERT_FALSE(rings.numbered.empty());
+    for (const CellCoord c : rings.numbered) {
+        EXPECT_TRUE(zoom.shownPart().contains(view.cellRect(0, c)))
+            << "cell (" << c.x << ", " << c.y << ")";
+    }
+
+    TypeToCompare(Qt::Key_F);
+    EXPECT_TRUE(zoom.fitted());
+    EXPECT_EQ(view.size(), fitted);
 }
 
 }  // namespace

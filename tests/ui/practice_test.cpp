@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -7,10 +8,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -18,15 +21,18 @@
 #include <string>
 #include <vector>
 
+#include "comparewindow.h"
 #include "fieldcolours.h"
 #include "fieldview.h"
 #include "formfixture.h"
 #include "generate.h"
 #include "history.h"
+#include "mistakes.h"
 #include "practicewindow.h"
 #include "queue.h"
 #include "queuemodel.h"
 #include "rules.h"
+#include "steptext.h"
 #include "waverecord.h"
 
 // Lets failures show a tally as its counts.
@@ -57,6 +63,9 @@ class Practice : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
+        // Each test starts from the setting's default.
+        QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"))
+            .remove(QStringLiteral("practice/askWhy"));
         ShowActive();
     }
     void Start(const std::vector<std::string>& rows) {
@@ -98,6 +107,29 @@ class Practice : public FormTest {
     int PixelsIn(QRgb colour, CellCoord cell) const {
         const FieldLayout& l = form->daFieldBox->cellLayout();
         return CountPixels(RenderField(), colour, l.cellRect(cell.x, cell.y));
+    }
+    // What a learner who reads the field and the queue strip marks for the cells numbered
+    // next: the start before the seeding, else the free neighbours of the first waiting cell.
+    std::vector<CellCoord> ReadAnswer() const {
+        std::vector<CellCoord> answer;
+        if (!WaveStarted) {
+            answer.push_back(StartPoint);
+        } else if (form->queueModel->entryCount() > 0) {
+            const CellCoord taken{form->queueModel->text(0, 1).toInt(),
+                                  form->queueModel->text(0, 2).toInt()};
+            for (const CellCoord d : NeighbourOffsets) {
+                const CellCoord c{taken.x + d.x, taken.y + d.y};
+                if (areValidCoords(c.x, c.y) && Field[c.x][c.y] == 0) {
+                    answer.push_back(c);
+                }
+            }
+        }
+        return answer;
+    }
+    // A step back, from the keyboard.
+    void StepBack() {
+        form->daFieldBox->setFocus();
+        TypeKey(Qt::Key_Z, Qt::ControlModifier);
     }
     // The choice of a rule in the window.
     void ChooseRule(RuleId id) {
@@ -477,20 +509,7 @@ TEST_F(Practice, EveryExampleCanBePractisedByKeyboard) {
         while (!WaveDone) {
             // What the learner reads: the first cell in the strip is taken next, and its free
             // neighbours are numbered; before the seeding the start is.
-            std::vector<CellCoord> answer;
-            if (!WaveStarted) {
-                answer.push_back(StartPoint);
-            } else if (form->queueModel->entryCount() > 0) {
-                const CellCoord taken{form->queueModel->text(0, 1).toInt(),
-                                      form->queueModel->text(0, 2).toInt()};
-                for (const CellCoord d : NeighbourOffsets) {
-                    const CellCoord c{taken.x + d.x, taken.y + d.y};
-                    if (areValidCoords(c.x, c.y) && Field[c.x][c.y] == 0) {
-                        answer.push_back(c);
-                    }
-                }
-            }
-            for (const CellCoord c : answer) {
+            for (const CellCoord c : ReadAnswer()) {
                 SpaceOn(c);
             }
             if (WaveStarted) {
@@ -777,3 +796,385 @@ TEST_F(Practice, TheRuleChangesInTheMiddleOfARun) {
 }
 
 }  // namespace
+
+// Step 2 of this field takes (2, 1) and numbers (1, 0), (1, 1), (1, 2), (2, 0) and (3, 0); the
+// queue then waits on (2, 2) second and on (4, 3) newest. (5, 0) is a wall.
+const std::vector<std::string> MistakesField{".....#.", ".......", "...S...", ".......", "......E"};
+
+// Marks made by each known wrong rule of the cells numbered next are named as that mistake,
+// with the cells concerned; right marks, and marks nearer the right answer, name none and
+// leave the report as it was. The score counts the mistakes named.
+TEST_F(Practice, AWrongStepNamesItsMistake) {
+    Start(MistakesField);
+    Perform("NN");
+    const char* const plain =
+        "Step 2: %1 of 5 cells, %2 wrong. It took (2, 1) from the queue and numbered its free "
+        "neighbours.";
+    struct Case {
+        const char* name;
+        std::vector<CellCoord> marks;
+        const char* mistake;  // the sentence after the plain report; null: none
+    };
+    const std::vector<CellCoord> right{{1, 0}, {1, 1}, {1, 2}, {2, 0}, {3, 0}};
+    const auto with = [&right](CellCoord extra) {
+        std::vector<CellCoord> marks = right;
+        marks.push_back(extra);
+        return marks;
+    };
+    const Case cases[] = {
+        {"right", right, nullptr},
+        {"nearer the right answer", {{1, 0}, {1, 1}, {1, 2}, {2, 0}}, nullptr},
+        {"four sides",
+         {{1, 1}, {2, 0}},
+         "You marked the four side neighbours only: the wave numbers the diagonal ones too, "
+         "(1, 0), (1, 2) and (3, 0)."},
+        {"the newest cell's neighbours",
+         {{3, 4}, {4, 4}, {5, 2}, {5, 3}, {5, 4}},
+         "You marked the neighbours of (4, 3), the newest cell in the queue: the wave takes "
+         "the oldest, (2, 1), and numbers its neighbours."},
+        {"the second cell's neighbours",
+         {{1, 1}, {1, 2}, {1, 3}},
+         "You marked the neighbours of (2, 2), the second cell in the queue: the wave takes "
+         "the first, (2, 1), and numbers its neighbours."},
+        {"a numbered cell", with({3, 1}), "(3, 1) already holds 2: the wave skips it."},
+        {"a wall", with({5, 0}), "(5, 0) is a wall: the wave never numbers it."},
+        {"the cell taken",
+         {{2, 1}},
+         "You marked (2, 1), the cell the step takes from the queue: it holds 2 already, and "
+         "the wave numbers its free neighbours, not the cell itself."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const CellCoord cell : c.marks) {
+            PressCell(cell.x, cell.y);
+        }
+        Perform("N");
+        const Grade g = [&] {
+            Grade grade{5, 0, 0};
+            for (const CellCoord cell : c.marks) {
+                const bool hit = std::find(right.begin(), right.end(), cell) != right.end();
+                grade.right += hit ? 1 : 0;
+                grade.wrong += hit ? 0 : 1;
+            }
+            return grade;
+        }();
+        const QString report = QString::fromUtf8(plain).arg(g.right).arg(g.wrong);
+        EXPECT_EQ(Report(),
+                  c.mistake == nullptr ? report : report + u' ' + QString::fromUtf8(c.mistake));
+        EXPECT_EQ(form->practice().lastMistake().has_value(), c.mistake != nullptr);
+        StepBack();
+    }
+    EXPECT_EQ(Window().mistakes->text(),
+              "Mistakes named: once: the diagonals forgotten; once: the queue used as a stack; "
+              "once: a cell numbered again; once: a wall numbered; once: the cell taken numbered "
+              "instead of its neighbours; once: the second cell taken instead of the first.");
+    PressCell(1, 1);
+    PressCell(2, 0);
+    Perform("N");
+    EXPECT_TRUE(StartsWith(Window().mistakes->text(),
+                           "Mistakes named: twice: the diagonals forgotten; once: the queue"));
+    EXPECT_TRUE(Window().mistakes->isVisible());
+    Window().clearScore->click();
+    EXPECT_FALSE(Window().mistakes->isVisible());
+}
+
+// The cell taken next: the newest waiting cell and the one lowest by its coordinates are named,
+// the oldest is right.
+TEST_F(Practice, AWrongCellTakenNextNamesItsMistake) {
+    Start(MistakesField);
+    Perform("NNN");  // step 3 takes (2, 2); (3, 0) waits newest, (1, 0) lowest
+    Window().choice(Question::TakenNext)->click();
+    struct Case {
+        CellCoord mark;
+        const char* report;
+    };
+    const Case cases[] = {
+        {{2, 2},
+         "Step 3: 1 of 1 cells, 0 wrong. The wave takes the oldest cell, the first in "
+         "the queue: (2, 2)."},
+        {{3, 0},
+         "Step 3: 0 of 1 cells, 1 wrong. The wave takes the oldest cell, the first in "
+         "the queue: (2, 2). You marked (3, 0), the newest cell in the queue: the wave "
+         "takes the oldest, (2, 2)."},
+        {{1, 0},
+         "Step 3: 0 of 1 cells, 1 wrong. The wave takes the oldest cell, the first in "
+         "the queue: (2, 2). You marked (1, 0), the waiting cell with the smallest "
+         "coordinates: the wave takes the oldest in the queue, (2, 2)."},
+        // Neither the newest nor the lowest: the report as it ever was.
+        {{4, 2},
+         "Step 3: 0 of 1 cells, 1 wrong. The wave takes the oldest cell, the first in "
+         "the queue: (2, 2)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        PressCell(c.mark.x, c.mark.y);
+        Perform("N");
+        EXPECT_EQ(Report(), c.report);
+        StepBack();
+    }
+    EXPECT_EQ(Window().mistakes->text(),
+              "Mistakes named: once: the newest cell taken; once: the lowest cell taken.");
+}
+
+// The path: up from the start by rising numbers and a step to a cell that is no neighbour
+// are named; every shortest path stays right.
+TEST_F(Practice, AWrongPathNamesItsMistake) {
+    struct Case {
+        const char* name;
+        std::vector<CellCoord> marks;
+        const char* mistake;
+    };
+    // Each cell holds the larger of its column and row, plus one; the end holds 5.
+    const Case cases[] = {
+        {"the traced path", {{3, 1}, {2, 0}, {1, 0}}, nullptr},
+        {"another shortest path", {{3, 2}, {2, 2}, {1, 1}}, nullptr},
+        {"up from the start",
+         {{0, 1}, {0, 2}},
+         "You followed rising numbers from the start: (0, 1) and (0, 2) lie on no shortest "
+         "path. Trace from the end, each step to a neighbour holding one less."},
+        {"no neighbours",
+         {{3, 1}, {1, 2}, {1, 0}},
+         "(3, 1) and (1, 2) are not neighbours: each step of a path goes to a neighbour."},
+    };
+    Start({"S....", ".....", "....E"});
+    Perform("P");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WaveDone; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const CellCoord cell : c.marks) {
+            PressCell(cell.x, cell.y);
+        }
+        Perform("H");
+        ASSERT_TRUE(StartsWith(Report(), "Path:"));
+        if (c.mistake == nullptr) {
+            EXPECT_FALSE(form->practice().lastMistake().has_value()) << Report().toStdString();
+            EXPECT_FALSE(Contains(Report(), "You ")) << Report().toStdString();
+        } else {
+            EXPECT_TRUE(Contains(Report(), c.mistake)) << Report().toStdString();
+        }
+        // The marks go, for the next answer.
+        for (const CellCoord cell : c.marks) {
+            PressCell(cell.x, cell.y);
+            PressCell(cell.x, cell.y);
+        }
+    }
+}
+
+// A click, Space and a drag on a wall or a numbered cell mark it for the cells numbered next,
+// and the grade tells it wrong with its reason, beside the mistake named; under the 4 rule too.
+// In edit mode the same press edits, and the cell taken next still takes numbered cells only.
+TEST_F(Practice, MarksOnWallsAndNumberedCellsAreGradedWithTheirReason) {
+    Start(MistakesField);
+    Perform("NN");
+    const auto centre = [this](int x, int y) {
+        return form->daFieldBox->cellLayout().cellRect(x, y).center();
+    };
+    const auto markWrongCells = [&] {
+        PressCell(5, 0);  // a wall
+        SpaceOn({3, 1});  // numbered 2
+        QTest::mousePress(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(3, 2));
+        QTest::mouseMove(form->daFieldBox, centre(3, 3));
+        QTest::mouseRelease(form->daFieldBox, Qt::LeftButton, Qt::NoModifier, centre(3, 3));
+    };
+    // Only such marks: the cell taken, which is not marked, is not named.
+    markWrongCells();
+    EXPECT_EQ((std::vector<std::string>{".....g.", "...g...", "...g...", "...g...", "......."}),
+              Marks());
+    Perform("N");
+    ASSERT_TRUE(form->practice().lastMistake().has_value());
+    EXPECT_NE(form->practice().lastMistake()->mistake, Mistake::TakenCellMarked);
+    EXPECT_TRUE(Contains(Report(), "(5, 0) is a wall: the wave never numbers it."));
+    StepBack();
+    // Beside two right marks: the numbered cells come nearest, and the wall is told too.
+    PressCell(1, 0);
+    PressCell(1, 1);
+    markWrongCells();
+    Perform("N");
+    EXPECT_EQ((std::vector<std::string>{".Rmm.W.", ".R.W...", ".m.W...", "...W...", "......."}),
+              Marks());
+    EXPECT_EQ(Report().toStdString(),
+              "Step 2: 2 of 5 cells, 4 wrong. It took (2, 1) from the queue and numbered its "
+              "free neighbours. (3, 1), (3, 2) and (3, 3) already hold numbers: the wave skips "
+              "them. (5, 0) is a wall: the wave never numbers it.");
+    // The cell taken next is a waiting cell: a wall is not marked for it.
+    Window().choice(Question::TakenNext)->click();
+    PressCell(5, 0);
+    EXPECT_EQ((std::vector<std::string>{".......", ".......", ".......", ".......", "......."}),
+              Marks());
+    // Edit mode: the press on the wall edits it away.
+    Perform("E");
+    Press(form->btnEditWalls);
+    PressCell(5, 0);
+    EXPECT_EQ(Field[5][0], 0);
+
+    // Under the 4 rule, on its field.
+    Perform("E");
+    ChooseRule(RuleId::Four);
+    Window().choice(Question::NumberedNext)->click();
+    Perform("NN");  // step 2 takes (2, 2) under 4; the start (3, 2) holds 1
+    PressTaught({3, 2});
+    PressTaught({5, 1});
+    Perform("N");
+    EXPECT_TRUE(Contains(Report(), "(3, 2) already holds 1: the wave skips it."))
+        << Report().toStdString();
+}
+
+// After every third right step a "Why?" question asks about a cell of it, with three choices
+// built from the step; the choice is graded and the Steps window's words for the step follow.
+// The setting off, none is asked; it is remembered.
+TEST_F(Practice, WhyQuestionsFollowRightSteps) {
+    Start(MistakesField);
+    EXPECT_TRUE(Window().askWhy->isChecked());
+    const auto rightStep = [this] {
+        for (const CellCoord c : ReadAnswer()) {
+            PressCell(c.x, c.y);
+        }
+        Perform("N");
+        ASSERT_TRUE(StartsWith(Report(), "S")) << Report().toStdString();
+        ASSERT_TRUE(Contains(Report(), " 0 wrong.")) << Report().toStdString();
+    };
+    rightStep();  // the seeding is no step of a cell taken
+    rightStep();
+    rightStep();
+    EXPECT_FALSE(Window().why->isVisible());
+    rightStep();  // step 3 takes (2, 2) and numbers (1, 3)
+    ASSERT_TRUE(Window().why->isVisible());
+    EXPECT_EQ(Window().whyQuestion->text().replace(QChar(0xa0), u' '), "Why does (1, 3) get 3?");
+    const char* const choices[] = {
+        "its neighbour (2, 2), which the wave took, holds 2",
+        "it was number 15 of the cells queued",
+        "it is 3 cells from the start in a straight line",
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Window().whyTexts.at(i)->text().replace(QChar(0xa0), u' '), choices[i]);
+        EXPECT_TRUE(Window().whyChoices.at(i)->isEnabled());
+    }
+    EXPECT_FALSE(Window().whyAnswer->isVisible());
+    const QString model = StepWords(ProgramRun.recordedStep(3), CellBreak::Never);
+    // A click on the words chooses, as one on the button does.
+    QTest::mouseClick(Window().whyTexts[1], Qt::LeftButton);
+    EXPECT_EQ(Window().whyAnswer->text(), "Not that one. " + model);
+    EXPECT_TRUE(Window().whyAnswer->isVisible());
+    EXPECT_TRUE(Window().whyChoices[1]->isChecked());
+    EXPECT_FALSE(Window().whyChoices[0]->isEnabled());
+    // The question goes with the step; asked again, the right choice.
+    StepBack();
+    EXPECT_FALSE(Window().why->isVisible());
+    rightStep();
+    rightStep();
+    rightStep();
+    ASSERT_TRUE(Window().why->isVisible());
+    Window().whyChoices.at(static_cast<std::size_t>(form->practice().whyAsked()->right))->click();
+    EXPECT_TRUE(StartsWith(Window().whyAnswer->text(), "Right. "));
+
+    // Off: no question, and the setting is kept.
+    Window().askWhy->click();
+    EXPECT_FALSE(QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"))
+                     .value(QStringLiteral("practice/askWhy"), true)
+                     .toBool());
+    for (int i = 0; i < 6 && !WaveDone; ++i) {
+        rightStep();
+        EXPECT_FALSE(Window().why->isVisible());
+    }
+}
+
+// "Check my program's trace…" says what --check-trace says of the same trace over the same
+// field: that it is right, where it first differs, or why the file is no trace. A dialog
+// cancelled leaves the report as it was.
+TEST_F(Practice, ATraceIsCheckedFromTheWindow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        std::ofstream field(dir.filePath(QStringLiteral("line.field")).toStdString(),
+                            std::ios::binary);
+        field << Lines({"4 1", "0 0 0 0", "0 0", "3 0"});
+    }
+    Start({"S..E"});
+    PressCell(0, 0);
+    Perform("N");  // a run under way: the trace is checked against the whole wave still
+    ASSERT_EQ(Marks(), (std::vector<std::string>{"R..."}));
+    std::optional<QString> chosen;
+    form->practice().setTraceAsker([&chosen](QWidget*) { return chosen; });
+    struct Case {
+        const char* name;
+        const char* json;
+        int code;  // what --check-trace ends with
+    };
+    const Case cases[] = {
+        {"right",
+         R"({"steps": [{"taken": null, "queued": [0, 0]}, {"taken": [0, 0], "queued": [[1, 0]]},
+            {"taken": [1, 0], "queued": [[2, 0]]}, {"taken": [2, 0], "queued": [[3, 0]]},
+            {"taken": [3, 0], "queued": []}]})",
+         0},
+        {"a step that queued nothing",
+         R"({"steps": [{"taken": null, "queued": [0, 0]}, {"taken": [0, 0], "queued": [[1, 0]]},
+            {"taken": [1, 0], "queued": []}]})",
+         1},
+        {"the cell taken queued again",
+         R"({"steps": [{"taken": null, "queued": [0, 0]},
+            {"taken": [0, 0], "queued": [[0, 0], [1, 0]]}]})",
+         1},
+        {"no JSON", "steps: none", 2},
+        {"a step without its cell taken", R"({"steps": [{"queued": [0, 0]}]})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("trace.json");
+        {
+            std::ofstream trace(dir.filePath(name).toStdString(), std::ios::binary);
+            trace << c.json;
+        }
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(RIPPLEWALK_PROGRAM),
+                      {QStringLiteral("--check-trace"), name, QStringLiteral("line.field")});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitCode(), c.code);
+        const QString said = QString::fromUtf8(c.code == 2 ? program.readAllStandardError()
+                                                           : program.readAllStandardOutput())
+                                 .trimmed()
+                                 .remove(QStringLiteral("ripplewalk: "));
+        chosen = dir.filePath(name);
+        Window().checkTrace->click();
+        EXPECT_EQ(Report().toStdString(), said.toStdString());
+        // The graded marks were the step's, which the report is no longer about.
+        EXPECT_EQ(Marks(), (std::vector<std::string>{"...."}));
+        EXPECT_EQ(TPractice::TraceFileReport(*chosen, RuleById(RuleId::Eight)).right, c.code == 0);
+    }
+    const QString before = Report();
+    chosen.reset();
+    Window().checkTrace->click();
+    EXPECT_EQ(Report(), before);
+}
+
+// A mistake that a rule of the program's list makes shows that rule in the Compare window,
+// where it is open: in a pane added for it, none when a pane shows it already.
+TEST_F(Practice, TheCompareWindowShowsTheMistakesRule) {
+    Start(MistakesField);
+    Perform("NNN");
+    Window().choice(Question::TakenNext)->click();
+    const auto newestTaken = [this] {
+        PressCell(3, 0);  // the newest waiting cell: the stack's
+        Perform("N");
+        ASSERT_EQ(form->practice().lastMistake()->mistake, Mistake::NewestTakenNext);
+        StepBack();
+    };
+    // Closed, it is left as it was.
+    newestTaken();
+    EXPECT_FALSE(form->compare().active());
+    TypeKey(Qt::Key_F6, Qt::NoModifier);
+    ASSERT_TRUE(form->compare().active());
+    form->compare().setPaneCount(2);
+    form->compare().setPaneRule(1, RuleId::Four);
+    newestTaken();
+    EXPECT_EQ(form->compare().rules(),
+              (std::vector<RuleId>{RuleId::Eight, RuleId::Four, RuleId::Stack}));
+    ASSERT_NE(form->compare().paneRun(2), nullptr);
+    newestTaken();
+    EXPECT_EQ(form->compare().rules().size(), 3U);
+    // A mistake of no rule of the list leaves the panes as they are.
+    PressCell(1, 0);  // the lowest waiting cell
+    Perform("N");
+    EXPECT_EQ(form->practice().lastMistake()->mistake, Mistake::LowestTakenNext);
+    EXPECT_EQ(form->compare().rules().size(), 3U);
+}

@@ -301,8 +301,10 @@ TEST_F(Steps, FollowsATimedRun) {
     form->steps().refresh();
     EXPECT_FALSE(Window().timeline->isEnabled());
     EXPECT_TRUE(Window().timelineText->text().contains("Pause the wave"));
-    QTRY_VERIFY_WITH_TIMEOUT(WaveDone, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(Words(), StepWords(RecordedStep(CurrentRecordedStep())), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WaveDone; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Words() == StepWords(RecordedStep(CurrentRecordedStep())); }, 5000));
+    ASSERT_EQ(Words(), StepWords(RecordedStep(CurrentRecordedStep())));
     EXPECT_EQ(RecordedStep(CurrentRecordedStep()).kind, WaveStepFacts::Kind::Emptied);
     EXPECT_TRUE(Window().timeline->isEnabled());
     EXPECT_EQ(Window().timeline->value(), Window().timeline->maximum());

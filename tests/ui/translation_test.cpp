@@ -33,6 +33,7 @@
 #include "application.h"
 #include "classroomwindow.h"
 #include "commandline.h"
+#include "comparewindow.h"
 #include "fieldview.h"
 #include "formfixture.h"
 #include "headless.h"
@@ -327,6 +328,12 @@ TEST_F(Translation, LupdateFindsEveryAskedText) {
     // The Steps window on a step, and the About window.
     TypeKey(Qt::Key_F4, Qt::NoModifier);
     ASSERT_TRUE(form->steps().active());
+    // The Classroom and Compare windows, the panes' figures at the end of a run.
+    TypeKey(Qt::Key_F5, Qt::NoModifier);
+    TypeKey(Qt::Key_F6, Qt::NoModifier);
+    ASSERT_TRUE(form->classroom().active() && form->compare().active());
+    RunWaveToCompletion();
+    QCoreApplication::processEvents();
     TForm1 about;
     Form1 = &about;
     form->About1->trigger();

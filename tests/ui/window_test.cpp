@@ -124,9 +124,10 @@ TEST_F(Window, WindowFrameFontAndColour) {
 
 TEST_F(Window, MenuBarItems) {
     EXPECT_EQ(form->MainMenu1, form->menuBar());
-    ASSERT_EQ(form->MainMenu1->actions().size(), 2);
+    // The Lesson menu between the two is the program's own.
+    ASSERT_EQ(form->MainMenu1->actions().size(), 3);
     EXPECT_EQ(form->MainMenu1->actions()[0]->text(), "File");
-    EXPECT_EQ(form->MainMenu1->actions()[1]->text(), "Help");
+    EXPECT_EQ(form->MainMenu1->actions()[2]->text(), "Help");
     QStringList file;
     for (QAction* a : form->File1->actions()) {
         file << a->text();

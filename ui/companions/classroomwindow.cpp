@@ -30,6 +30,7 @@
 #include "steptext.h"
 #include "waverecord.h"
 #include "windowtexts.h"
+#include "zoomarea.h"
 
 namespace {
 
@@ -253,7 +254,16 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     field = new TShownClassroomView(this);
     field->setObjectName(QStringLiteral("field"));
     field->setAccessibleName(Tr(Text::FieldName));
-    left->addWidget(field, 1);
+    zoom = new TZoomArea(
+        field, [this](int digits) { return field->sizeForDigits(digits); },
+        [this](QSize size) { return field->digitsAt(size); }, this);
+    zoom->setObjectName(QStringLiteral("zoom"));
+    zoom->setScaledPart([this] {
+        const FieldLayout& l = field->cellLayout();
+        return QRect(QPoint(l.columns.front(), l.rows.front()),
+                     QPoint(l.columns.back(), l.rows.back()));
+    });
+    left->addWidget(zoom, 1);
     words = MakeText(this, "words");
     left->addWidget(words);
     layout->addLayout(left, 1);
@@ -309,6 +319,12 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     endAction = MakeKey(this, "endAction", {Qt::Key_End});
     fullScreenAction = MakeKey(this, "fullScreenAction", {Qt::Key_F11});
     leaveFullScreenAction = MakeKey(this, "leaveFullScreenAction", {Qt::Key_Escape});
+    // Bare +, - and F for a presenter's keyboard; Ctrl++, Ctrl+- and Ctrl+0 as elsewhere.
+    zoomInAction = MakeKey(this, "zoomInAction",
+                           {Qt::Key_Plus, Qt::Key_Equal, QKeySequence(QKeySequence::ZoomIn)});
+    zoomOutAction =
+        MakeKey(this, "zoomOutAction", {Qt::Key_Minus, QKeySequence(QKeySequence::ZoomOut)});
+    fitAction = MakeKey(this, "fitAction", {Qt::Key_F, Qt::CTRL | Qt::Key_0});
     codeAction = MakeKey(this, "codeAction", {Qt::Key_P});
     connect(codeAction, &QAction::triggered, this, [this] {
         code->setVisible(!code->isVisible());
@@ -320,8 +336,55 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
             toggleFullScreen();
         }
     });
+    // Zoomed by a key, the view shows the wave's front at once rather than at the next step;
+    // the wheel zooms where it points.
+    const auto refollow = [this] {
+        const std::vector<CellCoord> numbered = followedNumbered_;
+        const std::vector<CellCoord> front = followedFront_;
+        followCells(followedTaken_, numbered, front);
+    };
+    connect(zoomInAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomIn();
+        refollow();
+    });
+    connect(zoomOutAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomOut();
+        refollow();
+    });
+    connect(fitAction, &QAction::triggered, zoom, &TZoomArea::fit);
+    connect(field, &TClassroomView::cursorKeyed, this, [this] {
+        const CellCoord c = field->cursorCell();
+        if (areValidCoords(c.x, c.y)) {
+            zoom->keepInView(field->cellLayout().cellRect(c.x, c.y));
+        }
+    });
     field->setFocus();
     fitTexts();
+}
+
+void TClassroomWindow::followCells(CellCoord taken, const std::vector<CellCoord>& numbered,
+                                   const std::vector<CellCoord>& front) {
+    followedTaken_ = taken;
+    followedNumbered_ = numbered;
+    followedFront_ = front;
+    if (zoom->fitted()) {
+        return;
+    }
+    const FieldLayout& l = field->cellLayout();
+    const auto around = [&](const std::vector<CellCoord>& cells) {
+        QRect area;
+        for (const CellCoord c : cells) {
+            if (areValidCoords(c.x, c.y)) {
+                area |= l.cellRect(c.x, c.y);
+            }
+        }
+        return area;
+    };
+    QRect must = around(numbered);
+    if (areValidCoords(taken.x, taken.y)) {
+        must |= l.cellRect(taken.x, taken.y);
+    }
+    zoom->follow(must, around(front));
 }
 
 void TClassroomWindow::showRunOf(std::function<WaveRun*()> run) {
@@ -505,6 +568,8 @@ void TClassroom::repaintField() {
     TClassroomView& view = *window()->field;
     view.setTreeShown(mainView_.treeShown() && !EditMode);
     const ShownRun shown(taught());
+    // Zoomed, the cells grow as the numbers grow longer, so that the digits keep their height.
+    window()->zoom->relayout();
     view.repaintChanges();
 }
 
@@ -544,7 +609,18 @@ void TClassroom::refreshTexts() {
         line = ClassroomUnderRule(practice_->rule(), line);
     }
     // The rings on the field pick out the step the texts tell, never another. The field is
-    // drawn first, at once, while no text waits to be laid out with it.
+    // drawn first, at once, while no text waits to be laid out with it, the cells just
+    // numbered brought into view.
+    {
+        const ShownRun shown(taught());
+        w.zoom->relayout();
+        std::vector<CellCoord> front;
+        if (!EditMode) {
+            front.assign(CellQueue.items.begin() + CellQueue.head,
+                         CellQueue.items.begin() + CellQueue.tail);
+        }
+        w.followCells(rings.taken, rings.numbered, front);
+    }
     w.field->setStepCells(rings.taken, std::move(rings.numbered));
     repaintField();
     SetShownText(w.stepLine, line);
@@ -562,7 +638,9 @@ void TClassroom::copy() const {
         QImage picture;
         {
             const ShownRun shown(taught());
-            picture = window()->field->picture(window()->field->devicePixelRatioF());
+            // The whole field, as it shows fitted to the window, however it is zoomed.
+            picture = window()->field->picture(window()->field->devicePixelRatioF(),
+                                               window()->zoom->maximumViewportSize());
         }
         CopyField(picture);
     }

@@ -16,6 +16,7 @@ class QLabel;
 class QScrollArea;
 class TClassroomView;
 class TFieldView;
+class TZoomArea;
 class TPractice;
 class WaveRun;
 
@@ -31,6 +32,8 @@ class TClassroomWindow : public TCompanionWindow {
     ~TClassroomWindow() override;
 
     TClassroomView* field;
+    // The field's window: fitted, or zoomed and panned.
+    TZoomArea* zoom;
     QLabel* stepLine;
     // What the main window's message box says of the run, while the run stands as it did.
     QLabel* notice;
@@ -48,6 +51,14 @@ class TClassroomWindow : public TCompanionWindow {
     QAction* endAction;
     QAction* fullScreenAction;
     QAction* leaveFullScreenAction;
+    QAction* zoomInAction;
+    QAction* zoomOutAction;
+    QAction* fitAction;
+
+    // While zoomed, keeps `taken` and the cells just numbered in view, and as much of the
+    // wave's front, the cells waiting in the queue, as the view holds.
+    void followCells(CellCoord taken, const std::vector<CellCoord>& numbered,
+                     const std::vector<CellCoord>& front);
 
     // Asks at each paint for the run the field draws in place of the program's (null: the
     // program's own).
@@ -67,6 +78,10 @@ class TClassroomWindow : public TCompanionWindow {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // What followCells was last told, followed again once + or - has zoomed.
+    CellCoord followedTaken_{-1, -1};
+    std::vector<CellCoord> followedNumbered_;
+    std::vector<CellCoord> followedFront_;
     // Sizes the texts to the window: read from the back of a room on a large screen, still
     // fitting a small one.
     void fitTexts(bool always = false);

@@ -72,6 +72,8 @@ class TCompanion : public QObject {
     bool active() const { return active_; }
     // Its key: opens the window, or closes it.
     void toggle();
+    // The key's action on the main window, which a menu item may show too.
+    QAction* keyAction() const { return key_; }
 
   protected:
     TCompanionWindow* companionWindow() const { return window_.get(); }

@@ -16,8 +16,13 @@
 
 #include "clipboard.h"
 #include "comparetexts.h"
+#include "field.h"
 #include "followingrun.h"
 #include "placement.h"
+#include "queue.h"
+#include "readablelook.h"
+#include "waverecord.h"
+#include "zoomarea.h"
 
 namespace {
 
@@ -96,11 +101,61 @@ void TCompareView::setPanes(std::vector<ComparePane> panes) {
 }
 
 QImage TCompareView::picture(qreal pixelRatio) const {
-    QImage image(size() * pixelRatio, QImage::Format_RGB32);
+    return picture(pixelRatio, size());
+}
+
+QImage TCompareView::picture(qreal pixelRatio, QSize size) const {
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(pixelRatio);
     QPainter canvas(&image);
-    picture_.paint(canvas, size(), panes_);
+    picture_.paint(canvas, size, panes_);
     return image;
+}
+
+QRect TCompareView::cellRect(std::size_t pane, CellCoord cell) const {
+    const std::vector<ComparePaneRects> rects = picture_.layOut(size(), panes_);
+    if (pane >= rects.size() || panes_[pane].run == nullptr ||
+        !panes_[pane].run->board.inside(cell.x, cell.y)) {
+        return {};
+    }
+    const QRect& field = rects[pane].field;
+    return picture_.painter(pane)
+        .layout(field.size())
+        .cellRect(cell.x, cell.y)
+        .translated(field.topLeft());
+}
+
+QSize TCompareView::sizeForDigits(int digits, QSize room) const {
+    int32_t length = 0;
+    for (const ComparePane& pane : panes_) {
+        if (pane.run != nullptr) {
+            length = std::max(length, WidestNumberLength(pane.run->board));
+        }
+    }
+    if (sized_.digits == digits && sized_.room == room && sized_.panes == panes_.size() &&
+        sized_.length == length) {
+        return sized_.size;
+    }
+    // The room scaled by a whole percentage: the smallest that gives the digits their height.
+    const auto at = [&](int percent) {
+        return QSize(static_cast<int>(static_cast<qint64>(room.width()) * percent / 100),
+                     static_cast<int>(static_cast<qint64>(room.height()) * percent / 100));
+    };
+    const auto reaches = [&](int percent) {
+        return picture_.digitPixels(at(percent), panes_) >= digits;
+    };
+    int low = 100;
+    int high = 200;
+    while (high < 6400 && !reaches(high)) {
+        low = high;
+        high *= 2;
+    }
+    while (low + 1 < high) {
+        const int mid = low + (high - low) / 2;
+        (reaches(mid) ? high : low) = mid;
+    }
+    sized_ = {digits, room, panes_.size(), length, at(high)};
+    return sized_.size;
 }
 
 void TCompareView::paintEvent(QPaintEvent*) {
@@ -156,7 +211,12 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
     view = new TCompareView(this);
     view->setObjectName(QStringLiteral("view"));
     view->setAccessibleName(Tr(Text::FieldName));
-    layout->addWidget(view, 1);
+    zoom = new TZoomArea(
+        view,
+        [this](int digits) { return view->sizeForDigits(digits, zoom->maximumViewportSize()); },
+        [this](QSize size) { return view->comparison().digitPixels(size, view->panes()); }, this);
+    zoom->setObjectName(QStringLiteral("zoom"));
+    layout->addWidget(zoom, 1);
     legend = new QLabel(CompareLegend(), this);
     legend->setObjectName(QStringLiteral("legend"));
     legend->setWordWrap(true);
@@ -172,6 +232,26 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
     endAction = MakeKey(this, "endAction", {Qt::Key_End});
     fullScreenAction = MakeKey(this, "fullScreenAction", {Qt::Key_F11});
     leaveFullScreenAction = MakeKey(this, "leaveFullScreenAction", {Qt::Key_Escape});
+    zoomInAction = MakeKey(this, "zoomInAction",
+                           {Qt::Key_Plus, Qt::Key_Equal, QKeySequence(QKeySequence::ZoomIn)});
+    zoomOutAction =
+        MakeKey(this, "zoomOutAction", {Qt::Key_Minus, QKeySequence(QKeySequence::ZoomOut)});
+    fitAction = MakeKey(this, "fitAction", {Qt::Key_F, Qt::CTRL | Qt::Key_0});
+    // Zoomed by a key, the view shows the first pane's front at once.
+    const auto refollow = [this] {
+        const std::vector<CellCoord> numbered = followedNumbered_;
+        const std::vector<CellCoord> front = followedFront_;
+        followFront(followedTaken_, numbered, front);
+    };
+    connect(zoomInAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomIn();
+        refollow();
+    });
+    connect(zoomOutAction, &QAction::triggered, this, [this, refollow] {
+        zoom->zoomOut();
+        refollow();
+    });
+    connect(fitAction, &QAction::triggered, zoom, &TZoomArea::fit);
     connect(fullScreenAction, &QAction::triggered, this, &TCompareWindow::toggleFullScreen);
     connect(leaveFullScreenAction, &QAction::triggered, this, [this] {
         if (isFullScreen()) {
@@ -180,6 +260,24 @@ TCompareWindow::TCompareWindow(QWidget* parent) : TCompanionWindow(parent) {
     });
     view->setFocus();
     fitTexts();
+}
+
+void TCompareWindow::followFront(CellCoord taken, const std::vector<CellCoord>& numbered,
+                                 const std::vector<CellCoord>& front) {
+    followedTaken_ = taken;
+    followedNumbered_ = numbered;
+    followedFront_ = front;
+    if (zoom->fitted()) {
+        return;
+    }
+    const auto around = [&](const std::vector<CellCoord>& cells) {
+        QRect area;
+        for (const CellCoord c : cells) {
+            area |= view->cellRect(0, c);
+        }
+        return area;
+    };
+    zoom->follow(around(numbered) | view->cellRect(0, taken), around(front));
 }
 
 void TCompareWindow::toggleFullScreen() {
@@ -336,10 +434,22 @@ void TCompare::refresh() {
                                                        run->endFigures(), run->ended())});
     }
     window()->view->setPanes(std::move(panes));
+    // Zoomed, the picture grows as the numbers grow longer, so that the digits keep their height.
+    window()->zoom->relayout();
+    // The first pane runs by the program's rule in step with the main run: its front is the
+    // main run's.
+    if (!EditMode && !runs_.empty()) {
+        const StepRings rings = RingsOf(RecordedStep(CurrentRecordedStep()));
+        const std::vector<CellCoord> front(CellQueue.items.begin() + CellQueue.head,
+                                           CellQueue.items.begin() + CellQueue.tail);
+        window()->followFront(rings.taken, rings.numbered, front);
+    }
 }
 
 void TCompare::copy() const {
     if (window() != nullptr) {
-        CopyField(window()->view->picture(window()->view->devicePixelRatioF()));
+        // The whole picture, as it shows fitted to the window, however it is zoomed.
+        CopyField(window()->view->picture(window()->view->devicePixelRatioF(),
+                                          window()->zoom->maximumViewportSize()));
     }
 }

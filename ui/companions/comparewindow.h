@@ -15,6 +15,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class TFollowingRun;
+class TZoomArea;
 
 // The Compare window's picture: the panes side by side, drawn whole at every change.
 class TCompareView : public QWidget {
@@ -27,6 +28,13 @@ class TCompareView : public QWidget {
     const ComparePicture& comparison() const { return picture_; }
     // The picture at `pixelRatio` device pixels per pixel, as the window shows it.
     QImage picture(qreal pixelRatio) const;
+    // The whole picture as a view of `size` shows it.
+    QImage picture(qreal pixelRatio, QSize size) const;
+    // Where cell `cell` of pane `pane` lies in the picture as it is drawn now.
+    QRect cellRect(std::size_t pane, CellCoord cell) const;
+    // The size of the picture at which the digits stand at least `digits` pixels high, its
+    // sides in the proportions of `room`.
+    QSize sizeForDigits(int digits, QSize room) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +42,14 @@ class TCompareView : public QWidget {
   private:
     ComparePicture picture_;
     std::vector<ComparePane> panes_;
+    struct Sized {
+        int digits = -1;
+        QSize room;
+        std::size_t panes = 0;
+        int32_t length = -1;
+        QSize size;
+    };
+    mutable Sized sized_;
 };
 
 // The Compare window: the main window's field in two to four panes, each run by a rule of the
@@ -52,6 +68,8 @@ class TCompareWindow : public TCompanionWindow {
     // The rule of each pane after the first; those beyond the pane count are hidden.
     std::array<QComboBox*, MostPanes - 1> ruleChoices{};
     TCompareView* view;
+    // The picture's window: fitted, or zoomed and panned.
+    TZoomArea* zoom;
     QLabel* legend;
     QLabel* keys;
     QAction* nextStepAction;
@@ -60,8 +78,15 @@ class TCompareWindow : public TCompanionWindow {
     QAction* endAction;
     QAction* fullScreenAction;
     QAction* leaveFullScreenAction;
+    QAction* zoomInAction;
+    QAction* zoomOutAction;
+    QAction* fitAction;
 
     void toggleFullScreen();
+    // While zoomed, keeps the first pane's `taken` and cells just numbered in view, and as
+    // much of its wave's front as the view holds.
+    void followFront(CellCoord taken, const std::vector<CellCoord>& numbered,
+                     const std::vector<CellCoord>& front);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +94,10 @@ class TCompareWindow : public TCompanionWindow {
   private:
     void fitTexts();
     int textPixels_ = 0;
+    // What followFront was last told, followed again once + or - has zoomed.
+    CellCoord followedTaken_{-1, -1};
+    std::vector<CellCoord> followedNumbered_;
+    std::vector<CellCoord> followedFront_;
 };
 
 // The Compare window's behaviour: F6 opens and closes it in either mode; while open its panes'

@@ -2,8 +2,13 @@
 
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,11 +23,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "application.h"
+#include "checktracetexts.h"
 #include "companiontexts.h"
 #include "exercise.h"
 #include "field.h"
@@ -34,6 +42,8 @@
 #include "segment.h"
 #include "shownrun.h"
 #include "silentview.h"
+#include "steptext.h"
+#include "tracejson.h"
 #include "waverecord.h"
 #include "windowtexts.h"
 
@@ -63,6 +73,22 @@ bool OnField(const GeneratedField& f) {
     }
     return true;
 }
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"));
+}
+
+const QString AskWhyKey = QStringLiteral("practice/askWhy");
+
+// The orders the three choices of a "Why?" question are shown in.
+constexpr std::array<std::array<int, 3>, 6> WhyOrders = {{
+    {0, 1, 2},
+    {1, 2, 0},
+    {2, 0, 1},
+    {0, 2, 1},
+    {2, 1, 0},
+    {1, 0, 2},
+}};
 
 QLabel* MakeText(QWidget* parent, QLayout* layout, const char* name) {
     auto* label = new QLabel(parent);
@@ -239,11 +265,47 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
         column->addWidget(button);
     }
     layout->addWidget(questions);
+    askWhy = new QCheckBox(PracticeText::tr("Ask &why now and then"), body_);
+    askWhy->setObjectName(QStringLiteral("askWhy"));
+    askWhy->setChecked(Settings().value(AskWhyKey, true).toBool());
+    connect(askWhy, &QCheckBox::toggled, this, [](bool on) { Settings().setValue(AskWhyKey, on); });
+    layout->addWidget(askWhy);
 
     report = MakeText(body_, layout, "report");
     report->setMinimumHeight(4 * fontMetrics().lineSpacing());
+
+    why = new QGroupBox(PracticeText::tr("Why?"), body_);
+    why->setObjectName(QStringLiteral("why"));
+    auto* whyColumn = new QVBoxLayout(why);
+    whyQuestion = MakeText(why, whyColumn, "whyQuestion");
+    auto* whyGrid = new QGridLayout;
+    auto* whyGroup = new QButtonGroup(why);
+    for (std::size_t i = 0; i < whyChoices.size(); ++i) {
+        // The words wrap beside a button of their own, which the window is too narrow for.
+        auto* button = new QRadioButton(
+            QStringLiteral("&%1").arg(QChar(static_cast<char16_t>(u'A' + i))), why);
+        button->setObjectName(QStringLiteral("whyChoice%1").arg(i));
+        whyGroup->addButton(button);
+        auto* text = new QLabel(why);
+        text->setObjectName(QStringLiteral("whyText%1").arg(i));
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text->installEventFilter(this);
+        whyGrid->addWidget(button, static_cast<int>(i), 0, Qt::AlignTop);
+        whyGrid->addWidget(text, static_cast<int>(i), 1);
+        whyChoices.at(i) = button;
+        whyTexts.at(i) = text;
+    }
+    whyGrid->setColumnStretch(1, 1);
+    whyColumn->addLayout(whyGrid);
+    whyAnswer = MakeText(why, whyColumn, "whyAnswer");
+    why->hide();
+    layout->addWidget(why);
+
     runScore = MakeText(body_, layout, "runScore");
     totals = MakeText(body_, layout, "totals");
+    mistakes = MakeText(body_, layout, "mistakes");
+    mistakes->hide();
     layout->addStretch(1);
     clearScore = new QPushButton(PracticeText::tr("C&lear Score"), body_);
     clearScore->setObjectName(QStringLiteral("clearScore"));
@@ -277,10 +339,26 @@ TPracticeWindow::TPracticeWindow(QWidget* parent) : TCompanionWindow(parent) {
     exerciseShown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(exerciseShown);
     layout->addWidget(exercises);
+    checkTrace = new QPushButton(PracticeText::tr("Check my program's t&race…"), body_);
+    checkTrace->setObjectName(QStringLiteral("checkTrace"));
+    checkTrace->setAutoDefault(false);
+    layout->addWidget(checkTrace);
 
     // F2 is the program's own key, which reaches this window too and closes it.
     closeWithEscape();
     fitTexts();
+}
+
+bool TPracticeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (std::size_t i = 0; i < whyTexts.size(); ++i) {
+            if (watched == whyTexts.at(i) && whyChoices.at(i)->isEnabled()) {
+                whyChoices.at(i)->click();
+                return true;
+            }
+        }
+    }
+    return TCompanionWindow::eventFilter(watched, event);
 }
 
 QRadioButton* TPracticeWindow::choice(Question question) const {
@@ -325,6 +403,8 @@ void TPracticeWindow::fitTexts() {
         texts.append(label->text());
     }
     texts.append(newExercise->text());
+    texts.append(why->isVisibleTo(this) ? QStringLiteral("why") : QString());
+    texts.append(mistakes->isVisibleTo(this) ? QStringLiteral("mistakes") : QString());
     const QSize fieldShown = field->isVisibleTo(this) ? fieldSize() : QSize(0, 0);
     if (texts == fitted_ && isVisible() == fittedShown_ && fieldShown == fittedField_) {
         return;
@@ -444,6 +524,8 @@ void TPractice::ruleChosen() {
     pathGraded_ = false;
     marks_.clear();
     report_.clear();
+    lastMistake_.reset();
+    why_.reset();
     if (window() != nullptr) {
         window()->field->setVisible(other);
     }
@@ -480,9 +562,15 @@ void TPractice::windowMade() {
     connect(w.clearScore, &QPushButton::clicked, this, [this] {
         run_ = {};
         totals_ = {};
+        mistakeCounts_ = {};
         refresh();
     });
+    for (std::size_t i = 0; i < w.whyChoices.size(); ++i) {
+        connect(w.whyChoices.at(i), &QRadioButton::clicked, this,
+                [this, i] { chooseWhy(static_cast<int>(i)); });
+    }
     connect(w.newExercise, &QPushButton::clicked, this, &TPractice::newExercise);
+    connect(w.checkTrace, &QPushButton::clicked, this, &TPractice::checkTrace);
     connect(w.seed, &QLineEdit::returnPressed, this, &TPractice::newExercise);
     // Another rule: the guesses and the report were about the run of the one before.
     for (const auto& choice : w.ruleChoices) {
@@ -513,6 +601,8 @@ void TPractice::windowMade() {
 void TPractice::opening() {
     marks_.clear();
     pathGraded_ = false;
+    rightSteps_ = 0;
+    why_.reset();
     if (rule().id != RuleId::Eight) {
         ruleChosen();  // the run of the rule chosen before the window was closed
     }
@@ -527,6 +617,7 @@ void TPractice::closing() {
     drag_.active = false;
     pending_.reset();
     marks_.clear();
+    why_.reset();
     showMarks();
     // Closed, practice asks nothing: the other windows show the main run again.
     following_.reset();
@@ -561,7 +652,7 @@ void TPractice::markAt(Qt::MouseButton button, int X, int Y) {
         return;
     }
     const CellCoord cell = markedField().CellContaining(X, Y);
-    if (!Markable(asked(), question(), cell.x, cell.y)) {
+    if (!mayMark(question(), cell)) {
         return;
     }
     const bool guessed = marks_.at(cell.x, cell.y) != CellMark::Guess;
@@ -600,10 +691,17 @@ void TPractice::release(Qt::MouseButton button) {
     }
 }
 
+bool TPractice::mayMark(Question question, CellCoord cell) const {
+    const WaveRun& run = asked();
+    if (question == Question::NumberedNext && !run.done) {
+        return run.board.inside(cell);
+    }
+    return Markable(run, question, cell.x, cell.y);
+}
+
 bool TPractice::markCell(CellCoord cell, bool guessed) {
     const Question q = question();
-    if (!Markable(asked(), q, cell.x, cell.y) ||
-        (marks_.at(cell.x, cell.y) == CellMark::Guess) == guessed) {
+    if (!mayMark(q, cell) || (marks_.at(cell.x, cell.y) == CellMark::Guess) == guessed) {
         return false;
     }
     marks_.setGuess(cell.x, cell.y, guessed, q);
@@ -630,7 +728,11 @@ void TPractice::aboutToStep() {
         return;
     }
     drag_.active = false;
-    pending_ = PendingStep{question(), WaveMoment::Of(asked())};
+    pending_ = PendingStep{question(), WaveMoment::Of(asked()), std::nullopt};
+    // A copy of the run costs a step's worth of time: only when a mistake may be told.
+    if (!marks_.guesses().empty()) {
+        pending_->run = asked();
+    }
 }
 
 void TPractice::stepped() {
@@ -639,7 +741,12 @@ void TPractice::stepped() {
     if (step && step->question != Question::Path) {
         if (const std::optional<Answer> answer =
                 StepAnswer(asked(), step->question, step->before)) {
-            graded(step->question, *answer, marks_.grade(answer->cells));
+            const std::vector<CellCoord> guesses = marks_.guesses();
+            const Grade grade = marks_.grade(answer->cells);
+            graded(step->question, *answer, grade, guesses, step->run ? &*step->run : nullptr);
+            if (grade.perfect()) {
+                askWhy(*answer);
+            }
             followed();
             return;
         }
@@ -659,17 +766,19 @@ void TPractice::pathTraced() {
     if (active() && !EditMode && asked().done && !pathGraded_) {
         drag_.active = false;
         Answer answer;
+        const std::vector<CellCoord> guesses = marks_.guesses();
+        WaveRun traced = following_ != nullptr ? following_->run() : ProgramRun;
         if (following_ != nullptr) {
             // The taught run's own trace, which its field shows from now on.
-            WaveRun traced = following_->run();
             SilentView silent;
             traced.trace(silent);
-            answer = PathAnswer(traced, marks_.guesses());
+            answer = PathAnswer(traced, guesses);
         } else {
-            answer = PathAnswer(marks_.guesses());
+            answer = PathAnswer(guesses);
         }
         pathGraded_ = true;
-        graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight));
+        graded(Question::Path, answer, marks_.grade(answer.cells, answer.alsoRight), guesses,
+               &traced);
         taughtMoved();
     }
     followed();
@@ -683,8 +792,10 @@ void TPractice::moved() {
     if (!marks_.cells().empty() || !report_.isEmpty()) {
         marks_.clear();
         report_.clear();
+        lastMistake_.reset();
         showMarks();
     }
+    why_.reset();
     followed();
 }
 
@@ -698,10 +809,43 @@ void TPractice::followed() {
     refresh();
 }
 
-void TPractice::graded(Question question, const Answer& answer, const Grade& grade) {
+void TPractice::graded(Question question, const Answer& answer, const Grade& grade,
+                       const std::vector<CellCoord>& guesses, const WaveRun* before) {
     run_.add(grade);
     totals_.add(grade);
+    why_.reset();
+    lastMistake_.reset();
     report_ = PracticeText::Report(question, answer, grade, rule());
+    if (before != nullptr && !grade.perfect()) {
+        lastMistake_ = MatchMistake(*before, question, guesses);
+        if (lastMistake_) {
+            report_ += QLatin1Char(' ') + PracticeMistakeWords(*lastMistake_, *before);
+            const auto* at =
+                std::find(std::begin(AllMistakes), std::end(AllMistakes), lastMistake_->mistake);
+            ++mistakeCounts_.at(static_cast<std::size_t>(at - std::begin(AllMistakes)));
+        }
+        // A mark on a wall, a numbered cell or the cell taken is wrong whatever the rest
+        // are: its reason is told unless the mistake named already told it.
+        for (const Mistake kind :
+             {Mistake::WallNumbered, Mistake::MarkedAgain, Mistake::TakenCellMarked}) {
+            if (lastMistake_ && lastMistake_->mistake == kind) {
+                continue;
+            }
+            MistakeMatch marked;
+            marked.mistake = kind;
+            for (const CellCoord c : guesses) {
+                if (MarkMistake(*before, question, c) == kind) {
+                    marked.cells.push_back(c);
+                }
+            }
+            if (!marked.cells.empty()) {
+                report_ += QLatin1Char(' ') + PracticeMistakeWords(marked, *before);
+            }
+        }
+    }
+    if (lastMistake_) {
+        emit mistakeNamed(lastMistake_->mistake);
+    }
     if (answer.fault.kind != RouteFault::Kind::None) {
         report_ += QLatin1Char(' ') + PracticeText::NoRoute(answer.fault);
     } else if (answer.otherThanTraced) {
@@ -711,6 +855,144 @@ void TPractice::graded(Question question, const Answer& answer, const Grade& gra
     if (question == Question::Path && exercise()) {
         offerNext_ = true;
         window()->seed->setText(QString::number(ExerciseSeed(exercise_->seed, 2)));
+    }
+    showMarks();
+    refresh();
+}
+
+void TPractice::askWhy(const Answer& answer) {
+    if (window() == nullptr || answer.kind != Answer::Kind::Step || answer.cells.empty()) {
+        return;
+    }
+    ++rightSteps_;
+    if (!window()->askWhy->isChecked() || rightSteps_ % WhyEvery != 0) {
+        return;
+    }
+    const WaveRun& run = asked();
+    const std::size_t pick = static_cast<std::size_t>(rightSteps_ / WhyEvery) % answer.cells.size();
+    const CellCoord cell = answer.cells.at(pick);
+    if (!run.board.inside(cell) || !run.board.inside(answer.taken)) {
+        return;
+    }
+    WhyQuestion q;
+    q.cell = cell;
+    q.number = run.board.cells[cell.x][cell.y];
+    // Its place among every cell the run has queued, the start the first.
+    int32_t order = 0;
+    for (int32_t i = 0; i < run.queue.tail; ++i) {
+        if (run.queue.items.at(static_cast<std::size_t>(i)) == cell) {
+            order = i + 1;
+        }
+    }
+    const std::array<QString, 3> facts = {
+        PracticeWhyTaken(answer.taken, run.board.cells[answer.taken.x][answer.taken.y]),
+        PracticeWhyStraightLine(q.number),
+        PracticeWhyQueued(order),
+    };
+    // Shuffled by the step and the cell, so that the same run asks the same way.
+    const std::array<int, 3>& shown = WhyOrders.at(
+        static_cast<std::size_t>(answer.step * 5 + cell.x * 3 + cell.y) % WhyOrders.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        q.choices.at(i) = facts.at(static_cast<std::size_t>(shown.at(i)));
+        if (shown.at(i) == 0) {
+            q.right = static_cast<int>(i);
+        }
+    }
+    const WaveStepFacts step = run.recordedStep(answer.step);
+    q.model = following_ != nullptr ? StepWords(step, run, rule(), CellBreak::Never)
+                                    : StepWords(step, CellBreak::Never);
+    why_ = std::move(q);
+}
+
+void TPractice::chooseWhy(int index) {
+    if (!why_ || why_->chosen || index < 0 || index >= static_cast<int>(why_->choices.size())) {
+        return;
+    }
+    why_->chosen = index;
+    refresh();
+}
+
+void TPractice::showWhy() {
+    TPracticeWindow& w = *window();
+    w.why->setVisible(why_.has_value());
+    if (!why_) {
+        return;
+    }
+    SetShownText(w.whyQuestion, PracticeWhyQuestion(why_->cell, why_->number));
+    for (std::size_t i = 0; i < w.whyChoices.size(); ++i) {
+        QRadioButton* button = w.whyChoices.at(i);
+        SetShownText(w.whyTexts.at(i), why_->choices.at(i));
+        button->setAccessibleName(why_->choices.at(i));
+        button->setEnabled(!why_->chosen);
+        {
+            // The buttons form one exclusive group, which keeps one checked unless told.
+            const QSignalBlocker quiet(button);
+            button->group()->setExclusive(false);
+            button->setChecked(why_->chosen && *why_->chosen == static_cast<int>(i));
+            button->group()->setExclusive(true);
+        }
+    }
+    SetShownText(w.whyAnswer, why_->chosen
+                                  ? PracticeWhyGraded(*why_->chosen == why_->right, why_->model)
+                                  : QString());
+    w.whyAnswer->setVisible(why_->chosen.has_value());
+}
+
+void TPractice::setTraceAsker(std::function<std::optional<QString>(QWidget*)> asker) {
+    askTrace_ = std::move(asker);
+}
+
+TPractice::TraceReport TPractice::TraceFileReport(const QString& path, const NamedRule& rule) {
+    const QString name = QFileInfo(path).fileName();
+    if (!PointsInsideField()) {
+        return {NoticeWords(Notice::PointsNotSet)};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {PracticeTraceRefused(name, TraceUnreadWords(file.errorString()))};
+    }
+    // One byte past the limit tells a file that is too large.
+    const QByteArray bytes = file.read(MaxTraceBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {PracticeTraceRefused(name, TraceUnreadWords(file.errorString()))};
+    }
+    // The field as it is, without the numbers of a run under way.
+    Board board = ProgramRun.board;
+    for (int32_t& v : board.cells.cells) {
+        v = v > 0 ? 0 : v;
+    }
+    const WaveRun fresh(std::move(board), *rule.rule);
+    const std::variant<LearnerTrace, TraceFault> read = ReadTraceJson(bytes, fresh.board);
+    if (const TraceFault* fault = std::get_if<TraceFault>(&read)) {
+        return {PracticeTraceRefused(name, TraceFaultWords(*fault))};
+    }
+    const LearnerTrace& trace = std::get<LearnerTrace>(read);
+    const TraceDifference difference = CheckTrace(fresh, trace);
+    if (difference.kind == TraceDifference::Kind::None) {
+        return {TraceRightWords(trace, difference), true};
+    }
+    return {TraceDifferenceWords(fresh, difference)};
+}
+
+void TPractice::checkTrace() {
+    if (window() == nullptr) {
+        return;
+    }
+    const std::optional<QString> path =
+        askTrace_ ? askTrace_(window()) : [this]() -> std::optional<QString> {
+        const QString chosen =
+            QFileDialog::getOpenFileName(window(), tr("Check my program's trace"), QString(),
+                                         tr("Traces (*.json);;All files (*)"));
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    }();
+    if (!path) {
+        return;
+    }
+    report_ = TraceFileReport(*path, rule()).words;
+    why_.reset();
+    // The marks graded were the last answer's, which the report no longer tells.
+    if (marks_.graded()) {
+        marks_.clear();
     }
     showMarks();
     refresh();
@@ -764,6 +1046,14 @@ void TPractice::refresh() {
     SetShownText(window()->report, report_.isEmpty() ? PracticeText::NoAnswerYet() : report_);
     SetShownText(window()->runScore, PracticeText::RunScore(run_));
     SetShownText(window()->totals, PracticeText::AllScore(totals_));
+    std::vector<std::pair<Mistake, int32_t>> counts;
+    for (std::size_t i = 0; i < mistakeCounts_.size(); ++i) {
+        counts.emplace_back(AllMistakes[i], mistakeCounts_.at(i));
+    }
+    const QString named = PracticeMistakeScore(counts);
+    SetShownText(window()->mistakes, named);
+    window()->mistakes->setVisible(!named.isEmpty());
+    showWhy();
     const std::optional<Exercise> shown = exercise();
     if (!shown) {
         offerNext_ = false;

@@ -3,8 +3,10 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,10 +16,12 @@
 #include "companion.h"
 #include "fieldwidget.h"
 #include "generate.h"
+#include "mistakes.h"
 #include "practice.h"
 #include "rules.h"
 #include "run.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -94,10 +98,23 @@ class TPracticeWindow : public TCompanionWindow {
     QRadioButton* choice(Question question) const;
     // The question about the next step that is chosen.
     Question chosen() const;
+    // Whether a right step is now and then followed by a "Why?" question; remembered.
+    QCheckBox* askWhy;
     QLabel* report;
+    // The "Why?" question, shown while one is asked: its three choices, each a button and
+    // the words beside it, and how the choice went with the model answer.
+    QGroupBox* why;
+    QLabel* whyQuestion;
+    std::array<QRadioButton*, 3> whyChoices{};
+    std::array<QLabel*, 3> whyTexts{};
+    QLabel* whyAnswer;
     QLabel* runScore;
     QLabel* totals;
+    // The mistakes named in the session, with how often; empty while none was.
+    QLabel* mistakes;
     QPushButton* clearScore;
+    // Checks a trace that the learner's own program printed against the wave over the field.
+    QPushButton* checkTrace;
     // A fresh exercise: its difficulty, a seed that gives it (empty: one from the clock), the
     // button, and the exercise on the field.
     QGroupBox* exercises;
@@ -110,6 +127,10 @@ class TPracticeWindow : public TCompanionWindow {
     // control needs more, as tall as its texts need (at least as designed), and where the
     // screen is too low for that, it scrolls; a control is never squeezed.
     void fitTexts();
+
+  protected:
+    // A click on a choice's words chooses it, as one on its button does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The practice field's size for the current field: square cells, large enough to press.
@@ -144,6 +165,29 @@ class TPractice : public TCompanion {
 
     const Tally& runTally() const { return run_; }
     const Tally& totals() const { return totals_; }
+    // How often each mistake was named since the score was cleared, in AllMistakes' order.
+    const std::array<int32_t, std::size(AllMistakes)>& mistakeCounts() const {
+        return mistakeCounts_;
+    }
+    // The mistake the last report named, with the run it was about before the step; none
+    // when it named none.
+    const std::optional<MistakeMatch>& lastMistake() const { return lastMistake_; }
+
+    // The "Why?" question asked after a right step, while it is shown: the cell and its
+    // number, the choices in the order shown, which of them is right, and the model answer.
+    struct WhyQuestion {
+        CellCoord cell{-1, -1};
+        int32_t number = 0;
+        std::array<QString, 3> choices;
+        int right = 0;
+        QString model;
+        std::optional<int> chosen;
+    };
+    const std::optional<WhyQuestion>& whyAsked() const { return why_; }
+    // Every how many right steps a "Why?" question comes, while the setting is on.
+    static constexpr int WhyEvery = 3;
+    // The choice `index` (0 to 2) of the question asked, graded and answered.
+    void chooseWhy(int index);
 
     // The rule the learner practises: the main window's 8 unless the window chose another.
     const NamedRule& rule() const;
@@ -159,6 +203,19 @@ class TPractice : public TCompanion {
     // difficulty.
     void newExercise();
 
+    // Where "Check my program's trace…" asks for the trace file: a file dialog unless told
+    // otherwise; none, when the user chose none.
+    void setTraceAsker(std::function<std::optional<QString>(QWidget* parent)> asker);
+    // "Check my program's trace…": the trace asked for, checked against the wave over the
+    // field by the rule practised, and the report said as `--check-trace` says it.
+    void checkTrace();
+    // That report for the file `path`, and whether the trace is the wave's.
+    struct TraceReport {
+        QString words;
+        bool right = false;
+    };
+    static TraceReport TraceFileReport(const QString& path, const NamedRule& rule);
+
     struct Exercise {
         uint64_t seed = 0;
         Difficulty difficulty = Difficulty::Easy;
@@ -170,6 +227,8 @@ class TPractice : public TCompanion {
   signals:
     // The rule changed, or the run taught under it moved.
     void taughtChanged();
+    // A report named `mistake`.
+    void mistakeNamed(Mistake mistake);
 
   private:
     std::unique_ptr<TCompanionWindow> makeWindow(QWidget* parent) override;
@@ -209,7 +268,17 @@ class TPractice : public TCompanion {
     // Marks or unmarks `cell` as the drag does; true when its mark changed.
     bool markCell(CellCoord cell, bool guessed);
     void showMarks();
-    void graded(Question question, const Answer& answer, const Grade& grade);
+    // Whether `cell` may be marked for `question`: beside what Markable allows, a wall or a
+    // numbered cell for the cells numbered next, which the grade then tells wrong and why.
+    bool mayMark(Question question, CellCoord cell) const;
+    // `guesses` graded as `grade` against `answer`; `before` is the run the question was
+    // about before the step (for the path, the finished run), from which a wrong answer's
+    // mistake is told, or null.
+    void graded(Question question, const Answer& answer, const Grade& grade,
+                const std::vector<CellCoord>& guesses, const WaveRun* before);
+    // After a right step, now and then, the "Why?" question about one of its cells.
+    void askWhy(const Answer& answer);
+    void showWhy();
 
     TFieldView& view_;
     std::unique_ptr<TFollowingRun> following_;
@@ -225,9 +294,17 @@ class TPractice : public TCompanion {
     struct PendingStep {
         Question question;
         WaveMoment before;
+        // The run before the step, kept while there are guesses to tell a mistake of.
+        std::optional<WaveRun> run;
     };
     std::optional<PendingStep> pending_;
+    std::array<int32_t, std::size(AllMistakes)> mistakeCounts_{};
+    std::optional<MistakeMatch> lastMistake_;
+    // Right steps since the window opened, which the "Why?" questions are counted by.
+    int32_t rightSteps_ = 0;
+    std::optional<WhyQuestion> why_;
     std::function<void(const GeneratedField&)> loadExercise_;
+    std::function<std::optional<QString>(QWidget*)> askTrace_;
     std::optional<Exercise> exercise_;
     // The exercise's path has been graded: the window offers the next seed.
     bool offerNext_ = false;

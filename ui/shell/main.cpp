@@ -393,6 +393,10 @@ void TmainForm::Save1Click() {
     }
 }
 
+void TmainForm::OpenExample(const QString& path) {
+    OpenFieldFile(path);
+}
+
 void TmainForm::Quit1Click() {
     // Leaves every event loop at once; main returns the code, and the windows and the
     // field state are released on the way out.

@@ -107,6 +107,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     // command line keeps even where they are not valid text; `name` is what the dialog offers.
     void OpenFieldFile(const QString& name, const std::string& path);
     void Save1Click();
+    // One of the installed example fields, read as Open reads a chosen file.
+    void OpenExample(const QString& path);
     void Quit1Click();
     void About1Click();
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: in edit mode an edit undone and redone, in view
@@ -170,6 +172,13 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
     QAction* Quit1;
     QMenu* Help1;
     QAction* About1;
+    // Between File and Help: the windows' keys, the example fields and the handouts. Its
+    // window items are the keys' own actions, so an item and its key do one thing.
+    QMenu* Lesson1;
+    QMenu* Examples1;
+    QAction* ExportPicture1;
+    QAction* ExportAnimation1;
+    QAction* Worksheet1;
     // The last name chosen in each file dialog, offered the next time it opens.
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -209,6 +218,8 @@ class TmainForm : public QMainWindow, public WaveView, public ControlPanel {
 
     // The controls as designed, with the objects that work with them.
     void createControls();
+    // The Lesson menu, once the windows whose keys it shows are made.
+    void createLessonMenu();
     // Makes `change` to the queue view's model and counts its entries in QueueViewCount.
     template <typename Change>
     void changeQueueView(Change change);

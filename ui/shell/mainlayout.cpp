@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -18,7 +22,9 @@
 #include "comparewindow.h"
 #include "field.h"
 #include "fieldview.h"
+#include "lessontexts.h"
 #include "main.h"
+#include "mistakes.h"
 #include "placement.h"
 #include "practicewindow.h"
 #include "queuehover.h"
@@ -27,6 +33,7 @@
 #include "stepswindow.h"
 #include "windowkeys.h"
 #include "windowtexts.h"
+#include "worksheetdialog.h"
 
 // The main window's controls as designed: their places, captions, names, tab order and the
 // objects that work with them.
@@ -37,6 +44,32 @@ constexpr int ClientWidth = 863;
 constexpr int ClientHeight = 628;
 constexpr int IntervalMin = 1;  // milliseconds; a zero interval would tick without pause
 constexpr int IntervalMax = 10000;
+
+QString LessonCaption(const char* text) {
+    return QCoreApplication::translate("LessonMenu", text);
+}
+
+// The example fields by file name, with the captions the menu lists them by, in its order.
+struct ExampleEntry {
+    const char* file;
+    const char* caption;
+};
+constexpr ExampleEntry Examples[] = {
+    {"maze.field", QT_TRANSLATE_NOOP("LessonMenu", "&Maze")},
+    {"spiral.field", QT_TRANSLATE_NOOP("LessonMenu", "&Spiral")},
+    {"rooms-and-doors.field", QT_TRANSLATE_NOOP("LessonMenu", "&Rooms and doors")},
+    {"two-equal-paths.field", QT_TRANSLATE_NOOP("LessonMenu", "&Two equal paths")},
+    {"diagonal-between-walls.field", QT_TRANSLATE_NOOP("LessonMenu", "&Diagonal between walls")},
+    {"unreachable-end.field", QT_TRANSLATE_NOOP("LessonMenu", "&Unreachable end")},
+    {"largest-open-field.field", QT_TRANSLATE_NOOP("LessonMenu", "&Largest open field")},
+};
+
+// Where the package installs the example fields, beside the program's bin folder; the build
+// keeps a copy at the same place under it.
+QString ExamplesFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../" RIPPLEWALK_EXAMPLES_FOLDER));
+}
 
 }  // namespace
 
@@ -196,6 +229,21 @@ void TmainForm::createControls() {
     };
     classroom_ = addCompanion<TClassroom>(host, *daFieldBox, lesson);
     compare_ = addCompanion<TCompare>(host, lesson);
+    // A mistake that a rule of the program's list makes: the Compare window, where it is open,
+    // shows that rule's wave beside the others, in a pane added for it (the last one, once
+    // there are four).
+    connect(practice_, &TPractice::mistakeNamed, this, [this](Mistake mistake) {
+        const std::optional<RuleId> rule = MistakeRule(mistake);
+        const std::vector<RuleId>& shown = compare_->rules();
+        if (!rule || !compare_->active() ||
+            std::find(shown.begin(), shown.end(), *rule) != shown.end()) {
+            return;
+        }
+        if (shown.size() < static_cast<std::size_t>(TCompareWindow::MostPanes)) {
+            compare_->setPaneCount(static_cast<int>(shown.size()) + 1);
+        }
+        compare_->setPaneRule(compare_->rules().size() - 1, *rule);
+    });
 
     // What a screen reader says for each control: the spinners are named by their labels,
     // the buttons by their captions.
@@ -219,10 +267,67 @@ void TmainForm::createControls() {
     // The Steps and Classroom windows tell the run Practice teaches under another rule.
     steps_->followPractice(*practice_);
     classroom_->followPractice(*practice_);
+    createLessonMenu();
     new TWindowKeys(*this);
     new TQueueHover(*queueVis, *queueModel, *daFieldBox);
 
     // The window opens with the focus where it was before the field view took part in the
     // chain: the field shows its keyboard cursor only once Tab brings the focus there.
     spinHeight->setFocus();
+}
+
+void TmainForm::createLessonMenu() {
+    Lesson1 = new QMenu(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "&Lesson")), MainMenu1);
+    Lesson1->setObjectName(QStringLiteral("Lesson1"));
+    MainMenu1->insertMenu(Help1->menuAction(), Lesson1);
+    // The windows' own keys: the item shows the key and does what it does.
+    const std::pair<QAction*, const char*> windows[] = {
+        {practice_->keyAction(), QT_TRANSLATE_NOOP("LessonMenu", "&Practice")},
+        {treeAction, QT_TRANSLATE_NOOP("LessonMenu", "&Tree")},
+        {steps_->keyAction(), QT_TRANSLATE_NOOP("LessonMenu", "&Steps")},
+        {classroom_->keyAction(), QT_TRANSLATE_NOOP("LessonMenu", "&Classroom")},
+        {compare_->keyAction(), QT_TRANSLATE_NOOP("LessonMenu", "Co&mpare")},
+    };
+    for (const auto& [action, caption] : windows) {
+        action->setText(LessonCaption(caption));
+        Lesson1->addAction(action);
+    }
+    Lesson1->addSeparator();
+
+    Examples1 = Lesson1->addMenu(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "&Examples")));
+    Examples1->setObjectName(QStringLiteral("Examples1"));
+    const QDir folder(ExamplesFolder());
+    for (const ExampleEntry& example : Examples) {
+        const QString path = folder.filePath(QString::fromLatin1(example.file));
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        QAction* item = Examples1->addAction(LessonCaption(example.caption));
+        item->setObjectName(QStringLiteral("example:") + QString::fromLatin1(example.file));
+        connect(item, &QAction::triggered, this,
+                [this, path] { runHandler([this, &path] { OpenExample(path); }); });
+    }
+    if (Examples1->isEmpty()) {
+        Examples1->menuAction()->setEnabled(false);
+        Examples1->menuAction()->setStatusTip(NoExamplesFound(folder.path()));
+    }
+    Lesson1->addSeparator();
+
+    // The handouts' dialogs are the command line's writers behind a window: the program
+    // connects them where it has those.
+    ExportPicture1 =
+        Lesson1->addAction(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "Export P&icture…")));
+    ExportPicture1->setObjectName(QStringLiteral("ExportPicture1"));
+    ExportAnimation1 =
+        Lesson1->addAction(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "Export &Animation…")));
+    ExportAnimation1->setObjectName(QStringLiteral("ExportAnimation1"));
+    Worksheet1 = Lesson1->addAction(LessonCaption(QT_TRANSLATE_NOOP("LessonMenu", "&Worksheet…")));
+    Worksheet1->setObjectName(QStringLiteral("Worksheet1"));
+    connect(Worksheet1, &QAction::triggered, this,
+            [this] { runHandler([this] { ShowWorksheetDialog(this); }); });
+
+    // A screen reader names the menus by their captions, without the mnemonic's mark.
+    for (QMenu* menu : {Lesson1, Examples1}) {
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
+    }
 }

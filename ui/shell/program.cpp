@@ -28,7 +28,8 @@ void TProgramWindows::show() {
 }
 
 int RunWindow(const char* program, const std::vector<std::string>& qtArguments,
-              const std::optional<std::string>& language, const std::optional<std::string>& file) {
+              const std::optional<std::string>& language, const std::optional<std::string>& file,
+              const std::function<void(TmainForm&)>& furnish) {
     TFontWarmUp fonts;
     // Qt sees only its own options; without a display the program says so in one line.
     TWindowSystemStart windowSystem(program, qtArguments, language);
@@ -41,6 +42,9 @@ int RunWindow(const char* program, const std::vector<std::string>& qtArguments,
     // ends the program. The About window is created hidden; the About command shows it.
     TProgramWindows windows;
     TmainForm& mainForm = windows.mainForm;
+    if (furnish) {
+        furnish(mainForm);
+    }
     windows.show();
     if (file) {
         // Read as Open reads a chosen file, once the loop runs: an error box then has the

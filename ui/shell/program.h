@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class TProgramWindows {
 
 // The window: the main window for `program` (argv[0]), started with Qt's own options in the
 // language chosen (none: the user's), with the field file `file`, by its bytes, opened once it
-// is shown. Ends when the main window closes, with 0.
+// is shown. `furnish` completes the main window before it shows, with what the layers above
+// give it (the handouts' dialogs). Ends when the main window closes, with 0.
 int RunWindow(const char* program, const std::vector<std::string>& qtArguments,
-              const std::optional<std::string>& language, const std::optional<std::string>& file);
+              const std::optional<std::string>& language, const std::optional<std::string>& file,
+              const std::function<void(TmainForm&)>& furnish = {});

@@ -1,9 +1,13 @@
 #include "companiontexts.h"
 
+#include <QStringList>
 #include <array>
 #include <cstddef>
+#include <vector>
 
+#include "checktracetexts.h"
 #include "rules.h"
+#include "run.h"
 #include "steptext.h"
 
 namespace {
@@ -26,6 +30,22 @@ constexpr std::array<const char*, StepsCodeLineCount> CodeTexts = {
 
 QString RuleName(const NamedRule& rule) {
     return QString::fromLatin1(rule.name.data(), static_cast<qsizetype>(rule.name.size()));
+}
+
+QString CellList(const std::vector<CellCoord>& cells) {
+    QStringList parts;
+    for (const CellCoord c : cells) {
+        parts.append(CellWords(c, CellBreak::Never));
+    }
+    return ListWords(parts);
+}
+
+QString Cell(CellCoord c) {
+    return CellWords(c, CellBreak::Never);
+}
+
+int32_t NumberOf(const WaveRun& run, CellCoord c) {
+    return run.board.inside(c) ? run.board.cells[c.x][c.y] : 0;
 }
 
 QString Steps(const char* text) {
@@ -131,7 +151,8 @@ QString ClassroomKeys() {
     return QCoreApplication::translate(
         "Classroom",
         "Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · "
-        "F11: full screen · P: pseudo-code · F5: close");
+        "+ − or wheel: zoom · drag: move · F: fit · F11: full screen · P: pseudo-code · F5: "
+        "close");
 }
 
 QString ClassroomUnderRule(const NamedRule& rule, const QString& line) {
@@ -160,4 +181,185 @@ QString PracticeOtherShortestPath(const NamedRule& rule) {
                                        "Yours is another shortest path; the field beside draws "
                                        "the one that the %1 rule's neighbour order picks first.")
         .arg(RuleName(rule));
+}
+
+QString PracticeMistakeWords(const MistakeMatch& m, const WaveRun& before) {
+    const std::vector<CellCoord>& cells = m.cells;
+    const CellCoord first = cells.empty() ? CellCoord{-1, -1} : cells.front();
+    const CellCoord second = cells.size() < 2 ? CellCoord{-1, -1} : cells[1];
+    switch (m.mistake) {
+        case Mistake::DiagonalsForgotten:
+            if (cells.empty()) {
+                return QCoreApplication::translate(
+                    "PracticeText",
+                    "You marked the four side neighbours only: the wave numbers the diagonal "
+                    "ones too.");
+            }
+            //: %1 lists the diagonal neighbours left out, e.g. "(1, 1) and (3, 3)".
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "You marked the four side neighbours only: the wave numbers the diagonal "
+                       "ones too, %1.")
+                .arg(CellList(cells));
+        case Mistake::QueueAsStack:
+            //: %1 is the newest waiting cell, %2 the oldest, which the wave takes.
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "You marked the neighbours of %1, the newest cell in the queue: the wave "
+                       "takes the oldest, %2, and numbers its neighbours.")
+                .arg(Cell(m.wrongCell), Cell(m.rightCell));
+        case Mistake::SecondCellsNeighbours:
+            //: %1 is the second waiting cell, %2 the first, which the wave takes.
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "You marked the neighbours of %1, the second cell in the queue: the wave "
+                       "takes the first, %2, and numbers its neighbours.")
+                .arg(Cell(m.wrongCell), Cell(m.rightCell));
+        case Mistake::MarkedAgain:
+            if (cells.size() == 1) {
+                //: %1 is a marked cell, %2 the number it holds already.
+                return QCoreApplication::translate("PracticeText",
+                                                   "%1 already holds %2: the wave skips it.")
+                    .arg(Cell(first))
+                    .arg(NumberOf(before, first));
+            }
+            //: %1 lists marked cells that hold numbers already, e.g. "(2, 3) and (4, 1)".
+            return QCoreApplication::translate("PracticeText",
+                                               "%1 already hold numbers: the wave skips them.")
+                .arg(CellList(cells));
+        case Mistake::WallNumbered:
+            if (cells.size() == 1) {
+                //: %1 is a marked wall.
+                return QCoreApplication::translate("PracticeText",
+                                                   "%1 is a wall: the wave never numbers it.")
+                    .arg(Cell(first));
+            }
+            //: %1 lists marked walls, e.g. "(2, 3) and (4, 1)".
+            return QCoreApplication::translate("PracticeText",
+                                               "%1 are walls: the wave never numbers them.")
+                .arg(CellList(cells));
+        case Mistake::TakenCellMarked:
+            //: %1 is the cell the step takes from the queue, %2 the number it holds.
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "You marked %1, the cell the step takes from the queue: it holds %2 "
+                       "already, and the wave numbers its free neighbours, not the cell itself.")
+                .arg(Cell(first))
+                .arg(NumberOf(before, first));
+        case Mistake::NewestTakenNext:
+            //: %1 is the marked cell, the newest in the queue; %2 the oldest, which the wave
+            //: takes.
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "You marked %1, the newest cell in the queue: the wave takes the oldest, "
+                       "%2.")
+                .arg(Cell(m.wrongCell), Cell(m.rightCell));
+        case Mistake::LowestTakenNext:
+            //: %1 is the marked cell, the waiting one with the smallest column and row; %2 the
+            //: oldest in the queue, which the wave takes.
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "You marked %1, the waiting cell with the smallest coordinates: the wave "
+                       "takes the oldest in the queue, %2.")
+                .arg(Cell(m.wrongCell), Cell(m.rightCell));
+        case Mistake::PathNotNeighbour:
+            //: %1 and %2 are two cells of the marked path, holding numbers one apart.
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "%1 and %2 are not neighbours: each step of a path goes to a neighbour.")
+                .arg(Cell(first), Cell(second));
+        case Mistake::PathAnySmaller:
+            //: %1 is a cell of the path and %2 its number, %3 the cell the marks go to next
+            //: and %4 its number.
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "From %1, holding %2, your path goes to %3, holding %4: each step goes to "
+                       "a neighbour holding one less.")
+                .arg(Cell(first))
+                .arg(NumberOf(before, first))
+                .arg(Cell(second))
+                .arg(NumberOf(before, second));
+        case Mistake::PathFromStartRising:
+            if (cells.size() == 1) {
+                //: %1 is a marked cell that lies on no shortest path.
+                return QCoreApplication::translate(
+                           "PracticeText",
+                           "You followed rising numbers from the start: %1 lies on no shortest "
+                           "path. Trace from the end, each step to a neighbour holding one less.")
+                    .arg(Cell(first));
+            }
+            //: %1 lists marked cells that lie on no shortest path, e.g. "(2, 3) and (4, 1)".
+            return QCoreApplication::translate(
+                       "PracticeText",
+                       "You followed rising numbers from the start: %1 lie on no shortest path. "
+                       "Trace from the end, each step to a neighbour holding one less.")
+                .arg(CellList(cells));
+    }
+    return {};
+}
+
+QString PracticeMistakeScore(std::span<const std::pair<Mistake, int32_t>> counts) {
+    QStringList parts;
+    for (const auto& [mistake, count] : counts) {
+        if (count <= 0) {
+            continue;
+        }
+        const QString often =
+            count == 1   ? QCoreApplication::translate("PracticeText", "once")
+            : count == 2 ? QCoreApplication::translate("PracticeText", "twice")
+                         //: How often a mistake was named, 3 or more.
+                         : QCoreApplication::translate("PracticeText", "%1 times").arg(count);
+        //: One mistake in the score: %1 how often, %2 its short name, e.g. "twice: the
+        //: diagonals forgotten".
+        parts.append(QCoreApplication::translate("PracticeText", "%1: %2")
+                         .arg(often, MistakeShortWords(mistake)));
+    }
+    if (parts.isEmpty()) {
+        return {};
+    }
+    //: The mistakes named in the session, e.g. "twice: the diagonals forgotten; once: a wall
+    //: numbered".
+    return QCoreApplication::translate("PracticeText", "Mistakes named: %1.")
+        .arg(parts.join(QCoreApplication::translate("PracticeText", "; ")));
+}
+
+QString PracticeWhyQuestion(CellCoord cell, int32_t number) {
+    //: %1 is a cell the last step numbered, %2 its number.
+    return QCoreApplication::translate("PracticeText", "Why does %1 get %2?")
+        .arg(Cell(cell))
+        .arg(number);
+}
+
+QString PracticeWhyTaken(CellCoord taken, int32_t number) {
+    //: A choice of the "Why?" question: %1 is the cell the step took, %2 its number.
+    return QCoreApplication::translate("PracticeText",
+                                       "its neighbour %1, which the wave took, holds %2")
+        .arg(Cell(taken))
+        .arg(number);
+}
+
+QString PracticeWhyStraightLine(int32_t number) {
+    //: A choice of the "Why?" question: %1 is the number asked about.
+    return QCoreApplication::translate("PracticeText",
+                                       "it is %1 cells from the start in a straight line")
+        .arg(number);
+}
+
+QString PracticeWhyQueued(int32_t order) {
+    //: A choice of the "Why?" question: %1 is the cell's place in the order of queuing.
+    return QCoreApplication::translate("PracticeText", "it was number %1 of the cells queued")
+        .arg(order);
+}
+
+QString PracticeWhyGraded(bool right, const QString& model) {
+    //: %1 is the Steps window's words for the step.
+    return right ? QCoreApplication::translate("PracticeText", "Right. %1").arg(model)
+                 //: %1 is the Steps window's words for the step.
+                 : QCoreApplication::translate("PracticeText", "Not that one. %1").arg(model);
+}
+
+QString PracticeTraceRefused(const QString& name, const QString& why) {
+    //: %1 is the trace file's name, %2 why it was refused, e.g. "mine.json: not a trace: …".
+    return QCoreApplication::translate("PracticeText", "%1: %2", "a trace file refused")
+        .arg(name, why);
 }

@@ -3,8 +3,14 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
+#include <span>
+#include <utility>
+
+#include "cellcoord.h"
+#include "mistakes.h"
 
 struct NamedRule;
+class WaveRun;
 
 // The Steps and Classroom windows' sentences, formed from the run's facts through Qt's
 // translation under the windows' own contexts "StepsWindow" and "Classroom", and the Practice
@@ -52,3 +58,26 @@ QString ClassroomUnderRule(const NamedRule& rule, const QString& line);
 QString PracticeRuleWords(const NamedRule& rule);
 // Said after a right path under another rule that is not the one its field draws.
 QString PracticeOtherShortestPath(const NamedRule& rule);
+
+// The known mistake that a wrong answer matches, in one sentence with the cells concerned.
+// `before` is the run the answer was about as it stood before the step (for the path, the
+// finished run): the numbers its cells hold are said from it.
+QString PracticeMistakeWords(const MistakeMatch& match, const WaveRun& before);
+// The score's line of the mistakes named, each with how often and the short name that
+// `--check-trace` gives it: "Mistakes named: twice: the diagonals forgotten; once: a wall
+// numbered."; empty when none was.
+QString PracticeMistakeScore(std::span<const std::pair<Mistake, int32_t>> counts);
+
+// A "Why?" question after a right step: why `cell` gets `number`.
+QString PracticeWhyQuestion(CellCoord cell, int32_t number);
+// Its three choices: the neighbour the wave took, holding one less (the right one); the
+// number as a distance from the start in a straight line; the number as the place in the
+// order the cells were queued.
+QString PracticeWhyTaken(CellCoord taken, int32_t number);
+QString PracticeWhyStraightLine(int32_t number);
+QString PracticeWhyQueued(int32_t order);
+// How the choice went, followed by `model`, the Steps window's words for the step.
+QString PracticeWhyGraded(bool right, const QString& model);
+
+// A trace file that "Check my program's trace…" refused: its name and why.
+QString PracticeTraceRefused(const QString& name, const QString& why);

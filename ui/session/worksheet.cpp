@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHashSeed>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,17 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "export.h"
+#include "exercise.h"
 #include "field.h"
 #include "fieldfile.h"
 #include "fieldformat.h"
 #include "fieldpainter.h"
-#include "generatecommand.h"
-#include "headless.h"
-#include "localetext.h"
 #include "path.h"
 #include "readablelook.h"
-#include "solve.h"
 #include "steptext.h"
 #include "waverecord.h"
 #include "windowtexts.h"
@@ -357,10 +354,36 @@ void DrawAnswerPage(QPainter& canvas, const QRect& content, const WorksheetSetup
     }
 }
 
-QPageSize PaperSize(CommandLineRequest::Paper paper) {
-    return QPageSize(paper == CommandLineRequest::Paper::Letter ? QPageSize::Letter
-                                                                : QPageSize::A4);
+QPageSize PaperSize(WorksheetPaper paper) {
+    return QPageSize(paper == WorksheetPaper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
+
+// A page's content: the page in points less its margins.
+QRect PageContent(WorksheetPaper paper) {
+    const QRect page(QPoint(0, 0), PaperSize(paper).sizePoints());
+    return page.marginsRemoved(QMargins(PageMargin, PageMargin, PageMargin, PageMargin));
+}
+
+// The painters of the task pages and of the answer pages.
+struct WorksheetPainters {
+    FieldPainter task{TaskLook()};
+    FieldPainter answer{ReadableLook};
+    WorksheetPainters() {
+        StyleReadable(task);
+        StyleReadable(answer);
+    }
+};
+
+// The PDF writer lists its fonts in the order of a hash, which a random seed would shuffle
+// from one run of the program to the next; with a fixed seed the same worksheet is the same
+// file. Only the hashes made while it lives take the fixed seed.
+class FixedHashSeed {
+  public:
+    FixedHashSeed() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~FixedHashSeed() { QHashSeed::resetRandomGlobalSeed(); }
+    FixedHashSeed(const FixedHashSeed&) = delete;
+    FixedHashSeed& operator=(const FixedHashSeed&) = delete;
+};
 
 }  // namespace
 
@@ -391,12 +414,19 @@ QString DefaultWorksheetTitle() {
     return WorksheetTitle();
 }
 
-QByteArray DrawWorksheet(const WorksheetSetup& setup) {
+QByteArray DrawWorksheet(const WorksheetSetup& setup, const WorksheetProgress& progress) {
+    const int64_t total = int64_t{setup.count} * 3;
+    int64_t done = 0;
+    const auto goOn = [&] { return !progress || progress(++done, total); };
     std::vector<WorksheetExercise> exercises;
     exercises.reserve(static_cast<std::size_t>(setup.count));
     for (int32_t k = 1; k <= setup.count; ++k) {
         exercises.push_back(SolveExercise(setup.seed, setup.difficulty, k, setup.rule));
+        if (!goOn()) {
+            return {};
+        }
     }
+    const FixedHashSeed fixedSeed;
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
@@ -406,13 +436,8 @@ QByteArray DrawWorksheet(const WorksheetSetup& setup) {
     pdf.setResolution(PointsPerInch);
     pdf.setPageSize(PaperSize(setup.paper));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const QRect page(QPoint(0, 0), PaperSize(setup.paper).sizePoints());
-    const QRect content =
-        page.marginsRemoved(QMargins(PageMargin, PageMargin, PageMargin, PageMargin));
-    FieldPainter taskPainter(TaskLook());
-    StyleReadable(taskPainter);
-    FieldPainter answerPainter(ReadableLook);
-    StyleReadable(answerPainter);
+    const QRect content = PageContent(setup.paper);
+    const WorksheetPainters painters;
     QPainter canvas(&pdf);
     bool first = true;
     const auto next = [&] {
@@ -423,39 +448,45 @@ QByteArray DrawWorksheet(const WorksheetSetup& setup) {
     };
     for (const WorksheetExercise& exercise : exercises) {
         next();
-        DrawTaskPage(canvas, content, setup, exercise, taskPainter);
+        DrawTaskPage(canvas, content, setup, exercise, painters.task);
+        if (!goOn()) {
+            return {};
+        }
     }
     for (const WorksheetExercise& exercise : exercises) {
         next();
-        DrawAnswerPage(canvas, content, setup, exercise, answerPainter);
+        DrawAnswerPage(canvas, content, setup, exercise, painters.answer);
+        if (!goOn()) {
+            return {};
+        }
     }
     canvas.end();
     return bytes;
 }
 
-int WriteWorksheet(const char* program, const CommandLineRequest& request) {
-    SilenceQtMessages();
-    const uint64_t seed = request.seed.value_or(SeedFromClock());
-    const TPictureApplication application(program, request);
-    WorksheetSetup setup;
-    setup.title = request.title ? FromLocaleBytes(QByteArray::fromStdString(*request.title))
-                                : DefaultWorksheetTitle();
-    setup.difficulty = request.difficulty;
-    setup.paper = request.paper;
-    setup.seed = seed;
-    setup.count = request.count;
-    setup.rule = request.rule;
-    QByteArray pdf;
-    try {
-        pdf = DrawWorksheet(setup);
-    } catch (const std::bad_alloc&) {
-        // Without the memory for the pages there is nothing to write.
-    }
-    if (!WriteMadeFile(request.out, pdf, WorksheetNotMade())) {
-        return RefusedExit;
-    }
-    if (!request.seed && !PrintAnswer(SeedLine(seed))) {
-        return RefusedExit;
-    }
-    return 0;
+WorksheetPreview DrawWorksheetPreview(const WorksheetSetup& setup, int width, qreal ratio) {
+    const WorksheetExercise exercise = SolveExercise(setup.seed, setup.difficulty, 1, setup.rule);
+    const QSize points = PaperSize(setup.paper).sizePoints();
+    const QRect content = PageContent(setup.paper);
+    const WorksheetPainters painters;
+    // Drawn a pixel to a point, as the lines and letters are laid out for, and only then made
+    // smaller: drawn small, the field's thin lines would come and go with the rounding.
+    const auto page = [&](const auto& draw) {
+        QImage image(points, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        canvas.setRenderHint(QPainter::Antialiasing);
+        draw(canvas);
+        canvas.end();
+        QImage shown = image.scaledToWidth(width, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        return shown;
+    };
+    WorksheetPreview preview;
+    preview.task = page(
+        [&](QPainter& canvas) { DrawTaskPage(canvas, content, setup, exercise, painters.task); });
+    preview.answer = page([&](QPainter& canvas) {
+        DrawAnswerPage(canvas, content, setup, exercise, painters.answer);
+    });
+    return preview;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "cellcoord.h"
-#include "commandline.h"
 #include "generate.h"
 #include "rules.h"
 #include "run.h"
@@ -38,11 +39,14 @@ inline constexpr int32_t TakenCellsAsked = 10;
 WorksheetExercise SolveExercise(uint64_t seed, Difficulty difficulty, int32_t number,
                                 RuleId rule = RuleId::Eight);
 
+// The paper a worksheet is laid out for.
+enum class WorksheetPaper : uint8_t { A4, Letter };
+
 struct WorksheetSetup {
     QString title;
     Difficulty difficulty{};
     RuleId rule = RuleId::Eight;
-    CommandLineRequest::Paper paper = CommandLineRequest::Paper::A4;
+    WorksheetPaper paper = WorksheetPaper::A4;
     uint64_t seed = 0;
     int32_t count = 1;
 };
@@ -50,11 +54,21 @@ struct WorksheetSetup {
 // The title a worksheet has when none is given.
 QString DefaultWorksheetTitle();
 
-// The worksheet as a vector PDF with its texts as text: `count` task pages, then as many
-// answer pages. Needs the application object; changes the engine's field.
-QByteArray DrawWorksheet(const WorksheetSetup& setup);
+// How far a worksheet has got: `done` of `total` steps, a step being an exercise solved or a
+// page drawn. Returns false to stop the worksheet there. The engine's field is the
+// worksheet's during the call, and may be changed: the next step sets its own.
+using WorksheetProgress = std::function<bool(int64_t done, int64_t total)>;
 
-// `ripplewalk --worksheet`: writes the PDF to OUT through a temporary file, so that a failure
-// leaves no file and an existing OUT unchanged, after printing the seed when it came from the
-// clock. Needs no display. 0 when written; 2, with the reason on standard error, otherwise.
-int WriteWorksheet(const char* program, const CommandLineRequest& request);
+// The worksheet as a vector PDF with its texts as text: `count` task pages, then as many
+// answer pages. The same setup gives the same bytes but for the creation date. Empty when
+// `progress` stopped it. Needs the application object; changes the engine's field.
+QByteArray DrawWorksheet(const WorksheetSetup& setup, const WorksheetProgress& progress = {});
+
+// The first exercise's task page and answer page, drawn as DrawWorksheet draws them into
+// images `width` device pixels wide at `ratio` device pixels to a pixel, on white. Needs the
+// application object; changes the engine's field.
+struct WorksheetPreview {
+    QImage task;
+    QImage answer;
+};
+WorksheetPreview DrawWorksheetPreview(const WorksheetSetup& setup, int width, qreal ratio = 1);
