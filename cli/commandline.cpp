@@ -43,6 +43,19 @@ constexpr const char* QtOptionsWithValue[] = {
 // And those that take none.
 constexpr const char* QtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
+// The windows and their keys, for a teacher who starts from the help.
+const char* const Windows = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "\nWindows and keys (each key shows and hides its window, from every window):\n"
+    "  F2  Practice: mark the cells the next step numbers, and the step grades the marks.\n"
+    "  F3  The wave's tree, drawn in the field.\n"
+    "  F4  Steps: the algorithm in pseudo-code and words; Ctrl++, Ctrl+- and Ctrl+0 zoom them.\n"
+    "  F5  Classroom: the field large for a projector. Space: Next Step, Enter: Process Wave,\n"
+    "      Home and End: to the seeding and to the end, + and -: zoom, F: fit, P: the\n"
+    "      pseudo-code, F11: full screen.\n"
+    "  F6  Compare: the field run by two to four rules side by side, with the Classroom's\n"
+    "      keys but P.\n");
+
 const char* const Examples = QT_TRANSLATE_NOOP(
     "CommandLine",
     "\nExamples:\n"
@@ -1119,8 +1132,8 @@ CommandLineRequest Parse(int argc, char* argv[], Reading reading) {
     if (given.isSet("help")) {
         // Qt's usage line would name the program by the path it was started with.
         const QString details = parser.helpText().section(QLatin1Char('\n'), 1);
-        Print(stdout,
-              UsageLines() + details + QCoreApplication::translate("CommandLine", Examples));
+        Print(stdout, UsageLines() + details + QCoreApplication::translate("CommandLine", Windows) +
+                          QCoreApplication::translate("CommandLine", Examples));
     } else {
         Print(stdout, name + QLatin1Char(' ') + QString::fromLatin1(ApplicationVersion) +
                           QLatin1Char('\n'));

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -15,7 +17,8 @@
 // The readable look. Fills come from the Okabe-Ito set, which reads the same to the common
 // kinds of colour blindness, chosen so that their lightness falls in clear steps as well: a
 // black-and-white print keeps walls, the start, numbered cells, the end and free cells apart
-// (grey 0, 84, 155, 206 and 255), and the path is a black line over its cells' fills.
+// (grey 0, 84, 155, 206 and 255); the path's cells have a thick black frame inside their
+// outline, and its line runs over the digits, black around the path's colour with a white halo.
 
 namespace {
 
@@ -38,6 +41,9 @@ constexpr FieldColourTable ReadableColours{
 
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb White = qRgb(255, 255, 255);
+
+// How much of what lies under the path's halo and edges they cover.
+constexpr qreal LineOpacity = 0.55;
 
 // Below this many pixels a digit cannot be read, and the look draws no numbers.
 constexpr int SmallestNumberPixels = 5;
@@ -327,19 +333,10 @@ int ReadableFieldLook::largestFitting(const QFont& font, int32_t length, QSize r
 }
 
 void ReadableFieldLook::drawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y,
-                                 int32_t value, QRgb fill, bool plate) const {
+                                 int32_t value, QRgb fill) const {
     const NumberTexts::LaidOut& number = numbers_.of(painting_.font, value);
-    const QRectF& ink = number.ink;
     const bool onPixels = !FieldPainter::KeepsShapes(canvas);
-    const QPointF origin = OriginFor(layout, x, y, ink, onPixels);
-    if (plate) {
-        // A patch of the cell's own fill under the digits, so that a line drawn across the
-        // cell does not run through them.
-        const qreal pad = std::max(1.0, ink.height() / 8);
-        canvas.fillRect(ink.translated(origin).adjusted(-pad, -pad, pad, pad) &
-                            QRectF(layout.cellRect(x, y).adjusted(1, 1, -1, -1)),
-                        QColor(fill));
-    }
+    const QPointF origin = OriginFor(layout, x, y, number.ink, onPixels);
     canvas.setFont(painting_.font);
     canvas.setPen(QColor(TextColourOn(fill)));
     if (onPixels) {
@@ -396,15 +393,12 @@ void ReadableFieldLook::drawNumber(QPainter& canvas, const FieldPainter& painter
     if (!ShowsNumber(value) || !painting_.shown) {
         return;
     }
-    // The path draws its cells' numbers again on a plate of their fill, which hides these
-    // wholly; a drawing that keeps its text as text holds each number only once.
-    if (FieldPainter::KeepsShapes(canvas)) {
-        const std::vector<CellCoord> path = DrawnPathCells(painter);
-        if (std::find(path.begin(), path.end(), CellCoord{x, y}) != path.end()) {
-            return;
-        }
+    // The path draws its cells' numbers over their frames, each number only once.
+    const std::vector<CellCoord> path = DrawnPathCells(painter);
+    if (std::find(path.begin(), path.end(), CellCoord{x, y}) != path.end()) {
+        return;
     }
-    drawText(canvas, layout, x, y, value, FillOf(painter, x, y, value), false);
+    drawText(canvas, layout, x, y, value, FillOf(painter, x, y, value));
 }
 
 void ReadableFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
@@ -413,31 +407,88 @@ void ReadableFieldLook::drawPath(QPainter& canvas, const FieldPainter& painter,
     if (cells.empty()) {
         return;
     }
-    canvas.save();
-    canvas.setRenderHint(QPainter::Antialiasing, true);
     const qreal side = CellSide(layout);
+    // The frames first, then the numbers on them, then the line over both.
+    for (const CellCoord p : cells) {
+        DrawReadablePathFrame(canvas, layout.cellRect(p.x, p.y), side);
+    }
+    if (painting_.shown) {
+        for (const CellCoord p : cells) {
+            const int32_t value = painter.run().board.cells[p.x][p.y];
+            if (ShowsNumber(value)) {
+                drawText(canvas, layout, p.x, p.y, value, FillOf(painter, p.x, p.y, value));
+            }
+        }
+    }
     QPolygonF line;
     for (const CellCoord p : cells) {
         line << CellCentre(layout, p.x, p.y);
     }
-    // Over its cells' own fills: black, seen in grey and on every fill, around the path's
-    // colour.
-    const qreal width = std::max(3.0, side / 7);
-    canvas.setPen(QPen(QColor(Black), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    canvas.drawPolyline(line);
-    canvas.setPen(QPen(QColor(painter.colours().path), width / 2.5, Qt::SolidLine, Qt::RoundCap,
-                       Qt::RoundJoin));
-    canvas.drawPolyline(line);
-    canvas.restore();
-    if (!painting_.shown) {
+    DrawReadablePathLine(canvas, line, side, painter.colours().path);
+}
+
+ReadablePathWidths ReadablePathWidthsFor(qreal side) {
+    // In proportion to the cell, never so thin that a projector or a print loses them; the
+    // frame within the air the numbers leave, and no heavier than a few pixels, so that a
+    // large cell keeps its fill.
+    const qreal line = std::max(3.0, side / 14);
+    return {.frame = std::clamp(std::round(side / 16), 1.0, 5.0),
+            .line = line,
+            .halo = std::max(1.5, line / 3)};
+}
+
+void DrawReadablePathFrame(QPainter& canvas, const QRect& inside, qreal side) {
+    // A white band inside the outline, then a black one: seen beside walls and beside fills,
+    // on a projector and in grey.
+    const int black = static_cast<int>(ReadablePathWidthsFor(side).frame);
+    const int white = 1;
+    const auto band = [&canvas](const QRect& r, int width, QRgb colour) {
+        const QColor c(colour);
+        canvas.fillRect(QRect(r.left(), r.top(), r.width(), width), c);
+        canvas.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), c);
+        canvas.fillRect(QRect(r.left(), r.top(), width, r.height()), c);
+        canvas.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), c);
+    };
+    if (inside.width() < 2 * (white + black) + 1 || inside.height() < 2 * (white + black) + 1) {
+        canvas.fillRect(inside, QColor(Black));  // too small for a frame to show as one
         return;
     }
-    for (const CellCoord p : cells) {
-        const int32_t value = painter.run().board.cells[p.x][p.y];
-        if (ShowsNumber(value)) {
-            drawText(canvas, layout, p.x, p.y, value, FillOf(painter, p.x, p.y, value), true);
-        }
+    band(inside, white, White);
+    band(inside.adjusted(white, white, -white, -white), black, Black);
+}
+
+void DrawReadablePathLine(QPainter& canvas, const QPolygonF& line, qreal side, QRgb core) {
+    const ReadablePathWidths widths = ReadablePathWidthsFor(side);
+    QPainterPath centre;
+    if (line.size() == 1) {
+        centre.moveTo(line.front());
+        centre.lineTo(line.front());
+    } else {
+        centre.addPolygon(line);
     }
+    const auto stroke = [&centre](qreal width) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        return stroker.createStroke(centre).simplified();
+    };
+    const QPainterPath outer = stroke(widths.line + 2 * widths.halo);
+    const QPainterPath edge = stroke(widths.line);
+    const QPainterPath inner = stroke(widths.line / 2.5);
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    canvas.setPen(Qt::NoPen);
+    // A white halo sets the line off from frames and every fill; black edges keep it seen in
+    // grey, around the path's own colour. Over the numbers the halo and the edges let a little
+    // of what lies under them show, so that a digit the line crosses still reads; the thin
+    // core stays whole.
+    canvas.setOpacity(LineOpacity);
+    canvas.fillPath(outer.subtracted(edge), QColor(White));
+    canvas.fillPath(edge.subtracted(inner), QColor(Black));
+    canvas.setOpacity(1);
+    canvas.fillPath(inner, QColor(core));
+    canvas.restore();
 }
 
 void StyleReadable(FieldPainter& painter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPolygonF>
 #include <QRgb>
 #include <QString>
 #include <cstdint>
@@ -13,9 +14,10 @@
 // The readable look, for a projector and for print: numbers centred in their cells in the
 // largest size that fits the field's widest number, fills from a colour-blind-safe set that
 // stay apart in grey, text in black or white whichever reads better on its fill, column and
-// row numbers along the top and left edges, square cells, the path as a line through the
-// cells' centres and the tree as arrows towards each cell's parent. Free cells the wave has
-// not reached show no number, and walls none either.
+// row numbers along the top and left edges, square cells, the path's cells framed in thick
+// black and joined by a haloed line through their centres, over their numbers, and the tree as
+// arrows towards each cell's parent. Free cells the wave has not reached show no number, and walls
+// none either.
 class ReadableFieldLook : public FieldLook {
   public:
     ReadableFieldLook();
@@ -40,10 +42,9 @@ class ReadableFieldLook : public FieldLook {
 
   private:
     NumberStyle numbersFor(const FieldPainter& painter, const FieldLayout& layout) const;
-    // A number drawn centred in its cell in the picture's number style, on a plate of the
-    // cell's fill where a line crosses the cell.
+    // A number drawn centred in its cell in the picture's number style.
     void drawText(QPainter& canvas, const FieldLayout& layout, int32_t x, int32_t y, int32_t value,
-                  QRgb fill, bool plate) const;
+                  QRgb fill) const;
     // The largest pixel size at which every number of `length` characters fits `room`; 0
     // when even the smallest readable one does not.
     int largestFitting(const QFont& font, int32_t length, QSize room) const;
@@ -72,6 +73,19 @@ class ReadableFieldLook : public FieldLook {
     mutable Asked asked_;
 };
 extern const FieldLook& ReadableLook;
+
+// The path's marks in pixels for cells `side` pixels wide: the black frame inside a path
+// cell's outline, the line's black width and its white halo on each side.
+struct ReadablePathWidths {
+    qreal frame;
+    qreal line;
+    qreal halo;
+};
+ReadablePathWidths ReadablePathWidthsFor(qreal side);
+// The path's frame inside a cell's outline (`inside`), and its line through `line`'s points
+// with `core` the path's colour; the Classroom's legend draws its swatch with them too.
+void DrawReadablePathFrame(QPainter& canvas, const QRect& inside, qreal side);
+void DrawReadablePathLine(QPainter& canvas, const QPolygonF& line, qreal side, QRgb core);
 
 // Sets the readable look's font and colours on `painter`: a bold sans-serif face, white
 // under free cells and black for the edge labels.

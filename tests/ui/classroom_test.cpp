@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <algorithm>
 #include <fstream>
@@ -28,6 +30,7 @@
 #include "readablelook.h"
 #include "rules.h"
 #include "shownrun.h"
+#include "stepswindow.h"
 #include "steptext.h"
 #include "waverecord.h"
 #include "zoomarea.h"
@@ -85,6 +88,7 @@ class Classroom : public FormTest {
         const FieldLayout& l = Window().field->cellLayout();
         const FieldColourTable& c = ReadableLook.colours;
         const qreal ratio = shown.devicePixelRatio();
+        const qreal side = l.columns[1] - l.columns[0];
         for (int32_t x = 0; x < FieldWidth; ++x) {
             for (int32_t y = 0; y < FieldHeight; ++y) {
                 const int32_t v = Field[x][y];
@@ -94,8 +98,11 @@ class Classroom : public FormTest {
                                       : v == -1            ? c.wall
                                       : v > 0              ? c.numbered
                                                            : qRgb(255, 255, 255);
-                // Inside any ring that picks the cell out, clear of its number.
-                const QPoint at = (l.cellRect(x, y).topLeft() + QPoint(12, 12)) * ratio;
+                // Inside any ring that picks the cell out and the path's frame, clear of its
+                // number and of the path's line, which may cross the cell's corners and middle.
+                const QPoint at =
+                    (l.cellRect(x, y).topLeft() + QPoint(12, static_cast<int>(side / 2) - 16)) *
+                    ratio;
                 if ((shown.pixel(at) & 0xffffff) != (expected & 0xffffff)) {
                     problems += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 }
@@ -614,6 +621,60 @@ TEST_F(Classroom, ShowsAndNamesTheRulePracticeAsksAbout) {
     Settle();
     EXPECT_EQ(text(Window().stepLine), "Step 2 of 10 · wave number 2 · 7 cells waiting");
     EXPECT_EQ(Mirrors(), "");
+}
+
+// P shows the pseudo-code beside the field, large, lit as the Steps window lights it for the
+// same step, and hides it again; the footer names the key.
+TEST_F(Classroom, PShowsThePseudoCodeLitAsTheStepsWindowLightsIt) {
+    LoadField({"S...", "..#.", "...E"});
+    Perform("E");
+    Open();
+    EXPECT_TRUE(Window().keys->text().contains(QStringLiteral("P: ")));
+    EXPECT_FALSE(Window().code->isVisible());
+    const int fieldWidth = Window().field->width();
+
+    TypeToClassroom(Qt::Key_P);
+    ASSERT_TRUE(Window().code->isVisible());
+    Settle();
+    EXPECT_LT(Window().field->width(), fieldWidth);  // beside the field, which makes room
+    // Large on a projector's screen: about as high as the window's texts.
+    Window().resize(1600, 1000);
+    Settle();
+    EXPECT_GE(QFontInfo(Window().code->font()).pixelSize(),
+              QFontInfo(Window().words->font()).pixelSize() * 3 / 4);
+    TypeKey(Qt::Key_F4, Qt::NoModifier);
+    ASSERT_TRUE(form->steps().active());
+    const TStepsWindow& steps = *form->steps().window();
+    const auto shownLines = [&] {
+        // The label's lines as a reader sees them, without the markup.
+        QTextDocument document;
+        document.setHtml(Window().code->text());
+        return document.toPlainText().replace(QChar(0xa0), u' ');
+    };
+    const NamedRule& rule = RuleById(RuleId::Eight);
+    for (const int presses : {1, 2, 3}) {
+        SCOPED_TRACE(presses);
+        TypeToClassroom(Qt::Key_Space);
+        EXPECT_EQ(Window().litCode().lit, steps.litLines());
+        EXPECT_EQ(Window().litCode().current, steps.currentLine());
+        EXPECT_GE(Window().litCode().current, 0);
+        const QStringList lines = shownLines().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), CodeLineCount);
+        for (int i = 0; i < CodeLineCount; ++i) {
+            const QString mark =
+                i == steps.currentLine() ? QStringLiteral("\u25b6 ") : QStringLiteral("  ");
+            EXPECT_EQ(lines[i].trimmed(), (mark + RuleCodeLine(i, rule)).trimmed()) << i;
+        }
+    }
+    // The path's trace lights the trace's lines, here as there.
+    TypeToClassroom(Qt::Key_End);
+    Perform("H");
+    Settle();
+    EXPECT_EQ(Window().litCode().lit, steps.litLines());
+    EXPECT_EQ(Window().litCode().current, static_cast<int>(CodeLine::TraceStep));
+
+    TypeToClassroom(Qt::Key_P);
+    EXPECT_FALSE(Window().code->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,8 +104,20 @@ TEST_F(FieldPainterTest, PracticeMarksStandOutOnEveryFill) {
                                       : kind == CellMark::Missed
                                           ? inner.topLeft()
                                           : QPoint(inner.left(), inner.center().y());
-                    // The fill, away from the mark, the number and the path's line.
-                    const QRgb fill = plain.pixel(inner.left() + 12, inner.bottom() - 12);
+                    // The fill: the colour most of the cell holds, whatever number, frame or
+                    // line is drawn over it.
+                    std::map<QRgb, int> held;
+                    const QRect inside = l.cellRect(cell.x, cell.y);
+                    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                        for (int x = inside.left(); x <= inside.right(); ++x) {
+                            ++held[plain.pixel(x, y)];
+                        }
+                    }
+                    const QRgb fill = std::max_element(held.begin(), held.end(),
+                                                       [](const auto& a, const auto& b) {
+                                                           return a.second < b.second;
+                                                       })
+                                          ->first;
                     ASSERT_TRUE(fills.contains(fill)) << std::hex << fill;
                     seen.insert(fill);
                     const QRgb mark = marked.pixel(at);
@@ -112,7 +126,7 @@ TEST_F(FieldPainterTest, PracticeMarksStandOutOnEveryFill) {
             }
         }
         // Every kind of fill was met: the window look fills the path's cells, the readable
-        // look draws a line over theirs.
+        // look frames theirs and draws a line over them.
         EXPECT_EQ(seen.size(), painter == &window ? 5U : 4U);
     }
 }

@@ -264,8 +264,7 @@ TEST(ReadableLook, TextContrastAtLeastAAOnEveryFill) {
 }
 
 // The fills are Okabe-Ito colours, and in grey every kind of cell keeps its own lightness or a
-// pattern of its own: the path is a line over its cells' fill, seen where it crosses a cell's
-// border, which no number comes near.
+// pattern of its own: the path's cells a thick dark frame inside their outline, all round.
 TEST(ReadableLook, KindsStayApartInGrey) {
     const std::set<QRgb> okabeIto = {qRgb(0, 0, 0),          qRgb(0xe6, 0x9f, 0x00),
                                      qRgb(0x56, 0xb4, 0xe9), qRgb(0x00, 0x9e, 0x73),
@@ -289,25 +288,52 @@ TEST(ReadableLook, KindsStayApartInGrey) {
         const FieldLayout& layout = painter.layout(size);
 
         struct Look {
-            int lightness;  // the middle grey of the cell's inside
-            bool lined;     // dark pixels along the inside of its border
+            int lightness;  // the grey most of the cell holds: its fill
+            bool framed;    // dark all along the inside of its outline, on every side
         };
         const auto lookOf = [&](CellCoord cell) {
-            const QRect inside = layout.cellRect(cell.x, cell.y).adjusted(1, 1, -1, -1);
-            std::vector<int> values;
-            int dark = 0;
+            const QRect inside = layout.cellRect(cell.x, cell.y);
+            std::map<int, int> held;
             for (int y = inside.top(); y <= inside.bottom(); ++y) {
                 for (int x = inside.left(); x <= inside.right(); ++x) {
-                    const int v = qGray(grey.pixel(x, y));
-                    values.push_back(v);
-                    const bool border = x < inside.left() + 2 || x > inside.right() - 2 ||
-                                        y < inside.top() + 2 || y > inside.bottom() - 2;
-                    dark += border && v < 64 ? 1 : 0;
+                    ++held[qGray(grey.pixel(x, y))];
                 }
             }
-            const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-            std::nth_element(values.begin(), middle, values.end());
-            return Look{*middle, dark >= 2};
+            // Each side a quarter and three quarters along, where neither the line nor a
+            // number comes: white next to the outline, then black further in.
+            bool framed = true;
+            for (const double along : {0.25, 0.75}) {
+                const int x = inside.left() + static_cast<int>(along * inside.width());
+                const int y = inside.top() + static_cast<int>(along * inside.height());
+                const struct {
+                    QPoint edge;
+                    QPoint inward;
+                } sides[] = {{QPoint(inside.left(), y), QPoint(1, 0)},
+                             {QPoint(inside.right(), y), QPoint(-1, 0)},
+                             {QPoint(x, inside.top()), QPoint(0, 1)},
+                             {QPoint(x, inside.bottom()), QPoint(0, -1)}};
+                for (const auto& side : sides) {
+                    bool dark = false;
+                    for (int i = 1; i <= 4; ++i) {
+                        dark = dark || qGray(grey.pixel(side.edge + side.inward * i)) < 64;
+                    }
+                    framed = framed && qGray(grey.pixel(side.edge)) > 200 && dark;
+                }
+            }
+            // The fill: the grey most of the cell's light pixels hold, unless digits, frame and
+            // line leave too few of them for any fill but black.
+            int light = 0;
+            for (const auto& [v, count] : held) {
+                light += v >= 64 ? count : 0;
+            }
+            const bool lit = light * 5 >= inside.width() * inside.height();
+            auto most = held.end();
+            for (auto h = held.begin(); h != held.end(); ++h) {
+                if ((h->first >= 64) == lit && (most == held.end() || h->second > most->second)) {
+                    most = h;
+                }
+            }
+            return Look{most->first, framed};
         };
         const std::map<std::string, CellCoord> kinds = {
             {"wall", {0, 1}}, {"start", {0, 0}},    {"path", {1, 0}},
@@ -317,18 +343,79 @@ TEST(ReadableLook, KindsStayApartInGrey) {
         for (const auto& [kind, cell] : kinds) {
             looks[kind] = lookOf(cell);
         }
-        EXPECT_TRUE(looks["path"].lined);
-        EXPECT_FALSE(looks["numbered"].lined);
+        EXPECT_TRUE(looks["path"].framed);
+        EXPECT_TRUE(looks["start"].framed);  // the path's ends are framed too
+        EXPECT_TRUE(looks["end"].framed);
+        EXPECT_FALSE(looks["numbered"].framed);
+        EXPECT_FALSE(looks["free"].framed);
+        // On the path, and off it, a numbered cell keeps the fill of its kind.
+        EXPECT_EQ(looks["path"].lightness, looks["numbered"].lightness);
         for (auto a = looks.begin(); a != looks.end(); ++a) {
             for (auto b = std::next(a); b != looks.end(); ++b) {
                 const bool lighter = std::abs(a->second.lightness - b->second.lightness) >= 25;
-                const bool patterned = a->second.lined != b->second.lined;
+                const bool patterned = a->second.framed != b->second.framed;
                 EXPECT_TRUE(lighter || patterned)
                     << a->first << " " << a->second.lightness << " against " << b->first << " "
                     << b->second.lightness;
             }
         }
     }
+}
+
+// The path's line runs over its cells' numbers, not under them, from each cell's middle to the
+// next: in the middle of every cell, across its digits, the line changes the picture in a
+// band around its core, the path's colour in the middle, darker at its edges and lighter in
+// its halo than what lies under them, in grey too; and it keeps a width that reads at small
+// cells and grows with large ones.
+TEST(ReadableLook, PathLineRunsOverTheDigitsWithAHalo) {
+    // A corridor long enough for two-digit numbers along the path.
+    ResetEngine();
+    LoadField({"S..........E"});
+    RunAndTrace();
+    ASSERT_EQ(Path.size(), 12U);
+    const FieldPainter painter = ReadablePainter();
+    std::map<int, int> bands;  // the band's half-width in cell 1, by picture width
+    for (const QSize size : {QSize(160, 60), QSize(640, 200), QSize(1920, 400)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        PathShown = true;
+        const QImage picture = Render(painter, size);
+        PathShown = false;
+        const QImage unlined = Render(painter, size);
+        PathShown = true;
+        const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+        const QImage greyUnlined = unlined.convertToFormat(QImage::Format_Grayscale8);
+        const FieldLayout& layout = painter.layout(size);
+        for (int32_t x = 1; x < 11; ++x) {
+            SCOPED_TRACE(testing::Message() << "cell " << x);
+            const QRect cell = layout.cellRect(x, 0);
+            const int middle = (cell.top() + cell.bottom() + 1) / 2;
+            // The middle column of the cell, where the digits are.
+            const int column = (cell.left() + cell.right() + 1) / 2;
+            const QRgb at = picture.pixel(column, middle);
+            // The path's vermillion, however thin its core is antialiased (the sky blue and
+            // the digits have no more red than blue).
+            EXPECT_GE(qRed(at) - qBlue(at), 40) << std::hex << at;
+            // Up from the core, the pixels the line changed: some lighter, and some darker or,
+            // where its edge lies on a digit's ink, near black.
+            bool darker = false;
+            bool lighter = false;
+            int y = middle;
+            while (y > cell.top() && picture.pixel(column, y) != unlined.pixel(column, y)) {
+                const int now = qGray(grey.pixel(column, y));
+                const int under = qGray(greyUnlined.pixel(column, y));
+                darker = darker || now <= under - 40 || now < 60;
+                lighter = lighter || now >= under + 40;
+                --y;
+            }
+            EXPECT_TRUE(darker);
+            EXPECT_TRUE(lighter);
+            if (x == 1) {
+                bands[size.width()] = middle - y;
+            }
+        }
+    }
+    EXPECT_GE(bands[160], 3);
+    EXPECT_GT(bands[1920], bands[160]);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -24,6 +29,11 @@ namespace {
 class Steps : public FormTest {
   protected:
     void SetUp() override {
+        // Settings of this process alone: the zoom a test leaves is not the next one's.
+        static const QTemporaryDir settings;
+        ASSERT_TRUE(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk")).clear();
         FormTest::SetUp();
         ShowActive();
     }
@@ -390,6 +400,56 @@ TEST_F(Steps, NamesAndTellsTheRulePracticeAsksAbout) {
     EXPECT_EQ(
         Words().toStdString(),
         StepWords(RecordedStep(1), CellBreak::Never).replace(QChar(0xa0), u' ').toStdString());
+}
+
+// Ctrl++ (or Ctrl+=) and Ctrl+- zoom the code and the words for a projector, within limits,
+// the window growing with them; Ctrl+0 brings back the usual size, and a new window opens
+// at the zoom last chosen.
+TEST_F(Steps, ZoomsItsCodeAndWordsAndRemembersTheZoom) {
+    Start({"S..", "..E"});
+    const QFont code = Window().code->font();
+    const QFont words = Window().words->font();
+    const QSize size = Window().size();
+    const auto textSize = [](const QFont& font) { return QFontInfo(font).pixelSize(); };
+
+    TypeToSteps(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Window().zoom(), 125);
+    TypeToSteps(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Window().zoom(), 150);
+    EXPECT_GE(textSize(Window().code->font()), textSize(code) * 3 / 2 - 1);
+    EXPECT_GE(textSize(Window().words->font()), textSize(words) * 3 / 2 - 1);
+    EXPECT_GT(Window().width(), size.width());
+    // Every line of the code still shows whole, the lit ones bold at the new size.
+    const int row = Window().code->sizeHintForRow(0);
+    EXPECT_GE(Window().code->height(), row * CodeLineCount);
+    EXPECT_GT(row, QFontMetrics(code).height());
+
+    TypeToSteps(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(Window().zoom(), 100);
+    EXPECT_EQ(Window().code->font(), code);
+    EXPECT_EQ(Window().words->font(), words);
+    EXPECT_EQ(Window().size(), size);
+
+    for (int i = 0; i < 5; ++i) {
+        TypeToSteps(Qt::Key_Minus, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Window().zoom(), TStepsWindow::SmallestZoom);
+    for (int i = 0; i < 20; ++i) {
+        TypeToSteps(Qt::Key_Plus, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Window().zoom(), TStepsWindow::LargestZoom);
+    // Never larger than the screen.
+    EXPECT_LE(Window().height(), Window().screen()->availableSize().height());
+
+    TypeToSteps(Qt::Key_Minus, Qt::ControlModifier);
+    const int chosen = Window().zoom();
+    EXPECT_LT(chosen, TStepsWindow::LargestZoom);
+    TStepsWindow again;
+    EXPECT_EQ(again.zoom(), chosen);
+    EXPECT_GT(textSize(again.code->font()), textSize(code));
+    // A zoom from elsewhere is kept within the limits.
+    again.setZoom(10000);
+    EXPECT_EQ(again.zoom(), TStepsWindow::LargestZoom);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "practicewindow.h"
 #include "queue.h"
 #include "readablelook.h"
+#include "rules.h"
 #include "runsession.h"
 #include "shownrun.h"
 #include "steptext.h"
@@ -37,6 +39,7 @@ namespace Text {
 const char* const Title = QT_TRANSLATE_NOOP("Classroom", "Classroom");
 const char* const FieldName = QT_TRANSLATE_NOOP("Classroom", "Classroom field");
 const char* const QueueTitle = QT_TRANSLATE_NOOP("Classroom", "Queue, oldest first:");
+const char* const Code = QT_TRANSLATE_NOOP("Classroom", "Pseudo-code");
 // The legend, a line per kind of cell, in the order of LegendKind.
 const std::array<const char*, 8> Legend = {
     QT_TRANSLATE_NOOP("Classroom", "wall"),
@@ -105,13 +108,10 @@ QPixmap Swatch(LegendKind kind, int side, qreal ratio) {
             break;
         case LegendKind::Path: {
             fill(c.numbered);
-            canvas.setRenderHint(QPainter::Antialiasing);
-            const qreal width = std::max(3.0, side / 7.0);
-            const QLineF line(0, side / 2.0, side, side / 2.0);
-            canvas.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
-            canvas.drawLine(line);
-            canvas.setPen(QPen(QColor(c.path), width / 2.5, Qt::SolidLine, Qt::FlatCap));
-            canvas.drawLine(line);
+            DrawReadablePathFrame(canvas, cell.adjusted(1, 1, -1, -1), side);
+            DrawReadablePathLine(canvas,
+                                 QPolygonF({QPointF(0, side / 2.0), QPointF(side, side / 2.0)}),
+                                 side, c.path);
             break;
         }
         case LegendKind::Taken:
@@ -268,6 +268,14 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     left->addWidget(words);
     layout->addLayout(left, 1);
 
+    code = new QLabel(this);
+    code->setObjectName(QStringLiteral("code"));
+    code->setAccessibleName(Tr(Text::Code));
+    code->setTextFormat(Qt::RichText);
+    code->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    code->hide();
+    layout->addWidget(code);
+
     auto* panel = new QVBoxLayout;
     stepLine = MakeText(this, "stepLine");
     panel->addWidget(stepLine);
@@ -317,6 +325,11 @@ TClassroomWindow::TClassroomWindow(QWidget* parent) : TCompanionWindow(parent) {
     zoomOutAction =
         MakeKey(this, "zoomOutAction", {Qt::Key_Minus, QKeySequence(QKeySequence::ZoomOut)});
     fitAction = MakeKey(this, "fitAction", {Qt::Key_F, Qt::CTRL | Qt::Key_0});
+    codeAction = MakeKey(this, "codeAction", {Qt::Key_P});
+    connect(codeAction, &QAction::triggered, this, [this] {
+        code->setVisible(!code->isVisible());
+        fitTexts(true);
+    });
     connect(fullScreenAction, &QAction::triggered, this, &TClassroomWindow::toggleFullScreen);
     connect(leaveFullScreenAction, &QAction::triggered, this, [this] {
         if (isFullScreen()) {
@@ -378,6 +391,34 @@ void TClassroomWindow::showRunOf(std::function<WaveRun*()> run) {
     static_cast<TShownClassroomView*>(field)->shown = std::move(run);
 }
 
+void TClassroomWindow::showCode(const LitCode& lines, const NamedRule& rule) {
+    if (lines.lit == litCode_.lit && lines.current == litCode_.current && &rule == codeRule_ &&
+        !code->text().isEmpty()) {
+        return;
+    }
+    litCode_ = lines;
+    codeRule_ = &rule;
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    for (int i = 0; i < CodeLineCount; ++i) {
+        const bool isLit = std::find(lines.lit.begin(), lines.lit.end(),
+                                     static_cast<CodeLine>(i)) != lines.lit.end();
+        const bool isCurrent = i == lines.current;
+        // The same mark as the Steps window's, seen without colour and read aloud.
+        QString line =
+            (isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) + RuleCodeLine(i, rule);
+        line = line.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+        if (isCurrent) {
+            line = QStringLiteral("<b>%1</b>").arg(line);
+        }
+        const QString background =
+            isCurrent ? QStringLiteral(" bgcolor=\"%1\"").arg(QColor(CurrentCodeColour).name())
+            : isLit   ? QStringLiteral(" bgcolor=\"%1\"").arg(QColor(LitCodeColour).name())
+                      : QString();
+        html += QStringLiteral("<tr><td%1>%2</td></tr>").arg(background, line);
+    }
+    code->setText(html + QStringLiteral("</table>"));
+}
+
 void TClassroomWindow::toggleFullScreen() {
     // A maximised window comes back maximised.
     setWindowState(windowState() ^ Qt::WindowFullScreen);
@@ -385,7 +426,8 @@ void TClassroomWindow::toggleFullScreen() {
 
 void TClassroomWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitTexts();
+    // The code's size follows the width too, while it shows.
+    fitTexts(code->isVisible());
 }
 
 void TClassroomWindow::keepWordsWhole() {
@@ -397,9 +439,9 @@ void TClassroomWindow::keepWordsWhole() {
     }
 }
 
-void TClassroomWindow::fitTexts() {
+void TClassroomWindow::fitTexts(bool always) {
     const int pixels = std::clamp(height() / 42, 12, 30);
-    if (pixels == textPixels_) {
+    if (pixels == textPixels_ && !always) {
         return;
     }
     textPixels_ = pixels;
@@ -419,6 +461,23 @@ void TClassroomWindow::fitTexts() {
     QFont small = text;
     small.setPixelSize(std::max(11, pixels * 3 / 4));
     keys->setFont(small);
+    // The code as large as the window's texts, its longest line (with the current line's mark)
+    // kept whole within less than half the room the panel leaves, the rest the field's.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(pixels);
+    int widest = 0;
+    for (const NamedRule& rule : AllRules()) {
+        for (int i = 0; i < CodeLineCount; ++i) {
+            widest = std::max(widest, static_cast<int>(RuleCodeLine(i, rule).size()) + 3);
+        }
+    }
+    const int panelWidth = std::clamp(pixels * 22, 260, std::max(260, width() / 3));
+    const int codeRoom = std::max(200, (width() - panelWidth) * 9 / 20);
+    while (fixed.pixelSize() > 10 &&
+           QFontMetrics(fixed).horizontalAdvance(QString(widest, QLatin1Char('m'))) > codeRoom) {
+        fixed.setPixelSize(fixed.pixelSize() - 1);
+    }
+    code->setFont(fixed);
     const qreal ratio = devicePixelRatioF();
     for (int i = 0; i < static_cast<int>(Text::Legend.size()); ++i) {
         if (auto* swatch = legend->findChild<QLabel*>(QStringLiteral("swatch%1").arg(i))) {
@@ -426,7 +485,6 @@ void TClassroomWindow::fitTexts() {
         }
     }
     // The panel beside the field: wide enough for the step line in a few lines.
-    const int panelWidth = std::clamp(pixels * 22, 260, std::max(260, width() / 3));
     for (QWidget* w : {static_cast<QWidget*>(stepLine), static_cast<QWidget*>(notice), legend,
                        static_cast<QWidget*>(queueArea_), static_cast<QWidget*>(keys)}) {
         w->setFixedWidth(panelWidth);
@@ -533,9 +591,11 @@ void TClassroom::refreshTexts() {
     QString line;
     QString words;
     StepRings rings;
+    LitCode code;
     {
         const ShownRun shown(taught());
         rings = StepCells();
+        code = LitCodeOf(RecordedStep(EditMode ? -1 : CurrentRecordedStep()), ProgramRun.pathShown);
         queue = QueueText(rings.taken, rings.numbered);
         line = StepLineText();
         const int32_t now = EditMode ? -1 : CurrentRecordedStep();
@@ -568,6 +628,7 @@ void TClassroom::refreshTexts() {
     w.notice->setVisible(!notice_.isEmpty());
     w.queueList->setText(queue);
     SetShownText(w.words, words);
+    w.showCode(code, taught() != nullptr ? practice_->rule() : RuleById(RuleId::Eight));
     w.keepWordsWhole();
     emit w.field->cursorMoved();
 }

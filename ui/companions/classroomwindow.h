@@ -8,6 +8,7 @@
 
 #include "cellcoord.h"
 #include "companion.h"
+#include "stepswindow.h"
 #include "wave.h"
 
 class QAction;
@@ -40,6 +41,10 @@ class TClassroomWindow : public TCompanionWindow {
     QLabel* words;
     QWidget* legend;
     QLabel* keys;
+    // The pseudo-code beside the field, large, with the lines the step ran lit; P shows and
+    // hides it.
+    QLabel* code;
+    QAction* codeAction;
     QAction* nextStepAction;
     QAction* processAction;
     QAction* homeAction;
@@ -59,6 +64,10 @@ class TClassroomWindow : public TCompanionWindow {
     // program's own).
     void showRunOf(std::function<WaveRun*()> run);
 
+    // Lights `lines` of the pseudo-code as `rule` words it, as the Steps window does.
+    void showCode(const LitCode& lines, const NamedRule& rule);
+    const LitCode& litCode() const { return litCode_; }
+
     // F11: full screen, or back to the state before it.
     void toggleFullScreen();
     // Gives the words under the field every line they need: three at least, as many as the
@@ -75,9 +84,11 @@ class TClassroomWindow : public TCompanionWindow {
     std::vector<CellCoord> followedFront_;
     // Sizes the texts to the window: read from the back of a room on a large screen, still
     // fitting a small one.
-    void fitTexts();
+    void fitTexts(bool always = false);
     QScrollArea* queueArea_;
     int textPixels_ = 0;
+    LitCode litCode_;
+    const NamedRule* codeRule_ = nullptr;
 };
 
 // What the Classroom window asks of the main window: the wave's commands, each through the

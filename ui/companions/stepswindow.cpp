@@ -10,11 +10,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "application.h"
 #include "companiontexts.h"
@@ -31,9 +35,16 @@ namespace {
 constexpr int WindowWidth = 390;
 constexpr int WindowHeight = 600;
 
-// Lit: the lines the last step ran; current: the line it ended on.
-constexpr QRgb LitColour = 0xfff4c2;
-constexpr QRgb CurrentColour = 0xffd54f;
+// The zooms Ctrl++ and Ctrl+- step through, in percent.
+constexpr std::array<int, 9> Zooms{75, 100, 125, 150, 175, 200, 250, 300, 400};
+static_assert(Zooms.front() == TStepsWindow::SmallestZoom &&
+              Zooms.back() == TStepsWindow::LargestZoom);
+
+const QString ZoomKey = QStringLiteral("Steps/zoom");
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("ripplewalk"), QStringLiteral("ripplewalk"));
+}
 
 static_assert(StepsCodeLineCount == CodeLineCount, "a line of words per line of code");
 
@@ -57,13 +68,10 @@ CodeLine DecidingLine(NeighbourFound found) {
     return CodeLine::Queue;
 }
 
-struct Lines {
-    std::vector<CodeLine> lit;
-    int current = -1;
-};
+}  // namespace
 
-Lines LinesOf(const WaveStepFacts& step, bool pathShown) {
-    Lines lines;
+LitCode LitCodeOf(const WaveStepFacts& step, bool pathShown) {
+    LitCode lines;
     const auto mark = [&lines](std::initializer_list<CodeLine> run) {
         lines.lit.insert(lines.lit.end(), run);
         lines.current = static_cast<int>(*(run.end() - 1));
@@ -96,6 +104,8 @@ Lines LinesOf(const WaveStepFacts& step, bool pathShown) {
     }
     return lines;
 }
+
+namespace {
 
 QLabel* MakeValue(QFormLayout* form, const char* label, const char* name) {
     auto* value = new QLabel;
@@ -186,7 +196,67 @@ TStepsWindow::TStepsWindow(QWidget* parent) : TCompanionWindow(parent) {
     layout->addLayout(choice);
     connect(wordsOnly, &QRadioButton::toggled, code, &QWidget::setHidden);
 
+    codeFont_ = code->font();
+    wordsFont_ = words->font();
+    const auto addZoomKeys = [this](std::initializer_list<QKeySequence> keys, auto act) {
+        auto* action = new QAction(this);
+        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, act);
+        addAction(action);
+    };
+    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                [this] { zoomBy(1); });
+    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoomBy(-1); });
+    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(100); });
+    setZoom(Settings().value(ZoomKey, 100).toInt());
+
     closeWithEscape();
+}
+
+void TStepsWindow::zoomBy(int steps) {
+    // The next zoom of the list beyond the present one, so that one from the settings that
+    // is not in the list still steps to its neighbours.
+    int next = zoom_;
+    if (steps > 0) {
+        const auto* above = std::upper_bound(Zooms.begin(), Zooms.end(), zoom_);
+        next = above == Zooms.end() ? Zooms.back() : *above;
+    } else {
+        const auto* below = std::lower_bound(Zooms.begin(), Zooms.end(), zoom_);
+        next = below == Zooms.begin() ? Zooms.front() : *(below - 1);
+    }
+    setZoom(next);
+}
+
+void TStepsWindow::setZoom(int percent) {
+    percent = std::clamp(percent, SmallestZoom, LargestZoom);
+    zoom_ = percent;
+    Settings().setValue(ZoomKey, percent);
+    const double scale = percent / 100.0;
+    const auto scaled = [scale](QFont font) {
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+        } else {
+            font.setPointSizeF(font.pointSizeF() * scale);
+        }
+        return font;
+    };
+    const QFont codeFont = percent == 100 ? codeFont_ : scaled(codeFont_);
+    code->setFont(codeFont);
+    for (int i = 0; i < code->count(); ++i) {
+        QFont font = codeFont;
+        font.setBold(i == current_);
+        code->item(i)->setFont(font);
+    }
+    code->setFixedHeight(code->sizeHintForRow(0) * CodeLineCount + 2 * code->frameWidth() + 2);
+    words->setFont(percent == 100 ? wordsFont_ : scaled(wordsFont_));
+    // The window grows with its text, as far as the screen lets it.
+    QSize size(static_cast<int>(std::lround(WindowWidth * scale)),
+               static_cast<int>(std::lround(WindowHeight * scale)));
+    if (percent != 100 && screen() != nullptr) {
+        size = size.boundedTo(screen()->availableSize());
+    }
+    setFixedSize(size);
 }
 
 void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current, const NamedRule& rule) {
@@ -203,8 +273,8 @@ void TStepsWindow::showLines(const std::vector<CodeLine>& lit, int current, cons
         QFont font = code->font();
         font.setBold(isCurrent);
         item->setFont(font);
-        item->setBackground(isCurrent ? QColor(CurrentColour)
-                            : isLit   ? QColor(LitColour)
+        item->setBackground(isCurrent ? QColor(CurrentCodeColour)
+                            : isLit   ? QColor(LitCodeColour)
                                       : QBrush());
         // A mark that needs no colour to be seen, and that a screen reader reads.
         item->setText((isCurrent ? QStringLiteral("\u25b6 ") : QStringLiteral("  ")) +
@@ -281,7 +351,7 @@ void TSteps::refresh() {
         }
     }
     SetShownText(w.words, text);
-    const Lines lines = LinesOf(step, run.pathShown);
+    const LitCode lines = LitCodeOf(step, run.pathShown);
     w.showLines(lines.lit, lines.current, rule);
 
     const QString none = StepsNoValue();

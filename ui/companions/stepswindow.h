@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include <QFont>
+#include <QRgb>
+
 #include "companion.h"
 
 class QLabel;
@@ -13,6 +16,7 @@ class QRadioButton;
 class QSlider;
 class TPractice;
 struct NamedRule;
+struct WaveStepFacts;
 
 // The lines of the pseudo-code the Steps window shows, by their place in it.
 enum class CodeLine : uint8_t {
@@ -31,6 +35,18 @@ enum class CodeLine : uint8_t {
     TraceStep,
 };
 inline constexpr int CodeLineCount = static_cast<int>(CodeLine::TraceStep) + 1;
+
+// The lines of the pseudo-code a step ran, and the one it ended on (-1: none). The Steps and
+// the Classroom windows light the same ones.
+struct LitCode {
+    std::vector<CodeLine> lit;
+    int current = -1;
+};
+LitCode LitCodeOf(const WaveStepFacts& step, bool pathShown);
+
+// The lit lines' background, and the current line's.
+inline constexpr QRgb LitCodeColour = 0xfff4c2;
+inline constexpr QRgb CurrentCodeColour = 0xffd54f;
 
 // The Steps window: the algorithm as pseudo-code with the lines the last step ran lit, that
 // step in words, the values of the moment and a timeline over the whole run. Modeless, like
@@ -58,7 +74,19 @@ class TStepsWindow : public TCompanionWindow {
     const std::vector<CodeLine>& litLines() const { return lit_; }
     int currentLine() const { return current_; }
 
+    // How large the code and the words are drawn, in percent: Ctrl++ (or Ctrl+=) and Ctrl+-
+    // step it within the limits, Ctrl+0 brings back 100; the last one is kept for next time.
+    int zoom() const { return zoom_; }
+    void setZoom(int percent);
+    static constexpr int SmallestZoom = 75;
+    static constexpr int LargestZoom = 400;
+
   private:
+    void zoomBy(int steps);
+
+    int zoom_ = 100;
+    QFont codeFont_;
+    QFont wordsFont_;
     std::vector<CodeLine> lit_;
     int current_ = -1;
     const NamedRule* rule_ = nullptr;

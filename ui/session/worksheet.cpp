@@ -238,20 +238,6 @@ void MarkCell(QPainter& canvas, const FieldLayout& layout, CellCoord cell, const
     canvas.drawText(r.adjusted(inset + 1, inset, 0, 0), Qt::AlignLeft | Qt::AlignTop, letter);
 }
 
-// A heavy frame inside each cell of the path: where the numbers fill their cells they hide
-// most of the look's line, and a frame still shows the path on a grey print.
-void FramePath(QPainter& canvas, const FieldLayout& layout, const std::vector<CellCoord>& path) {
-    canvas.save();
-    for (const CellCoord c : path) {
-        const QRect r = layout.cellRect(c.x, c.y);
-        const qreal width = std::max(2.0, std::min(r.width(), r.height()) / 11.0);
-        canvas.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        canvas.setBrush(Qt::NoBrush);
-        canvas.drawRect(QRectF(r).adjusted(width / 2, width / 2, -width / 2, -width / 2));
-    }
-    canvas.restore();
-}
-
 // Five numbered lines in each of two columns, for the cells taken from the queue.
 void DrawWritingArea(PageWriter& page) {
     QPainter& canvas = page.canvas();
@@ -355,8 +341,8 @@ void DrawAnswerPage(QPainter& canvas, const QRect& content, const WorksheetSetup
     const int below = page.measure(TextFont(9), legend) + 14 + page.measure(bold, takenHeading) +
                       4 + page.measure(body, taken) + 12 + page.measure(bold, pathHeading) + 4 +
                       page.measure(body, path) + 6 + page.measure(bold, length);
-    const FieldLayout layout = DrawField(page, painter, page.room() - below - 8);
-    FramePath(canvas, layout, exercise.path);
+    // The look frames the path's cells and draws its line over their numbers.
+    DrawField(page, painter, page.room() - below - 8);
     page.skip(8);
     page.text(TextFont(9), legend, 14);
     page.text(bold, takenHeading, 4);

@@ -151,7 +151,8 @@ QString ClassroomKeys() {
     return QCoreApplication::translate(
         "Classroom",
         "Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · "
-        "+ − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close");
+        "+ − or wheel: zoom · drag: move · F: fit · F11: full screen · P: pseudo-code · F5: "
+        "close");
 }
 
 QString ClassroomUnderRule(const NamedRule& rule, const QString& line) {

@@ -131,8 +131,10 @@ QString WorksheetAnswerLegend() {
     //: Under an answer page's field, what its fills and the line mean.
     return QCoreApplication::translate(
         "Worksheet",
-        "Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells "
-        "the wave numbered. Framed and joined by a line: the path.");
+        "Walls: solid black. The start: dark blue, dark grey in print, holding 1. The end: "
+        "yellow, the palest fill. Cells the wave numbered: light blue, mid grey in print. The "
+        "path: cells framed in white and black, joined by a line with black edges and a white "
+        "halo.");
 }
 
 QString WorksheetNotMade() {
