@@ -302,7 +302,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+39"/>
         <source>Classroom</source>
         <translation>Klassenzimmer</translation>
     </message>
@@ -356,11 +356,11 @@
     </message>
     <message>
         <location line="+30"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
-        <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · + − oder Mausrad: zoomen · Ziehen: verschieben · F: einpassen · F11: Vollbild · F5: schließen</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · P: pseudo-code · F5: close</source>
+        <translation>Leertaste: Einzelschritt · Enter: Welle starten · Pos1: zurück zur Initialisierung · Ende: bis zum Schluss · + − oder Mausrad: zoomen · Ziehen: verschieben · F: einpassen · F11: Vollbild · P: Pseudocode · F5: schließen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Regel %1 · %2</translation>
@@ -371,7 +371,7 @@
         <translation>Warteschlange, älteste zuerst:</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-13"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
@@ -388,7 +388,12 @@
         <translation>… und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
+        <source>Pseudo-code</source>
+        <translation>Pseudocode</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>wall</source>
         <translation>Wand</translation>
     </message>
@@ -439,7 +444,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+724"/>
+        <location filename="../cli/commandline.cpp" line="+737"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [Optionen] [FILE]</translation>
     </message>
@@ -837,7 +842,34 @@ Feld oder Protokoll abgelehnt wurden.
         <translation>Die Aufgaben, die --generate erzeugen würde, als PDF für eine Klasse nach OUT.pdf schreiben: zuerst zu jeder eine Aufgabenseite, danach zu jeder eine Lösungsseite.</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-654"/>
+        <source>
+Windows and keys (each key shows and hides its window, from every window):
+  F2  Practice: mark the cells the next step numbers, and the step grades the marks.
+  F3  The wave&apos;s tree, drawn in the field.
+  F4  Steps: the algorithm in pseudo-code and words; Ctrl++, Ctrl+- and Ctrl+0 zoom them.
+  F5  Classroom: the field large for a projector. Space: Next Step, Enter: Process Wave,
+      Home and End: to the seeding and to the end, + and -: zoom, F: fit, P: the
+      pseudo-code, F11: full screen.
+  F6  Compare: the field run by two to four rules side by side, with the Classroom&apos;s
+      keys but P.
+</source>
+        <translation>
+Fenster und Tasten (jede Taste zeigt und verbirgt ihr Fenster, von überall):
+  F2  Üben: die Zellen markieren, die der nächste Schritt nummeriert; der Schritt
+      bewertet die Markierungen.
+  F3  Der Baum der Welle, im Feld gezeichnet.
+  F4  Schritte: der Algorithmus in Pseudocode und Worten; Strg++, Strg+- und Strg+0
+      zoomen sie.
+  F5  Klassenzimmer: das Feld groß für einen Beamer. Leertaste: Einzelschritt,
+      Enter: Welle starten, Pos1 und Ende: zur Initialisierung und zum Schluss,
+      + und -: zoomen, F: einpassen, P: der Pseudocode, F11: Vollbild.
+  F6  Vergleich: das Feld nach zwei bis vier Regeln nebeneinander, mit den Tasten
+      des Klassenzimmers außer P.
+</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule nimmt eine von %1, nicht »%2«.</translation>
@@ -1918,7 +1950,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Üben: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+24"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. Das ist die Regel des Hauptfensters.</translation>
@@ -2376,7 +2408,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-347"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>nummeriere den Start mit 1, reihe ihn ein</translation>
     </message>
@@ -2447,7 +2479,7 @@ A figure the run has none of yet.</extracomment>
         <translation>%1. Die Fragen beim Üben gelten diesem Lauf.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+122"/>
         <source>Steps</source>
         <translation>Schritte</translation>
     </message>
@@ -3070,18 +3102,18 @@ A figure the run has none of yet.</extracomment>
         <translation>Länge: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
-        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation>Schwarz: Wände. Dunkelblau: der Start mit der Nummer 1. Gelb: das Ziel. Hellblau: von der Welle nummerierte Zellen. Umrahmt und durch eine Linie verbunden: der Weg.</translation>
-    </message>
-    <message>
-        <location line="-121"/>
+        <location line="-116"/>
         <source>Wave algorithm worksheet</source>
         <translation>Arbeitsblatt zum Wellenalgorithmus</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+121"/>
+        <source>Walls: solid black. The start: dark blue, dark grey in print, holding 1. The end: yellow, the palest fill. Cells the wave numbered: light blue, mid grey in print. The path: cells framed in white and black, joined by a line with black edges and a white halo.</source>
+        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
+        <translation>Wände: tiefschwarz. Der Start: dunkelblau, im Druck dunkelgrau, mit der Nummer 1. Das Ziel: gelb, die hellste Füllung. Von der Welle nummerierte Zellen: hellblau, im Druck mittelgrau. Der Weg: weiß und schwarz umrahmte Zellen, verbunden durch eine Linie mit schwarzen Rändern und weißem Saum.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the worksheet could not be made.</source>
         <translation>Das Arbeitsblatt konnte nicht erstellt werden.</translation>
     </message>

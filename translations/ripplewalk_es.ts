@@ -302,7 +302,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+39"/>
         <source>Classroom</source>
         <translation>Aula</translation>
     </message>
@@ -356,11 +356,11 @@
     </message>
     <message>
         <location line="+30"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
-        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · + − o rueda: zoom · arrastrar: desplazar · F: ajustar · F11: pantalla completa · F5: cerrar</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · P: pseudo-code · F5: close</source>
+        <translation>Espacio: Próximo paso · Intro: Lanzar onda · Inicio: volver a la inicialización · Fin: ir al final · + − o rueda: zoom · arrastrar: desplazar · F: ajustar · F11: pantalla completa · P: pseudocódigo · F5: cerrar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Regla %1 · %2</translation>
@@ -371,7 +371,7 @@
         <translation>Cola, la más antigua primero:</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-13"/>
         <source>empty</source>
         <translation>vacía</translation>
     </message>
@@ -388,7 +388,12 @@
         <translation>… y %1 más</translation>
     </message>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
+        <source>Pseudo-code</source>
+        <translation>Pseudocódigo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>wall</source>
         <translation>pared</translation>
     </message>
@@ -439,7 +444,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+724"/>
+        <location filename="../cli/commandline.cpp" line="+737"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [opciones] [FILE]</translation>
     </message>
@@ -835,7 +840,34 @@ si se rechazó la línea de comandos, el campo o la traza.
         <translation>Escribe en OUT.pdf, como PDF para una clase, los ejercicios que crearía --generate: una página de tareas por cada uno y, después, una página de soluciones por cada uno.</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-654"/>
+        <source>
+Windows and keys (each key shows and hides its window, from every window):
+  F2  Practice: mark the cells the next step numbers, and the step grades the marks.
+  F3  The wave&apos;s tree, drawn in the field.
+  F4  Steps: the algorithm in pseudo-code and words; Ctrl++, Ctrl+- and Ctrl+0 zoom them.
+  F5  Classroom: the field large for a projector. Space: Next Step, Enter: Process Wave,
+      Home and End: to the seeding and to the end, + and -: zoom, F: fit, P: the
+      pseudo-code, F11: full screen.
+  F6  Compare: the field run by two to four rules side by side, with the Classroom&apos;s
+      keys but P.
+</source>
+        <translation>
+Ventanas y teclas (cada tecla muestra y oculta su ventana, desde cualquiera):
+  F2  Práctica: marca las celdas que numera el paso siguiente, y el paso califica
+      las marcas.
+  F3  El árbol de la onda, dibujado en el campo.
+  F4  Pasos: el algoritmo en pseudocódigo y en palabras; Ctrl++, Ctrl+- y Ctrl+0
+      los amplían y reducen.
+  F5  Aula: el campo en grande para un proyector. Espacio: Próximo paso, Intro:
+      Lanzar onda, Inicio y Fin: a la inicialización y al final, + y -: zoom,
+      F: ajustar, P: el pseudocódigo, F11: pantalla completa.
+  F6  Comparar: el campo con dos a cuatro reglas lado a lado, con las teclas del
+      Aula salvo P.
+</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule admite una de %1, no &apos;%2&apos;.</translation>
@@ -1916,7 +1948,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Práctica: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+24"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. Es la regla de la ventana principal.</translation>
@@ -2374,7 +2406,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-347"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>dar 1 al inicio y ponerlo en la cola</translation>
     </message>
@@ -2445,7 +2477,7 @@ A figure the run has none of yet.</extracomment>
         <translation>%1. Las preguntas de Práctica son sobre esta ejecución.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+122"/>
         <source>Steps</source>
         <translation>Pasos</translation>
     </message>
@@ -3068,18 +3100,18 @@ A figure the run has none of yet.</extracomment>
         <translation>Longitud: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
-        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation>Negro: paredes. Azul oscuro: el inicio, con el 1. Amarillo: el fin. Azul claro: celdas que numeró la onda. Enmarcadas y unidas por una línea: el camino.</translation>
-    </message>
-    <message>
-        <location line="-121"/>
+        <location line="-116"/>
         <source>Wave algorithm worksheet</source>
         <translation>Hoja de ejercicios del algoritmo de onda</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+121"/>
+        <source>Walls: solid black. The start: dark blue, dark grey in print, holding 1. The end: yellow, the palest fill. Cells the wave numbered: light blue, mid grey in print. The path: cells framed in white and black, joined by a line with black edges and a white halo.</source>
+        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
+        <translation>Paredes: negro sólido. El inicio: azul oscuro, gris oscuro al imprimir, con el 1. El fin: amarillo, el relleno más claro. Celdas que numeró la onda: azul claro, gris medio al imprimir. El camino: celdas enmarcadas en blanco y negro, unidas por una línea de bordes negros y con un halo blanco.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the worksheet could not be made.</source>
         <translation>no se pudo crear la hoja de ejercicios.</translation>
     </message>

@@ -36,67 +36,67 @@
         <location line="+20"/>
         <source>: %1</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name.</extracomment>
-        <translation> : %1</translation>
+        <translation>&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>: %1, %2</source>
         <extracomment>The end of a report&apos;s line: %1 is a known mistake&apos;s short name, %2 the cells concerned, such as the diagonal neighbours left out.</extracomment>
-        <translation> : %1, %2</translation>
+        <translation>&#xa0;: %1, %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>step %1: took %2, the newest cell in the queue; the wave takes the oldest, %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation>étape %1 : la trace retire %2, la case la plus récente de la file ; l&apos;onde retire la plus ancienne, %3</translation>
+        <translation>étape %1&#xa0;: la trace retire %2, la case la plus récente de la file&#xa0;; l&apos;onde retire la plus ancienne, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the second cell in the queue; the wave takes the first, %3</source>
-        <translation>étape %1 : la trace retire %2, la deuxième case de la file ; l&apos;onde retire la première, %3</translation>
+        <translation>étape %1&#xa0;: la trace retire %2, la deuxième case de la file&#xa0;; l&apos;onde retire la première, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the second newest cell in the queue; the wave takes the newest, %3</source>
-        <translation>étape %1 : la trace retire %2, la deuxième case la plus récente de la file ; l&apos;onde retire la plus récente, %3</translation>
+        <translation>étape %1&#xa0;: la trace retire %2, la deuxième case la plus récente de la file&#xa0;; l&apos;onde retire la plus récente, %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the oldest, %3</source>
-        <translation>étape %1 : la trace retire %2, la case en attente de plus petite colonne, puis de plus petite ligne ; l&apos;onde retire la plus ancienne, %3</translation>
+        <translation>étape %1&#xa0;: la trace retire %2, la case en attente de plus petite colonne, puis de plus petite ligne&#xa0;; l&apos;onde retire la plus ancienne, %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2, the waiting cell lowest by its column, then its row; the wave takes the newest, %3</source>
-        <translation>étape %1 : la trace retire %2, la case en attente de plus petite colonne, puis de plus petite ligne ; l&apos;onde retire la plus récente, %3</translation>
+        <translation>étape %1&#xa0;: la trace retire %2, la case en attente de plus petite colonne, puis de plus petite ligne&#xa0;; l&apos;onde retire la plus récente, %3</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2; the wave takes %3, the oldest cell in the queue</source>
-        <translation>étape %1 : la trace retire %2 ; l&apos;onde retire %3, la case la plus ancienne de la file</translation>
+        <translation>étape %1&#xa0;: la trace retire %2&#xa0;; l&apos;onde retire %3, la case la plus ancienne de la file</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>step %1: took %2; the wave takes %3, the newest cell in the queue</source>
-        <translation>étape %1 : la trace retire %2 ; l&apos;onde retire %3, la case la plus récente de la file</translation>
+        <translation>étape %1&#xa0;: la trace retire %2&#xa0;; l&apos;onde retire %3, la case la plus récente de la file</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the trace gives the path %1; the wave finds none</source>
         <extracomment>%1 lists the cells of the path the trace gave, from the start to the end.</extracomment>
-        <translation>la trace donne le chemin %1 ; l&apos;onde n&apos;en trouve aucun</translation>
+        <translation>la trace donne le chemin %1&#xa0;; l&apos;onde n&apos;en trouve aucun</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace finds no path; the wave traces %1</source>
         <extracomment>%1 lists the cells of the wave&apos;s path, from the start to the end.</extracomment>
-        <translation>la trace ne trouve pas de chemin ; l&apos;onde trace %1</translation>
+        <translation>la trace ne trouve pas de chemin&#xa0;; l&apos;onde trace %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the path %1 is no shortest path; the wave traces %2</source>
         <extracomment>%1 and %2 list the cells of two paths, from the start to the end.</extracomment>
-        <translation>le chemin %1 n&apos;est pas un plus court chemin ; l&apos;onde trace %2</translation>
+        <translation>le chemin %1 n&apos;est pas un plus court chemin&#xa0;; l&apos;onde trace %2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -157,7 +157,7 @@
         <location line="+7"/>
         <source>cannot be read: %1</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;No such file or directory&quot;.</extracomment>
-        <translation>lecture impossible : %1</translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -168,13 +168,13 @@
         <location line="+5"/>
         <source>not a trace: larger than %1 MB.</source>
         <extracomment>%1 is the largest size read, in megabytes.</extracomment>
-        <translation>ce n&apos;est pas une trace : plus de %1 Mo.</translation>
+        <translation>ce n&apos;est pas une trace&#xa0;: plus de %1&#xa0;Mo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not a trace: not JSON: %1 at byte %2.</source>
         <extracomment>%1 is why the JSON parser stopped, %2 the byte where it did.</extracomment>
-        <translation>ce n&apos;est pas une trace : JSON non valide : %1 à l&apos;octet %2.</translation>
+        <translation>ce n&apos;est pas une trace&#xa0;: JSON non valide&#xa0;: %1 à l&apos;octet %2.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -217,25 +217,25 @@
         <location line="+7"/>
         <source>%1 is not the field&apos;s, %2: the trace is of another field.</source>
         <extracomment>%1 is &quot;start&quot; or &quot;end&quot;, %2 the field&apos;s cell.</extracomment>
-        <translation>%1 n&apos;est pas la case de la grille, %2 : la trace est celle d&apos;une autre grille.</translation>
+        <translation>%1 n&apos;est pas la case de la grille, %2&#xa0;: la trace est celle d&apos;une autre grille.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 gives %2, but the field&apos;s is %3: the trace is of another field.</source>
         <extracomment>%1 is a place in the file, %2 the size it gives, %3 the field&apos;s.</extracomment>
-        <translation>%1 donne %2, mais la grille a %3 : la trace est celle d&apos;une autre grille.</translation>
+        <translation>%1 donne %2, mais la grille a %3&#xa0;: la trace est celle d&apos;une autre grille.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>not a trace: %1</source>
         <extracomment>%1 says what is wrong where in the file.</extracomment>
-        <translation>ce n&apos;est pas une trace : %1</translation>
+        <translation>ce n&apos;est pas une trace&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The trace is right: each of its %1 steps is the wave&apos;s.</source>
         <extracomment>%1 is the number of steps the trace holds.</extracomment>
-        <translation>La trace est juste : chacune de ses %1 étapes est celle de l&apos;onde.</translation>
+        <translation>La trace est juste&#xa0;: chacune de ses %1&#xa0;étapes est celle de l&apos;onde.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -256,53 +256,53 @@
         <location line="+13"/>
         <source>step 0: queued %1; the wave starts by queuing %2</source>
         <extracomment>%1 lists the cells the trace queued first, %2 those the wave queues.</extracomment>
-        <translation>étape 0 : la trace met d&apos;abord en file : %1 ; l&apos;onde commence par mettre en file : %2</translation>
+        <translation>étape 0&#xa0;: la trace met d&apos;abord en file&#xa0;: %1&#xa0;; l&apos;onde commence par mettre en file&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>step %1: took %2, which is not waiting in the queue; the wave takes %3</source>
         <extracomment>%1 is the step, %2 the cell the trace took, %3 the one the wave takes.</extracomment>
-        <translation>étape %1 : la trace retire %2, qui n&apos;attend pas dans la file ; l&apos;onde retire %3</translation>
+        <translation>étape %1&#xa0;: la trace retire %2, qui n&apos;attend pas dans la file&#xa0;; l&apos;onde retire %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: took %2 and queued %3; the wave queues %4</source>
         <extracomment>%1 is the step, %2 the cell taken, %3 the cells the trace queued, %4 the wave&apos;s.</extracomment>
-        <translation>étape %1 : la trace retire %2 et met en file : %3 ; l&apos;onde met en file : %4</translation>
+        <translation>étape %1&#xa0;: la trace retire %2 et met en file&#xa0;: %3&#xa0;; l&apos;onde met en file&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>step %1: queued %2; the wave queues the same cells in its neighbour order, %3</source>
-        <translation>étape %1 : la trace met en file %2 ; l&apos;onde met en file les mêmes cases dans son ordre des voisins, %3</translation>
+        <translation>étape %1&#xa0;: la trace met en file %2&#xa0;; l&apos;onde met en file les mêmes cases dans son ordre des voisins, %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>step %1: gave %2 the number %3; the wave gives it %4</source>
         <extracomment>%1 is the step, %2 a cell, %3 the number the trace gave it, %4 the wave&apos;s.</extracomment>
-        <translation>étape %1 : la trace donne à %2 le numéro %3 ; l&apos;onde lui donne %4</translation>
+        <translation>étape %1&#xa0;: la trace donne à %2 le numéro %3&#xa0;; l&apos;onde lui donne %4</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>step %1: took %2; the wave is already done there</source>
-        <translation>étape %1 : la trace retire %2 ; l&apos;onde est déjà terminée à ce stade</translation>
+        <translation>étape %1&#xa0;: la trace retire %2&#xa0;; l&apos;onde est déjà terminée à ce stade</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the trace ends after step %1; the wave goes on and takes %2</source>
         <extracomment>%1 is the last step the trace holds, %2 the cell the wave takes next.</extracomment>
-        <translation>la trace s&apos;arrête après l&apos;étape %1 ; l&apos;onde continue et retire %2</translation>
+        <translation>la trace s&apos;arrête après l&apos;étape %1&#xa0;; l&apos;onde continue et retire %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the numbers differ at %1: the trace has %2, the wave %3</source>
         <extracomment>%1 is a cell, %2 the number the trace gives it, %3 the wave&apos;s (-1 a wall, 0 a free cell).</extracomment>
-        <translation>les numéros diffèrent en %1 : la trace a %2, l&apos;onde %3</translation>
+        <translation>les numéros diffèrent en %1&#xa0;: la trace a %2, l&apos;onde %3</translation>
     </message>
 </context>
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+39"/>
         <source>Classroom</source>
         <translation>Vue classe</translation>
     </message>
@@ -356,11 +356,11 @@
     </message>
     <message>
         <location line="+30"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
-        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · + − ou molette : zoom · glisser : déplacer · F : ajuster · F11 : plein écran · F5 : fermer</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · P: pseudo-code · F5: close</source>
+        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · + − ou molette : zoom · glisser : déplacer · F : ajuster · F11 : plein écran · P : pseudo-code · F5 : fermer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Règle %1 · %2</translation>
@@ -371,7 +371,7 @@
         <translation>File, la plus ancienne d&apos;abord&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-13"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -388,7 +388,12 @@
         <translation>… et %1 autres</translation>
     </message>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
+        <source>Pseudo-code</source>
+        <translation>Pseudo-code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>wall</source>
         <translation>mur</translation>
     </message>
@@ -439,7 +444,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+724"/>
+        <location filename="../cli/commandline.cpp" line="+737"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [options] [FILE]</translation>
     </message>
@@ -487,12 +492,12 @@
     <message>
         <location line="+118"/>
         <source>With --export, --animate or --compare: the picture&apos;s scale, 0.5 to 8 (1: %1 x %2 pixels; for --compare, a slide of %3 x %4).</source>
-        <translation>Avec --export, --animate ou --compare : l&apos;échelle de l&apos;image (1 : %1 x %2 pixels ; pour --compare, une diapositive de %3 x %4), de 0.5 à 8.</translation>
+        <translation>Avec --export, --animate ou --compare&#xa0;: l&apos;échelle de l&apos;image (1&#xa0;: %1 x %2 pixels&#xa0;; pour --compare, une diapositive de %3 x %4), de 0.5 à 8.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>With --export or --animate: draw the Classroom window&apos;s readable look: large centred numbers, colours that survive grey print, column and row numbers; with --step or --animate, the step&apos;s rings.</source>
-        <translation>Avec --export ou --animate : dessine l&apos;aspect lisible de la fenêtre Vue classe : grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes ; avec --step ou --animate, les anneaux de l&apos;étape.</translation>
+        <translation>Avec --export ou --animate&#xa0;: dessine l&apos;aspect lisible de la fenêtre Vue classe&#xa0;: grands numéros centrés, couleurs qui résistent à l&apos;impression en gris, numéros de colonnes et de lignes&#xa0;; avec --step ou --animate, les anneaux de l&apos;étape.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -502,12 +507,12 @@
     <message>
         <location line="+3"/>
         <source>Draw the run over FILE frame by frame, as --export --step draws each step, without a window, to OUT: an animated .gif, an .mp4 video or a .pdf with a page per frame. The field as opened comes first, the path last.</source>
-        <translation>Dessine le déroulement sur FILE image par image, comme --export --step dessine chaque étape, sans fenêtre, dans OUT : un .gif animé, une vidéo .mp4 ou un .pdf avec une page par image. La grille telle qu&apos;elle a été ouverte vient en premier, le chemin en dernier.</translation>
+        <translation>Dessine le déroulement sur FILE image par image, comme --export --step dessine chaque étape, sans fenêtre, dans OUT&#xa0;: un .gif animé, une vidéo .mp4 ou un .pdf avec une page par image. La grille telle qu&apos;elle a été ouverte vient en premier, le chemin en dernier.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: a frame per step (step, when not given) or per wave number (wave).</source>
-        <translation>Avec --animate : une image par étape (step, par défaut) ou par numéro d&apos;onde (wave).</translation>
+        <translation>Avec --animate&#xa0;: une image par étape (step, par défaut) ou par numéro d&apos;onde (wave).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -518,12 +523,12 @@
     <message>
         <location line="+3"/>
         <source>With --animate: begin at step N of the run (0: the start numbered) instead of the field as opened.</source>
-        <translation>Avec --animate : commence à l&apos;étape N du déroulement (0 : le départ numéroté) au lieu de la grille telle qu&apos;elle a été ouverte.</translation>
+        <translation>Avec --animate&#xa0;: commence à l&apos;étape N du déroulement (0&#xa0;: le départ numéroté) au lieu de la grille telle qu&apos;elle a été ouverte.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>With --animate: end at step M of the run instead of the path.</source>
-        <translation>Avec --animate : s&apos;arrête à l&apos;étape M du déroulement au lieu du chemin.</translation>
+        <translation>Avec --animate&#xa0;: s&apos;arrête à l&apos;étape M du déroulement au lieu du chemin.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -533,7 +538,7 @@
     <message>
         <location line="+3"/>
         <source>With --animate: how long a frame stays up, %1 to %2 milliseconds (400 when not given); the first and the last stay four times as long.</source>
-        <translation>Avec --animate : la durée d&apos;affichage d&apos;une image, de %1 à %2 millisecondes (400 par défaut) ; la première et la dernière restent affichées quatre fois plus longtemps.</translation>
+        <translation>Avec --animate&#xa0;: la durée d&apos;affichage d&apos;une image, de %1 à %2 millisecondes (400 par défaut)&#xa0;; la première et la dernière restent affichées quatre fois plus longtemps.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -591,28 +596,28 @@ the PDF could not be written. --check-trace ends with 0 when the trace is right,
 it differs, and 2 when the command line, the field or the trace was refused.
 </source>
         <translation>
-Exemples :
+Exemples&#xa0;:
   ripplewalk maze.field
       Ouvre la fenêtre avec la grille de maze.field.
   ripplewalk --solve maze.field
-      Affiche la grille numérotée et le chemin ; --json les donne en JSON.
+      Affiche la grille numérotée et le chemin&#xa0;; --json les donne en JSON.
   ripplewalk --export wave.png --step 5 --scale 2 maze.field
       Dessine la grille après l&apos;initialisation et 5 étapes, en taille double.
   ripplewalk --generate class --count 20 --difficulty hard --seed 12345
       Écrit 20 grilles d&apos;exercice difficiles dans le dossier class.
   ripplewalk --worksheet class.pdf --count 20 --difficulty hard --seed 12345
-      Écrit les mêmes 20 exercices en PDF à imprimer : énoncés, puis corrigés.
+      Écrit les mêmes 20 exercices en PDF à imprimer&#xa0;: énoncés, puis corrigés.
   ripplewalk --check-trace mine.json maze.field
       Vérifie étape par étape l&apos;onde affichée par votre propre programme, dans
       le JSON de --solve --json --steps, et nomme la première différence et
       l&apos;erreur classique à laquelle elle correspond.
 
 --solve et --export n&apos;ont pas besoin d&apos;écran. Ils renvoient 0 en cas de réussite
-(--solve : un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
+(--solve&#xa0;: un chemin a été trouvé), 1 s&apos;il n&apos;y a pas de chemin (--solve, et
 --export avec --run), et 2 si la ligne de commande ou le fichier a été refusé,
 si le départ ou l&apos;arrivée est hors de la grille, ou si l&apos;image n&apos;a pas pu être
 écrite. --generate renvoie 0 une fois tous les fichiers écrits, et 2 si la ligne
-de commande a été refusée ou si le dossier n&apos;a pas pu être écrit ; --worksheet
+de commande a été refusée ou si le dossier n&apos;a pas pu être écrit&#xa0;; --worksheet
 renvoie 0 une fois le PDF écrit, et 2 si la ligne de commande a été refusée ou
 si le PDF n&apos;a pas pu être écrit. --check-trace renvoie 0 si la trace est juste,
 1 si elle diffère, et 2 si la ligne de commande, la grille ou la trace a été
@@ -622,22 +627,22 @@ refusée.
     <message>
         <location line="+281"/>
         <source>--animate writes a .gif, an .mp4 or a .pdf file, not &apos;%1&apos;.</source>
-        <translation>--animate écrit un fichier .gif, .mp4 ou .pdf, pas « %1 ».</translation>
+        <translation>--animate écrit un fichier .gif, .mp4 ou .pdf, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--frames is step or wave, not &apos;%1&apos;.</source>
-        <translation>--frames vaut step ou wave, pas « %1 ».</translation>
+        <translation>--frames vaut step ou wave, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--from needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation>--from attend un nombre entier à partir de 0, pas « %1 ».</translation>
+        <translation>--from attend un nombre entier à partir de 0, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--to needs a whole number from 0 up, not &apos;%1&apos;.</source>
-        <translation>--to attend un nombre entier à partir de 0, pas « %1 ».</translation>
+        <translation>--to attend un nombre entier à partir de 0, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -648,7 +653,7 @@ refusée.
     <message>
         <location line="+8"/>
         <source>--delay needs a whole number of milliseconds from %1 to %2, not &apos;%3&apos;.</source>
-        <translation>--delay attend un nombre entier de millisecondes de %1 à %2, pas « %3 ».</translation>
+        <translation>--delay attend un nombre entier de millisecondes de %1 à %2, pas «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -659,7 +664,7 @@ refusée.
         <location line="+52"/>
         <source>With --solve, --export, --animate, --generate, --worksheet or --check-trace: run the wave by RULE, one of %1 (8 when not given).</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated.</extracomment>
-        <translation>Avec --solve, --export, --animate, --generate, --worksheet ou --check-trace : propage l&apos;onde selon la règle RULE, l&apos;une de %1 (8 par défaut).</translation>
+        <translation>Avec --solve, --export, --animate, --generate, --worksheet ou --check-trace&#xa0;: propage l&apos;onde selon la règle RULE, l&apos;une de %1 (8 par défaut).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -837,7 +842,34 @@ refusée.
         <translation>Écrit dans OUT.pdf, en PDF pour une classe, les exercices que ferait --generate&#xa0;: une page d&apos;énoncé pour chacun, puis une page de corrigé pour chacun.</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-654"/>
+        <source>
+Windows and keys (each key shows and hides its window, from every window):
+  F2  Practice: mark the cells the next step numbers, and the step grades the marks.
+  F3  The wave&apos;s tree, drawn in the field.
+  F4  Steps: the algorithm in pseudo-code and words; Ctrl++, Ctrl+- and Ctrl+0 zoom them.
+  F5  Classroom: the field large for a projector. Space: Next Step, Enter: Process Wave,
+      Home and End: to the seeding and to the end, + and -: zoom, F: fit, P: the
+      pseudo-code, F11: full screen.
+  F6  Compare: the field run by two to four rules side by side, with the Classroom&apos;s
+      keys but P.
+</source>
+        <translation>
+Fenêtres et touches (chaque touche affiche ou masque sa fenêtre, partout) :
+  F2  Entraînement : marquer les cases que numérote l&apos;étape suivante ; l&apos;étape
+      note les marques.
+  F3  L&apos;arbre de l&apos;onde, dessiné dans la grille.
+  F4  Étapes : l&apos;algorithme en pseudo-code et en mots ; Ctrl++, Ctrl+- et Ctrl+0
+      les agrandissent et les réduisent.
+  F5  Vue classe : la grille en grand pour un projecteur. Espace : Pas à pas,
+      Entrée : Propager, Début et Fin : à l&apos;initialisation et à la fin,
+      + et - : zoom, F : ajuster, P : le pseudo-code, F11 : plein écran.
+  F6  Comparer : la grille selon deux à quatre règles côte à côte, avec les
+      touches de la Vue classe sauf P.
+</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule vaut l&apos;une de %1, pas «&#xa0;%2&#xa0;».</translation>
@@ -921,7 +953,7 @@ refusée.
     <message>
         <location line="+7"/>
         <source>Check TRACE.json, a wave that your own program printed in the JSON of --solve --json --steps, against the wave over FILE: the first step that differs and the known mistake it matches.</source>
-        <translation>Vérifie TRACE.json, une onde que votre propre programme a affichée dans le JSON de --solve --json --steps, en la comparant à l&apos;onde sur FILE : la première étape qui diffère et l&apos;erreur classique à laquelle elle correspond.</translation>
+        <translation>Vérifie TRACE.json, une onde que votre propre programme a affichée dans le JSON de --solve --json --steps, en la comparant à l&apos;onde sur FILE&#xa0;: la première étape qui diffère et l&apos;erreur classique à laquelle elle correspond.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1160,7 +1192,7 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+7"/>
         <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · Ctrl+C: copy · F6: close</source>
-        <translation>Espace : Pas à pas · Entrée : Propager · Début : retour à l&apos;initialisation · Fin : jusqu&apos;à la fin · + − ou molette : zoom · glisser : déplacer · F : ajuster · F11 : plein écran · Ctrl+C : copier · F6 : fermer</translation>
+        <translation>Espace&#xa0;: Pas&#xa0;à&#xa0;pas · Entrée&#xa0;: Propager · Début&#xa0;: retour à l&apos;initialisation · Fin&#xa0;: jusqu&apos;à la fin · + − ou molette&#xa0;: zoom · glisser&#xa0;: déplacer · F&#xa0;: ajuster · F11&#xa0;: plein écran · Ctrl+C&#xa0;: copier · F6&#xa0;: fermer</translation>
     </message>
 </context>
 <context>
@@ -1209,27 +1241,27 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+10"/>
         <source>&amp;Format:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Look:</source>
-        <translation>&amp;Aspect :</translation>
+        <translation>&amp;Aspect&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>F&amp;rames:</source>
-        <translation>&amp;Images :</translation>
+        <translation>&amp;Images&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delay:</source>
-        <translation>&amp;Délai :</translation>
+        <translation>&amp;Délai&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;cale:</source>
-        <translation>É&amp;chelle :</translation>
+        <translation>É&amp;chelle&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1310,22 +1342,22 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+12"/>
         <source>&amp;Format:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Look:</source>
-        <translation>&amp;Aspect :</translation>
+        <translation>&amp;Aspect&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Shows:</source>
-        <translation>Contenu :</translation>
+        <translation>Contenu&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;cale:</source>
-        <translation>É&amp;chelle :</translation>
+        <translation>É&amp;chelle&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1353,7 +1385,7 @@ A figure the run has none of yet.</extracomment>
         <location line="+9"/>
         <source>%1 × %2 pixels</source>
         <extracomment>%1 and %2 are the picture&apos;s width and height in pixels.</extracomment>
-        <translation>%1 × %2 pixels</translation>
+        <translation>%1 × %2&#xa0;pixels</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1750,7 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+9"/>
         <source>Why?</source>
-        <translation>Pourquoi ?</translation>
+        <translation>Pourquoi&#xa0;?</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -1918,7 +1950,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Entraînement&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+24"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. C&apos;est la règle de la fenêtre principale.</translation>
@@ -1938,91 +1970,91 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+13"/>
         <source>You marked the four side neighbours only: the wave numbers the diagonal ones too.</source>
-        <translation>Vous n&apos;avez marqué que les quatre voisins par les côtés : l&apos;onde numérote aussi les voisins en diagonale.</translation>
+        <translation>Vous n&apos;avez marqué que les quatre voisins par les côtés&#xa0;: l&apos;onde numérote aussi les voisins en diagonale.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You marked the four side neighbours only: the wave numbers the diagonal ones too, %1.</source>
         <extracomment>%1 lists the diagonal neighbours left out, e.g. &quot;(1, 1) and (3, 3)&quot;.</extracomment>
-        <translation>Vous n&apos;avez marqué que les quatre voisins par les côtés : l&apos;onde numérote aussi les voisins en diagonale, %1.</translation>
+        <translation>Vous n&apos;avez marqué que les quatre voisins par les côtés&#xa0;: l&apos;onde numérote aussi les voisins en diagonale, %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You marked the neighbours of %1, the newest cell in the queue: the wave takes the oldest, %2, and numbers its neighbours.</source>
         <extracomment>%1 is the newest waiting cell, %2 the oldest, which the wave takes.</extracomment>
-        <translation>Vous avez marqué les voisins de %1, la case la plus récente de la file : l&apos;onde retire la plus ancienne, %2, et numérote ses voisins.</translation>
+        <translation>Vous avez marqué les voisins de %1, la case la plus récente de la file&#xa0;: l&apos;onde retire la plus ancienne, %2, et numérote ses voisins.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You marked the neighbours of %1, the second cell in the queue: the wave takes the first, %2, and numbers its neighbours.</source>
         <extracomment>%1 is the second waiting cell, %2 the first, which the wave takes.</extracomment>
-        <translation>Vous avez marqué les voisins de %1, la deuxième case de la file : l&apos;onde retire la première, %2, et numérote ses voisins.</translation>
+        <translation>Vous avez marqué les voisins de %1, la deuxième case de la file&#xa0;: l&apos;onde retire la première, %2, et numérote ses voisins.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 already holds %2: the wave skips it.</source>
         <extracomment>%1 is a marked cell, %2 the number it holds already.</extracomment>
-        <translation>%1 contient déjà %2 : l&apos;onde l&apos;ignore.</translation>
+        <translation>%1 contient déjà %2&#xa0;: l&apos;onde l&apos;ignore.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 already hold numbers: the wave skips them.</source>
         <extracomment>%1 lists marked cells that hold numbers already, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
-        <translation>%1 contiennent déjà des numéros : l&apos;onde les ignore.</translation>
+        <translation>%1 contiennent déjà des numéros&#xa0;: l&apos;onde les ignore.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is a wall: the wave never numbers it.</source>
         <extracomment>%1 is a marked wall.</extracomment>
-        <translation>%1 est un mur : l&apos;onde ne le numérote jamais.</translation>
+        <translation>%1 est un mur&#xa0;: l&apos;onde ne le numérote jamais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 are walls: the wave never numbers them.</source>
         <extracomment>%1 lists marked walls, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
-        <translation>%1 sont des murs : l&apos;onde ne les numérote jamais.</translation>
+        <translation>%1 sont des murs&#xa0;: l&apos;onde ne les numérote jamais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You marked %1, the cell the step takes from the queue: it holds %2 already, and the wave numbers its free neighbours, not the cell itself.</source>
         <extracomment>%1 is the cell the step takes from the queue, %2 the number it holds.</extracomment>
-        <translation>Vous avez marqué %1, la case que l&apos;étape retire de la file : elle contient déjà %2, et l&apos;onde numérote ses voisins libres, pas la case elle-même.</translation>
+        <translation>Vous avez marqué %1, la case que l&apos;étape retire de la file&#xa0;: elle contient déjà %2, et l&apos;onde numérote ses voisins libres, pas la case elle-même.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>You marked %1, the newest cell in the queue: the wave takes the oldest, %2.</source>
         <extracomment>%1 is the marked cell, the newest in the queue; %2 the oldest, which the wave takes.</extracomment>
-        <translation>Vous avez marqué %1, la case la plus récente de la file : l&apos;onde retire la plus ancienne, %2.</translation>
+        <translation>Vous avez marqué %1, la case la plus récente de la file&#xa0;: l&apos;onde retire la plus ancienne, %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>You marked %1, the waiting cell with the smallest coordinates: the wave takes the oldest in the queue, %2.</source>
         <extracomment>%1 is the marked cell, the waiting one with the smallest column and row; %2 the oldest in the queue, which the wave takes.</extracomment>
-        <translation>Vous avez marqué %1, la case en attente aux plus petites coordonnées : l&apos;onde retire la plus ancienne de la file, %2.</translation>
+        <translation>Vous avez marqué %1, la case en attente aux plus petites coordonnées&#xa0;: l&apos;onde retire la plus ancienne de la file, %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 and %2 are not neighbours: each step of a path goes to a neighbour.</source>
         <extracomment>%1 and %2 are two cells of the marked path, holding numbers one apart.</extracomment>
-        <translation>%1 et %2 ne sont pas voisines : chaque pas d&apos;un chemin va vers une case voisine.</translation>
+        <translation>%1 et %2 ne sont pas voisines&#xa0;: chaque pas d&apos;un chemin va vers une case voisine.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>From %1, holding %2, your path goes to %3, holding %4: each step goes to a neighbour holding one less.</source>
         <extracomment>%1 is a cell of the path and %2 its number, %3 the cell the marks go to next and %4 its number.</extracomment>
-        <translation>Depuis %1, qui contient %2, votre chemin va vers %3, qui contient %4 : chaque pas va vers un voisin qui contient un de moins.</translation>
+        <translation>Depuis %1, qui contient %2, votre chemin va vers %3, qui contient %4&#xa0;: chaque pas va vers un voisin qui contient un de moins.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>You followed rising numbers from the start: %1 lies on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
         <extracomment>%1 is a marked cell that lies on no shortest path.</extracomment>
-        <translation>Vous avez suivi les numéros croissants depuis le départ : %1 ne se trouve sur aucun plus court chemin. Remontez depuis l&apos;arrivée, à chaque pas vers un voisin qui contient un de moins.</translation>
+        <translation>Vous avez suivi les numéros croissants depuis le départ&#xa0;: %1 ne se trouve sur aucun plus court chemin. Remontez depuis l&apos;arrivée, à chaque pas vers un voisin qui contient un de moins.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You followed rising numbers from the start: %1 lie on no shortest path. Trace from the end, each step to a neighbour holding one less.</source>
         <extracomment>%1 lists marked cells that lie on no shortest path, e.g. &quot;(2, 3) and (4, 1)&quot;.</extracomment>
-        <translation>Vous avez suivi les numéros croissants depuis le départ : %1 ne se trouvent sur aucun plus court chemin. Remontez depuis l&apos;arrivée, à chaque pas vers un voisin qui contient un de moins.</translation>
+        <translation>Vous avez suivi les numéros croissants depuis le départ&#xa0;: %1 ne se trouvent sur aucun plus court chemin. Remontez depuis l&apos;arrivée, à chaque pas vers un voisin qui contient un de moins.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2037,30 +2069,30 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+2"/>
         <source>%1 times</source>
-        <translation>%1 fois</translation>
+        <translation>%1&#xa0;fois</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2</source>
         <extracomment>One mistake in the score: %1 how often, %2 its short name, e.g. &quot;twice: the diagonals forgotten&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Mistakes named: %1.</source>
         <extracomment>The mistakes named in the session, e.g. &quot;twice: the diagonals forgotten; once: a wall numbered&quot;.</extracomment>
-        <translation>Erreurs relevées : %1.</translation>
+        <translation>Erreurs relevées&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; </source>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Why does %1 get %2?</source>
         <extracomment>%1 is a cell the last step numbered, %2 its number.</extracomment>
-        <translation>Pourquoi la case %1 reçoit-elle %2 ?</translation>
+        <translation>Pourquoi la case %1 reçoit-elle %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2072,7 +2104,7 @@ A figure the run has none of yet.</extracomment>
         <location line="+8"/>
         <source>it is %1 cells from the start in a straight line</source>
         <extracomment>A choice of the &quot;Why?&quot; question: %1 is the number asked about.</extracomment>
-        <translation>elle est à %1 cases du départ en ligne droite</translation>
+        <translation>elle est à %1&#xa0;cases du départ en ligne droite</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2097,7 +2129,7 @@ A figure the run has none of yet.</extracomment>
         <source>%1: %2</source>
         <comment>a trace file refused</comment>
         <extracomment>%1 is the trace file&apos;s name, %2 why it was refused, e.g. &quot;mine.json: not a trace: …&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2376,7 +2408,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-347"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>numéroter le départ 1 et le mettre en file</translation>
     </message>
@@ -2447,7 +2479,7 @@ A figure the run has none of yet.</extracomment>
         <translation>%1. L&apos;entraînement porte sur ce déroulement.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+122"/>
         <source>Steps</source>
         <translation>Étapes</translation>
     </message>
@@ -2672,32 +2704,32 @@ A figure the run has none of yet.</extracomment>
     <message>
         <location line="+10"/>
         <source>C&amp;ount:</source>
-        <translation>&amp;Nombre :</translation>
+        <translation>&amp;Nombre&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Difficulty:</source>
-        <translation>&amp;Difficulté :</translation>
+        <translation>&amp;Difficulté&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Rule:</source>
-        <translation>&amp;Règle :</translation>
+        <translation>&amp;Règle&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Seed:</source>
-        <translation>&amp;Graine :</translation>
+        <translation>&amp;Graine&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paper:</source>
-        <translation>&amp;Papier :</translation>
+        <translation>&amp;Papier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Title:</source>
-        <translation>&amp;Titre :</translation>
+        <translation>&amp;Titre&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3070,18 +3102,18 @@ A figure the run has none of yet.</extracomment>
         <translation>Longueur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
-        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation>Noir&#xa0;: murs. Bleu foncé&#xa0;: le départ, qui contient 1. Jaune&#xa0;: l&apos;arrivée. Bleu clair&#xa0;: cases numérotées par l&apos;onde. Cases encadrées et reliées par un trait&#xa0;: le chemin.</translation>
-    </message>
-    <message>
-        <location line="-121"/>
+        <location line="-116"/>
         <source>Wave algorithm worksheet</source>
         <translation>Propagation d&apos;onde&#xa0;: fiche d&apos;exercices</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+121"/>
+        <source>Walls: solid black. The start: dark blue, dark grey in print, holding 1. The end: yellow, the palest fill. Cells the wave numbered: light blue, mid grey in print. The path: cells framed in white and black, joined by a line with black edges and a white halo.</source>
+        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
+        <translation>Murs : noir plein. Le départ : bleu foncé, gris foncé à l&apos;impression, qui contient 1. L&apos;arrivée : jaune, le remplissage le plus clair. Cases numérotées par l&apos;onde : bleu clair, gris moyen à l&apos;impression. Le chemin : cases encadrées de blanc et de noir, reliées par un trait aux bords noirs avec un halo blanc.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the worksheet could not be made.</source>
         <translation>la fiche d&apos;exercices n&apos;a pas pu être créée.</translation>
     </message>
@@ -3098,12 +3130,12 @@ A figure the run has none of yet.</extracomment>
         <location line="+7"/>
         <source>Could not write %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason, e.g. &quot;Disk full.&quot;</extracomment>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelled: no file was written.</source>
-        <translation>Annulé : aucun fichier n&apos;a été écrit.</translation>
+        <translation>Annulé&#xa0;: aucun fichier n&apos;a été écrit.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -302,7 +302,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+39"/>
         <source>Classroom</source>
         <translation>Классная доска</translation>
     </message>
@@ -356,11 +356,11 @@
     </message>
     <message>
         <location line="+30"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
-        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · + − или колесо: масштаб · перетаскивание: сдвиг · F: по размеру окна · F11: во весь экран · F5: закрыть</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · P: pseudo-code · F5: close</source>
+        <translation>Пробел: шаг вперёд · Enter: пуск волны · Home: к запуску волны · End: в конец · + − или колесо: масштаб · перетаскивание: сдвиг · F: по размеру окна · F11: во весь экран · P: псевдокод · F5: закрыть</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>Правило %1 · %2</translation>
@@ -371,7 +371,7 @@
         <translation>Очередь, от начала к концу:</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-13"/>
         <source>empty</source>
         <translation>пусто</translation>
     </message>
@@ -388,7 +388,12 @@
         <translation>… и ещё %1</translation>
     </message>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
+        <source>Pseudo-code</source>
+        <translation>Псевдокод</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>wall</source>
         <translation>стена</translation>
     </message>
@@ -439,7 +444,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+724"/>
+        <location filename="../cli/commandline.cpp" line="+737"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [параметры] [FILE]</translation>
     </message>
@@ -833,7 +838,34 @@ it differs, and 2 when the command line, the field or the trace was refused.
         <translation>Записать задания, которые построил бы --generate, в OUT.pdf — PDF для класса: сначала по странице с условием на каждое задание, затем по странице с ответами.</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-654"/>
+        <source>
+Windows and keys (each key shows and hides its window, from every window):
+  F2  Practice: mark the cells the next step numbers, and the step grades the marks.
+  F3  The wave&apos;s tree, drawn in the field.
+  F4  Steps: the algorithm in pseudo-code and words; Ctrl++, Ctrl+- and Ctrl+0 zoom them.
+  F5  Classroom: the field large for a projector. Space: Next Step, Enter: Process Wave,
+      Home and End: to the seeding and to the end, + and -: zoom, F: fit, P: the
+      pseudo-code, F11: full screen.
+  F6  Compare: the field run by two to four rules side by side, with the Classroom&apos;s
+      keys but P.
+</source>
+        <translation>
+Окна и клавиши (каждая клавиша показывает и скрывает своё окно из любого окна):
+  F2  Тренировка: отметьте клетки, которые пронумерует следующий шаг, и шаг
+      оценит отметки.
+  F3  Дерево волны, нарисованное на поле.
+  F4  Шаги: алгоритм псевдокодом и словами; Ctrl++, Ctrl+- и Ctrl+0 меняют их
+      масштаб.
+  F5  Классная доска: поле крупно для проектора. Пробел: шаг вперёд, Enter: пуск
+      волны, Home и End: к запуску волны и в конец, + и -: масштаб, F: по размеру
+      окна, P: псевдокод, F11: во весь экран.
+  F6  Сравнение: поле по двум–четырём правилам рядом, с клавишами Классной доски,
+      кроме P.
+</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule принимает одно из %1, а не &apos;%2&apos;.</translation>
@@ -1914,7 +1946,7 @@ A figure the run has none of yet.</extracomment>
         <translation>Тренировка: %1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+24"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1. Это правило главного окна.</translation>
@@ -2372,7 +2404,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-347"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>дать старту номер 1 и поставить в очередь</translation>
     </message>
@@ -2443,7 +2475,7 @@ A figure the run has none of yet.</extracomment>
         <translation>%1. Тренировка задаёт вопросы об этом прогоне.</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+122"/>
         <source>Steps</source>
         <translation>Шаги</translation>
     </message>
@@ -3066,18 +3098,18 @@ A figure the run has none of yet.</extracomment>
         <translation>Длина: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
-        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation>Чёрные — стены. Тёмно-синяя — старт с номером 1. Жёлтая — финиш. Голубые — клетки, которые пронумеровала волна. Клетки в рамках, соединённые линией, — путь.</translation>
-    </message>
-    <message>
-        <location line="-121"/>
+        <location line="-116"/>
         <source>Wave algorithm worksheet</source>
         <translation>Рабочий лист: волновой алгоритм</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+121"/>
+        <source>Walls: solid black. The start: dark blue, dark grey in print, holding 1. The end: yellow, the palest fill. Cells the wave numbered: light blue, mid grey in print. The path: cells framed in white and black, joined by a line with black edges and a white halo.</source>
+        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
+        <translation>Стены — сплошной чёрный. Старт — тёмно-синий, при печати тёмно-серый, с номером 1. Финиш — жёлтый, самая светлая заливка. Клетки, которые пронумеровала волна, — голубые, при печати средне-серые. Путь — клетки в белой и чёрной рамке, соединённые линией с чёрными краями и белым ореолом.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the worksheet could not be made.</source>
         <translation>не удалось создать рабочий лист.</translation>
     </message>

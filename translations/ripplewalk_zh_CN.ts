@@ -302,7 +302,7 @@
 <context>
     <name>Classroom</name>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+37"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+39"/>
         <source>Classroom</source>
         <translation>课堂</translation>
     </message>
@@ -356,11 +356,11 @@
     </message>
     <message>
         <location line="+30"/>
-        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · F5: close</source>
-        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · + − 或滚轮：缩放 · 拖动：移动 · F：适应窗口 · F11：全屏 · F5：关闭</translation>
+        <source>Space: Next Step · Enter: Process Wave · Home: back to the seeding · End: to the end · + − or wheel: zoom · drag: move · F: fit · F11: full screen · P: pseudo-code · F5: close</source>
+        <translation>空格：下一步 · Enter：运行波 · Home：回到初始步 · End：跳到结尾 · + − 或滚轮：缩放 · 拖动：移动 · F：适应窗口 · F11：全屏 · P：伪代码 · F5：关闭</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Rule %1 · %2</source>
         <extracomment>%1 is a rule&apos;s short name, e.g. &quot;4&quot;, %2 the line of what the run stands at.</extracomment>
         <translation>规则 %1 · %2</translation>
@@ -371,7 +371,7 @@
         <translation>队列（最早入队的在前）：</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-12"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-13"/>
         <source>empty</source>
         <translation>空</translation>
     </message>
@@ -388,7 +388,12 @@
         <translation>……另有 %1 个</translation>
     </message>
     <message>
-        <location filename="../ui/companions/classroomwindow.cpp" line="+3"/>
+        <location filename="../ui/companions/classroomwindow.cpp" line="+1"/>
+        <source>Pseudo-code</source>
+        <translation>伪代码</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>wall</source>
         <translation>墙</translation>
     </message>
@@ -439,7 +444,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/commandline.cpp" line="+724"/>
+        <location filename="../cli/commandline.cpp" line="+737"/>
         <source>ripplewalk [options] [FILE]</source>
         <translation>ripplewalk [选项] [FILE]</translation>
     </message>
@@ -857,7 +862,31 @@ easy（未给出时）、medium 或 hard。</translation>
 OUT.pdf：先是每道题的题目页，然后是每道题的答案页。</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-654"/>
+        <source>
+Windows and keys (each key shows and hides its window, from every window):
+  F2  Practice: mark the cells the next step numbers, and the step grades the marks.
+  F3  The wave&apos;s tree, drawn in the field.
+  F4  Steps: the algorithm in pseudo-code and words; Ctrl++, Ctrl+- and Ctrl+0 zoom them.
+  F5  Classroom: the field large for a projector. Space: Next Step, Enter: Process Wave,
+      Home and End: to the seeding and to the end, + and -: zoom, F: fit, P: the
+      pseudo-code, F11: full screen.
+  F6  Compare: the field run by two to four rules side by side, with the Classroom&apos;s
+      keys but P.
+</source>
+        <translation>
+窗口与按键（每个键在任何窗口中都能显示或隐藏它的窗口）：
+  F2  练习：标出下一步要标号的格子，这一步会给标记评分。
+  F3  波的树，画在网格中。
+  F4  步骤：用伪代码和文字说明算法；Ctrl++、Ctrl+- 和 Ctrl+0 缩放它们。
+  F5  课堂：为投影仪放大显示网格。空格：下一步，Enter：运行波，
+      Home 和 End：回到初始步和跳到结尾，+ 和 -：缩放，F：适应窗口，
+      P：伪代码，F11：全屏。
+  F6  比较：按两到四种规则并排显示网格，按键与课堂相同（P 除外）。
+</translation>
+    </message>
+    <message>
+        <location line="+173"/>
         <source>--rule takes one of %1, not &apos;%2&apos;.</source>
         <extracomment>%1 lists the rules&apos; names, which are not translated; %2 is the name given.</extracomment>
         <translation>--rule 应为 %1 之一，而不是 &apos;%2&apos;。</translation>
@@ -1946,7 +1975,7 @@ A figure the run has none of yet.</extracomment>
         <translation>练习：%1</translation>
     </message>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="+23"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="+24"/>
         <source>%1: the main window&apos;s rule.</source>
         <extracomment>%1 is the rule in one line, e.g. &quot;Rule 8: the eight neighbours, the column to the left first&quot;.</extracomment>
         <translation>%1。这是主窗口的规则。</translation>
@@ -2404,7 +2433,7 @@ A figure the run has none of yet.</extracomment>
 <context>
     <name>StepsWindow</name>
     <message>
-        <location filename="../ui/texts/companiontexts.cpp" line="-346"/>
+        <location filename="../ui/texts/companiontexts.cpp" line="-347"/>
         <source>number the start 1 and put it in the queue</source>
         <translation>将起点标为 1 并放入队列</translation>
     </message>
@@ -2475,7 +2504,7 @@ A figure the run has none of yet.</extracomment>
         <translation>%1。练习针对这次运行提问。</translation>
     </message>
     <message>
-        <location filename="../ui/companions/stepswindow.cpp" line="+112"/>
+        <location filename="../ui/companions/stepswindow.cpp" line="+122"/>
         <source>Steps</source>
         <translation>步骤</translation>
     </message>
@@ -3098,18 +3127,18 @@ A figure the run has none of yet.</extracomment>
         <translation>长度：%1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Black: walls. Dark blue: the start, holding 1. Yellow: the end. Light blue: cells the wave numbered. Framed and joined by a line: the path.</source>
-        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
-        <translation>黑色：墙。深蓝色：起点，波数为 1。黄色：终点。浅蓝色：波标号过的格子。加了边框并用线连起来的格子：路径。</translation>
-    </message>
-    <message>
-        <location line="-121"/>
+        <location line="-116"/>
         <source>Wave algorithm worksheet</source>
         <translation>波算法练习单</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+121"/>
+        <source>Walls: solid black. The start: dark blue, dark grey in print, holding 1. The end: yellow, the palest fill. Cells the wave numbered: light blue, mid grey in print. The path: cells framed in white and black, joined by a line with black edges and a white halo.</source>
+        <extracomment>Under an answer page&apos;s field, what its fills and the line mean.</extracomment>
+        <translation>墙：纯黑色。起点：深蓝色，打印时为深灰色，值为 1。终点：黄色，最浅的填充色。波标号过的格子：浅蓝色，打印时为中灰色。路径：带白色和黑色边框的格子，由一条黑边、带白色光晕的线连起来。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the worksheet could not be made.</source>
         <translation>无法生成练习单。</translation>
     </message>
