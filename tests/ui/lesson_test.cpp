@@ -146,7 +146,8 @@ TEST_F(Lesson, EachWindowItemDoesWhatItsKeyDoes) {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
         QTest::keyClick(form.get(), static_cast<Qt::Key>(item->shortcut()[0].key()));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !open(); }));
+        const std::function<bool()>& shown = open;
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return !shown(); }));
     }
 }
 
