@@ -201,7 +201,7 @@ still_running() {
     fi
 }
 # The main window's Help menu, the About window's Okay button.
-main_running() { still_running 'Ripplewalk algorithm' 55 39 "$1"; }
+main_running() { still_running 'Ripplewalk algorithm' 102 39 "$1"; }
 about_running() { still_running 'About' 132 90 "$1"; }
 
 # The field view, 637 x 448, from a screenshot: the main window's client area is the bottom
@@ -277,11 +277,12 @@ main_running "after weston's maximise key"
 same_field "after weston's maximise key"
 echo "ok: weston's maximise key is answered and undone"
 
-# Help, then About: the menu bar's second item, and the first item of its menu.
+# Help, then About: the menu bar's third item (after File and Lesson), and the first item
+# of its menu.
 read -r left top _ _ <<<"$normal"
-click $((left + 55)) $((top + 39))
+click $((left + 102)) $((top + 39))
 sleep 0.3
-click $((left + 65)) $((top + 62))
+click $((left + 112)) $((top + 62))
 wait_until 5 has_window 'About' || fail "Help, About showed no About window"
 grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$work/program.log" ||
     fail "the About window was not given the main window as its parent"
