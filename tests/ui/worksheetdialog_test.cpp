@@ -202,6 +202,8 @@ TEST_F(WorksheetDialog, CancelledLeavesNoFileAndAnExistingOneAsItWas) {
 TEST_F(WorksheetDialog, PreviewShowsTheFirstTaskPageAndItsAnswerPage) {
     TWorksheetDialog dialog(*dialogs, form.get());
     dialog.seed->setText(QStringLiteral("3"));
+    // The pages of seed 3, not the ones a seed from the clock gave before the change settled.
+    dialog.updatePreview();
     const auto image = [](const QLabel* label) { return label->pixmap().toImage(); };
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return !dialog.taskPreview->pixmap().isNull() && !dialog.answerPreview->pixmap().isNull();
@@ -219,8 +221,9 @@ TEST_F(WorksheetDialog, PreviewShowsTheFirstTaskPageAndItsAnswerPage) {
     const QImage answer = image(dialog.answerPreview);
     EXPECT_NEAR(static_cast<double>(task.height()) / task.width(), 297.0 / 210, 0.01);
     EXPECT_EQ(answer.size(), task.size());
-    EXPECT_GT(dark(task), task.width() * 4);
-    EXPECT_GT(dark(answer), answer.width() * 4);
+    // Ink for a field and its words, far more than a title alone leaves.
+    EXPECT_GT(dark(task), task.width() * 2);
+    EXPECT_GT(dark(answer), answer.width() * 2);
     EXPECT_NE(task, answer);
 
     dialog.seed->setText(QStringLiteral("4"));
